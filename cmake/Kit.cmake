@@ -1,0 +1,52 @@
+# Helpers shared by every part of the kit's build.
+
+# kit_add_program(NAME SOURCES...): a program of the kit, placed in kit/bin and installed in bin/.
+function(kit_add_program name)
+  add_executable(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KIT_BIN})
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+endfunction()
+
+# kit_add_unit_test(NAME SOURCES... LIBS libs...): a GoogleTest executable run by CTest.
+function(kit_add_unit_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# kit_add_golden_tests(PREFIX DIR): one CTest test for each case directory below DIR that holds a
+# `cmd` file (see tests/golden.sh for the layout of a case).
+function(kit_add_golden_tests prefix dir)
+  file(GLOB cases LIST_DIRECTORIES true CONFIGURE_DEPENDS ${dir}/*)
+  foreach(case ${cases})
+    if(IS_DIRECTORY ${case} AND EXISTS ${case}/cmd)
+      get_filename_component(case_name ${case} NAME)
+      add_test(NAME ${prefix}.golden.${case_name}
+               COMMAND bash ${PROJECT_SOURCE_DIR}/tests/golden.sh ${KIT_DIR} ${case})
+    endif()
+  endforeach()
+endfunction()
+
+# kit_add_fuzzer(NAME SOURCES... LIBS libs...): a libFuzzer target, built only with KIT_FUZZ.
+function(kit_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz/bin)
+endfunction()
+
+# kit_add_e2e_tests(PREFIX DIR): one CTest test for each case directory below DIR, each built into
+# a cartridge and run in the emulator (see tests/e2e.sh for the layout of a case).
+function(kit_add_e2e_tests prefix dir)
+  file(GLOB cases LIST_DIRECTORIES true CONFIGURE_DEPENDS ${dir}/*)
+  foreach(case ${cases})
+    if(IS_DIRECTORY ${case})
+      get_filename_component(case_name ${case} NAME)
+      add_test(NAME ${prefix}.e2e.${case_name}
+               COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e.sh ${KIT_DIR} ${case})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds a cartridge from one end-to-end case and runs it in the emulator.
+#
+#   e2e.sh KIT_DIR CASE_DIR
+#
+# A case directory holds the program's sources (*.c, *.s, *.asm, *.rel, linked in name order
+# after the run-time object) and:
+#   gbrun.args       optional extra arguments for gbrun (--frames N, --press BUTTONS@FRAME ...)
+#   expected/exit    the low byte of main's value (absent: 0); 124 means the run must time out
+#   expected/screen  optional: the screen text that `gbrun --text` must print
+# The chain is run step by step, as the driver runs it, so a failing step is named.
+set -u
+kit=$(cd "$1" && pwd) || exit 2
+case_dir=$(cd "$2" && pwd) || exit 2
+bin="$kit/bin"
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX") || exit 2
+cp -R "$case_dir"/. "$scratch"/
+rm -rf "$scratch/expected"
+cd "$scratch" || exit 2
+
+step() {
+    if ! "$@" >>build.log 2>&1; then
+        echo "e2e: step failed: $*"
+        cat build.log
+        echo "e2e: scratch directory kept at $scratch"
+        exit 1
+    fi
+}
+
+: >link.lst.tmp
+for src in $(ls | grep -E '\.(c|s|asm|rel)$' | sort); do
+    base=${src%.*}
+    case "$src" in
+    *.c)
+        step "$bin/prendu" "$base.c" "$base.cpp"
+        step "$bin/molvex" "$base.cpp"
+        step "$bin/okrand" -lo "$base.s"
+        ;;
+    *.s | *.asm) step "$bin/okrand" -lo "$src" ;;
+    esac
+    echo "$base.rel" >>link.lst.tmp
+done
+{ cat link.lst.tmp; echo "# End"; } >link.lst
+step "$bin/felvor" -im -b_CODE=0x200 -b_BSS=0xC000 cart.ihx "$kit/lib/hovrel.rel" @link.lst
+step "$bin/ruskan" cart.gb cart.ihx
+
+args=()
+[ -f "$case_dir/gbrun.args" ] && read -r -a args <"$case_dir/gbrun.args"
+"$bin/gbrun" "${args[@]}" --text cart.gb >screen.txt 2>gbrun.err
+status=$?
+
+fail=0
+want=0
+[ -f "$case_dir/expected/exit" ] && want=$(tr -d ' \n' <"$case_dir/expected/exit")
+if [ "$status" != "$want" ]; then
+    echo "e2e: gbrun exit status $status, expected $want"
+    cat gbrun.err
+    fail=1
+fi
+if [ -f "$case_dir/expected/screen" ] && ! diff -u "$case_dir/expected/screen" screen.txt; then
+    echo "e2e: screen text differs"
+    fail=1
+fi
+if [ "$fail" = 0 ]; then
+    cd / && rm -rf "$scratch"
+    exit 0
+fi
+echo "--- screen ---"
+cat screen.txt
+echo "e2e: scratch directory kept at $scratch"
+exit 1
