@@ -5,6 +5,9 @@
 #                   leaving build/demo/hello.gb and the screenshot build/demo/hello.png
 #   ./kit.sh test   build the kit and run every test
 #   ./kit.sh build  build the kit only (build/kit/)
+#   ./kit.sh test-sanitized
+#                   build the kit and its tests with AddressSanitizer and UndefinedBehaviorSanitizer
+#                   (gcc, in build-asan/) and run every test there
 set -eu
 cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -61,6 +64,14 @@ test)
     build
     ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
+test-sanitized)
+    install_missing "${needs[@]}" "${test_needs[@]}"
+    # A failed check must fail its test, with a stack to read.
+    export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+    CC=gcc CXX=g++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIT_SANITIZE=ON >/dev/null
+    cmake --build build-asan -j "$jobs"
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    ;;
 demo)
     install_missing "${needs[@]}"
     build
@@ -71,7 +82,7 @@ demo)
     echo "Cartridge: build/demo/hello.gb   Screenshot: build/demo/hello.png"
     ;;
 *)
-    echo "Usage: $0 demo|test|build"
+    echo "Usage: $0 demo|test|test-sanitized|build"
     exit 1
     ;;
 esac
