@@ -1,0 +1,110 @@
+#include "hex_reader.h"
+
+#include <array>
+#include <optional>
+
+namespace ruskan {
+namespace {
+
+bool is_blank(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+int digit_value(int c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+class RecordReader {
+public:
+    RecordReader(ByteSource& input, Image& image) : input_(input), image_(image) {}
+
+    HexResult run() {
+        for (;;) {
+            skip_blanks();
+            // Anything but a record where one must begin means the end record never came.
+            if (input_.get() != ':') return finish(HexStatus::Garbage);
+            std::optional<std::uint8_t> count = read_byte();
+            if (!count) return finish(HexStatus::Garbage);
+            if (*count == 0) return finish(read_end_record());
+            HexResult data = read_data_record(*count);
+            if (data.status != HexStatus::Ok) return finish(data.status, data.address);
+        }
+    }
+
+private:
+    void skip_blanks() {
+        while (is_blank(input_.peek())) input_.get();
+    }
+
+    // Two hexadecimal digits, upper or lower case.
+    std::optional<std::uint8_t> read_byte() {
+        int high = digit_value(input_.peek());
+        if (high < 0) return std::nullopt;
+        input_.get();
+        int low = digit_value(input_.peek());
+        if (low < 0) return std::nullopt;
+        input_.get();
+        return static_cast<std::uint8_t>(high * 16 + low);
+    }
+
+    // The end record's fields are tested one after the other; what follows it is not read.
+    HexStatus read_end_record() {
+        static constexpr std::array<std::uint8_t, 4> kEndFields = {0x00, 0x00, 0x01, 0xFF};
+        for (std::uint8_t expected : kEndFields) {
+            std::optional<std::uint8_t> field = read_byte();
+            if (!field || *field != expected) return HexStatus::Garbage;
+        }
+        return HexStatus::Ok;
+    }
+
+    // The record type is neither tested nor summed, so a non-zero count of any type other than
+    // 00 fails the checksum test.
+    HexResult read_data_record(std::uint8_t count) {
+        std::optional<std::uint8_t> high = read_byte();
+        std::optional<std::uint8_t> low = read_byte();
+        std::optional<std::uint8_t> type = read_byte();
+        if (!high || !low || !type) return {HexStatus::WrongChecksum};
+        std::uint16_t sum = static_cast<std::uint16_t>(count + *high + *low);
+        std::uint16_t address = static_cast<std::uint16_t>(*high << 8 | *low);
+
+        // Bytes are held until the checksum has been read, so a bad record stores nothing.
+        std::array<std::uint8_t, 255> data{};
+        for (std::size_t i = 0; i < count; ++i) {
+            std::optional<std::uint8_t> byte = read_byte();
+            if (!byte) return {HexStatus::WrongChecksum};
+            data.at(i) = *byte;
+            sum = static_cast<std::uint16_t>(sum + *byte);
+        }
+        std::optional<std::uint8_t> checksum = read_byte();
+        if (!checksum || static_cast<std::uint8_t>(0 - sum) != *checksum) {
+            return {HexStatus::WrongChecksum};
+        }
+
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!image_.contains(address)) return {HexStatus::BeyondImage, address};
+            image_.store(address, data.at(i));
+            address = static_cast<std::uint16_t>(address + 1);
+        }
+        return {HexStatus::Ok};
+    }
+
+    // A read error stands above whatever the characters that were read seemed to say.
+    HexResult finish(HexStatus status, std::uint16_t address = 0) {
+        if (input_.read_failed()) return {HexStatus::ReadError};
+        return {status, address};
+    }
+
+    ByteSource& input_;
+    Image& image_;
+};
+
+} // namespace
+
+HexResult read_hex(ByteSource& input, Image& image) {
+    return RecordReader(input, image).run();
+}
+
+} // namespace ruskan

@@ -1,0 +1,82 @@
+#include "image_maker.h"
+
+#include "byte_source.h"
+#include "hex_reader.h"
+#include "image.h"
+#include "messages.h"
+
+#include <memory>
+#include <sys/stat.h>
+
+namespace ruskan {
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+bool is_directory(std::FILE* file) {
+    struct stat info {};
+    return fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool write_image(const Image& image, std::FILE* file) {
+    for (std::size_t k = 0; k < kBlockCount; ++k) {
+        const auto& block = image.block(k);
+        if (std::fwrite(block.data(), 1, block.size(), file) != block.size()) return false;
+    }
+    return std::fflush(file) == 0;
+}
+
+Failure failure_of(HexStatus status) {
+    switch (status) {
+    case HexStatus::WrongChecksum: return Failure::WrongChecksum;
+    case HexStatus::BeyondImage: return Failure::BeyondImage;
+    case HexStatus::ReadError: return Failure::CantOpen;
+    case HexStatus::Ok:
+    case HexStatus::Garbage: break;
+    }
+    return Failure::Garbage;
+}
+
+} // namespace
+
+int report_usage(const std::string& program, std::FILE* console) {
+    return report(console, program, Failure::Usage);
+}
+
+int make_image(const Invocation& run, std::FILE* console) {
+    File output(std::fopen(run.image_path.c_str(), "wb"));
+    if (!output || is_directory(output.get())) {
+        return report(console, run.program, Failure::CantOpen, {run.image_path});
+    }
+    File input(std::fopen(run.hex_path.c_str(), "r"));
+    if (!input || is_directory(input.get())) {
+        return report(console, run.program, Failure::CantOpen, {run.hex_path});
+    }
+
+    Image image;
+    if (std::optional<std::size_t> missing = image.allocate()) {
+        return report(console, run.program, Failure::CantAllocate, {.file = {}, .block = *missing});
+    }
+
+    FileSource source(input.get());
+    HexResult loaded = read_hex(source, image);
+    if (loaded.status != HexStatus::Ok) {
+        return report(console, run.program, failure_of(loaded.status),
+                      {.file = run.hex_path, .address = loaded.address});
+    }
+
+    image.fill_global_checksum();
+    bool written = write_image(image, output.get());
+    if (std::fclose(output.release()) != 0) written = false;
+    if (!written) {
+        // Never leave part of an image behind: the next step would take it for a whole one.
+        File truncated(std::fopen(run.image_path.c_str(), "wb"));
+        return report(console, run.program, Failure::CantWrite, {run.image_path});
+    }
+    return 0;
+}
+
+} // namespace ruskan
