@@ -1,0 +1,158 @@
+#include "driver.h"
+
+#include "messages.h"
+#include "names.h"
+#include "options.h"
+#include "toolbox.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace tavrin {
+
+namespace {
+
+constexpr std::string_view kListName = "link.lst";
+
+using Command = std::vector<std::string>;
+
+std::string command_text(const Command& command) {
+    std::string text;
+    for (const std::string& arg : command) {
+        if (!text.empty()) text += ' ';
+        text += arg;
+    }
+    return text;
+}
+
+struct Driver {
+    Host& host;
+    Toolbox tools;
+    Options options;
+    Command link;
+    Command image;
+    bool list_open = false;
+    bool list_ok = true;
+    bool any_failed = false;
+
+    explicit Driver(Host& h) : host(h), tools(h) {}
+
+    bool linking() const { return options.compile_only == 0 && options.assemble_only == 0; }
+
+    // Echoes and runs one command; true when it succeeded.
+    bool run(const Command& command) {
+        host.out(msg::echo(command_text(command)));
+        const StepOutcome outcome = host.run(command);
+        if (outcome.kind == StepOutcome::Kind::NotStarted)
+            host.err(msg::cannot_start(command[0], std::strerror(outcome.value)));
+        else if (outcome.kind == StepOutcome::Kind::Killed)
+            host.err(msg::killed(command[0], outcome.value));
+        return outcome.result() == 0;
+    }
+
+    // A step of one file failed: the file's later steps are skipped, the run goes on.
+    void file_failed(const std::string& message) {
+        host.out(message);
+        any_failed = true;
+    }
+
+    // Adds a module to the link list; false when the list cannot be created.
+    bool list(const std::string& object) {
+        if (!list_open) {
+            if (!host.create_list(std::string(kListName))) return false;
+            list_open = true;
+            link.push_back("@" + std::string(kListName));
+        }
+        if (!host.write_list(object + "\n")) list_ok = false;
+        return true;
+    }
+
+    // Runs the steps for one file argument; false when the run must end at once.
+    bool process(const std::string& arg) {
+        if (arg.size() > kNameLimit) {
+            file_failed(msg::name_too_long(arg));
+            return true;
+        }
+        const FileType type = classify_file(arg);
+        const std::string base = cut_extension(arg);
+        // A step that reads the user's own file gets the name as the user wrote it.
+        std::string input = arg;
+        switch (type) {
+        case FileType::Unknown: host.out(msg::unknown_type(arg)); return true;
+        case FileType::Hex: return true;
+        case FileType::C:
+            if (!run({tools.tool("prendu"), input, base + ".cpp"})) {
+                file_failed(msg::preprocess_failed(arg));
+                return true;
+            }
+            input = base + ".cpp";
+            [[fallthrough]];
+        case FileType::Cpp:
+            if (!run({tools.tool("molvex"), input})) {
+                file_failed(msg::compile_failed(arg));
+                return true;
+            }
+            input = base + ".s";
+            [[fallthrough]];
+        case FileType::Assembly:
+            if (options.compile_only != 0) return true;
+            if (!run({tools.tool("okrand"), "-lo", input})) {
+                file_failed(msg::assemble_failed(arg));
+                return true;
+            }
+            input = base + ".rel";
+            [[fallthrough]];
+        case FileType::Object:
+            if (!linking()) return true;
+            if (!list(input)) {
+                host.err(msg::kCannotOpenList);
+                return false;
+            }
+            return true;
+        }
+        return true;
+    }
+
+    int main(const std::vector<std::string>& args) {
+        const std::string program = args.empty() ? "tavrin" : args[0];
+        switch (parse_options(args, options)) {
+        case ParseResult::Ok: break;
+        case ParseResult::Usage: host.out(msg::usage(program)); return 1;
+        case ParseResult::OutputTooLong: host.out(msg::kOutputTooLong); return 1;
+        }
+        if (linking()) {
+            link = {tools.tool("felvor"),    "-im",          "-b_CODE=0x200", "-b_BSS=0xC000",
+                    options.output + ".ihx", tools.runtime()};
+            image = {tools.tool("ruskan"), options.output + ".gb", options.output + ".ihx"};
+        }
+        for (std::size_t i = options.first_file; i < args.size(); ++i)
+            if (!process(args[i])) return 1;
+        if (list_open) {
+            list_ok = host.write_list("# End\n") && list_ok;
+            list_ok = host.close_list() && list_ok;
+            if (!list_ok) {
+                host.err(msg::kCannotWriteList);
+                return 1;
+            }
+        }
+        if (!linking()) return any_failed ? 1 : 0;
+        if (!run(link)) {
+            host.out(msg::kLinkFailed);
+            return 1;
+        }
+        if (!run(image)) {
+            host.out(msg::kImageFailed);
+            return 1;
+        }
+        return any_failed ? 1 : 0;
+    }
+};
+
+} // namespace
+
+int run_driver(const std::vector<std::string>& args, Host& host) {
+    Driver driver(host);
+    return driver.main(args);
+}
+
+} // namespace tavrin

@@ -1,0 +1,54 @@
+#include "messages.h"
+
+#include <cstring>
+
+namespace tavrin::msg {
+
+namespace {
+
+std::string join(std::string_view a, std::string_view b, std::string_view c = "\n") {
+    std::string text;
+    text.reserve(a.size() + b.size() + c.size());
+    text.append(a).append(b).append(c);
+    return text;
+}
+
+} // namespace
+
+std::string usage(std::string_view program) {
+    return join("Usage: ", program,
+                " [-cs] [-o outfile] files...\n"
+                "\t-c\tCompile without assembling\n"
+                "\t-s\tAssemble without linking\n");
+}
+
+std::string echo(std::string_view command) {
+    return join("\n-----> ", command);
+}
+std::string unknown_type(std::string_view name) {
+    return join("Unknown file type: ", name);
+}
+std::string name_too_long(std::string_view name) {
+    return join("File name too long: ", name);
+}
+std::string preprocess_failed(std::string_view name) {
+    return join("Error while preprocessing ", name);
+}
+std::string compile_failed(std::string_view name) {
+    return join("Error while compiling ", name);
+}
+std::string assemble_failed(std::string_view name) {
+    return join("Error while assembling ", name);
+}
+
+std::string cannot_start(std::string_view tool, std::string_view reason) {
+    return join(join("Cannot run ", tool, ": "), reason);
+}
+
+std::string killed(std::string_view tool, int signal) {
+    const char* name = strsignal(signal);
+    return join(join(tool, " was killed by signal ", std::to_string(signal)),
+                name != nullptr ? join(" (", name, ")") : std::string(), "\n");
+}
+
+} // namespace tavrin::msg

@@ -1,0 +1,25 @@
+// Every text the driver writes, in one place.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavrin::msg {
+
+std::string usage(std::string_view program);
+std::string echo(std::string_view command);
+std::string unknown_type(std::string_view name);
+std::string name_too_long(std::string_view name);
+std::string preprocess_failed(std::string_view name);
+std::string compile_failed(std::string_view name);
+std::string assemble_failed(std::string_view name);
+std::string cannot_start(std::string_view tool, std::string_view reason);
+std::string killed(std::string_view tool, int signal);
+
+inline constexpr std::string_view kLinkFailed = "Error while linking\n";
+inline constexpr std::string_view kImageFailed = "Error while building image\n";
+inline constexpr std::string_view kCannotOpenList = "Cannot open file link.lst\n";
+inline constexpr std::string_view kCannotWriteList = "Cannot write file link.lst\n";
+inline constexpr std::string_view kOutputTooLong = "Output name too long\n";
+
+} // namespace tavrin::msg

@@ -1,0 +1,22 @@
+// The driver's command line.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tavrin {
+
+struct Options {
+    int compile_only = 0;        // option c, any number of times
+    int assemble_only = 0;       // option s
+    std::string output = "cart"; // output base name, already cut at its extension
+    std::size_t first_file = 0;  // index of the first file argument
+};
+
+enum class ParseResult { Ok, Usage, OutputTooLong };
+
+// Reads the option arguments of args (args[0] is the program's name).
+ParseResult parse_options(const std::vector<std::string>& args, Options& options);
+
+} // namespace tavrin

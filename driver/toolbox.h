@@ -1,0 +1,27 @@
+// Where the tools and the run-time object are: bin/ and lib/ below the current directory,
+// else the kit that holds the driver's own executable.
+#pragma once
+
+#include "host.h"
+
+#include <optional>
+#include <string>
+
+namespace tavrin {
+
+class Toolbox {
+public:
+    explicit Toolbox(Host& host) : host_(host) {}
+
+    std::string tool(const std::string& name) { return locate("bin/" + name); }
+    std::string runtime() { return locate("lib/hovrel.rel"); }
+
+private:
+    std::string locate(const std::string& relative);
+
+    Host& host_;
+    bool kit_asked_ = false;
+    std::optional<std::string> kit_;
+};
+
+} // namespace tavrin
