@@ -1,0 +1,221 @@
+#include "driver.h"
+#include "fake_host.h"
+#include "names.h"
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+namespace tavrin {
+namespace {
+
+using testing::FakeHost;
+
+constexpr const char* kLink =
+    "bin/felvor -im -b_CODE=0x200 -b_BSS=0xC000 cart.ihx lib/hovrel.rel @link.lst\n";
+constexpr const char* kImage = "bin/ruskan cart.gb cart.ihx\n";
+
+StepOutcome exited(int status) {
+    return {StepOutcome::Kind::Exited, status};
+}
+
+TEST(Driver, MixedFilesRunInArgumentOrder) {
+    FakeHost host;
+    EXPECT_EQ(run_driver({"tavrin", "MAIN.C", "x.cpp", "util.S", "boot.asm", "LIB.REL", "gb.h",
+                          "cart.ihx", "noext"},
+                         host),
+              0);
+    EXPECT_EQ(host.command_lines(), std::string("bin/prendu MAIN.C MAIN.cpp\n"
+                                                "bin/molvex MAIN.cpp\n"
+                                                "bin/okrand -lo MAIN.s\n"
+                                                "bin/molvex x.cpp\n"
+                                                "bin/okrand -lo x.s\n"
+                                                "bin/okrand -lo util.S\n"
+                                                "bin/okrand -lo boot.asm\n") +
+                                        kLink + kImage);
+    EXPECT_EQ(host.list, "MAIN.rel\nx.rel\nutil.rel\nboot.rel\nLIB.REL\n# End\n");
+    EXPECT_EQ(host.out_text.find("Unknown file type: cart.ihx"), std::string::npos);
+    EXPECT_NE(host.out_text.find("\n-----> bin/prendu MAIN.C MAIN.cpp\n"), std::string::npos);
+    EXPECT_NE(host.out_text.find("Unknown file type: gb.h\nUnknown file type: noext\n"),
+              std::string::npos);
+    EXPECT_EQ(host.err_text, "");
+}
+
+TEST(Driver, EachFileArgumentStaysOneArgument) {
+    FakeHost host;
+    EXPECT_EQ(run_driver({"tavrin", "-o", "my game", "my dir/a;b c.c", "../x.d/'q'.s"}, host), 0);
+    const std::vector<std::vector<std::string>> want = {
+        {"bin/prendu", "my dir/a;b c.c", "my dir/a;b c.cpp"},
+        {"bin/molvex", "my dir/a;b c.cpp"},
+        {"bin/okrand", "-lo", "my dir/a;b c.s"},
+        {"bin/okrand", "-lo", "../x.d/'q'.s"},
+        {"bin/felvor", "-im", "-b_CODE=0x200", "-b_BSS=0xC000", "my game.ihx", "lib/hovrel.rel",
+         "@link.lst"},
+        {"bin/ruskan", "my game.gb", "my game.ihx"},
+    };
+    EXPECT_EQ(host.commands, want);
+    EXPECT_EQ(host.list, "my dir/a;b c.rel\n../x.d/'q'.rel\n# End\n");
+}
+
+TEST(Driver, FailedFileIsSkippedAndTheRunFails) {
+    // Each failing step ends its file's steps with its own message; the rest still links.
+    struct Case {
+        const char* tool;
+        const char* file;
+        const char* message;
+        const char* steps;
+    };
+    const Case cases[] = {
+        {"bin/prendu", "a.c", "Error while preprocessing a.c\n", "bin/prendu a.c a.cpp\n"},
+        {"bin/molvex", "a.cpp", "Error while compiling a.cpp\n", "bin/molvex a.cpp\n"},
+        {"bin/okrand", "a.s", "Error while assembling a.s\n", "bin/okrand -lo a.s\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        FakeHost host;
+        host.outcomes[c.tool] = exited(1);
+        EXPECT_EQ(run_driver({"tavrin", c.file, "b.rel"}, host), 1);
+        EXPECT_EQ(host.command_lines(), std::string(c.steps) + kLink + kImage);
+        EXPECT_EQ(host.list, "b.rel\n# End\n");
+        EXPECT_NE(host.out_text.find(c.message), std::string::npos);
+    }
+}
+
+TEST(Driver, CompileErrorInOneOfTwoFiles) {
+    FakeHost host;
+    host.outcomes["bin/molvex"] = exited(1);
+    EXPECT_EQ(run_driver({"tavrin", "bad.c", "good.s"}, host), 1);
+    EXPECT_EQ(host.list, "good.rel\n# End\n");
+    EXPECT_EQ(host.out_text, "\n-----> bin/prendu bad.c bad.cpp\n"
+                             "\n-----> bin/molvex bad.cpp\n"
+                             "Error while compiling bad.c\n"
+                             "\n-----> bin/okrand -lo good.s\n"
+                             "\n-----> " +
+                                 std::string(kLink) + "\n-----> " + kImage);
+}
+
+TEST(Driver, CompileAndAssembleOnly) {
+    struct Case {
+        std::vector<std::string> args;
+        bool fail;
+        int status;
+        const char* steps;
+    };
+    const Case cases[] = {
+        {{"tavrin", "-c", "a.c", "b.s", "c.rel"},
+         false,
+         0,
+         "bin/prendu a.c a.cpp\nbin/molvex a.cpp\n"},
+        {{"tavrin", "-c", "a.c"}, true, 1, "bin/prendu a.c a.cpp\nbin/molvex a.cpp\n"},
+        {{"tavrin", "-s", "a.c", "b.s", "c.rel"},
+         false,
+         0,
+         "bin/prendu a.c a.cpp\nbin/molvex a.cpp\nbin/okrand -lo a.s\nbin/okrand -lo b.s\n"},
+        {{"tavrin", "-S", "a.c", "b.s"},
+         true,
+         1,
+         "bin/prendu a.c a.cpp\nbin/molvex a.cpp\nbin/okrand -lo b.s\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        FakeHost host;
+        if (c.fail) host.outcomes["bin/molvex"] = exited(1);
+        EXPECT_EQ(run_driver(c.args, host), c.status);
+        EXPECT_EQ(host.command_lines(), c.steps);
+        EXPECT_EQ(host.list_creations, 0);
+    }
+}
+
+TEST(Driver, LinkAndImageFailures) {
+    {
+        FakeHost host;
+        host.outcomes["bin/felvor"] = exited(1);
+        EXPECT_EQ(run_driver({"tavrin", "a.rel"}, host), 1);
+        EXPECT_EQ(host.command_lines(), kLink);
+        EXPECT_TRUE(host.out_text.ends_with("Error while linking\n"));
+    }
+    {
+        FakeHost host;
+        host.outcomes["bin/ruskan"] = exited(3);
+        EXPECT_EQ(run_driver({"tavrin", "a.rel"}, host), 1);
+        EXPECT_TRUE(host.out_text.ends_with("Error while building image\n"));
+    }
+}
+
+TEST(Driver, NothingListedLinksWithoutTheList) {
+    FakeHost host;
+    EXPECT_EQ(run_driver({"tavrin", "cart.ihx", "notes.txt"}, host), 0);
+    EXPECT_EQ(host.command_lines(),
+              "bin/felvor -im -b_CODE=0x200 -b_BSS=0xC000 cart.ihx lib/hovrel.rel\n" +
+                  std::string(kImage));
+    EXPECT_EQ(host.list_creations, 0);
+}
+
+TEST(Driver, ToolsThatDoNotRunAreFailures) {
+    FakeHost host;
+    host.outcomes["bin/prendu"] = {StepOutcome::Kind::NotStarted, ENOENT};
+    host.outcomes["bin/okrand"] = {StepOutcome::Kind::Killed, SIGSEGV};
+    EXPECT_EQ(run_driver({"tavrin", "-s", "a.c", "b.s"}, host), 1);
+    EXPECT_EQ(host.err_text, "Cannot run bin/prendu: No such file or directory\n"
+                             "bin/okrand was killed by signal 11 (Segmentation fault)\n");
+    EXPECT_NE(host.out_text.find("Error while preprocessing a.c\n"), std::string::npos);
+    EXPECT_NE(host.out_text.find("Error while assembling b.s\n"), std::string::npos);
+    EXPECT_EQ(StepOutcome({StepOutcome::Kind::NotStarted, ENOENT}).result(), -1);
+}
+
+TEST(Driver, ToolsComeFromTheDriversKitWhenBinLacksThem) {
+    FakeHost host;
+    host.files = {"bin/molvex"};
+    EXPECT_EQ(run_driver({"tavrin", "a.c"}, host), 0);
+    EXPECT_EQ(host.command_lines(), "/opt/kit/bin/prendu a.c a.cpp\n"
+                                    "bin/molvex a.cpp\n"
+                                    "/opt/kit/bin/okrand -lo a.s\n"
+                                    "/opt/kit/bin/felvor -im -b_CODE=0x200 -b_BSS=0xC000 cart.ihx "
+                                    "/opt/kit/lib/hovrel.rel @link.lst\n"
+                                    "/opt/kit/bin/ruskan cart.gb cart.ihx\n");
+
+    FakeHost lost; // no kit of its own either: the names stay relative
+    lost.files.clear();
+    lost.kit.reset();
+    EXPECT_EQ(run_driver({"tavrin", "-s", "a.s"}, lost), 0);
+    EXPECT_EQ(lost.command_lines(), "bin/okrand -lo a.s\n");
+}
+
+TEST(Driver, LinkListProblemsEndTheRun) {
+    FakeHost host;
+    host.list_creatable = false;
+    EXPECT_EQ(run_driver({"tavrin", "a.s", "b.s"}, host), 1);
+    EXPECT_EQ(host.command_lines(), "bin/okrand -lo a.s\n");
+    EXPECT_EQ(host.err_text, "Cannot open file link.lst\n");
+
+    FakeHost full;
+    full.list_writable = false;
+    EXPECT_EQ(run_driver({"tavrin", "a.rel"}, full), 1);
+    EXPECT_EQ(full.commands.size(), 0u);
+    EXPECT_EQ(full.err_text, "Cannot write file link.lst\n");
+}
+
+TEST(Driver, UsageAndBadNames) {
+    const char* usage = "Usage: ./tv [-cs] [-o outfile] files...\n"
+                        "\t-c\tCompile without assembling\n"
+                        "\t-s\tAssemble without linking\n";
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"./tv"}, {"./tv", "-c"}, {"./tv", "-q", "a.c"}, {"./tv", "-o"}}) {
+        FakeHost host;
+        EXPECT_EQ(run_driver(args, host), 1);
+        EXPECT_EQ(host.out_text, usage);
+        EXPECT_TRUE(host.commands.empty());
+    }
+    FakeHost none;
+    EXPECT_EQ(run_driver({}, none), 1);
+    EXPECT_TRUE(none.out_text.starts_with("Usage: tavrin "));
+
+    FakeHost longname;
+    const std::string name = std::string(kNameLimit, 'a') + ".c";
+    EXPECT_EQ(run_driver({"tavrin", "-s", name, "b.s"}, longname), 1);
+    EXPECT_EQ(longname.out_text.substr(0, 20), "File name too long: ");
+    EXPECT_EQ(longname.command_lines(), "bin/okrand -lo b.s\n");
+}
+
+} // namespace
+} // namespace tavrin
