@@ -1,0 +1,209 @@
+# The second table of bench/run: what the kit's code costs on the GameBoy (sourced, not run).
+# Needs $bin, $kit, $work, $root, built(), note() and add_target_row from bench/run.
+
+chain_tools=(prendu molvex okrand felvor ruskan gbrun)
+
+# missing_tools TOOLS...: "n/a: X not built" for the first tool (or the run-time) not built.
+missing_tools() {
+    local tool
+    for tool in "$@"; do
+        built "$tool" || {
+            echo "n/a: $tool not built"
+            return
+        }
+    done
+    [ -f "$kit/lib/hovrel.rel" ] || echo "n/a: lib/hovrel.rel not built"
+}
+
+# build_cart DIR SOURCES...: links the sources (C or assembly, in DIR) after the run-time object
+# into DIR/cart.gb, with the commands the driver runs. Its log is DIR/build.log.
+build_cart() {
+    local dir=$1 src base
+    shift
+    (
+        cd "$dir" || exit 1
+        : >link.lst
+        for src in "$@"; do
+            base=${src%.*}
+            case "$src" in
+            *.c) prendu "$base.c" "$base.cpp" && molvex "$base.cpp" && okrand -lo "$base.s" ;;
+            *) okrand -lo "$src" ;;
+            esac >>build.log 2>&1 || exit 1
+            echo "$base.rel" >>link.lst
+        done
+        echo "# End" >>link.lst
+        felvor -im -b_CODE=0x200 -b_BSS=0xC000 cart.ihx "$kit/lib/hovrel.rel" @link.lst >>build.log 2>&1 &&
+            ruskan cart.gb cart.ihx >>build.log 2>&1
+    )
+}
+
+# run_cart DIR [GBRUN_OPTIONS...]: runs DIR/cart.gb; sets r_cycles, r_frames and r_status.
+run_cart() {
+    local dir=$1 out
+    shift
+    out=$(gbrun --cycles "$@" "$dir/cart.gb" 2>"$dir/gbrun.err")
+    r_status=$?
+    r_cycles=$(sed -n 's/^cycles: *//p' <<<"$out")
+    r_frames=$(sed -n 's/^frames: *//p' <<<"$out")
+}
+
+# The operand table: the edges of 16-bit arithmetic, both signs mixed.
+operands=(0 1 -1 2 255 256 32767 -32768 -7 1000)
+shift_counts=(0 1 2 7 8 15 16 17)
+byte_operands=(0 1 127 128 255)
+
+# routine_source ROUTINE CALLS?: the assembly of a program that runs ROUTINE over the operand
+# table; with CALLS=0 it loads the same operands but makes no call, which gives the baseline.
+# Prints the source on standard output and the number of calls on file descriptor 3.
+routine_source() {
+    local routine=$1 call=$2 a b n=0 line
+    printf '\t.module\tbench\n\t.globl\t_main\n\t.area\t_BSS\ncell:\t.ds\t2\n\t.area\t_CODE\n_main:\n'
+    case "$routine" in
+    .neg | .com | .lneg | .bool)
+        for a in "${operands[@]}"; do
+            printf '\tLD\tHL,#%s\n' "$a"
+            [ "$call" = 1 ] && printf '\tCALL\t%s\n' "$routine"
+            n=$((n + 1))
+        done
+        ;;
+    .sxt)
+        for a in "${byte_operands[@]}"; do
+            printf '\tLD\tA,#%s\n' "$a"
+            [ "$call" = 1 ] && printf '\tCALL\t%s\n' "$routine"
+            n=$((n + 1))
+        done
+        ;;
+    .gchar | .gint)
+        for a in "${operands[@]}"; do
+            printf '\tLD\tHL,#cell\n'
+            [ "$call" = 1 ] && printf '\tCALL\t%s\n' "$routine"
+            n=$((n + 1))
+        done
+        ;;
+    .pchar | .pint)
+        for a in "${operands[@]}"; do
+            printf '\tLD\tDE,#cell\n\tLD\tHL,#%s\n' "$a"
+            [ "$call" = 1 ] && printf '\tCALL\t%s\n' "$routine"
+            n=$((n + 1))
+        done
+        ;;
+    .asr | .asl)
+        for a in "${operands[@]}"; do
+            for b in "${shift_counts[@]}"; do
+                printf '\tLD\tDE,#%s\n\tLD\tHL,#%s\n' "$a" "$b"
+                [ "$call" = 1 ] && printf '\tCALL\t%s\n' "$routine"
+                n=$((n + 1))
+            done
+        done
+        ;;
+    .case)
+        # Eight cases and the default; each jump has a table of its own that leads back.
+        for a in 1 2 3 4 5 6 7 8 9; do
+            printf '\tLD\tHL,#tab%s\n\tPUSH\tHL\n\tLD\tHL,#%s\n' "$a" "$a"
+            if [ "$call" = 1 ]; then printf '\tJP\t.case\n'; else printf '\tPOP\tHL\n'; fi
+            printf 'back%s:\n' "$a"
+            n=$((n + 1))
+        done
+        ;;
+    *)
+        for a in "${operands[@]}"; do
+            for b in "${operands[@]}"; do
+                printf '\tLD\tDE,#%s\n\tLD\tHL,#%s\n' "$a" "$b"
+                [ "$call" = 1 ] && printf '\tCALL\t%s\n' "$routine"
+                n=$((n + 1))
+            done
+        done
+        ;;
+    esac
+    printf '\tLD\tHL,#0\n\tRET\n'
+    if [ "$routine" = .case ]; then
+        printf '\t.area\t_DATA\n'
+        for a in 1 2 3 4 5 6 7 8 9; do
+            printf 'tab%s:\n' "$a"
+            for b in 2 4 6 8 1 3 5 7; do printf '\t.dw\t%s,back%s\n' "$b" "$a"; done
+            printf '\t.dw\tback%s,0\n' "$a"
+        done
+    fi
+    echo "$n" >&3
+}
+
+bench_routines() {
+    local missing routine dir calls with without
+    missing=$(missing_tools okrand felvor ruskan gbrun)
+    if [ -n "$missing" ]; then
+        add_target_row "run-time routines" "-" "-" "-" "-" "-" "$missing"
+        return
+    fi
+    note "run-time routines: cycles over the operand table"
+    for routine in .gchar .gint .pchar .pint .sxt .sub .mul .div .or .and .xor .asr .asl \
+        .eq .ne .lt .le .gt .ge .ult .ule .ugt .uge .neg .com .lneg .bool .case; do
+        dir="$work/routine$routine"
+        mkdir -p "$dir/with" "$dir/without"
+        routine_source "$routine" 1 >"$dir/with/bench.s" 3>"$dir/calls"
+        routine_source "$routine" 0 >"$dir/without/bench.s" 3>/dev/null
+        calls=$(cat "$dir/calls")
+        if ! build_cart "$dir/with" bench.s || ! build_cart "$dir/without" bench.s; then
+            add_target_row "$routine" "$calls" "$calls" "-" "-" "-" "failed to build"
+            sed 's/^/    /' "$dir/with/build.log" | head -n 5 >&2
+            continue
+        fi
+        run_cart "$dir/without"
+        without=$r_cycles
+        run_cart "$dir/with"
+        with=$r_cycles
+        if [ "$r_status" != 0 ] || [ -z "$with" ] || [ -z "$without" ]; then
+            add_target_row "$routine" "$calls" "$calls" "-" "-" "-" "gbrun status $r_status"
+            continue
+        fi
+        add_target_row "$routine" "$(operand_text "$routine")" "$calls" "$((with - without))" \
+            "$(awk -v d=$((with - without)) -v n="$calls" 'BEGIN { printf "%.1f", d / n }')" "-" ok
+        routine_cycles+=("$routine $(awk -v d=$((with - without)) -v n="$calls" 'BEGIN { printf "%.0f", d / n }')")
+    done
+}
+
+operand_text() {
+    case "$1" in
+    .neg | .com | .lneg | .bool | .gchar | .gint | .pchar | .pint) echo "${#operands[@]} values" ;;
+    .sxt) echo "${#byte_operands[@]} bytes" ;;
+    .asr | .asl) echo "${#operands[@]} x ${#shift_counts[@]} counts" ;;
+    .case) echo "8 cases + default" ;;
+    *) echo "${#operands[@]} x ${#operands[@]} pairs" ;;
+    esac
+}
+
+# The three C programs: what each computes, and the exit value that shows it computed it right.
+bench_programs() {
+    local missing name what want dir
+    missing=$(missing_tools "${chain_tools[@]}")
+    while read -r name want; do
+        case "$name" in '#'* | '') continue ;; esac
+        case "$name" in
+        sieve) what="C: sieve of primes below 4096, 10 rounds" ;;
+        fib) what="C: recursive fib(20), 21891 calls" ;;
+        strings) what="C: copy and compare a string, 500 rounds" ;;
+        *) what="C: $name" ;;
+        esac
+        if [ -n "$missing" ]; then
+            add_target_row "$what" "-" "-" "-" "-" "-" "$missing"
+            continue
+        fi
+        note "$what"
+        dir="$work/program-$name"
+        mkdir -p "$dir"
+        cp "$root/bench/lib/programs/$name.c" "$dir/"
+        if ! build_cart "$dir" "$name.c"; then
+            add_target_row "$what" "-" "-" "-" "-" "-" "failed to build"
+            sed 's/^/    /' "$dir/build.log" | head -n 5 >&2
+            continue
+        fi
+        run_cart "$dir" --frames 20000
+        if [ "$r_status" = "$want" ]; then
+            add_target_row "$what" "-" "-" "$r_cycles" "-" "$r_frames" "exit $r_status: right"
+            program_frames+=("$name $r_frames")
+        else
+            add_target_row "$what" "-" "-" "${r_cycles:--}" "-" "${r_frames:--}" \
+                "WRONG: exit $r_status, expected $want"
+            program_frames+=("$name wrong")
+        fi
+    done <"$root/bench/lib/programs/expected"
+}

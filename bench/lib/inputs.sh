@@ -1,0 +1,95 @@
+# The first table of bench/run: each program over generated inputs (sourced, not run).
+# The inputs come from the generators that each component keeps in bench/<component>/, called
+# with a fixed seed; needs $work, $quick, built(), note() and the row helpers of bench/run.
+
+# generator COMPONENT NAME: the path of bench/COMPONENT/NAME if it is there.
+generator() {
+    local path="$root/bench/$1/$2"
+    [ -f "$path" ] && echo "$path"
+}
+
+# The input scales: full runs use the components' own sizes, quick runs a tenth or less.
+scale_of() {
+    if [ "$quick" = 1 ]; then echo "$2"; else echo "$1"; fi
+}
+
+bench_preprocessor() {
+    local input="generated source with includes, conditionals, macros"
+    built prendu || {
+        na_program_row prendu "$input" "prendu not built"
+        return
+    }
+    local gen
+    gen=$(generator preprocessor gen.sh) || {
+        na_program_row prendu "$input" "no input generator in bench/preprocessor/"
+        return
+    }
+}
+
+bench_compiler() {
+    local input="generated C source"
+    built molvex || {
+        na_program_row molvex "$input" "molvex not built"
+        return
+    }
+    local gen
+    gen=$(generator compiler gen.sh) || {
+        na_program_row molvex "$input" "no input generator in bench/compiler/"
+        return
+    }
+}
+
+bench_assembler() {
+    local input="generated assembly source"
+    built okrand || {
+        na_program_row okrand "$input" "okrand not built"
+        return
+    }
+    local gen
+    gen=$(generator assembler gen.sh) || {
+        na_program_row okrand "$input" "no input generator in bench/assembler/"
+        return
+    }
+}
+
+bench_linker() {
+    local input="generated object modules"
+    built felvor || {
+        na_program_row felvor "$input" "felvor not built"
+        return
+    }
+    local gen
+    gen=$(generator linker gen.sh) || {
+        na_program_row felvor "$input" "no input generator in bench/linker/"
+        return
+    }
+}
+
+bench_imagemaker() {
+    local input="generated Intel hex"
+    built ruskan || {
+        na_program_row ruskan "$input" "ruskan not built"
+        return
+    }
+    local gen
+    gen=$(generator imagemaker gen.sh) || {
+        na_program_row ruskan "$input" "no input generator in bench/imagemaker/"
+        return
+    }
+}
+
+bench_chain() {
+    local input="generated C project"
+    local tool
+    for tool in tavrin prendu molvex okrand felvor ruskan; do
+        built "$tool" || {
+            na_program_row "tavrin (chain)" "$input" "$tool not built"
+            return
+        }
+    done
+    local gen
+    gen=$(generator driver gen.sh) || {
+        na_program_row "tavrin (chain)" "$input" "no input generator in bench/driver/"
+        return
+    }
+}
