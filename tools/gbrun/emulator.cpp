@@ -1,0 +1,129 @@
+#include "emulator.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mgba/core/core.h>
+#include <mgba/core/log.h>
+#include <mgba/core/timing.h>
+#include <mgba/internal/sm83/sm83.h>
+#include <sys/stat.h>
+
+namespace gbrun {
+namespace {
+
+void drop_log(mLogger*, int, mLogLevel, const char*, va_list) {}
+
+mLogger quiet_logger = {drop_log, nullptr};
+
+} // namespace
+
+bool Emulator::load(const std::string& path, std::string& error) {
+    mLogSetDefaultLogger(&quiet_logger);
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        error = "cannot open cartridge " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        error = "cannot load cartridge " + path + ": it is a directory";
+        return false;
+    }
+    mCore* core = mCoreFind(path.c_str());
+    if (!core) {
+        error = "cannot load cartridge " + path + ": not a GameBoy cartridge";
+        return false;
+    }
+    if (core->platform(core) != mPLATFORM_GB) {
+        std::free(core); // found but never initialised: only its memory to give back
+        error = "cannot load cartridge " + path + ": not a GameBoy cartridge";
+        return false;
+    }
+    if (!core->init(core)) {
+        std::free(core);
+        error = "cannot start the emulator for " + path;
+        return false;
+    }
+    core_ = core;
+    mCoreInitConfig(core, nullptr);
+    config_ready_ = true;
+
+    // Asked before loading, the core gives its largest picture; the GameBoy's fills its top-left.
+    unsigned width = 0;
+    unsigned height = 0;
+    core->desiredVideoDimensions(core, &width, &height);
+    if (width < kScreenWidth || height < kScreenHeight) {
+        width = kScreenWidth;
+        height = kScreenHeight;
+    }
+    video_.assign(static_cast<std::size_t>(width) * height, 0);
+    stride_ = width;
+    static_assert(sizeof(color_t) == sizeof(std::uint32_t));
+    core->setVideoBuffer(core, reinterpret_cast<color_t*>(video_.data()), width);
+
+    if (!mCoreLoadFile(core, path.c_str())) {
+        error = "cannot load cartridge " + path;
+        return false;
+    }
+    core->reset(core);
+    // The core's clock ticks tMultiplier times for each CPU cycle at the normal speed.
+    int multiplier = static_cast<const SM83Core*>(core->cpu)->tMultiplier;
+    time_scale_ = multiplier > 0 ? static_cast<std::uint64_t>(multiplier) : 1;
+    reset_time_ = mTimingGlobalTime(core->timing);
+    return true;
+}
+
+Emulator::~Emulator() {
+    if (!core_) return;
+    if (config_ready_) mCoreConfigDeinit(&core_->config);
+    core_->deinit(core_);
+}
+
+void Emulator::run_frame() {
+    core_->runFrame(core_);
+}
+
+void Emulator::step_instruction() {
+    core_->step(core_);
+}
+
+void Emulator::set_buttons(std::uint8_t buttons) {
+    core_->setKeys(core_, buttons);
+}
+
+std::uint8_t Emulator::read(std::uint16_t address) {
+    return static_cast<std::uint8_t>(core_->busRead8(core_, address));
+}
+
+std::uint64_t Emulator::cycles() const {
+    return (mTimingGlobalTime(core_->timing) - reset_time_) / time_scale_;
+}
+
+std::vector<std::uint8_t> Emulator::save_state() {
+    std::vector<std::uint8_t> state(core_->stateSize(core_));
+    if (!core_->saveState(core_, state.data())) state.clear();
+    return state;
+}
+
+bool Emulator::restore_state(const std::vector<std::uint8_t>& state) {
+    return !state.empty() && core_->loadState(core_, state.data());
+}
+
+std::vector<std::uint32_t> Emulator::picture() const {
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(kScreenWidth * kScreenHeight);
+    for (unsigned y = 0; y < kScreenHeight; ++y) {
+        for (unsigned x = 0; x < kScreenWidth; ++x) {
+            std::uint32_t color = video_.at(y * stride_ + x);
+            // The emulator keeps red in the low byte, blue in the third.
+            std::uint32_t red = color & 0xFF;
+            std::uint32_t green = (color >> 8) & 0xFF;
+            std::uint32_t blue = (color >> 16) & 0xFF;
+            pixels.push_back(red << 16 | green << 8 | blue);
+        }
+    }
+    return pixels;
+}
+
+} // namespace gbrun

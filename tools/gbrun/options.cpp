@@ -1,0 +1,161 @@
+#include "options.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+namespace gbrun {
+namespace {
+
+struct ButtonName {
+    std::string_view name;
+    std::uint8_t bit;
+};
+
+// The order of the joypad's key bits as the emulator numbers them.
+constexpr std::array<ButtonName, 8> kButtons = {{
+    {"A", 0},
+    {"B", 1},
+    {"SELECT", 2},
+    {"START", 3},
+    {"RIGHT", 4},
+    {"LEFT", 5},
+    {"UP", 6},
+    {"DOWN", 7},
+}};
+
+std::optional<std::uint32_t> parse_number(std::string_view text, int base,
+                                          std::uint64_t max_value) {
+    if (base == 16 && (text.starts_with("0x") || text.starts_with("0X"))) text.remove_prefix(2);
+    if (text.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (error != std::errc() || end != text.data() + text.size() || value > max_value) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+std::optional<std::uint8_t> parse_buttons(std::string_view text) {
+    std::uint8_t buttons = 0;
+    for (;;) {
+        std::size_t plus = text.find('+');
+        std::string_view name = text.substr(0, plus);
+        bool found = false;
+        for (const ButtonName& button : kButtons) {
+            if (button.name == name) {
+                buttons |= static_cast<std::uint8_t>(1u << button.bit);
+                found = true;
+            }
+        }
+        if (!found) return std::nullopt;
+        if (plus == std::string_view::npos) return buttons;
+        text.remove_prefix(plus + 1);
+    }
+}
+
+constexpr std::uint64_t kMaxCount = 0x7FFFFFFF;
+
+std::optional<Dump> parse_dump(std::string_view text) {
+    std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    auto address = parse_number(text.substr(0, colon), 16, 0xFFFF);
+    auto length = parse_number(text.substr(colon + 1), 16, 0x10000);
+    if (!address || !length || *length == 0 || *address + *length > 0x10000) return std::nullopt;
+    return Dump{static_cast<std::uint16_t>(*address), *length};
+}
+
+std::optional<Press> parse_press(std::string_view text) {
+    std::size_t at = text.find('@');
+    if (at == std::string_view::npos) return std::nullopt;
+    auto buttons = parse_buttons(text.substr(0, at));
+    std::string_view when = text.substr(at + 1);
+    std::size_t colon = when.find(':');
+    auto frame = parse_number(when.substr(0, colon), 10, kMaxCount);
+    std::optional<std::uint32_t> hold = kDefaultHold;
+    if (colon != std::string_view::npos) hold = parse_number(when.substr(colon + 1), 10, kMaxCount);
+    if (!buttons || !frame || !hold) return std::nullopt;
+    return Press{*buttons, *frame, *hold};
+}
+
+ParseResult fail(std::string message) {
+    return {false, false, std::move(message)};
+}
+
+} // namespace
+
+std::string_view usage_text() {
+    return "usage: gbrun [options] CARTRIDGE.gb\n"
+           "  --frames N                 stop after N frames without an exit record (default "
+           "3000)\n"
+           "  --text                     print the screen as text (18 rows of 20 columns)\n"
+           "  --png FILE                 write the 160x144 screenshot as PNG\n"
+           "  --dump ADDR:LEN            print LEN bytes of memory from ADDR (both in hex)\n"
+           "  --press BUTTONS@FRAME[:HOLD]\n"
+           "                             hold BUTTONS (A B SELECT START RIGHT LEFT UP DOWN,\n"
+           "                             joined by +) from FRAME for HOLD frames (default 10)\n"
+           "  --cycles                   print the cycles and frames until the exit record\n"
+           "exit status: main's value (low byte), 124 on a time-out, 2 for bad arguments or a\n"
+           "cartridge that cannot be loaded\n";
+}
+
+ParseResult parse_options(const std::vector<std::string_view>& args, Options& options) {
+    bool have_cartridge = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        if (arg == "--help" || arg == "-h") return {true, true, {}};
+        if (arg == "--text") {
+            options.text = true;
+        } else if (arg == "--cycles") {
+            options.cycles = true;
+        } else if (arg == "--frames" || arg == "--png" || arg == "--dump" || arg == "--press") {
+            auto v = value();
+            if (!v) return fail(std::string(arg) + " needs a value");
+            if (arg == "--frames") {
+                auto frames = parse_number(*v, 10, kMaxCount);
+                if (!frames) return fail("bad frame count '" + std::string(*v) + "'");
+                options.frames = *frames;
+            } else if (arg == "--png") {
+                if (v->empty()) return fail("--png needs a file name");
+                options.png_path = std::string(*v);
+            } else if (arg == "--dump") {
+                auto dump = parse_dump(*v);
+                if (!dump) {
+                    return fail("bad dump '" + std::string(*v) +
+                                "': expected ADDR:LEN in hex, within 0000-FFFF, LEN at least 1");
+                }
+                options.dumps.push_back(*dump);
+            } else {
+                auto press = parse_press(*v);
+                if (!press) {
+                    return fail("bad press '" + std::string(*v) +
+                                "': expected BUTTONS@FRAME[:HOLD], buttons A B SELECT START "
+                                "RIGHT LEFT UP DOWN joined by '+'");
+                }
+                options.presses.push_back(*press);
+            }
+        } else if (arg.starts_with("-") && arg.size() > 1) {
+            return fail("unknown option '" + std::string(arg) + "'");
+        } else {
+            if (have_cartridge) return fail("more than one cartridge given");
+            options.cartridge = std::string(arg);
+            have_cartridge = true;
+        }
+    }
+    if (!have_cartridge) return fail("no cartridge given");
+    return {true, false, {}};
+}
+
+std::uint8_t buttons_in_frame(const std::vector<Press>& presses, std::uint32_t frame) {
+    std::uint8_t buttons = 0;
+    for (const Press& press : presses) {
+        if (frame >= press.frame && frame - press.frame < press.hold) buttons |= press.buttons;
+    }
+    return buttons;
+}
+
+} // namespace gbrun

@@ -1,0 +1,48 @@
+// The command line of gbrun.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gbrun {
+
+inline constexpr std::uint32_t kDefaultFrames = 3000;
+inline constexpr std::uint32_t kDefaultHold = 10;
+
+struct Dump {
+    std::uint16_t address = 0;
+    std::uint32_t length = 0; // address + length never passes 0x10000
+};
+
+struct Press {
+    std::uint8_t buttons = 0; // bit n: the button of ButtonBit n
+    std::uint32_t frame = 0;  // first frame (counted from 0 at reset) the buttons are held in
+    std::uint32_t hold = kDefaultHold;
+};
+
+struct Options {
+    std::string cartridge;
+    std::uint32_t frames = kDefaultFrames;
+    bool text = false;
+    bool cycles = false;
+    std::string png_path;
+    std::vector<Dump> dumps;
+    std::vector<Press> presses;
+};
+
+struct ParseResult {
+    bool ok = false;
+    bool help = false;
+    std::string error; // when not ok
+};
+
+ParseResult parse_options(const std::vector<std::string_view>& args, Options& options);
+
+std::string_view usage_text();
+
+// The joypad buttons down in the given frame.
+std::uint8_t buttons_in_frame(const std::vector<Press>& presses, std::uint32_t frame);
+
+} // namespace gbrun

@@ -1,0 +1,98 @@
+#include "runner.h"
+
+#include "emulator.h"
+#include "png_writer.h"
+#include "report.h"
+
+#include <string>
+#include <vector>
+
+namespace gbrun {
+namespace {
+
+// Cycles in one frame of the GameBoy's screen; the exit record is looked for within a little
+// more than one frame after the state saved before the frame it appeared in.
+constexpr std::uint64_t kFrameCycles = 70224;
+
+struct Outcome {
+    bool exited = false;
+    std::uint8_t value = 0;
+    std::uint64_t cycles = 0;
+    std::uint32_t frames = 0;
+    std::vector<std::uint32_t> picture;
+};
+
+bool exit_record_set(Emulator& emulator) {
+    return emulator.read(kExitMark) == kExitMarkValue;
+}
+
+// Goes back to the start of the last frame and steps one instruction at a time up to the one
+// that wrote the exit record, so the count of cycles is exact.
+void find_exit_cycle(Emulator& emulator, const std::vector<std::uint8_t>& before,
+                     std::uint8_t buttons, Outcome& outcome) {
+    if (!emulator.restore_state(before)) return;
+    emulator.set_buttons(buttons);
+    std::uint64_t limit = emulator.cycles() + 2 * kFrameCycles;
+    while (!exit_record_set(emulator) && emulator.cycles() < limit) emulator.step_instruction();
+    outcome.cycles = emulator.cycles();
+}
+
+Outcome run(Emulator& emulator, const Options& options) {
+    Outcome outcome;
+    std::vector<std::uint8_t> before;
+    for (std::uint32_t frame = 0; frame < options.frames; ++frame) {
+        std::uint8_t buttons = buttons_in_frame(options.presses, frame);
+        emulator.set_buttons(buttons);
+        if (options.cycles) before = emulator.save_state();
+        emulator.run_frame();
+        outcome.frames = frame + 1;
+        outcome.cycles = emulator.cycles();
+        if (exit_record_set(emulator)) {
+            outcome.exited = true;
+            outcome.picture = emulator.picture();
+            if (options.cycles) find_exit_cycle(emulator, before, buttons, outcome);
+            outcome.value = emulator.read(kExitValueLow);
+            return outcome;
+        }
+    }
+    outcome.picture = emulator.picture();
+    return outcome;
+}
+
+} // namespace
+
+int run_cartridge(const Options& options, std::FILE* out, std::FILE* err) {
+    Emulator emulator;
+    std::string error;
+    if (!emulator.load(options.cartridge, error)) {
+        std::fprintf(err, "gbrun: %s\n", error.c_str());
+        return kStatusCannotRun;
+    }
+    Outcome outcome = run(emulator, options);
+
+    MemoryReader read = [&emulator](std::uint16_t address) { return emulator.read(address); };
+    if (options.text) std::fputs(screen_text(read).c_str(), out);
+    for (const Dump& dump : options.dumps) {
+        std::fputs(memory_dump(read, dump.address, dump.length).c_str(), out);
+    }
+    if (options.cycles) {
+        std::fprintf(out, "cycles: %llu\nframes: %lu\n",
+                     static_cast<unsigned long long>(outcome.cycles),
+                     static_cast<unsigned long>(outcome.frames));
+    }
+    std::fflush(out);
+
+    if (!options.png_path.empty() &&
+        !write_png(options.png_path, outcome.picture, kScreenWidth, kScreenHeight, error)) {
+        std::fprintf(err, "gbrun: %s\n", error.c_str());
+        return kStatusCannotRun;
+    }
+    if (!outcome.exited) {
+        std::fprintf(err, "gbrun: no exit record after %lu frames\n",
+                     static_cast<unsigned long>(outcome.frames));
+        return kStatusTimeOut;
+    }
+    return outcome.value;
+}
+
+} // namespace gbrun

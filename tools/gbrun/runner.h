@@ -1,0 +1,21 @@
+// One run of a cartridge: load, run until the exit record or the frame limit, print.
+#pragma once
+
+#include "options.h"
+
+#include <cstdio>
+
+namespace gbrun {
+
+inline constexpr int kStatusTimeOut = 124;
+inline constexpr int kStatusCannotRun = 2;
+
+inline constexpr std::uint16_t kExitMark = 0xFFFC;
+inline constexpr std::uint16_t kExitValueLow = 0xFFFD;
+inline constexpr std::uint8_t kExitMarkValue = 0xA5;
+
+// Gives gbrun's exit status: the low byte of main's value, kStatusTimeOut, or kStatusCannotRun
+// after a message on err.
+int run_cartridge(const Options& options, std::FILE* out, std::FILE* err);
+
+} // namespace gbrun
