@@ -1,0 +1,67 @@
+// Feeds the driver arbitrary command lines: the input's lines are the arguments, and the first
+// byte decides which steps fail. Nothing is started; the host only records.
+#include "driver.h"
+#include "names.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RecordingHost final : public tavrin::Host {
+public:
+    explicit RecordingHost(std::uint8_t failures) : failures_(failures) {}
+
+    std::vector<std::vector<std::string>> commands;
+
+    tavrin::StepOutcome run(const std::vector<std::string>& argv) override {
+        commands.push_back(argv);
+        const unsigned bit = static_cast<unsigned>(commands.size() % 8);
+        if ((failures_ >> bit) & 1u) return {tavrin::StepOutcome::Kind::Exited, 1};
+        return {};
+    }
+    bool is_file(const std::string& path) override { return (path.size() + failures_) % 3 != 0; }
+    std::optional<std::string> own_kit() override {
+        if (failures_ & 0x80u) return std::nullopt;
+        return std::string("/kit");
+    }
+    bool create_list(const std::string&) override { return (failures_ & 0x40u) == 0; }
+    bool write_list(std::string_view) override { return true; }
+    bool close_list() override { return true; }
+    void out(std::string_view text) override { out_size += text.size(); }
+    void err(std::string_view text) override { out_size += text.size(); }
+
+    std::size_t out_size = 0;
+
+private:
+    std::uint8_t failures_;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    std::vector<std::string> args{"tavrin"};
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = text.find('\n', start);
+        args.push_back(
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+
+    RecordingHost host(data[0]);
+    const int status = tavrin::run_driver(args, host);
+    if (status != 0 && status != 1) std::abort();
+    for (const auto& argv : host.commands) {
+        // Every step is a tool and its arguments; no argument is ever split or empty.
+        if (argv.size() < 2 || argv[0].empty()) std::abort();
+        for (const std::string& arg : argv)
+            if (arg.empty() || arg.size() > tavrin::kNameLimit + 16) std::abort();
+    }
+    return 0;
+}
