@@ -1,0 +1,195 @@
+// The command line, link list files and the completion of file names.
+#include "linker.h"
+
+#include <memory>
+
+namespace felvor {
+
+namespace {
+
+const char* const usage_lines[] = {
+    "Usage: [-options] outfile [file.rel ... | @file.lst]",
+    "  @file.lst      list of files to link, separated by newlines",
+    "  -c             case sensitive",
+    "  -p             prompt and echo of file[LNK] to stdout (default)",
+    "  -n             no echo of file[LNK] to stdout",
+    "Relocation:",
+    "  -b             area base address = expression",
+    "  -g             global symbol = expression",
+    "Map format:",
+    "  -m             map output generated as file[MAP]",
+    "  -x             hexidecimal (default)",
+    "  -d             decimal",
+    "  -q             octal",
+    "Output:",
+    "  -i             Intel hex as file[IHX]",
+    "  -s             Motorola s19 as file[S19]",
+};
+
+bool is_letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '$' || c == '.' || c == '_';
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// On this host a path may start with a separator; such an argument is a file name too.
+bool starts_file_name(char c) {
+    return is_letter(c) || is_digit(c) || c == '/' || c == '\\';
+}
+
+std::string host_path(std::string_view name) {
+    std::string path(name);
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return path;
+}
+
+bool same_letters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+bool add_input(Linker& linker, std::string_view name) {
+    InputFile* file = linker.pool.make<InputFile>();
+    char* text = file != nullptr ? copy_text(linker, name) : nullptr;
+    if (text == nullptr) return fatal(linker, "Out of space!\n");
+    file->name = text;
+    if (linker.last_file != nullptr)
+        linker.last_file->next = file;
+    else
+        linker.first_file = file;
+    linker.last_file = file;
+    return true;
+}
+
+// Reads a link list file: one input name a line; empty lines and lines starting with '#'
+// are skipped.
+bool read_list_file(Linker& linker, const char* name) {
+    std::unique_ptr<ByteSource> source = linker.host.open_read(host_path(name));
+    if (!source) return fatal(linker, "%s: cannot open.\n", name);
+    LineReader reader(*source);
+    std::string line;
+    unsigned number = 0;
+    for (;;) {
+        line.clear();
+        int c;
+        bool too_long = false;
+        while ((c = reader.get()) != -1 && c != '\n' && c != '\r') {
+            if (line.size() == path_limit) {
+                too_long = true;
+                break;
+            }
+            line.push_back(static_cast<char>(c));
+        }
+        if (c == -1 && line.empty()) break;
+        ++number;
+        if (too_long)
+            return fatal(linker, "%s: line %u is longer than %zu characters.\n", name, number,
+                         path_limit);
+        if (c == '\r') {
+            // A carriage return ends the line, alone or before a line feed.
+            int after = reader.get();
+            if (after != '\n' && after != -1) reader.unget();
+        }
+        // A name cannot hold a zero byte.
+        if (std::size_t zero = line.find('\0'); zero != std::string::npos) line.resize(zero);
+        if (!line.empty() && line[0] != '#' && !add_input(linker, line)) return false;
+        if (c == -1) break;
+    }
+    if (source->failed()) return fatal(linker, "%s: cannot read.\n", name);
+    return true;
+}
+
+} // namespace
+
+void print_usage(Linker& linker) {
+    print(linker.err, "\nBrevik Linker %s\n\n", version);
+    for (const char* line : usage_lines) print(linker.err, "%s\n", line);
+    print(linker.err, "\n");
+}
+
+std::string complete_name(Linker& linker, std::string_view name, std::string_view extension) {
+    std::string path = host_path(name);
+    // The extension is looked for in the last path component only.
+    std::size_t component = path.rfind('/');
+    component = component == std::string::npos ? 0 : component + 1;
+    std::size_t dot = path.find('.', component);
+    std::string result;
+    if (dot != std::string::npos &&
+        same_letters(std::string_view(path).substr(dot + 1), extension)) {
+        // Only the letter case differs: the file keeps the spelling it was given.
+        result = path;
+    } else {
+        result = path.substr(0, dot);
+        result += '.';
+        result += extension;
+    }
+    if (result.size() > path_limit) {
+        fatal(linker, "%s: name longer than %zu characters.\n", result.c_str(), path_limit);
+        return {};
+    }
+    return result;
+}
+
+bool parse_command_line(Linker& linker, const std::vector<std::string>& args) {
+    LinkSettings& settings = linker.settings;
+    for (const std::string& arg : args) {
+        if (arg.empty()) continue;
+        char first = arg[0];
+        if (first == '-') {
+            for (std::size_t i = 1; i < arg.size() && is_letter(arg[i]); ++i) {
+                char letter = arg[i];
+                if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+                bool group_ends = false;
+                switch (letter) {
+                case 'c': settings.case_sensitive = true; break;
+                case 'p': settings.echo = true; break;
+                case 'n': settings.echo = false; break;
+                case 'm': settings.map_wanted = true; break;
+                case 'x': settings.map_radix = Radix::hexadecimal; break;
+                case 'd': settings.map_radix = Radix::decimal; break;
+                case 'q': settings.map_radix = Radix::octal; break;
+                case 'i': settings.format = OutputFormat::intel_hex; break;
+                case 's': settings.format = OutputFormat::s19; break;
+                case 'b':
+                case 'g': {
+                    std::size_t start = i + 1;
+                    while (start < arg.size() && (arg[start] == ' ' || arg[start] == '\t')) ++start;
+                    char* text = copy_text(linker, std::string_view(arg).substr(start));
+                    if (text == nullptr) return fatal(linker, "Out of space!\n");
+                    (letter == 'b' ? settings.base_definitions : settings.global_definitions)
+                        .push_back(text);
+                    group_ends = true;
+                    break;
+                }
+                default: print_usage(linker); return false;
+                }
+                if (group_ends) break;
+            }
+        } else if (first == '@') {
+            if (!read_list_file(linker, arg.c_str() + 1)) return false;
+        } else if (starts_file_name(first)) {
+            if (settings.output_name == nullptr) {
+                settings.output_name = copy_text(linker, arg);
+                if (settings.output_name == nullptr) return fatal(linker, "Out of space!\n");
+            } else if (!add_input(linker, arg)) {
+                return false;
+            }
+        }
+    }
+    if (settings.output_name == nullptr || linker.first_file == nullptr) {
+        print_usage(linker);
+        return false;
+    }
+    return true;
+}
+
+} // namespace felvor

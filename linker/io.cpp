@@ -1,0 +1,125 @@
+#include "io.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <sys/stat.h>
+#include <vector>
+
+namespace felvor {
+
+void print(TextSink& sink, const char* format, ...) {
+    char small[512];
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    int length = std::vsnprintf(small, sizeof small, format, args);
+    va_end(args);
+    if (length < 0) {
+        va_end(again);
+        return;
+    }
+    if (static_cast<std::size_t>(length) < sizeof small) {
+        va_end(again);
+        sink.write(std::string_view(small, static_cast<std::size_t>(length)));
+        return;
+    }
+    std::vector<char> large(static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(large.data(), large.size(), format, again);
+    va_end(again);
+    sink.write(std::string_view(large.data(), static_cast<std::size_t>(length)));
+}
+
+int LineReader::get() {
+    if (pos_ == end_) {
+        // Keep the last character so that unget() works across a refill.
+        if (end_ > 0) {
+            buffer_[0] = buffer_[end_ - 1];
+            pos_ = end_ = 1;
+        }
+        std::size_t got = source_.read(buffer_ + end_, sizeof buffer_ - end_);
+        if (got == 0) return -1;
+        end_ += got;
+    }
+    return static_cast<unsigned char>(buffer_[pos_++]);
+}
+
+namespace {
+
+class FileSource : public ByteSource {
+public:
+    explicit FileSource(std::FILE* file) : file_(file) {}
+    ~FileSource() override { std::fclose(file_); }
+    std::size_t read(char* buffer, std::size_t size) override {
+        return std::fread(buffer, 1, size, file_);
+    }
+    bool failed() const override { return std::ferror(file_) != 0; }
+
+private:
+    std::FILE* file_;
+};
+
+class MemorySource : public ByteSource {
+public:
+    explicit MemorySource(const std::string& text) : text_(text) {}
+    std::size_t read(char* buffer, std::size_t size) override {
+        std::size_t n = std::min(size, text_.size() - pos_);
+        std::memcpy(buffer, text_.data() + pos_, n);
+        pos_ += n;
+        return n;
+    }
+
+private:
+    const std::string& text_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace
+
+FileSink::~FileSink() {
+    close();
+}
+
+void FileSink::write(std::string_view text) {
+    if (file_ != nullptr) std::fwrite(text.data(), 1, text.size(), file_);
+}
+
+bool FileSink::close() {
+    if (file_ == nullptr) return true;
+    bool ok = std::fflush(file_) == 0 && std::ferror(file_) == 0;
+    if (owned_ && std::fclose(file_) != 0) ok = false;
+    file_ = nullptr;
+    return ok;
+}
+
+std::unique_ptr<ByteSource> PosixHost::open_read(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return nullptr;
+    // A directory opens on this host but cannot be read as a file.
+    struct stat info;
+    if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return std::make_unique<FileSource>(file);
+}
+
+std::unique_ptr<TextSink> PosixHost::create(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return nullptr;
+    return std::make_unique<FileSink>(file, true);
+}
+
+std::unique_ptr<ByteSource> MemoryHost::open_read(const std::string& path) {
+    auto found = files.find(path);
+    if (found == files.end()) return nullptr;
+    return std::make_unique<MemorySource>(found->second);
+}
+
+std::unique_ptr<TextSink> MemoryHost::create(const std::string& path) {
+    std::string& text = files[path];
+    text.clear();
+    return std::make_unique<StringSink>(text);
+}
+
+} // namespace felvor

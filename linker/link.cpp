@@ -1,0 +1,82 @@
+// One run of the linker: the command line, pass 1, the steps between the passes, pass 2.
+#include "felvor.h"
+#include "linker.h"
+
+namespace felvor {
+
+namespace {
+
+bool create_output(Linker& linker, std::string_view extension, std::unique_ptr<TextSink>& sink,
+                   std::string& path) {
+    path = complete_name(linker, linker.settings.output_name, extension);
+    if (path.empty()) return false;
+    sink = linker.host.create(path);
+    if (!sink) return fatal(linker, "%s: cannot %s.\n", path.c_str(), "create");
+    return true;
+}
+
+bool run_pass(Linker& linker, int pass) {
+    print(linker.out, "Pass %d...\n", pass);
+    linker.pass = pass;
+    linker.current_file = nullptr;
+    linker.current_module = nullptr;
+    linker.next_module = linker.first_module;
+    linker.line_radix = 10;
+    for (InputFile* file = linker.first_file; file; file = file->next) {
+        std::string path = complete_name(linker, file->name, "rel");
+        if (path.empty()) return false;
+        std::unique_ptr<ByteSource> source = linker.host.open_read(path);
+        if (!source) return fatal(linker, "%s: cannot %s.\n", path.c_str(), "open");
+        linker.current_file = file;
+        if (!read_object(linker, *source, path)) return false;
+    }
+    return true;
+}
+
+bool between_passes(Linker& linker) {
+    apply_base_definitions(linker);
+    assign_addresses(linker);
+    apply_global_definitions(linker);
+    report_undefined_globals(linker, linker.err);
+    if (linker.settings.map_wanted) {
+        if (!create_output(linker, "map", linker.map, linker.map_path)) return false;
+        write_map(linker, *linker.map);
+    }
+    if (linker.settings.format == OutputFormat::intel_hex)
+        return create_output(linker, "ihx", linker.output, linker.output_path);
+    if (linker.settings.format == OutputFormat::s19)
+        return create_output(linker, "s19", linker.output, linker.output_path);
+    return true;
+}
+
+// Closes the files made; a write that failed must not pass for a finished link.
+bool close_outputs(Linker& linker) {
+    bool ok = true;
+    if (linker.output && !linker.output->close())
+        ok = fatal(linker, "%s: cannot write.\n", linker.output_path.c_str());
+    if (linker.map && !linker.map->close())
+        ok = fatal(linker, "%s: cannot write.\n", linker.map_path.c_str());
+    return ok;
+}
+
+bool link(Linker& linker, const std::vector<std::string>& args) {
+    if (!parse_command_line(linker, args)) return false;
+    print(linker.out, "Linking...\n");
+    if (!run_pass(linker, 1) || !between_passes(linker) || !run_pass(linker, 2)) return false;
+    write_end_record(linker);
+    if (!close_outputs(linker)) return false;
+    print(linker.out, "Done\n");
+    return true;
+}
+
+} // namespace
+
+int run_linker(const std::vector<std::string>& args, Host& host, TextSink& out, TextSink& err,
+               std::size_t pool_limit) {
+    Linker linker(host, out, err, pool_limit);
+    bool ok = link(linker, args);
+    if (!ok) close_outputs(linker);
+    return ok ? 0 : 1;
+}
+
+} // namespace felvor

@@ -1,0 +1,255 @@
+// The linker's records (input files, modules, areas, contributions, symbols) and the state of
+// one run. Records come from the run's Arena and hold plain pointers to one another; nothing is
+// freed before the run ends.
+#pragma once
+
+#include "arena.h"
+#include "io.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace felvor {
+
+inline constexpr const char* version = "V01.50";
+
+// The host's path limit, which bounds list-file lines and completed file names.
+inline constexpr std::size_t path_limit = 4095;
+
+// Object lines are read into a buffer of this many characters.
+inline constexpr std::size_t object_line_limit = 127;
+
+// A name of an area, symbol or module: 16 characters, zero-padded.
+struct Name {
+    std::array<char, 16> chars;
+
+    std::string text() const;   // the characters before the first zero byte
+    std::string padded() const; // exactly 16 characters, zero bytes as blanks
+};
+
+struct Area;
+struct Contribution;
+struct Module;
+struct Symbol;
+
+struct InputFile {
+    InputFile* next;
+    const char* name; // exactly as given
+};
+
+struct Module {
+    Module* next;
+    InputFile* file;
+    std::int16_t area_count;
+    Contribution** area_slots;
+    std::int16_t symbol_count;
+    Symbol** symbol_slots;
+    Name name;
+};
+
+inline constexpr std::uint8_t area_overlaid = 0x04;
+inline constexpr std::uint8_t area_absolute = 0x08;
+inline constexpr std::uint8_t area_paged = 0x10;
+
+struct Area {
+    Area* next;
+    Contribution* contributions;
+    Contribution* last_contribution;
+    std::uint16_t address;
+    std::uint16_t size;
+    std::uint8_t flags;
+    Name name;
+};
+
+struct Contribution {
+    Contribution* next;
+    Area* area;
+    Module* module;
+    std::uint16_t address;
+    std::uint16_t size;
+    std::uint32_t id; // position among all contributions, for the map's gathering
+};
+
+inline constexpr std::uint8_t symbol_referenced = 0x01;
+inline constexpr std::uint8_t symbol_defined = 0x02;
+
+struct Symbol {
+    Symbol* next; // next of the same bucket
+    Contribution* contribution;
+    std::uint8_t flags;
+    std::uint16_t value;
+    Name name;
+};
+
+inline constexpr std::size_t bucket_count = 64;
+
+enum class OutputFormat { none, intel_hex, s19 };
+enum class Radix { hexadecimal, octal, decimal };
+enum class ByteOrder { high_first, low_first };
+
+struct LinkSettings {
+    bool case_sensitive = false;
+    bool echo = true;
+    OutputFormat format = OutputFormat::none;
+    bool map_wanted = false;
+    Radix map_radix = Radix::hexadecimal;
+    const char* output_name = nullptr;
+    std::vector<const char*> base_definitions;
+    std::vector<const char*> global_definitions;
+};
+
+// The read position in one line of text. The end reads as a zero character and does not
+// advance.
+struct LineCursor {
+    std::string_view text;
+    std::size_t pos = 0;
+
+    char peek() const { return pos < text.size() ? text[pos] : '\0'; }
+    char get() { return pos < text.size() ? text[pos++] : '\0'; }
+    void unget() {
+        if (pos > 0) --pos;
+    }
+    void skip_blanks() {
+        while (peek() == ' ' || peek() == '\t') ++pos;
+    }
+    char get_nonblank() {
+        skip_blanks();
+        return get();
+    }
+};
+
+inline constexpr std::size_t text_capacity = 16;
+
+struct TextBuffer {
+    std::uint16_t count = 0;
+    std::array<std::uint16_t, text_capacity> value{};
+    std::array<bool, text_capacity> keep{};
+    bool pending = false; // filled by a text line that no R or P line has used yet
+};
+
+struct PageDefinition {
+    Area* area = nullptr;
+    Contribution* contribution = nullptr;
+    std::uint16_t offset = 0;
+};
+
+struct MapPager {
+    std::uint16_t page = 0;
+    std::uint16_t counter = 0;
+};
+
+// Everything one run of the linker works on.
+struct Linker {
+    Linker(Host& host, TextSink& out, TextSink& err, std::size_t pool_limit)
+        : host(host), out(out), err(err), pool(pool_limit) {}
+
+    Host& host;
+    TextSink& out;
+    TextSink& err;
+    Arena pool;
+    bool failed = false; // a fatal condition ended the run
+
+    LinkSettings settings;
+    InputFile* first_file = nullptr;
+    InputFile* last_file = nullptr;
+
+    // Records built in pass 1.
+    Module* first_module = nullptr;
+    Module* last_module = nullptr;
+    Area* first_area = nullptr;
+    Area* last_area = nullptr;
+    std::uint32_t contribution_total = 0;
+    std::array<Symbol*, bucket_count> buckets{};
+    // Lookup indexes keyed by the name as compared; the lists above keep the order.
+    std::unordered_map<std::string, Symbol*> symbol_index;
+    std::unordered_map<std::string, Area*> area_index;
+
+    // Reading state.
+    int pass = 0;
+    InputFile* current_file = nullptr;
+    unsigned line_number = 0;
+    int line_radix = 10;
+    ByteOrder byte_order = ByteOrder::low_first;
+    Module* current_module = nullptr;
+    Module* next_module = nullptr; // pass 2: the module the next H line selects
+    Contribution* current_contribution = nullptr;
+
+    // Pass 2.
+    TextBuffer text;
+    PageDefinition page;
+    std::unique_ptr<TextSink> output;
+    std::unique_ptr<TextSink> map;
+    std::string output_path;
+    std::string map_path;
+    MapPager pager;
+};
+
+// --- diagnostics.cpp: every message leaves through here.
+// A warning on standard error; the link goes on.
+void warn(Linker& linker, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// A fatal condition: the message on standard error, and the run is marked failed.
+// Always returns false so that callers can `return fatal(...)`.
+bool fatal(Linker& linker, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// A report written to standard error and then, when the map is open, to the map.
+void report(Linker& linker, const std::string& text);
+std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// --- names.cpp: the name rule, areas and symbols.
+bool is_name_character(char c);
+Name read_name(LineCursor& cursor);
+std::string name_key(const Linker& linker, const Name& name);
+Symbol* find_symbol(Linker& linker, const Name& name);
+Symbol* find_or_create_symbol(Linker& linker, const Name& name);
+// Finds or creates the area and adds a contribution to it for the current module.
+Contribution* add_contribution(Linker& linker, const Name& area_name);
+Area* find_area(Linker& linker, const Name& name);
+std::uint16_t absolute_value(const Symbol& symbol);
+Contribution* area_slot(const Module& module, std::uint16_t number);
+Symbol* symbol_slot(const Module& module, std::uint16_t number);
+char* copy_text(Linker& linker, std::string_view text); // nullptr when the pool is exhausted
+
+// --- command_line.cpp
+// Processes the arguments; false when the run must end (with its status in linker.failed or
+// the usage text written).
+bool parse_command_line(Linker& linker, const std::vector<std::string>& args);
+// Completes `name` with `extension`; empty when the result exceeds the path limit (the
+// message is then already written).
+std::string complete_name(Linker& linker, std::string_view name, std::string_view extension);
+void print_usage(Linker& linker);
+
+// --- object_reader.cpp
+std::uint16_t read_number(Linker& linker, LineCursor& cursor);
+std::uint16_t read_word(Linker& linker, LineCursor& cursor);
+bool more_items(LineCursor& cursor);
+// Handles one object line; false after a fatal condition.
+bool dispatch_line(Linker& linker, std::string_view line);
+// Reads every line of one object file and dispatches it; false after a fatal condition.
+bool read_object(Linker& linker, ByteSource& source, const std::string& path);
+
+// --- expression.cpp
+std::uint16_t evaluate_expression(Linker& linker, LineCursor& cursor, int level = 0);
+
+// --- addresses.cpp
+void apply_base_definitions(Linker& linker);
+void assign_addresses(Linker& linker);
+void apply_global_definitions(Linker& linker);
+void report_undefined_globals(Linker& linker, TextSink& sink);
+
+// --- relocation.cpp (pass 2)
+void text_line(Linker& linker, LineCursor& cursor);
+void relocation_line(Linker& linker, LineCursor& cursor);
+void paging_line(Linker& linker, LineCursor& cursor);
+
+// --- hex_output.cpp
+void write_data_record(Linker& linker);
+void write_end_record(Linker& linker);
+
+// --- map_file.cpp
+void write_map(Linker& linker, TextSink& map);
+std::string radix_number(const Linker& linker, std::uint16_t value); // "%04X\n" and the like
+
+} // namespace felvor

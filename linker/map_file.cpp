@@ -1,0 +1,170 @@
+// The map listing: areas with their symbols, the files linked, the user's definitions and the
+// undefined globals.
+#include "linker.h"
+
+#include <algorithm>
+
+namespace felvor {
+
+namespace {
+
+constexpr std::uint16_t lines_per_page = 60;
+
+void page_line(Linker& linker, TextSink& map) {
+    ++linker.pager.page;
+    print(map, "\fBrevik Linker %s,  page %u.\n", version, linker.pager.page);
+    linker.pager.counter = 1;
+}
+
+void page_check(Linker& linker, TextSink& map) {
+    if (linker.pager.counter < lines_per_page) {
+        ++linker.pager.counter;
+        return;
+    }
+    page_line(linker, map);
+    switch (linker.settings.map_radix) {
+    case Radix::hexadecimal: map.write("Hexidecimal\n\n"); break;
+    case Radix::octal: map.write("Octal\n\n"); break;
+    case Radix::decimal: map.write("Decimal\n\n"); break;
+    }
+    map.write("Area       Addr   Size   Decimal Bytes (Attributes)\n");
+    for (int i = 0; i < 4; ++i) map.write("      Value--Global");
+    map.write("\n\n");
+    linker.pager.counter = static_cast<std::uint16_t>(linker.pager.counter + 6);
+}
+
+std::string area_numbers(const Linker& linker, const Area& area) {
+    switch (linker.settings.map_radix) {
+    case Radix::octal: return format_text(" %06o %06o", area.address, area.size);
+    case Radix::decimal: return format_text("  %05u  %05u", area.address, area.size);
+    default: return format_text("   %04X   %04X", area.address, area.size);
+    }
+}
+
+std::string symbol_number(const Linker& linker, std::uint16_t value) {
+    switch (linker.settings.map_radix) {
+    case Radix::octal: return format_text("%06o  ", value);
+    case Radix::decimal: return format_text(" %05u  ", value);
+    default: return format_text("  %04X  ", value);
+    }
+}
+
+void write_area(Linker& linker, TextSink& map, const Area& area,
+                const std::vector<std::vector<const Symbol*>>& by_contribution) {
+    map.write("\n");
+    page_check(linker, map);
+    map.write(area.name.padded());
+    map.write(area_numbers(linker, area));
+    print(map, " = %6u. bytes ", area.size);
+    map.write((area.flags & area_absolute) != 0 ? "(ABS" : "(REL");
+    map.write((area.flags & area_overlaid) != 0 ? ",OVR" : ",CON");
+    bool paged = (area.flags & area_paged) != 0;
+    if (paged) map.write(",PAG");
+    map.write(")");
+    if (paged) {
+        bool boundary = (area.address & 0xFF) != 0;
+        bool length = area.size > 256;
+        if (boundary || length) {
+            map.write("  ");
+            if (boundary) map.write(" Boundary");
+            if (boundary && length) map.write(" /");
+            if (length) map.write(" Length");
+            map.write(" Error");
+        }
+    }
+
+    std::size_t count = 0;
+    for (const Contribution* piece = area.contributions; piece; piece = piece->next)
+        count += by_contribution[piece->id].size();
+    if (count == 0) {
+        map.write("\n");
+    } else if (count > linker.pool.remaining() / sizeof(const Symbol*)) {
+        // The list is working space taken against the pool's limit.
+        map.write("\nInsufficient space to build Map Segment.\n");
+    } else {
+        std::vector<const Symbol*> list;
+        list.reserve(count);
+        for (const Contribution* piece = area.contributions; piece; piece = piece->next)
+            list.insert(list.end(), by_contribution[piece->id].begin(),
+                        by_contribution[piece->id].end());
+        std::stable_sort(list.begin(), list.end(), [](const Symbol* a, const Symbol* b) {
+            return absolute_value(*a) < absolute_value(*b);
+        });
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (i % 4 == 0) {
+                map.write("\n");
+                page_check(linker, map);
+                map.write("     ");
+            }
+            map.write(symbol_number(linker, absolute_value(*list[i])));
+            map.write(list[i]->name.padded());
+            if ((i + 1) % 4 != 0 && i + 1 < list.size()) map.write(" | ");
+        }
+        map.write("\n");
+    }
+    page_check(linker, map);
+}
+
+void write_files(Linker& linker, TextSink& map) {
+    const Module* module = linker.first_module;
+    for (const InputFile* file = linker.first_file; file; file = file->next) {
+        print(map, "%-16s", file->name);
+        unsigned listed = 0;
+        for (; module != nullptr && module->file == file; module = module->next) {
+            std::string name = module->name.text();
+            if (listed == 0)
+                print(map, "  [ %8.8s", name.c_str());
+            else if (listed % 5 == 0)
+                print(map, ",\n%20s%8.8s", "", name.c_str());
+            else
+                print(map, ", %8.8s", name.c_str());
+            ++listed;
+        }
+        if (listed > 0) map.write(" ]");
+        map.write("\n");
+    }
+}
+
+} // namespace
+
+std::string radix_number(const Linker& linker, std::uint16_t value) {
+    switch (linker.settings.map_radix) {
+    case Radix::octal: return format_text("%06o\n", value);
+    case Radix::decimal: return format_text("%05u\n", value);
+    default: return format_text("%04X\n", value);
+    }
+}
+
+void write_map(Linker& linker, TextSink& map) {
+    linker.pager = MapPager{0, lines_per_page};
+    page_check(linker, map);
+
+    // The symbols bound to each contribution, in bucket order and newest first within a
+    // bucket: the order in which an area's list is gathered before it is sorted.
+    std::vector<std::vector<const Symbol*>> by_contribution(linker.contribution_total);
+    for (const Symbol* head : linker.buckets)
+        for (const Symbol* symbol = head; symbol; symbol = symbol->next)
+            if (symbol->contribution != nullptr)
+                by_contribution[symbol->contribution->id].push_back(symbol);
+
+    for (const Area* area = linker.first_area; area; area = area->next)
+        write_area(linker, map, *area, by_contribution);
+
+    page_line(linker, map);
+    map.write("\nFiles Linked      [ module(s) ]\n\n");
+    write_files(linker, map);
+    if (!linker.settings.base_definitions.empty()) {
+        page_line(linker, map);
+        map.write("\nUser Base Address Definitions\n\n");
+        for (const char* text : linker.settings.base_definitions) print(map, "%s\n", text);
+    }
+    if (!linker.settings.global_definitions.empty()) {
+        page_line(linker, map);
+        map.write("\nUser Global Definitions\n\n");
+        for (const char* text : linker.settings.global_definitions) print(map, "%s\n", text);
+    }
+    map.write("\n\f");
+    report_undefined_globals(linker, map);
+}
+
+} // namespace felvor

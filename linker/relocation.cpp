@@ -1,0 +1,281 @@
+// Pass 2: text lines fill the buffer, relocation lines adjust and emit it, paging lines set
+// the page that paged relocations are measured from.
+#include "linker.h"
+
+namespace felvor {
+
+namespace {
+
+constexpr unsigned mode_byte = 0x01;
+constexpr unsigned mode_symbol = 0x02;
+constexpr unsigned mode_pc_relative = 0x04;
+constexpr unsigned mode_two_items = 0x08;
+constexpr unsigned mode_unsigned = 0x10;
+constexpr unsigned mode_page_zero = 0x20;
+constexpr unsigned mode_paged = 0x40;
+
+const char* const error_messages[] = {
+    "",
+    "Unsigned Byte error",
+    "Byte PCR relocation error",
+    "Page0 relocation error",
+    "Page Mode relocation error",
+};
+
+struct RelocationErrorRecord {
+    std::uint16_t area_number;
+    std::uint16_t mode;
+    std::uint16_t offset;
+    std::uint16_t reference;
+    std::uint16_t unrelocated;
+};
+
+std::uint16_t buffer_word(const Linker& linker, std::size_t i) {
+    unsigned first = linker.text.value[i], second = linker.text.value[i + 1];
+    unsigned word =
+        linker.byte_order == ByteOrder::high_first ? first * 256 + second : first + second * 256;
+    return static_cast<std::uint16_t>(word);
+}
+
+void set_buffer_word(Linker& linker, std::size_t i, std::uint16_t word) {
+    std::uint16_t high = word >> 8, low = word & 0xFF;
+    bool high_first = linker.byte_order == ByteOrder::high_first;
+    linker.text.value[i] = high_first ? high : low;
+    linker.text.value[i + 1] = high_first ? low : high;
+}
+
+std::string file_name(const Module* module) {
+    return module != nullptr && module->file != nullptr ? module->file->name : "";
+}
+
+std::string module_name(const Module* module) {
+    return module != nullptr ? module->name.text() : "";
+}
+
+std::string area_name(const Contribution* piece) {
+    return piece != nullptr && piece->area != nullptr ? piece->area->name.text() : "";
+}
+
+void report_relocation_error(Linker& linker, int error, const RelocationErrorRecord& record) {
+    const Module& module = *linker.current_module;
+    std::string text = format_text("\n?Ostlak-W-%s", error_messages[error]);
+    const Contribution* defining;
+    std::uint16_t defined_value;
+    if ((record.mode & mode_symbol) != 0) {
+        const Symbol* symbol = symbol_slot(module, record.reference);
+        text += format_text(" for symbol  %.*s\n", 16, symbol->name.text().c_str());
+        defining = symbol->contribution;
+        defined_value = symbol->value;
+    } else {
+        text += "\n";
+        defining = area_slot(module, record.reference);
+        defined_value = record.unrelocated;
+    }
+    text += "         file        module      area        offset\n";
+    text += format_text("  Refby  %-8.8s    %-8.8s    %-8.8s    ", file_name(&module).c_str(),
+                        module.name.text().c_str(),
+                        area_name(area_slot(module, record.area_number)).c_str());
+    text += radix_number(linker, record.offset);
+    const Module* owner = defining != nullptr ? defining->module : nullptr;
+    text += format_text("  Defin  %-8.8s    %-8.8s    %-8.8s    ", file_name(owner).c_str(),
+                        module_name(owner).c_str(), area_name(defining).c_str());
+    text += radix_number(linker, defined_value);
+    report(linker, text);
+}
+
+// Reads "0 0" at the start of an R or P line.
+void leading_zeros(Linker& linker, LineCursor& cursor, const char* message) {
+    if (read_number(linker, cursor) != 0 || read_number(linker, cursor) != 0)
+        warn(linker, "%s", message);
+}
+
+// The value a field refers to: a symbol's absolute value or a contribution's address.
+// False when the slot is not one that the module filled.
+bool reference_value(Linker& linker, unsigned mode, std::uint16_t reference, std::uint16_t& value) {
+    const Module& module = *linker.current_module;
+    if ((mode & mode_symbol) != 0) {
+        const Symbol* symbol = symbol_slot(module, reference);
+        if (symbol == nullptr) return false;
+        value = absolute_value(*symbol);
+    } else {
+        const Contribution* piece = area_slot(module, reference);
+        if (piece == nullptr) return false;
+        value = piece->address;
+    }
+    return true;
+}
+
+bool field_fits(const Linker& linker, std::uint16_t index, bool two_items) {
+    return index >= 2 && index + (two_items ? 1u : 0u) < linker.text.count;
+}
+
+} // namespace
+
+void text_line(Linker& linker, LineCursor& cursor) {
+    TextBuffer& text = linker.text;
+    text = TextBuffer{};
+    bool malformed = false;
+    while (more_items(cursor) && text.count < text_capacity) {
+        std::size_t before = cursor.pos;
+        std::uint16_t item = read_number(linker, cursor);
+        if (cursor.pos == before) {
+            malformed = true; // not a number: the rest of the line cannot be read
+            break;
+        }
+        if (item > 0xFF) malformed = true;
+        text.value[text.count] = item;
+        text.keep[text.count] = true;
+        ++text.count;
+    }
+    if (text.count == text_capacity && more_items(cursor)) malformed = true;
+    // Missing address items read as 0.
+    while (text.count < 2) {
+        text.value[text.count] = 0;
+        text.keep[text.count] = true;
+        ++text.count;
+    }
+    text.pending = true;
+    if (malformed) warn(linker, "T input error\n");
+}
+
+void relocation_line(Linker& linker, LineCursor& cursor) {
+    const Module& module = *linker.current_module;
+    TextBuffer& text = linker.text;
+    if (!text.pending) {
+        // Relocating the same text twice would emit it twice, the second time wrongly.
+        warn(linker, "R input error\n");
+        return;
+    }
+    text.pending = false;
+    leading_zeros(linker, cursor, "R input error\n");
+    std::uint16_t area_number = read_word(linker, cursor);
+    const Contribution* text_piece = area_slot(module, area_number);
+    if (text_piece == nullptr) {
+        warn(linker, "R area error\n");
+        return;
+    }
+    std::uint16_t offset = buffer_word(linker, 0);
+    auto base = static_cast<std::uint16_t>(offset + text_piece->address);
+    set_buffer_word(linker, 0, base);
+    unsigned skipped = 2; // buffer items that stand for no output byte
+
+    while (more_items(cursor)) {
+        std::size_t before = cursor.pos;
+        unsigned mode = read_number(linker, cursor);
+        std::uint16_t index = read_number(linker, cursor);
+        std::uint16_t reference = read_word(linker, cursor);
+        if (cursor.pos == before) {
+            warn(linker, "R input error\n");
+            return;
+        }
+        std::uint16_t value;
+        if (!reference_value(linker, mode, reference, value)) {
+            warn(linker, (mode & mode_symbol) != 0 ? "R symbol error\n" : "R area error\n");
+            return;
+        }
+        bool byte = (mode & mode_byte) != 0;
+        bool two_items = !byte || (mode & mode_two_items) != 0;
+        if (!field_fits(linker, index, two_items)) {
+            warn(linker, "R index error\n");
+            return;
+        }
+        if ((mode & mode_pc_relative) != 0)
+            value = static_cast<std::uint16_t>(value - (base + index - skipped + (byte ? 1 : 2)));
+        if ((mode & (mode_page_zero | mode_paged)) != 0) {
+            std::uint16_t page_address =
+                linker.page.area != nullptr ? linker.page.area->address : 0;
+            value = static_cast<std::uint16_t>(value - (page_address + linker.page.offset));
+        }
+
+        std::uint16_t result;
+        if (byte && (mode & mode_two_items) != 0) {
+            result = static_cast<std::uint16_t>(buffer_word(linker, index) + value);
+            bool high_first = linker.byte_order == ByteOrder::high_first;
+            std::size_t low_item = high_first ? index + 1u : index;
+            std::size_t dropped = high_first ? index : index + 1u;
+            text.value[low_item] = result & 0xFF;
+            text.keep[dropped] = false;
+            ++skipped;
+        } else if (byte) {
+            result = static_cast<std::uint16_t>(text.value[index] + value);
+            text.value[index] = result & 0xFF;
+        } else {
+            result = static_cast<std::uint16_t>(buffer_word(linker, index) + value);
+            set_buffer_word(linker, index, result);
+        }
+
+        int error = 0;
+        if (byte && (mode & mode_unsigned) != 0 && result > 0xFF) error = 1;
+        if (byte && (mode & mode_pc_relative) != 0 && result > 0x7F && result < 0xFF80) error = 2;
+        if ((mode & mode_page_zero) != 0) {
+            std::uint16_t page_address =
+                linker.page.area != nullptr ? linker.page.area->address : 0;
+            if (result > 0xFF || page_address != 0 || linker.page.offset != 0) error = 3;
+        }
+        if ((mode & mode_paged) != 0 && result > 0xFF) error = 4;
+        if (error != 0) {
+            RelocationErrorRecord record{area_number, static_cast<std::uint16_t>(mode),
+                                         static_cast<std::uint16_t>(offset + index - skipped - 1),
+                                         reference, static_cast<std::uint16_t>(result - value)};
+            report_relocation_error(linker, error, record);
+        }
+    }
+    if (linker.output) write_data_record(linker);
+}
+
+void paging_line(Linker& linker, LineCursor& cursor) {
+    const Module& module = *linker.current_module;
+    TextBuffer& text = linker.text;
+    if (!text.pending) {
+        warn(linker, "P input error\n");
+        return;
+    }
+    text.pending = false;
+    leading_zeros(linker, cursor, "P input error\n");
+    if (area_slot(module, read_word(linker, cursor)) == nullptr) {
+        warn(linker, "P area error\n");
+        return;
+    }
+    while (more_items(cursor)) {
+        std::size_t before = cursor.pos;
+        unsigned mode = read_number(linker, cursor);
+        std::uint16_t index = read_number(linker, cursor);
+        std::uint16_t reference = read_word(linker, cursor);
+        if (cursor.pos == before) {
+            warn(linker, "P input error\n");
+            return;
+        }
+        std::uint16_t value;
+        if (!reference_value(linker, mode, reference, value)) {
+            warn(linker, (mode & mode_symbol) != 0 ? "P symbol error\n" : "P area error\n");
+            return;
+        }
+        if (!field_fits(linker, index, true)) {
+            warn(linker, "P index error\n");
+            return;
+        }
+        set_buffer_word(linker, index,
+                        static_cast<std::uint16_t>(buffer_word(linker, index) + value));
+    }
+    // Items missing from the text line read as 0.
+    Contribution* page_piece = area_slot(module, buffer_word(linker, 2));
+    if (page_piece == nullptr) {
+        warn(linker, "P area error\n");
+        return;
+    }
+    linker.page.contribution = page_piece;
+    linker.page.area = page_piece->area;
+    linker.page.offset = buffer_word(linker, 4);
+    if ((linker.page.area->address & 0xFF) != 0 || (linker.page.offset & 0xFF) != 0) {
+        std::string report_text = "\n?Ostlak-W-Page Definition Boundary Error\n";
+        report_text += "         file        module      pgarea      pgoffset\n";
+        report_text += format_text(
+            "  PgDef  %-8.8s    %-8.8s    %-8.8s    ", file_name(page_piece->module).c_str(),
+            module_name(page_piece->module).c_str(), page_piece->area->name.text().c_str());
+        report_text += radix_number(
+            linker, static_cast<std::uint16_t>(linker.page.area->address + linker.page.offset));
+        report(linker, report_text);
+    }
+}
+
+} // namespace felvor
