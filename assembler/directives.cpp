@@ -1,0 +1,263 @@
+// Directives: module and area structure, names, data and reserved space.
+#include "assembler.hpp"
+#include "text.hpp"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace okrand {
+
+namespace {
+
+enum class Directive { Title, Module, Area, Org, Globl, Byte, Word, Space, Ascii, Asciz };
+
+struct DirectiveName {
+    std::string_view name;
+    Directive kind;
+};
+
+constexpr std::array<DirectiveName, 14> kDirectives = {{
+    {".TITLE", Directive::Title},
+    {".MODULE", Directive::Module},
+    {".AREA", Directive::Area},
+    {".ORG", Directive::Org},
+    {".GLOBL", Directive::Globl},
+    {".DB", Directive::Byte},
+    {".BYTE", Directive::Byte},
+    {".DW", Directive::Word},
+    {".WORD", Directive::Word},
+    {".DS", Directive::Space},
+    {".BLKB", Directive::Space},
+    {".ASCII", Directive::Ascii},
+    {".ASCIZ", Directive::Asciz},
+    {".GLOBAL", Directive::Globl},
+}};
+
+const DirectiveName* find_directive(std::string_view upper) {
+    for (const auto& d : kDirectives)
+        if (d.name == upper) return &d;
+    return nullptr;
+}
+
+bool whole_name(std::string_view s) {
+    return !s.empty() && name_length(s) == s.size();
+}
+
+void module(Assembler& as, std::string_view operands) {
+    if (!whole_name(operands)) return as.error(".module needs a name");
+    if (as.pass == 1) as.module_name = std::string(operands);
+}
+
+void area(Assembler& as, std::string_view operands) {
+    size_t n = name_length(operands);
+    if (n == 0) return as.error(".area needs a name");
+    std::string_view name = operands.substr(0, n);
+    std::string_view rest = trim(operands.substr(n));
+    bool given = false, absolute = false, overlay = false, concatenated = false, paged = false;
+    if (!rest.empty()) {
+        if (rest.front() != '(' || rest.back() != ')')
+            return as.error("area options must be written as (ABS), (REL), (OVR) or (CON)");
+        std::vector<std::string_view> options;
+        split_operands(rest.substr(1, rest.size() - 2), options);
+        for (std::string_view o : options) {
+            if (equals_upper(o, "ABS"))
+                absolute = true;
+            else if (equals_upper(o, "REL"))
+                absolute = false;
+            else if (equals_upper(o, "OVR"))
+                overlay = true;
+            else if (equals_upper(o, "CON"))
+                concatenated = true;
+            else if (equals_upper(o, "PAG"))
+                paged = true;
+            else
+                return as.error("unknown area option '" + std::string(o) + "'");
+        }
+        if (overlay && concatenated) return as.error("an area cannot be both OVR and CON");
+        given = true;
+    }
+    uint8_t flags = static_cast<uint8_t>(
+        (absolute ? kAreaAbsolute : 0) |
+        ((overlay || (absolute && !concatenated)) ? kAreaOverlay : 0) | (paged ? kAreaPaged : 0));
+    for (size_t i = 0; i < as.areas.size(); ++i) {
+        Area& a = as.areas[i];
+        if (a.name != name) continue;
+        if (given) {
+            if (a.flags_given && a.flags != flags)
+                return as.error("area " + a.name + " declared again with other options");
+            a.flags = flags;
+            a.flags_given = true;
+        }
+        as.current_area = static_cast<int>(i);
+        return;
+    }
+    if (as.areas.size() >= 0xFFFF) return as.error("too many areas");
+    Area a;
+    a.name = std::string(name);
+    a.flags = flags;
+    a.flags_given = given;
+    as.areas.push_back(std::move(a));
+    as.current_area = static_cast<int>(as.areas.size()) - 1;
+}
+
+void org(Assembler& as, std::string_view operands) {
+    int area = as.area_for_output();
+    if (!(as.areas[area].flags & kAreaAbsolute))
+        return as.error(".org is allowed only in an absolute area");
+    auto v = evaluate(as, operands, true);
+    if (!v) return;
+    if (!(is_constant(*v) || (v->kind == ValueKind::AreaRelative && v->index == area)))
+        return as.error(".org needs an address in this area");
+    if (v->addend < 0 || v->addend > 0xFFFF) return as.error(".org address out of range");
+    as.set_location(static_cast<uint32_t>(v->addend));
+    as.note_address();
+}
+
+void globl(Assembler& as, std::string_view operands) {
+    std::vector<std::string_view> names;
+    split_operands(operands, names);
+    if (names.empty()) return as.error(".globl needs a name");
+    for (std::string_view name : names) {
+        if (!whole_name(name)) return as.error("bad name '" + std::string(name) + "' in .globl");
+        as.symbols[as.intern_symbol(name)].global = true;
+    }
+}
+
+// One byte of a .db list: a constant, or the low byte of a relocated value below 256.
+void data_byte(Assembler& as, const Value& v) {
+    Piece p;
+    if (is_constant(v)) {
+        if (v.addend < -128 || v.addend > 255) {
+            as.error("value " + std::to_string(v.addend) + " does not fit in a byte");
+        }
+        p.push(static_cast<uint8_t>(v.addend));
+        p.byte_count = 1;
+    } else {
+        p.has_fixup = true;
+        p.fixup.item = 0;
+        p.fixup.mode = kRelByte | kRelTwoItems | kRelUnsigned;
+        if (v.kind == ValueKind::External) {
+            p.fixup.mode |= kRelSymbol;
+            p.fixup.ref = as.pass == 2 ? as.reference_slot(v.index) : 0;
+        } else {
+            p.fixup.ref = v.index;
+        }
+        p.push(static_cast<uint8_t>(v.addend & 0xFF));
+        p.push(static_cast<uint8_t>((v.addend >> 8) & 0xFF));
+        p.byte_count = 1;
+    }
+    as.emit(p);
+}
+
+void data_word(Assembler& as, const Value& v) {
+    Piece p;
+    if (is_constant(v)) {
+        if (v.addend < -32768 || v.addend > 0xFFFF)
+            as.error("value " + std::to_string(v.addend) + " does not fit in a word");
+    } else {
+        p.has_fixup = true;
+        p.fixup.item = 0;
+        p.fixup.mode = 0;
+        if (v.kind == ValueKind::External) {
+            p.fixup.mode = kRelSymbol;
+            p.fixup.ref = as.pass == 2 ? as.reference_slot(v.index) : 0;
+        } else {
+            p.fixup.ref = v.index;
+        }
+    }
+    p.push(static_cast<uint8_t>(v.addend & 0xFF));
+    p.push(static_cast<uint8_t>((v.addend >> 8) & 0xFF));
+    p.byte_count = 2;
+    as.emit(p);
+}
+
+void string_bytes(Assembler& as, const std::string& s) {
+    for (char c : s) {
+        Piece p;
+        p.push(static_cast<uint8_t>(c));
+        p.byte_count = 1;
+        as.emit(p);
+    }
+}
+
+// Reads a quoted string operand; nullopt after reporting.
+std::optional<std::string> quoted(Assembler& as, std::string_view item) {
+    if (item.size() < 2 || item.front() != '"') {
+        as.error("a string in double quotes is needed");
+        return std::nullopt;
+    }
+    size_t pos = 1;
+    std::string out;
+    if (!read_string(item, pos, out) || pos != item.size()) {
+        as.error("bad string");
+        return std::nullopt;
+    }
+    return out;
+}
+
+void data(Assembler& as, std::string_view operands, bool words) {
+    std::vector<std::string_view> items;
+    split_operands(operands, items);
+    if (items.empty()) return as.error("data directive needs a value");
+    for (std::string_view item : items) {
+        if (item.empty()) {
+            as.error("empty value in data list");
+            continue;
+        }
+        if (!words && item.front() == '"') {
+            if (auto s = quoted(as, item)) string_bytes(as, *s);
+            continue;
+        }
+        auto v = evaluate(as, item);
+        Value value = v.value_or(Value{});
+        if (words)
+            data_word(as, value);
+        else
+            data_byte(as, value);
+    }
+}
+
+void space(Assembler& as, std::string_view operands) {
+    auto v = evaluate(as, operands, true);
+    if (!v) return;
+    if (!is_constant(*v)) return as.error(".ds needs a constant size");
+    if (v->addend < 0 || v->addend > 0xFFFF) return as.error(".ds size out of range");
+    as.note_address();
+    as.advance(static_cast<uint32_t>(v->addend));
+}
+
+void ascii(Assembler& as, std::string_view operands, bool terminated) {
+    auto s = quoted(as, operands);
+    if (!s) {
+        // Keep the size of pass 1 and pass 2 alike: nothing is emitted for a bad string.
+        return;
+    }
+    if (terminated) s->push_back('\0');
+    string_bytes(as, *s);
+}
+
+} // namespace
+
+bool is_directive(std::string_view upper_name) {
+    return find_directive(upper_name) != nullptr;
+}
+
+void assemble_directive(Assembler& as, std::string_view upper_name, std::string_view operands) {
+    const DirectiveName* d = find_directive(upper_name);
+    if (!d) return as.error("unknown directive '" + std::string(upper_name) + "'");
+    switch (d->kind) {
+    case Directive::Title: return;
+    case Directive::Module: return module(as, operands);
+    case Directive::Area: return area(as, operands);
+    case Directive::Org: return org(as, operands);
+    case Directive::Globl: return globl(as, operands);
+    case Directive::Byte: return data(as, operands, false);
+    case Directive::Word: return data(as, operands, true);
+    case Directive::Space: return space(as, operands);
+    case Directive::Ascii: return ascii(as, operands, false);
+    case Directive::Asciz: return ascii(as, operands, true);
+    }
+}
+
+} // namespace okrand

@@ -1,0 +1,224 @@
+// The two passes over a source text, and the program around them: files in and out.
+#include "assembler.hpp"
+#include "okrand.hpp"
+#include "text.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+namespace okrand {
+
+namespace {
+
+// Longest name written into the object file, so that every line stays within what the linker
+// reads in one line.
+constexpr size_t kMaxObjectName = 100;
+
+void run_pass(Assembler& as, std::string_view source, int pass) {
+    as.pass = pass;
+    as.current_area = -1;
+    as.statement_pc = 0;
+    for (Area& a : as.areas) {
+        a.pc = 0;
+        a.size = 0;
+    }
+    size_t pos = 0;
+    std::string_view line;
+    as.line_no = 0;
+    while (next_line(source, pos, line)) {
+        ++as.line_no;
+        assemble_line(as, line);
+    }
+}
+
+// Equates that named later lines get their values before pass 2 uses them.
+void settle_equates(Assembler& as) {
+    for (size_t round = 0; round < 8; ++round) {
+        bool changed = false;
+        for (size_t i = 0; i < as.symbols.size(); ++i) {
+            if (as.symbols[i].kind != SymbolKind::Equate || as.symbols[i].known_early) continue;
+            std::string text = as.symbols[i].equate_text;
+            as.line_no = as.symbols[i].def_line;
+            auto v = evaluate(as, text);
+            if (!v) continue;
+            Value& old = as.symbols[i].value;
+            if (old.kind != v->kind || old.index != v->index || old.addend != v->addend) {
+                old = *v;
+                changed = true;
+            }
+        }
+        if (!changed) break;
+    }
+}
+
+std::string default_module_name(std::string_view file_name) {
+    size_t slash = file_name.find_last_of('/');
+    std::string_view base =
+        slash == std::string_view::npos ? file_name : file_name.substr(slash + 1);
+    std::string name;
+    for (char c : base) {
+        if (c == '.') break;
+        if (is_name_char(c)) name += c;
+    }
+    if (name.empty()) name = "module";
+    return name;
+}
+
+void append_hex(std::string& out, unsigned value) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%X", value);
+    out += buffer;
+}
+
+// Checks what only the whole module shows; reports with the line of the definition.
+void check_module(Assembler& as) {
+    as.pass = 2;
+    for (const Area& a : as.areas) {
+        if (a.size > 0xFFFF && !a.overflow_reported) {
+            as.line_no = 0;
+            as.line_failed = false;
+            as.diag.error(as.line_no, "area " + a.name + " is 64 KB or more");
+        }
+        if (a.name.size() > kMaxObjectName)
+            as.diag.error(0, "area name " + a.name.substr(0, 16) + "... is too long");
+    }
+    for (const Symbol& s : as.symbols) {
+        bool written = (s.global && s.kind != SymbolKind::Undefined) || s.ref_slot >= 0;
+        if (!written) continue;
+        if (s.name.size() > kMaxObjectName)
+            as.diag.error(s.def_line, "name " + s.name.substr(0, 16) + "... is too long");
+        if (s.global && s.kind == SymbolKind::Equate && s.value.kind == ValueKind::External)
+            as.diag.error(s.def_line, "global '" + s.name + "' is defined by an external name");
+    }
+    if (as.symbols.size() > 0xFFFF) as.diag.error(0, "too many names");
+}
+
+} // namespace
+
+std::string object_text(Assembler& as) {
+    std::vector<const Symbol*> absolute;
+    std::vector<std::vector<const Symbol*>> in_area(as.areas.size());
+    for (const Symbol& s : as.symbols) {
+        if (!s.global || s.kind == SymbolKind::Undefined) continue;
+        if (s.value.kind == ValueKind::AreaRelative)
+            in_area[s.value.index].push_back(&s);
+        else if (s.value.kind == ValueKind::Constant)
+            absolute.push_back(&s);
+    }
+    size_t definitions = absolute.size();
+    for (const auto& list : in_area) definitions += list.size();
+
+    std::string out = "XL\nH ";
+    append_hex(out, static_cast<unsigned>(as.areas.size()));
+    out += " areas ";
+    append_hex(out, static_cast<unsigned>(as.ref_order.size() + definitions));
+    out += " global symbols\nM ";
+    out += as.module_name;
+    out += '\n';
+    char buffer[16];
+    auto symbol_line = [&](const Symbol& s, bool definition) {
+        out += "S ";
+        out += s.name;
+        std::snprintf(buffer, sizeof buffer, "%s%04X", definition ? " Def" : " Ref",
+                      definition ? static_cast<unsigned>(s.value.addend) & 0xFFFF : 0u);
+        out += buffer;
+        out += '\n';
+    };
+    for (int index : as.ref_order) symbol_line(as.symbols[index], false);
+    for (const Symbol* s : absolute) symbol_line(*s, true);
+    for (size_t i = 0; i < as.areas.size(); ++i) {
+        const Area& a = as.areas[i];
+        out += "A ";
+        out += a.name;
+        out += " size ";
+        append_hex(out, a.size & 0xFFFF);
+        out += " flags ";
+        append_hex(out, a.flags);
+        out += '\n';
+        for (const Symbol* s : in_area[i]) symbol_line(*s, true);
+    }
+    out += as.writer.text();
+    return out;
+}
+
+AssembleResult assemble(std::string_view source, std::string_view file_name, bool want_listing) {
+    Assembler as(file_name, want_listing);
+    as.module_name = default_module_name(file_name);
+    run_pass(as, source, 1);
+    settle_equates(as);
+    run_pass(as, source, 2);
+    as.writer.flush();
+    check_module(as);
+
+    AssembleResult result;
+    result.ok = as.diag.error_count() == 0;
+    result.diagnostics = as.diag.text();
+    if (result.ok) result.object = object_text(as);
+    if (want_listing) result.listing = listing_text(as, source);
+    return result;
+}
+
+std::string output_name(std::string_view input, std::string_view extension) {
+    size_t slash = input.find_last_of('/');
+    size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+    size_t dot = input.find_last_of('.');
+    std::string name(input);
+    if (dot != std::string_view::npos && dot > start) name.resize(dot);
+    name += extension;
+    return name;
+}
+
+namespace {
+
+bool write_file(const std::string& path, const std::string& text, std::ostream& err) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (out) out.close();
+    if (!out) {
+        err << "okrand: cannot write " << path << ": " << std::strerror(errno) << '\n';
+        std::remove(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int run(const RunOptions& options, std::ostream& err) {
+    std::string object_path = output_name(options.input, ".rel");
+    std::string listing_path = output_name(options.input, ".lst");
+    if (object_path == options.input || listing_path == options.input) {
+        err << "okrand: " << options.input << ": the source must not be named .rel or .lst\n";
+        return 1;
+    }
+    std::ifstream in(options.input, std::ios::binary);
+    if (!in) {
+        err << "okrand: cannot open " << options.input << ": " << std::strerror(errno) << '\n';
+        return 1;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        err << "okrand: cannot read " << options.input << '\n';
+        return 1;
+    }
+    std::string source = buffer.str();
+
+    AssembleResult result = assemble(source, options.input, options.listing);
+    err << result.diagnostics;
+    bool ok = result.ok;
+    if (options.listing && !write_file(listing_path, result.listing, err)) ok = false;
+    if (options.object) {
+        if (ok)
+            ok = write_file(object_path, result.object, err);
+        else
+            std::remove(object_path.c_str()); // a stale object would be linked
+    }
+    return ok ? 0 : 1;
+}
+
+} // namespace okrand

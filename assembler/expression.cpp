@@ -1,0 +1,284 @@
+// Expressions: C operators and precedence over 32-bit values, with names that relocate. A
+// relocatable value may only gain or lose a constant; the difference of two offsets in the same
+// area is a constant.
+#include "assembler.hpp"
+#include "text.hpp"
+
+#include <string>
+
+namespace okrand {
+
+namespace {
+
+constexpr int kMaxDepth = 200;
+
+class Evaluator {
+public:
+    Evaluator(Assembler& as, std::string_view text, bool early)
+        : as_(as), text_(text), early_(early) {}
+
+    std::optional<Value> run() {
+        auto v = parse_or();
+        if (!v) return std::nullopt;
+        skip_blanks();
+        if (pos_ < text_.size())
+            return fail("unexpected '" + std::string(1, text_[pos_]) + "' in expression");
+        return v;
+    }
+
+private:
+    Assembler& as_;
+    std::string_view text_;
+    bool early_;
+    size_t pos_ = 0;
+    int depth_ = 0;
+
+    std::optional<Value> fail(std::string_view message) {
+        as_.error(message);
+        return std::nullopt;
+    }
+
+    void skip_blanks() {
+        while (pos_ < text_.size() && is_blank(text_[pos_])) ++pos_;
+    }
+
+    // Looks at the next operator after blanks; `op` of one or two characters.
+    bool take(std::string_view op) {
+        skip_blanks();
+        if (text_.substr(pos_, op.size()) != op) return false;
+        // '||' and '&&' are not operators of ours.
+        if ((op == "|" || op == "&") && pos_ + 1 < text_.size() && text_[pos_ + 1] == op[0])
+            return false;
+        pos_ += op.size();
+        return true;
+    }
+
+    static int32_t wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+
+    std::optional<Value> constant_op(char op, const Value& a, const Value& b) {
+        if (!is_constant(a) || !is_constant(b))
+            return fail(std::string("operator '") + op + "' needs constant operands");
+        int64_t x = a.addend, y = b.addend;
+        int64_t r = 0;
+        switch (op) {
+        case '*': r = x * y; break;
+        case '/':
+        case '%':
+            if (y == 0) return fail("division by zero");
+            r = (op == '/') ? x / y : x % y;
+            break;
+        case '&': r = x & y; break;
+        case '|': r = x | y; break;
+        case '^': r = x ^ y; break;
+        case '<':
+            if (y < 0) return fail("negative shift count");
+            r = (y >= 32) ? 0 : static_cast<int64_t>(static_cast<uint32_t>(x) << y);
+            break;
+        case '>':
+            if (y < 0) return fail("negative shift count");
+            r = (y >= 32) ? (x < 0 ? -1 : 0) : (x >> y);
+            break;
+        default: break;
+        }
+        return Value{ValueKind::Constant, 0, wrap(r)};
+    }
+
+    std::optional<Value> parse_or() {
+        auto left = parse_xor();
+        while (left && take("|")) {
+            auto right = parse_xor();
+            if (!right) return std::nullopt;
+            left = constant_op('|', *left, *right);
+        }
+        return left;
+    }
+
+    std::optional<Value> parse_xor() {
+        auto left = parse_and();
+        while (left && take("^")) {
+            auto right = parse_and();
+            if (!right) return std::nullopt;
+            left = constant_op('^', *left, *right);
+        }
+        return left;
+    }
+
+    std::optional<Value> parse_and() {
+        auto left = parse_shift();
+        while (left && take("&")) {
+            auto right = parse_shift();
+            if (!right) return std::nullopt;
+            left = constant_op('&', *left, *right);
+        }
+        return left;
+    }
+
+    std::optional<Value> parse_shift() {
+        auto left = parse_additive();
+        while (left) {
+            char op;
+            if (take("<<"))
+                op = '<';
+            else if (take(">>"))
+                op = '>';
+            else
+                break;
+            auto right = parse_additive();
+            if (!right) return std::nullopt;
+            left = constant_op(op, *left, *right);
+        }
+        return left;
+    }
+
+    std::optional<Value> parse_additive() {
+        auto left = parse_multiplicative();
+        while (left) {
+            bool plus;
+            if (take("+"))
+                plus = true;
+            else if (take("-"))
+                plus = false;
+            else
+                break;
+            auto right = parse_multiplicative();
+            if (!right) return std::nullopt;
+            left = plus ? add(*left, *right) : subtract(*left, *right);
+        }
+        return left;
+    }
+
+    std::optional<Value> add(const Value& a, const Value& b) {
+        if (is_constant(b)) return Value{a.kind, a.index, wrap(int64_t{a.addend} + b.addend)};
+        if (is_constant(a)) return Value{b.kind, b.index, wrap(int64_t{a.addend} + b.addend)};
+        return fail("cannot add two relocatable values");
+    }
+
+    std::optional<Value> subtract(const Value& a, const Value& b) {
+        if (is_constant(b)) return Value{a.kind, a.index, wrap(int64_t{a.addend} - b.addend)};
+        if (a.kind == b.kind && a.index == b.index)
+            return Value{ValueKind::Constant, 0, wrap(int64_t{a.addend} - b.addend)};
+        return fail("cannot subtract values of different areas or names");
+    }
+
+    std::optional<Value> parse_multiplicative() {
+        auto left = parse_unary();
+        while (left) {
+            char op;
+            if (take("*"))
+                op = '*';
+            else if (take("/"))
+                op = '/';
+            else if (take("%"))
+                op = '%';
+            else
+                break;
+            auto right = parse_unary();
+            if (!right) return std::nullopt;
+            left = constant_op(op, *left, *right);
+        }
+        return left;
+    }
+
+    std::optional<Value> parse_unary() {
+        skip_blanks();
+        if (pos_ < text_.size() &&
+            (text_[pos_] == '-' || text_[pos_] == '~' || text_[pos_] == '+')) {
+            char op = text_[pos_++];
+            if (++depth_ > kMaxDepth) return fail("expression nested too deeply");
+            auto v = parse_unary();
+            --depth_;
+            if (!v) return std::nullopt;
+            if (op == '+') return v;
+            if (!is_constant(*v))
+                return fail(std::string("operator '") + op + "' needs a constant operand");
+            int64_t x = v->addend;
+            return Value{ValueKind::Constant, 0, wrap(op == '-' ? -x : ~x)};
+        }
+        return parse_primary();
+    }
+
+    std::optional<Value> parse_number() {
+        size_t start = pos_;
+        int radix = 10;
+        if (text_[pos_] == '0' && pos_ + 1 < text_.size()) {
+            char p = to_upper(text_[pos_ + 1]);
+            if (p == 'X')
+                radix = 16;
+            else if (p == 'B')
+                radix = 2;
+            else if (p == 'O')
+                radix = 8;
+            if (radix != 10) pos_ += 2;
+        }
+        size_t digits_start = pos_;
+        uint32_t value = 0;
+        bool too_big = false;
+        while (pos_ < text_.size() && is_name_char(text_[pos_])) {
+            char c = to_upper(text_[pos_]);
+            int d = is_digit(c) ? c - '0' : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : 99;
+            if (d >= radix)
+                return fail("bad number '" + std::string(text_.substr(start, pos_ + 1 - start)) +
+                            "'");
+            value = value * radix + d;
+            if (value > 0xFFFF) too_big = true, value = 0x10000;
+            ++pos_;
+        }
+        if (pos_ == digits_start) return fail("bad number");
+        if (too_big)
+            return fail("number " + std::string(text_.substr(start, pos_ - start)) +
+                        " does not fit in 16 bits");
+        return Value{ValueKind::Constant, 0, static_cast<int32_t>(value)};
+    }
+
+    std::optional<Value> parse_name() {
+        size_t n = name_length(text_.substr(pos_));
+        std::string_view name = text_.substr(pos_, n);
+        pos_ += n;
+        int index = as_.intern_symbol(name);
+        Symbol& sym = as_.symbols[index];
+        if (early_ &&
+            (sym.kind == SymbolKind::Undefined || !sym.known_early || sym.def_line >= as_.line_no))
+            return fail("'" + std::string(name) + "' must be defined before this line");
+        if (sym.kind != SymbolKind::Undefined) return sym.value;
+        if (as_.pass == 2) sym.referenced = true;
+        return Value{ValueKind::External, index, 0};
+    }
+
+    std::optional<Value> parse_primary() {
+        skip_blanks();
+        if (pos_ >= text_.size()) return fail("missing value in expression");
+        char c = text_[pos_];
+        if (c == '(') {
+            ++pos_;
+            if (++depth_ > kMaxDepth) return fail("expression nested too deeply");
+            auto v = parse_or();
+            --depth_;
+            if (!v) return std::nullopt;
+            skip_blanks();
+            if (pos_ >= text_.size() || text_[pos_] != ')') return fail("missing ')'");
+            ++pos_;
+            return v;
+        }
+        if (is_digit(c)) return parse_number();
+        if (c == '\'') {
+            ++pos_;
+            auto code = read_char_constant(text_, pos_);
+            if (!code) return fail("bad character constant");
+            return Value{ValueKind::Constant, 0, *code};
+        }
+        if (c == '$' && (pos_ + 1 >= text_.size() || !is_name_char(text_[pos_ + 1]))) {
+            ++pos_;
+            return as_.here();
+        }
+        if (is_name_start(c)) return parse_name();
+        return fail("unexpected '" + std::string(1, c) + "' in expression");
+    }
+};
+
+} // namespace
+
+std::optional<Value> evaluate(Assembler& as, std::string_view text, bool early) {
+    return Evaluator(as, text, early).run();
+}
+
+} // namespace okrand

@@ -1,0 +1,59 @@
+// Text and relocation lines of the object file, built from pieces of code as pass 2 makes them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace okrand {
+
+// Relocation mode bits of the object format.
+inline constexpr uint8_t kRelByte = 0x01;
+inline constexpr uint8_t kRelSymbol = 0x02;
+inline constexpr uint8_t kRelPcRelative = 0x04;
+inline constexpr uint8_t kRelTwoItems = 0x08; // byte field held as a word; its low byte is kept
+inline constexpr uint8_t kRelUnsigned = 0x10;
+
+struct Fixup {
+    uint8_t mode = 0;
+    uint8_t item = 0; // first item of the field within the piece
+    int ref = 0;      // area slot, or symbol slot with kRelSymbol
+};
+
+// A few bytes that stay together on one text line: one instruction or one data item, with at
+// most one relocated field.
+struct Piece {
+    std::array<uint8_t, 4> items{};
+    uint8_t item_count = 0;
+    uint8_t byte_count = 0; // bytes in the image; one less than items for a two-item field
+    bool has_fixup = false;
+    Fixup fixup;
+
+    // Appends one item; false when the piece is full.
+    bool push(uint8_t item) {
+        if (item_count >= items.size()) return false;
+        items[item_count++] = item;
+        return true;
+    }
+};
+
+class ObjectWriter {
+public:
+    void add(int area, uint32_t offset, const Piece& piece);
+    void flush();
+    const std::string& text() const { return text_; }
+
+private:
+    static constexpr int kMaxData = 14; // items after the two address items
+
+    std::string text_;
+    int area_ = -1;
+    uint32_t start_ = 0; // offset of the line's first byte
+    uint32_t next_ = 0;  // offset just behind the line's last byte
+    std::array<uint8_t, kMaxData> data_{};
+    int count_ = 0;
+    std::array<Fixup, kMaxData> fixups_{};
+    int fixup_count_ = 0;
+};
+
+} // namespace okrand

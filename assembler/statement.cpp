@@ -1,0 +1,234 @@
+// One source line: labels, an equate, a directive or an instruction; and the location counter.
+#include "assembler.hpp"
+#include "text.hpp"
+
+#include <string>
+
+namespace okrand {
+
+void Assembler::error(std::string_view text) {
+    if (pass != 2 || line_failed) return;
+    line_failed = true;
+    diag.error(line_no, text);
+    if (want_listing && !listed.empty()) listed.back().error = std::string(text);
+}
+
+int Assembler::find_symbol(std::string_view name) const {
+    auto it = symbol_index.find(name);
+    return it == symbol_index.end() ? -1 : it->second;
+}
+
+int Assembler::intern_symbol(std::string_view name) {
+    auto it = symbol_index.find(name);
+    if (it != symbol_index.end()) return it->second;
+    int index = static_cast<int>(symbols.size());
+    symbols.push_back(Symbol{});
+    symbols.back().name = std::string(name);
+    symbol_index.emplace(symbols.back().name, index);
+    return index;
+}
+
+int Assembler::area_for_output() {
+    if (current_area < 0) {
+        for (size_t i = 0; i < areas.size(); ++i) {
+            if (areas[i].name == "_CODE") {
+                current_area = static_cast<int>(i);
+                return current_area;
+            }
+        }
+        areas.push_back(Area{});
+        areas.back().name = "_CODE";
+        current_area = static_cast<int>(areas.size()) - 1;
+    }
+    return current_area;
+}
+
+Value Assembler::here() {
+    return Value{ValueKind::AreaRelative, area_for_output(), static_cast<int32_t>(statement_pc)};
+}
+
+int Assembler::reference_slot(int symbol) {
+    Symbol& sym = symbols[symbol];
+    if (sym.ref_slot < 0) {
+        sym.ref_slot = static_cast<int>(ref_order.size());
+        ref_order.push_back(symbol);
+    }
+    return sym.ref_slot;
+}
+
+void Assembler::note_address() {
+    if (pass != 2 || !want_listing || listed.empty() || listed.back().has_address) return;
+    listed.back().has_address = true;
+    listed.back().address = areas[area_for_output()].pc;
+}
+
+void Assembler::advance(uint32_t bytes) {
+    Area& area = areas[area_for_output()];
+    if (area.pc + bytes > 0x10000) {
+        if (!area.overflow_reported && pass == 2) {
+            error("area " + area.name + " grows beyond 64 KB");
+            area.overflow_reported = true;
+        }
+        area.pc = 0x10000;
+    } else {
+        area.pc += bytes;
+    }
+    if (area.pc > area.size) area.size = area.pc;
+}
+
+void Assembler::set_location(uint32_t offset) {
+    Area& area = areas[area_for_output()];
+    area.pc = offset;
+    if (area.pc > area.size) area.size = area.pc;
+}
+
+void Assembler::emit(const Piece& piece) {
+    int area = area_for_output();
+    uint32_t offset = areas[area].pc;
+    if (pass == 2 && offset + piece.byte_count <= 0x10000) {
+        writer.add(area, offset, piece);
+        if (want_listing && !listed.empty()) {
+            note_address();
+            ListedLine& l = listed.back();
+            for (int i = 0; i < piece.item_count; ++i) {
+                bool in_field = piece.has_fixup && i >= piece.fixup.item;
+                bool two_items = piece.has_fixup && (piece.fixup.mode & kRelTwoItems) &&
+                                 (piece.fixup.mode & kRelByte);
+                if (two_items && i == piece.fixup.item + 1) continue;
+                listed_bytes.push_back({piece.items[i], in_field});
+                ++l.byte_count;
+            }
+        }
+    }
+    advance(piece.byte_count);
+}
+
+namespace {
+
+void define_label(Assembler& as, std::string_view name, bool global) {
+    int index = as.intern_symbol(name);
+    Symbol& sym = as.symbols[index];
+    if (global) sym.global = true;
+    Value here = as.here();
+    as.note_address();
+    if (as.pass == 1) {
+        if (sym.kind != SymbolKind::Undefined) {
+            as.duplicate_lines.push_back(as.line_no);
+            as.duplicate_names.push_back(std::string(name));
+            return;
+        }
+        sym.kind = SymbolKind::Label;
+        sym.value = here;
+        sym.known_early = true;
+        sym.def_line = as.line_no;
+        return;
+    }
+    if (sym.def_line != as.line_no) return; // the duplicate, reported by assemble_line
+    if (sym.value.index != here.index || sym.value.addend != here.addend)
+        as.error("label '" + std::string(name) + "' moved between passes");
+}
+
+void define_equate(Assembler& as, std::string_view name, std::string_view expr) {
+    int index = as.intern_symbol(name);
+    Symbol& sym = as.symbols[index];
+    if (as.pass == 1) {
+        if (sym.kind != SymbolKind::Undefined) {
+            as.duplicate_lines.push_back(as.line_no);
+            as.duplicate_names.push_back(std::string(name));
+            return;
+        }
+        // Known early when every name in it is: try the strict evaluation first.
+        auto strict = evaluate(as, expr, true);
+        auto value = strict ? strict : evaluate(as, expr);
+        Symbol& def = as.symbols[index];
+        def.kind = SymbolKind::Equate;
+        def.def_line = as.line_no;
+        def.equate_text = std::string(expr);
+        def.value = value.value_or(Value{});
+        def.known_early = strict.has_value();
+        return;
+    }
+    if (sym.def_line != as.line_no) return;
+    auto v = evaluate(as, expr);
+    if (!v) return;
+    if (v->kind == ValueKind::External && v->index == index) {
+        as.error("'" + std::string(name) + "' is defined by itself");
+        return;
+    }
+    as.symbols[index].value = *v;
+}
+
+bool duplicate_here(Assembler& as) {
+    for (size_t i = 0; i < as.duplicate_lines.size(); ++i) {
+        if (as.duplicate_lines[i] == as.line_no) {
+            as.error("'" + as.duplicate_names[i] + "' is already defined");
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void assemble_line(Assembler& as, std::string_view line) {
+    as.line_failed = false;
+    if (as.pass == 2 && as.want_listing) {
+        as.listed.push_back(ListedLine{});
+        as.listed.back().line = as.line_no;
+        as.listed.back().first_byte = as.listed_bytes.size();
+    }
+    for (char c : line) {
+        if (c == '\0' || (static_cast<unsigned char>(c) < 0x20 && !is_blank(c))) {
+            as.error("invalid character in line");
+            return;
+        }
+    }
+    bool unclosed = false;
+    std::string_view text = trim(strip_comment(line, unclosed));
+    if (unclosed) {
+        as.error("string or character constant not closed");
+        return;
+    }
+    if (as.pass == 2 && !as.duplicate_lines.empty() && duplicate_here(as)) return;
+    if (as.current_area >= 0) as.statement_pc = as.areas[as.current_area].pc;
+
+    // Labels: "name:" or "name::" (the second also makes the name global).
+    for (;;) {
+        size_t n = name_length(text);
+        if (n == 0 || n >= text.size() || text[n] != ':') break;
+        bool global = n + 1 < text.size() && text[n + 1] == ':';
+        if (as.current_area < 0) as.statement_pc = 0;
+        define_label(as, text.substr(0, n), global);
+        text = trim(text.substr(n + (global ? 2 : 1)));
+    }
+    if (text.empty()) return;
+
+    // NAME = expression
+    size_t n = name_length(text);
+    if (n > 0) {
+        std::string_view rest = trim(text.substr(n));
+        if (!rest.empty() && rest[0] == '=' && (rest.size() < 2 || rest[1] != '=')) {
+            std::string_view expr = trim(rest.substr(1));
+            if (expr.empty()) return as.error("missing value after '='");
+            return define_equate(as, text.substr(0, n), expr);
+        }
+    }
+
+    size_t word = 0;
+    while (word < text.size() && !is_blank(text[word])) ++word;
+    std::string upper;
+    if (!upper_into(text.substr(0, word), upper, 16)) {
+        as.error("unknown instruction '" + std::string(text.substr(0, word)) + "'");
+        return;
+    }
+    std::string_view operands = trim(text.substr(word));
+    if (upper[0] == '.') {
+        if (!is_directive(upper))
+            return as.error("unknown directive '" + std::string(text.substr(0, word)) + "'");
+        return assemble_directive(as, upper, operands);
+    }
+    if (as.current_area < 0) as.statement_pc = 0;
+    assemble_instruction(as, upper, operands);
+}
+
+} // namespace okrand

@@ -1,0 +1,21 @@
+// The value of an expression: a constant, an offset in one of this module's areas, or an
+// offset from a name that another module defines.
+#pragma once
+
+#include <cstdint>
+
+namespace okrand {
+
+enum class ValueKind { Constant, AreaRelative, External };
+
+struct Value {
+    ValueKind kind = ValueKind::Constant;
+    int index = 0;      // area number, or symbol number of an external name
+    int32_t addend = 0; // the constant, or the offset
+};
+
+inline bool is_constant(const Value& v) {
+    return v.kind == ValueKind::Constant;
+}
+
+} // namespace okrand
