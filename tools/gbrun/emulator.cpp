@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mgba/core/config.h>
 #include <mgba/core/core.h>
 #include <mgba/core/log.h>
 #include <mgba/core/timing.h>
@@ -48,6 +49,9 @@ bool Emulator::load(const std::string& path, std::string& error) {
     core_ = core;
     mCoreInitConfig(core, nullptr);
     config_ready_ = true;
+    // Pass every button combination through as given, as the hardware does.
+    mCoreConfigSetIntValue(&core->config, "allowOpposingDirections", 1);
+    core->loadConfig(core, &core->config);
 
     // Asked before loading, the core gives its largest picture; the GameBoy's fills its top-left.
     unsigned width = 0;

@@ -1,0 +1,277 @@
+// gbrun run as a program over hand-made cartridges: exit statuses, screen text, dumps, joypad,
+// cycle counts, screenshots and bad arguments.
+#include "cartridge.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class GbrunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "gbrun-test.XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::string save(const Cartridge& cartridge, const std::string& name = "cart.gb") {
+        cartridge.write(path(name));
+        return path(name);
+    }
+
+    // Arguments are single-quoted for the shell; none of them holds a quote.
+    Result run(const std::vector<std::string>& args) {
+        std::string command = "'" GBRUN_PROGRAM "'";
+        for (const std::string& arg : args) command += " '" + arg + "'";
+        command += " >'" + path("out") + "' 2>'" + path("err") + "' </dev/null";
+        int raw = std::system(command.c_str());
+        Result result;
+        if (raw != -1 && WIFEXITED(raw)) result.status = WEXITSTATUS(raw);
+        result.out = slurp(path("out"));
+        result.err = slurp(path("err"));
+        return result;
+    }
+
+    fs::path dir_;
+};
+
+// Puts text on the screen and ends with main's value 42.
+Cartridge screen_cartridge() {
+    Cartridge c;
+    c.clear_screen();
+    c.store(0x9800, 'H');
+    c.store(0x9801, 'I');
+    c.store(0x9803, '!');
+    c.store(0x9820, 0x01);               // row 1: not printable
+    c.store(0x9821, 0x7E);               // '~', the last printable code
+    c.store(0x9822, 0x7F);               // not printable
+    c.store(0x9834, 'Z');                // row 1, column 20: outside the visible screen
+    c.store(0x9800 + 32 * 17 + 19, 'X'); // last visible cell
+    c.exit_with(42);
+    return c;
+}
+
+const char* const kScreenText = "HI !\n"
+                                "?~?\n"
+                                "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
+                                "                   X\n";
+
+TEST_F(GbrunTest, PrintsScreenTextAndExitsWithMainsValue) {
+    Result r = run({"--text", save(screen_cartridge())});
+    EXPECT_EQ(r.status, 42);
+    EXPECT_EQ(r.out, kScreenText);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(GbrunTest, ExitStatusIsTheLowByteOfTheValue) {
+    for (auto [value, status] : {std::pair{0x0000, 0}, {0x01FF, 255}, {0x0100, 0}, {0xFF07, 7}}) {
+        Cartridge c;
+        c.exit_with(static_cast<std::uint16_t>(value));
+        EXPECT_EQ(run({save(c)}).status, status) << "value " << value;
+    }
+}
+
+TEST_F(GbrunTest, TimesOutWithoutAnExitRecord) {
+    Cartridge c;
+    c.clear_screen();
+    c.store(0x9800, 'W');
+    c.loop_forever();
+    std::string cart = save(c);
+    Result r = run({"--frames", "5", "--text", "--cycles", cart});
+    EXPECT_EQ(r.status, 124);
+    EXPECT_EQ(r.out.substr(0, 2), "W\n"); // the screen is still printed
+    EXPECT_NE(r.out.find("frames: 5\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("no exit record"), std::string::npos) << r.err;
+
+    // Without --frames the run gives up after the default 3000 frames.
+    r = run({"--cycles", cart});
+    EXPECT_EQ(r.status, 124);
+    EXPECT_NE(r.out.find("frames: 3000\n"), std::string::npos) << r.out;
+}
+
+TEST_F(GbrunTest, PrintsTextThenDumpsThenCycles) {
+    Cartridge c = screen_cartridge();
+    Result r = run({"--cycles", "--dump", "0xFFFC:0x3", "--text", "--dump", "103:12", save(c)});
+    EXPECT_EQ(r.status, 42);
+    std::string expected = std::string(kScreenText) +
+                           "FFFC: a5 2a 00\n"
+                           "0103: 01 ce ed 66 66 cc 0d 00 0b 03 73 00 83 00 0c 00\n"
+                           "0113: 0d 00\n"
+                           "cycles: " +
+                           std::to_string(c.cycles()) + "\nframes: 1\n";
+    EXPECT_EQ(r.out, expected);
+}
+
+// A delay of about six frames: C times an inner loop of 256 rounds.
+void delay_frames(Cartridge& c) {
+    c.emit({0x0E, 100}, 8); // LD C,100
+    std::uint16_t outer = c.here();
+    c.emit({0x06, 0x00}, 0); // LD B,0
+    std::uint16_t inner = c.here();
+    c.emit({0x05}, 0); // DEC B
+    c.jr_nz(inner);
+    c.emit({0x0D}, 0); // DEC C
+    c.jr_nz(outer);
+    const std::uint64_t inner_loop = 256 * 16 - 4;         // DEC B 4, JR 12 taken, 8 not
+    const std::uint64_t outer_round = 8 + inner_loop + 16; // LD B, DEC C, JR taken
+    c.add_cycles(100 * outer_round - 4);
+}
+
+TEST_F(GbrunTest, CountsCyclesExactlyUpToTheExitRecord) {
+    for (int frames_of_delay : {0, 1}) {
+        for (int nops : {0, 1, 7}) {
+            Cartridge c;
+            if (frames_of_delay) delay_frames(c);
+            for (int i = 0; i < nops; ++i) c.nop();
+            c.exit_with(3);
+            Result r = run({"--cycles", save(c)});
+            EXPECT_EQ(r.status, 3);
+            std::uint64_t frames = c.cycles() < 65720 ? 1 : 2 + (c.cycles() - 65720) / 70224;
+            EXPECT_EQ(r.out, "cycles: " + std::to_string(c.cycles()) +
+                                 "\nframes: " + std::to_string(frames) + "\n")
+                << "delay " << frames_of_delay << ", " << nops << " NOPs";
+        }
+    }
+}
+
+// Waits until a button is down, then until every button is up; ends with the buttons seen as
+// bits: A 1, B 2, SELECT 4, START 8, RIGHT 16, LEFT 32, UP 64, DOWN 128.
+Cartridge joypad_cartridge() {
+    Cartridge c;
+    c.emit({0xF3}, 0); // DI
+    auto read_pad = [&c]() {
+        c.emit({0x3E, 0x20, 0xE0, 0x00, 0xF0, 0x00, 0xF0, 0x00}, 0); // directions
+        c.emit({0xE6, 0x0F, 0xCB, 0x37, 0x47}, 0);                   // AND 0F; SWAP A; LD B,A
+        c.emit({0x3E, 0x10, 0xE0, 0x00, 0xF0, 0x00, 0xF0, 0x00}, 0); // buttons
+        c.emit({0xE6, 0x0F, 0xB0, 0x2F, 0xB7}, 0);                   // AND 0F; OR B; CPL; OR A
+    };
+    std::uint16_t wait_down = c.here();
+    read_pad();
+    c.jr_z(wait_down);
+    c.emit({0x4F}, 0); // LD C,A
+    std::uint16_t wait_up = c.here();
+    read_pad();
+    c.jr_nz(wait_up);
+    c.emit({0x79, 0xE0, 0xFD, 0xAF, 0xE0, 0xFE, 0x3E, 0xA5, 0xE0, 0xFC}, 0);
+    c.loop_forever();
+    return c;
+}
+
+TEST_F(GbrunTest, PressesButtons) {
+    std::string cart = save(joypad_cartridge());
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"A@2", 1},         {"B@2", 2},
+        {"SELECT@2", 4},    {"START@2", 8},
+        {"RIGHT@2", 16},    {"LEFT@0", 32},
+        {"UP@2:1", 64},     {"DOWN@30:3", 128},
+        {"START+B@3", 10},  {"A+B+SELECT+START@5", 15},
+        {"RIGHT+UP@5", 80}, {"RIGHT+LEFT+UP+DOWN@5", 240},
+    };
+    for (const auto& [press, status] : cases) {
+        EXPECT_EQ(run({"--frames", "60", "--press", press, cart}).status, status) << press;
+    }
+    // Presses given separately that overlap in time are seen together.
+    EXPECT_EQ(run({"--press", "A@4:6", "--press", "B@4", cart}).status, 3);
+    // Held past the last frame: never released, so no exit record.
+    EXPECT_EQ(run({"--frames", "40", "--press", "A@2:100", cart}).status, 124);
+    // Pressed only after the last frame.
+    EXPECT_EQ(run({"--frames", "40", "--press", "A@40", cart}).status, 124);
+}
+
+TEST_F(GbrunTest, WritesAScreenshot) {
+    std::string cart = save(screen_cartridge());
+    std::string shot = path("shot.png");
+    Result r = run({"--png", shot, cart});
+    EXPECT_EQ(r.status, 42);
+    EXPECT_EQ(r.out, "");
+
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, shot.c_str())) << image.message;
+    EXPECT_EQ(image.width, 160u);
+    EXPECT_EQ(image.height, 144u);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    EXPECT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+
+    r = run({"--png", path("no/such/dir/shot.png"), cart});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("shot.png"), std::string::npos) << r.err;
+}
+
+TEST_F(GbrunTest, RefusesWhatItCannotLoad) {
+    std::ofstream(path("empty.gb")).close();
+    std::ofstream zeros(path("zeros.gb"), std::ios::binary);
+    zeros << std::string(0x8000, '\0');
+    zeros.close();
+    fs::create_directory(path("dir.gb"));
+    for (std::string name : {"missing.gb", "empty.gb", "zeros.gb", "dir.gb"}) {
+        Result r = run({"--text", path(name)});
+        EXPECT_EQ(r.status, 2) << name;
+        EXPECT_EQ(r.out, "") << name;
+        EXPECT_NE(r.err.find(name), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(GbrunTest, RefusesBadArguments) {
+    std::string cart = save(screen_cartridge());
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--text"},
+        {cart, cart},
+        {"--bogus", cart},
+        {cart, "--frames"},
+        {"--frames", "-1", cart},
+        {"--frames", "12x", cart},
+        {"--frames", "99999999999", cart},
+        {"--dump", "100", cart},
+        {"--dump", "100:0", cart},
+        {"--dump", "FFFF:2", cart},
+        {"--dump", "10000:1", cart},
+        {"--dump", "zz:1", cart},
+        {"--dump", ":1", cart},
+        {"--press", "X@1", cart},
+        {"--press", "A", cart},
+        {"--press", "A@", cart},
+        {"--press", "A@1:", cart},
+        {"--press", "A+@1", cart},
+        {"--press", "a@1", cart},
+        {"--png", "", cart},
+    };
+    for (const auto& args : cases) {
+        Result r = run(args);
+        std::string shown;
+        for (const auto& a : args) shown += a + " ";
+        EXPECT_EQ(r.status, 2) << shown;
+        EXPECT_EQ(r.out, "") << shown;
+        EXPECT_EQ(r.err.rfind("gbrun: ", 0), 0u) << shown << ": " << r.err;
+    }
+}
+
+} // namespace
