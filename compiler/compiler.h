@@ -1,0 +1,320 @@
+// The state of one molvex run and the operations of its parts. Each .cpp file of the compiler
+// implements one group of the member functions declared here.
+#pragma once
+
+#include "molvex.h"
+#include "text_io.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace molvex {
+
+enum Ident : std::uint8_t {
+    IDENT_NONE = 0, // old-style argument not typed yet
+    IDENT_VARIABLE = 1,
+    IDENT_ARRAY = 2,
+    IDENT_POINTER = 3,
+    IDENT_FUNCTION = 4,
+};
+
+enum Type : std::uint8_t { TYPE_NONE = 0, TYPE_CHAR = 1, TYPE_INT = 2 };
+
+enum Storage : std::uint8_t {
+    STORAGE_PUBLIC = 1,
+    STORAGE_AUTO = 2,
+    STORAGE_EXTERN = 3,
+    STORAGE_STATIC = 4,
+    STORAGE_LSTATIC = 5,
+    STORAGE_REGISTER = 6,
+};
+
+enum LoopKind : std::uint8_t { LOOP_WHILE = 0, LOOP_FOR = 1, LOOP_DO = 2, LOOP_SWITCH = 3 };
+
+constexpr int kNameMax = 16;      // significant characters of an identifier
+constexpr int kGlobalMax = 150;   // global symbol table entries
+constexpr int kLocalMax = 48;     // local symbol table entries
+constexpr int kLoopMax = 100;     // control stack entries
+constexpr int kCaseMax = 100;     // case table pairs
+constexpr int kLiteralMax = 2000; // literal pool bytes
+constexpr int kLineMax = 4095;    // characters of a source line
+constexpr int kEntryBytes = 22;   // size of a symbol entry, for the "global pool" summary
+constexpr int kIntSize = 2;       // bytes of an int, a pointer, an argument slot
+constexpr int kNestingMax = 200;  // nesting of expressions and statements before we refuse
+
+using Name = std::array<char, kNameMax + 1>;
+
+struct SymbolEntry {
+    Name name{};
+    std::uint8_t ident = 0;
+    std::uint8_t type = 0;
+    std::uint8_t storage = 0;
+    int offset = 0; // element count, stack offset, label number or function mark
+    int bytes = 0;  // size in bytes of a local, for sizeof
+};
+
+struct LoopEntry {
+    int local_level = 0;
+    int stack_level = 0;
+    LoopKind kind = LOOP_WHILE;
+    int cond_label = 0;
+    int step_label = 0;
+    int body_label = 0;
+    int exit_label = 0;
+};
+
+struct CaseEntry {
+    int value = 0;
+    int label = 0;
+};
+
+struct LValue {
+    SymbolEntry* symbol = nullptr;
+    int indirect_type = 0;
+    int ptr_type = 0;
+};
+
+class Compiler {
+public:
+    Compiler(const Options& options, TextOut& console) : opt_(options), console_(console) {}
+
+    // Compiles one opened source into out. Returns the number of errors.
+    int compile(std::string_view source_name, TextIn& in, TextOut& out);
+
+private:
+    // ---- run control and error reports (driver.cpp)
+    void reset_file_state();
+    void top_level();
+    void dump_globals();
+    void write_summary();
+    void write_error_lines(std::string_view message);
+
+public:
+    void report_error(std::string_view message);
+
+private:
+    void report_illegal_name() { report_error("illegal symbol name"); }
+    void report_already_defined(const char* name);
+
+    // ---- source input and lexical primitives (input.cpp)
+    void read_line();
+    void clear_line() {
+        line_pos_ = 0;
+        line_[0] = 0;
+    }
+    void drop_rest_of_line() {
+        clear_line();
+        read_line();
+    }
+    bool at_end_of_input() const { return input_ended_ && cur_char() == 0; }
+    char cur_char() const { return line_[line_pos_]; }
+    char peek_char() const { return cur_char() == 0 ? 0 : line_[line_pos_ + 1]; }
+    char get_char() {
+        char c = cur_char();
+        if (c != 0) ++line_pos_;
+        return c;
+    }
+    char next_input_char();
+    void skip_blanks();
+    const char* here() const { return &line_[line_pos_]; }
+    bool at_token(std::string_view lit) const;
+    bool match_token(std::string_view lit);
+    bool match_keyword(std::string_view word);
+    bool read_symbol_name(Name& name);
+    bool at_statement_end();
+    void need_semicolon();
+    void need_token(std::string_view lit);
+    void skip_token();
+    void copy_asm_block();
+
+    // ---- output primitives (codegen.cpp)
+    void out_char(char c) {
+        if (c != 0) out_->put(c);
+    }
+    void out_str(std::string_view s) { out_->write(s); }
+    void out_newline() { out_->put('\n'); }
+    void out_tab_str(std::string_view s) {
+        out_->put('\t');
+        out_->write(s);
+    }
+    void out_line(std::string_view s) {
+        out_tab_str(s);
+        out_newline();
+    }
+    void out_decimal(int n);
+    void out_number(long n);
+    void out_name(const char* name) {
+        out_->put('_');
+        out_->write(name);
+    }
+
+    // ---- symbol tables, labels, control stack, case table (symbols.cpp)
+    SymbolEntry* find_global(const char* name);
+    SymbolEntry* find_local(const char* name);
+    SymbolEntry* add_global(const char* name, int ident, int type, int offset, int storage);
+    SymbolEntry* add_local(const char* name, int ident, int type, int value, int storage);
+    int new_label() { return label_counter_++; }
+    void print_label(int n);
+    void define_label(int n);
+    bool push_loop(const LoopEntry& entry);
+    LoopEntry* top_loop();
+    void pop_loop();
+    LoopEntry* find_loop();
+    LoopEntry* top_switch();
+    int add_case(int value);
+
+    // ---- code generator (codegen.cpp)
+    void gen_header(std::string_view source_name);
+    void gen_code_area() { out_line(".area\t_CODE"); }
+    void gen_data_area() { out_line(".area\t_DATA"); }
+    void gen_storage_area() { out_line(".area\t_BSS"); }
+    void gen_globl(const SymbolEntry& sym);
+    void gen_def_byte() { out_tab_str(".db\t"); }
+    void gen_def_word() { out_tab_str(".dw\t"); }
+    void gen_def_storage() { out_tab_str(".ds\t"); }
+    void gen_immediate() { out_tab_str("LD\tHL,#"); }
+    void gen_local_address(const SymbolEntry& sym);
+    void gen_fetch_static(const SymbolEntry* sym);
+    void gen_store_static(const SymbolEntry* sym);
+    void gen_fetch_indirect(int type);
+    void gen_store_indirect(int type);
+    void gen_push();
+    void gen_pop();
+    void gen_swap();
+    void gen_swap_stack() { out_line("EX\t(SP),HL"); }
+    void gen_call_named(const char* name);
+    void gen_call_runtime(std::string_view name);
+    void gen_call_indirect();
+    void gen_return() { out_line("RET"); }
+    int gen_adjust_stack(int new_depth);
+    void gen_move_stack(int bytes);
+    void gen_arg_count(int n);
+    void gen_jump(int label);
+    void gen_test_jump(int label, bool when_true);
+    void gen_switch_jump() { out_line("JP\t.case"); }
+    void gen_double() { out_line("ADD\tHL,HL"); }
+    void gen_halve();
+    void gen_add(const LValue* lv, const LValue* lv2);
+    void gen_inc(const LValue& lv);
+    void gen_dec(const LValue& lv);
+    void gen_binary(std::string_view routine);
+    void gen_mod();
+
+    // ---- declarations and function definitions (declarations.cpp)
+    bool declare_globals(int storage);
+    bool parse_global_declarators(int type, int storage);
+    void compile_function_new(const Name& name);
+    void compile_function_old();
+    int array_size();
+    bool read_argument_type(int& type);
+    bool read_argument_declarator(Name& name, int& ident);
+    void finish_function();
+
+    // ---- statements (statements.cpp)
+    void compile_statement(bool function_body);
+    void dispatch_statement();
+    void compile_compound(bool function_body);
+    bool declare_locals();
+    void restore_levels(int local_level, int stack_level);
+    void statement_if();
+    void statement_while();
+    void statement_do();
+    void statement_for();
+    void statement_switch();
+    void statement_case();
+    void statement_default();
+    void statement_return();
+    void statement_break();
+    void statement_continue();
+    void define_case_label(int label, const LoopEntry& sw);
+
+    // ---- expression parser (expressions.cpp)
+    void parse_expression(bool allow_comma);
+    void parse_condition(int label, bool when_true);
+    void gen_rvalue(const LValue& lv);
+    void gen_store(const LValue& lv);
+    void compile_call(const SymbolEntry* sym);
+    int parse_assignment(LValue& lv);
+    int parse_conditional(LValue& lv);
+    int parse_logical_or(LValue& lv);
+    int parse_logical_and(LValue& lv);
+    int parse_bit_or(LValue& lv);
+    int parse_bit_xor(LValue& lv);
+    int parse_bit_and(LValue& lv);
+    int parse_equality(LValue& lv);
+    int parse_relational(LValue& lv);
+    int parse_shift(LValue& lv);
+    int parse_additive(LValue& lv);
+    int parse_multiplicative(LValue& lv);
+    int parse_unary(LValue& lv);
+    int parse_postfix(LValue& lv);
+    bool enter_nesting();
+    void leave_nesting() { --nesting_; }
+
+    // ---- primaries and constants (primaries.cpp)
+    int parse_primary(LValue& lv);
+    void parse_sizeof();
+    bool parse_constant();
+    bool parse_number(int& value);
+    bool parse_char_constant(int& value);
+    bool parse_string_constant(int& offset);
+    char read_escape();
+    void dump_literal_pool();
+
+    // ---- state
+    const Options& opt_;
+    TextOut& console_;
+    TextOut* file_out_ = nullptr;
+    TextOut* out_ = nullptr;
+    TextIn* in_ = nullptr;
+
+    std::array<char, kLineMax + 1> line_{};
+    int line_pos_ = 0;
+    bool input_ended_ = false;
+    bool echo_gate_ = true;
+
+    std::array<SymbolEntry, kGlobalMax> globals_{};
+    int global_count_ = 0;
+    int first_user_global_ = 0;
+    std::array<SymbolEntry, kLocalMax> locals_{};
+    int local_count_ = 0;
+    std::array<LoopEntry, kLoopMax> loops_{};
+    int loop_count_ = 0;
+    std::array<CaseEntry, kCaseMax> cases_{};
+    int case_count_ = 0;
+    std::array<unsigned char, kLiteralMax> literal_pool_{};
+    int literal_count_ = 0;
+    int literal_label_ = 0;
+    int label_counter_ = 0;
+
+    int error_count_ = 0;
+    int stack_offset_ = 0;
+    int block_depth_ = 0;
+    int nesting_ = 0;
+
+    int return_label_ = 0;
+    int function_level_ = 0; // stack level of the function's outer block, where return goes
+};
+
+// 16-bit wrap-around of the target's arithmetic.
+inline int wrap16(long v) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
+}
+
+inline bool is_alpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+inline bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+inline bool is_alnum(char c) {
+    return is_alpha(c) || is_digit(c);
+}
+
+// Length of the word at the start of s when it equals word as a whole word (compared over at
+// most max characters), else 0.
+int word_length(const char* s, const char* word, int max);
+
+} // namespace molvex

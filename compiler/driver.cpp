@@ -1,0 +1,263 @@
+// Run control: the command line, file selection, one file's compilation from header to summary,
+// and the error report.
+#include "compiler.h"
+
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace molvex {
+
+bool parse_command_line(const std::vector<std::string>& args, Options& options,
+                        std::vector<std::string>& files) {
+    if (args.empty()) return false;
+    std::size_t i = 0;
+    for (; i < args.size() && !args[i].empty() && args[i][0] == '-'; ++i) {
+        for (std::size_t k = 1; k < args[i].size(); ++k) {
+            switch (args[i][k]) {
+            case 't':
+            case 'T': options.echo_source = true; break;
+            case 'a':
+            case 'A': options.arg_count = false; break;
+            case 'f':
+            case 'F': options.new_style = false; break;
+            default: return false;
+            }
+        }
+    }
+    if (i == args.size()) return false;
+    files.assign(args.begin() + static_cast<long>(i), args.end());
+    return true;
+}
+
+void write_usage() {
+    std::fputs("usage: molvex [-tar] files\n"
+               "  t    keep commented C source code in assembly code\n"
+               "  a    put the nb of arg in reg A before a function call\n"
+               "  f    old parameter style in function calls\n",
+               stderr);
+}
+
+namespace {
+
+// The type letter of a file argument: the last character after "x." or the first after "x.".
+char type_letter(const std::string& name) {
+    std::size_t n = name.size();
+    if (n >= 2 && name[n - 2] == '.') return name[n - 1];
+    if (n >= 4 && name[n - 4] == '.') return name[n - 3];
+    return 0;
+}
+
+bool ends_with(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The output name: the last path component cut after its first ".", then "s".
+std::string output_name(const std::string& input) {
+    std::size_t base = input.rfind('/');
+    base = base == std::string::npos ? 0 : base + 1;
+    std::size_t dot = input.find('.', base);
+    return input.substr(0, dot + 1) + "s";
+}
+
+bool is_directory(const std::string& name) {
+    struct stat st {};
+    return stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+enum class FileResult { compiled, failed, stop_run };
+
+FileResult compile_file(const Options& options, const std::string& name, TextOut& console) {
+    console.write("Compiling ");
+    console.write(name);
+    console.write("...\n");
+    if (!ends_with(name, ".c") && !ends_with(name, ".cpp")) return FileResult::stop_run;
+    std::FILE* input = is_directory(name) ? nullptr : std::fopen(name.c_str(), "rb");
+    if (input == nullptr) {
+        console.write("Open failure\n");
+        return FileResult::stop_run;
+    }
+    std::string out_name = output_name(name);
+    std::FILE* output = std::fopen(out_name.c_str(), "wb");
+    if (output == nullptr) {
+        std::fclose(input);
+        console.write("Open failure\n");
+        return FileResult::stop_run;
+    }
+    int errors = 0;
+    bool written = true;
+    {
+        TextIn in(input);
+        TextOut out(output);
+        Compiler compiler(options, console);
+        errors = compiler.compile(name, in, out);
+        written = out.flush();
+    }
+    std::fclose(input);
+    if (std::fclose(output) != 0) written = false;
+    if (!written) {
+        // A short output file would look like a compiled one to the next program.
+        console.write("Write failure\n");
+        return FileResult::stop_run;
+    }
+    return errors != 0 ? FileResult::failed : FileResult::compiled;
+}
+
+} // namespace
+
+int run(const Options& options, const std::vector<std::string>& files) {
+    TextOut console(stdout);
+    bool any_file_failed = false;
+    for (const std::string& name : files) {
+        if (type_letter(name) != 'c') continue;
+        FileResult result = compile_file(options, name, console);
+        console.flush();
+        if (result == FileResult::stop_run) return 1;
+        if (result == FileResult::failed) any_file_failed = true;
+    }
+    return any_file_failed ? 1 : 0;
+}
+
+MemoryResult compile_text(const Options& options, std::string_view name, std::string_view source,
+                          bool keep_output) {
+    auto mode = keep_output ? TextOut::Mode::keep : TextOut::Mode::drop;
+    TextOut console(mode);
+    TextOut out(mode);
+    TextIn in(source);
+    MemoryResult result;
+    {
+        Compiler compiler(options, console);
+        result.errors = compiler.compile(name, in, out);
+    }
+    result.assembly = out.kept();
+    result.console = console.kept();
+    return result;
+}
+
+// ---- one file
+
+void Compiler::reset_file_state() {
+    global_count_ = local_count_ = loop_count_ = case_count_ = 0;
+    literal_count_ = 0;
+    label_counter_ = 0;
+    literal_label_ = new_label();
+    error_count_ = 0;
+    stack_offset_ = 0;
+    block_depth_ = 0;
+    nesting_ = 0;
+    echo_gate_ = true;
+    input_ended_ = false;
+    clear_line();
+    add_global("memory", IDENT_ARRAY, TYPE_CHAR, 0, STORAGE_EXTERN);
+    add_global("stack", IDENT_ARRAY, TYPE_CHAR, 0, STORAGE_EXTERN);
+    first_user_global_ = global_count_;
+}
+
+int Compiler::compile(std::string_view source_name, TextIn& in, TextOut& out) {
+    in_ = &in;
+    file_out_ = out_ = &out;
+    reset_file_state();
+    gen_header(source_name);
+    gen_code_area();
+    top_level();
+    gen_data_area();
+    dump_literal_pool();
+    dump_globals();
+    write_summary();
+    return error_count_;
+}
+
+void Compiler::top_level() {
+    // The first line is read before the loop tests for the end, so an empty file is no error.
+    skip_blanks();
+    while (!at_end_of_input()) {
+        if (match_keyword("extern")) {
+            declare_globals(STORAGE_EXTERN);
+        } else if (match_keyword("static")) {
+            declare_globals(STORAGE_STATIC);
+        } else if (match_token("#asm")) {
+            copy_asm_block();
+        } else if (match_token("#line")) {
+            drop_rest_of_line();
+        } else if (declare_globals(STORAGE_PUBLIC)) {
+        } else if (!opt_.new_style) {
+            compile_function_old();
+        } else {
+            report_error("missing return type for function call");
+            declare_globals(STORAGE_STATIC);
+        }
+        skip_blanks();
+    }
+}
+
+void Compiler::dump_globals() {
+    bool in_storage_area = false;
+    for (int i = first_user_global_; i < global_count_; ++i) {
+        const SymbolEntry& sym = globals_[i];
+        gen_globl(sym);
+        if (sym.ident == IDENT_FUNCTION || sym.storage == STORAGE_EXTERN) continue;
+        // Globals are written at run time, so their storage lies in RAM.
+        if (!in_storage_area) {
+            gen_storage_area();
+            in_storage_area = true;
+        }
+        out_name(sym.name.data());
+        out_str(":\n");
+        gen_def_storage();
+        long size = sym.offset;
+        if (sym.type == TYPE_INT || sym.ident == IDENT_POINTER) size *= kIntSize;
+        out_number(size);
+        out_newline();
+    }
+}
+
+void Compiler::write_summary() {
+    if (block_depth_ != 0) report_error("missing closing bracket");
+    out_newline();
+    out_str("; ");
+    out_decimal(error_count_);
+    out_str(" error(s) in compilation\n");
+    out_str("; literal pool : ");
+    out_decimal(literal_count_);
+    out_newline();
+    out_str("; global pool : ");
+    out_number(static_cast<long>(kEntryBytes) * (global_count_ - first_user_global_));
+    out_newline();
+    if (error_count_ != 0) {
+        console_.write(std::to_string(error_count_));
+        console_.write(" Error(s)\n");
+    } else {
+        console_.write("No errors\n");
+    }
+}
+
+// ---- error reports
+
+void Compiler::write_error_lines(std::string_view message) {
+    out_str("; ");
+    out_str(line_.data());
+    out_newline();
+    out_str("; ");
+    for (int i = 0; i < line_pos_ && line_[i] != 0; ++i) out_char(line_[i] == '\t' ? '\t' : ' ');
+    out_str("^\n");
+    out_str("; ******  ");
+    out_str(message);
+    out_str("  ******\n");
+}
+
+void Compiler::report_error(std::string_view message) {
+    out_ = &console_;
+    write_error_lines(message);
+    out_ = file_out_;
+    write_error_lines(message);
+    ++error_count_;
+}
+
+void Compiler::report_already_defined(const char* name) {
+    report_error("already defined");
+    out_str("; ");
+    out_str(name);
+    out_newline();
+}
+
+} // namespace molvex

@@ -1,0 +1,140 @@
+// Source input: the line reader, #asm blocks, and the character and token primitives that
+// every parsing part is built on.
+#include "compiler.h"
+
+#include <cstring>
+
+namespace molvex {
+
+int word_length(const char* s, const char* word, int max) {
+    int i = 0;
+    while (i < max && s[i] != 0 && word[i] != 0 && s[i] == word[i]) ++i;
+    if (is_alnum(s[i]) || is_alnum(word[i])) return 0;
+    return i;
+}
+
+void Compiler::read_line() {
+    for (;;) {
+        if (input_ended_) return;
+        clear_line();
+        int length = 0;
+        bool too_long = false;
+        for (;;) {
+            int c = in_->get();
+            if (c < 0) {
+                input_ended_ = true;
+                break;
+            }
+            if (c == '\n' || c == '\r') break;
+            // A line longer than the buffer is refused whole rather than cut into pieces.
+            if (length == kLineMax) {
+                too_long = true;
+                continue;
+            }
+            line_[length++] = static_cast<char>(c & 0x7F);
+        }
+        line_[length] = 0;
+        if (length == 0) continue;
+        if (opt_.echo_source && echo_gate_) {
+            out_str("; ");
+            out_str(line_.data());
+            out_newline();
+        }
+        line_pos_ = 0;
+        if (too_long) {
+            report_error("line too long");
+            clear_line();
+        }
+        return;
+    }
+}
+
+char Compiler::next_input_char() {
+    while (cur_char() == 0) {
+        if (input_ended_) return 0;
+        read_line();
+    }
+    return get_char();
+}
+
+void Compiler::skip_blanks() {
+    for (;;) {
+        while (cur_char() == ' ' || cur_char() == '\t') ++line_pos_;
+        if (cur_char() != 0 || input_ended_) return;
+        read_line();
+    }
+}
+
+bool Compiler::at_token(std::string_view lit) const {
+    return std::strncmp(here(), lit.data(), lit.size()) == 0;
+}
+
+bool Compiler::match_token(std::string_view lit) {
+    skip_blanks();
+    if (!at_token(lit)) return false;
+    line_pos_ += static_cast<int>(lit.size());
+    return true;
+}
+
+bool Compiler::match_keyword(std::string_view word) {
+    skip_blanks();
+    // Keywords are short literals; compare them as NUL-terminated words.
+    char buf[16] = {};
+    std::memcpy(buf, word.data(), word.size() < 15 ? word.size() : 15);
+    int n = word_length(here(), buf, static_cast<int>(word.size()));
+    if (n == 0) return false;
+    line_pos_ += n;
+    return true;
+}
+
+bool Compiler::read_symbol_name(Name& name) {
+    skip_blanks();
+    if (!is_alpha(cur_char())) return false;
+    // Only the first characters are significant; the rest of the identifier is passed over.
+    int n = 0;
+    while (is_alnum(cur_char())) {
+        char c = get_char();
+        if (n < kNameMax) name[n++] = c;
+    }
+    name[n] = 0;
+    return true;
+}
+
+bool Compiler::at_statement_end() {
+    skip_blanks();
+    return cur_char() == ';' || at_end_of_input();
+}
+
+void Compiler::need_semicolon() {
+    if (match_token(";")) return;
+    report_error("missing semicolon");
+    clear_line();
+}
+
+void Compiler::need_token(std::string_view lit) {
+    if (match_token(lit)) return;
+    report_error("missing bracket");
+    out_str("; ");
+    out_str(lit);
+    out_newline();
+}
+
+void Compiler::skip_token() {
+    next_input_char();
+    while (is_alnum(cur_char())) get_char();
+    skip_blanks();
+}
+
+void Compiler::copy_asm_block() {
+    echo_gate_ = false;
+    for (;;) {
+        drop_rest_of_line();
+        if (match_token("#easm")) break;
+        if (at_end_of_input()) break;
+        out_str(line_.data());
+        out_newline();
+    }
+    echo_gate_ = true;
+}
+
+} // namespace molvex

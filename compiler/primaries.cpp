@@ -1,0 +1,238 @@
+// Primaries: names, constants, "sizeof" and parenthesised expressions; the readers of numeric,
+// character and string constants; the literal pool.
+#include "compiler.h"
+
+namespace molvex {
+
+int Compiler::parse_primary(LValue& lv) {
+    lv.ptr_type = 0;
+    if (match_token("(")) {
+        int k = parse_assignment(lv);
+        need_token(")");
+        return k;
+    }
+    if (match_keyword("sizeof")) {
+        parse_sizeof();
+        lv.symbol = nullptr;
+        lv.indirect_type = 0;
+        return 0;
+    }
+    Name name{};
+    if (read_symbol_name(name)) {
+        if (SymbolEntry* sym = find_local(name.data())) {
+            gen_local_address(*sym);
+            lv.symbol = sym;
+            lv.indirect_type = sym->type;
+            if (sym->ident == IDENT_POINTER) {
+                lv.indirect_type = TYPE_INT;
+                lv.ptr_type = sym->type;
+            } else if (sym->ident == IDENT_ARRAY) {
+                // An array's value is its address, scaled like a pointer to its elements.
+                lv.ptr_type = sym->type;
+                return 0;
+            }
+            return 1;
+        }
+        SymbolEntry* sym = find_global(name.data());
+        if (sym != nullptr && sym->ident != IDENT_FUNCTION) {
+            lv.symbol = sym;
+            lv.indirect_type = 0;
+            if (sym->ident == IDENT_ARRAY) {
+                gen_immediate();
+                out_name(sym->name.data());
+                out_newline();
+                lv.indirect_type = sym->type;
+                lv.ptr_type = sym->type;
+                return 0;
+            }
+            if (sym->ident == IDENT_POINTER) lv.ptr_type = sym->type;
+            return 1;
+        }
+        skip_blanks();
+        if (cur_char() != '(') report_error("undeclared variable");
+        lv.symbol = add_global(name.data(), IDENT_FUNCTION, TYPE_INT, 0, STORAGE_PUBLIC);
+        lv.indirect_type = 0;
+        return 0;
+    }
+    if (parse_constant()) {
+        lv.symbol = nullptr;
+        lv.indirect_type = 0;
+        return 0;
+    }
+    report_error("invalid expression");
+    gen_immediate();
+    out_decimal(0);
+    out_newline();
+    skip_token();
+    lv.symbol = nullptr;
+    lv.indirect_type = 0;
+    return 0;
+}
+
+void Compiler::parse_sizeof() {
+    need_token("(");
+    gen_immediate();
+    Name name{};
+    if (match_keyword("int")) {
+        out_decimal(kIntSize);
+    } else if (match_keyword("char")) {
+        out_decimal(1);
+    } else if (read_symbol_name(name)) {
+        SymbolEntry* sym = find_local(name.data());
+        if (sym == nullptr) sym = find_global(name.data());
+        if (sym == nullptr) {
+            report_error("sizeof undeclared variable");
+            out_decimal(0);
+        } else if (sym->storage == STORAGE_AUTO) {
+            // A stack local's offset is no element count: its size was noted at its declaration.
+            int size = sym->bytes;
+            if (size == 0)
+                size = sym->type == TYPE_CHAR && sym->ident == IDENT_VARIABLE ? 1 : kIntSize;
+            out_decimal(size);
+        } else {
+            if (sym->storage == STORAGE_LSTATIC) report_error("sizeof local static");
+            long size = sym->offset;
+            if (sym->type == TYPE_INT || sym->ident == IDENT_POINTER) size *= kIntSize;
+            out_number(size);
+        }
+    } else {
+        report_error("sizeof only on type or variable");
+    }
+    need_token(")");
+    out_newline();
+}
+
+bool Compiler::parse_constant() {
+    int value = 0;
+    if (parse_number(value) || parse_char_constant(value)) {
+        gen_immediate();
+        out_decimal(value);
+        out_newline();
+        return true;
+    }
+    int offset = 0;
+    if (parse_string_constant(offset)) {
+        gen_immediate();
+        print_label(literal_label_);
+        out_char('+');
+        out_decimal(offset);
+        out_newline();
+        return true;
+    }
+    return false;
+}
+
+bool Compiler::parse_number(int& value) {
+    bool negative = false;
+    for (;;) {
+        bool sign = false;
+        if (match_token("+")) sign = true;
+        if (match_token("-")) {
+            negative = !negative;
+            sign = true;
+        }
+        if (!sign) break;
+    }
+    if (!is_digit(cur_char())) return false;
+    unsigned n = 0;
+    if (match_token("0x") || match_token("0X")) {
+        for (;;) {
+            char c = cur_char();
+            unsigned digit;
+            if (is_digit(c)) {
+                digit = static_cast<unsigned>(c - '0');
+            } else if ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')) {
+                digit = static_cast<unsigned>((c & 7) + 9);
+            } else {
+                break;
+            }
+            next_input_char();
+            n = (n * 16 + digit) & 0xFFFF;
+        }
+    } else {
+        unsigned base = cur_char() == '0' ? 8 : 10;
+        while (is_digit(cur_char())) {
+            n = (n * base + static_cast<unsigned>(next_input_char() - '0')) & 0xFFFF;
+        }
+    }
+    value = wrap16(negative ? -static_cast<long>(n) : static_cast<long>(n));
+    return true;
+}
+
+bool Compiler::parse_char_constant(int& value) {
+    if (!match_token("'")) return false;
+    unsigned v = 0;
+    for (;;) {
+        char c = get_char();
+        if (c == 0) {
+            // The line ends before the closing quote: the constant ends with it.
+            report_error("missing quote");
+            break;
+        }
+        if (c == '\'') break;
+        if (c == '\\') c = read_escape();
+        v = ((v & 0xFF) << 8) + static_cast<unsigned char>(c);
+    }
+    value = wrap16(v);
+    return true;
+}
+
+bool Compiler::parse_string_constant(int& offset) {
+    if (!match_token("\"")) return false;
+    offset = literal_count_;
+    while (cur_char() != '"' && cur_char() != 0) {
+        if (literal_count_ >= kLiteralMax - 1) {
+            report_error("string space exhausted");
+            // The rest of the constant, to its closing quote or the end of its line.
+            while (cur_char() != 0) {
+                char c = get_char();
+                if (c == '"') break;
+                if (c == '\\') get_char();
+            }
+            return true;
+        }
+        char c = get_char();
+        if (c == '\\') c = read_escape();
+        literal_pool_[literal_count_++] = static_cast<unsigned char>(c);
+    }
+    get_char();
+    if (literal_count_ >= kLiteralMax) {
+        // No room for the terminating NUL of a string that begins at the very end.
+        report_error("string space exhausted");
+        return true;
+    }
+    literal_pool_[literal_count_++] = 0;
+    return true;
+}
+
+char Compiler::read_escape() {
+    char c = cur_char();
+    if (c == 0) return 0;
+    get_char();
+    switch (c) {
+    case 'n': return 10;
+    case 't': return 9;
+    case 'r': return 13;
+    case 'f': return 12;
+    case 'b': return 8;
+    case '0': return 0;
+    default: return c;
+    }
+}
+
+void Compiler::dump_literal_pool() {
+    if (literal_count_ == 0) return;
+    print_label(literal_label_);
+    out_str(":\n");
+    for (int i = 0; i < literal_count_; ++i) {
+        if (i % 8 == 0) {
+            gen_def_byte();
+        } else {
+            out_char(',');
+        }
+        out_decimal(literal_pool_[i] & 0x7F);
+        if (i % 8 == 7 || i + 1 == literal_count_) out_newline();
+    }
+}
+
+} // namespace molvex

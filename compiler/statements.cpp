@@ -1,0 +1,375 @@
+// Statements: blocks with their locals and every statement kind. Control flow becomes numbered
+// labels and jumps; every path into a label arrives with the same stack level.
+#include "compiler.h"
+
+namespace molvex {
+
+bool Compiler::enter_nesting() {
+    if (nesting_ >= kNestingMax) {
+        report_error("too deeply nested");
+        clear_line();
+        return false;
+    }
+    ++nesting_;
+    return true;
+}
+
+void Compiler::compile_statement(bool function_body) {
+    if (at_end_of_input()) return;
+    if (function_body) {
+        if (match_token("{")) {
+            compile_compound(true);
+            return;
+        }
+        report_error("function requires compound statement");
+    }
+    dispatch_statement();
+}
+
+void Compiler::dispatch_statement() {
+    if (!enter_nesting()) return;
+    if (match_token("{")) {
+        compile_compound(false);
+    } else if (match_keyword("if")) {
+        statement_if();
+    } else if (match_keyword("while")) {
+        statement_while();
+    } else if (match_keyword("switch")) {
+        statement_switch();
+    } else if (match_keyword("do")) {
+        statement_do();
+        need_semicolon();
+    } else if (match_keyword("for")) {
+        statement_for();
+    } else if (match_keyword("return")) {
+        statement_return();
+        need_semicolon();
+    } else if (match_keyword("break")) {
+        statement_break();
+        need_semicolon();
+    } else if (match_keyword("continue")) {
+        statement_continue();
+        need_semicolon();
+    } else if (match_token(";")) {
+    } else if (match_keyword("case")) {
+        statement_case();
+        compile_statement(false);
+    } else if (match_keyword("default")) {
+        statement_default();
+        compile_statement(false);
+    } else if (match_token("#asm")) {
+        copy_asm_block();
+    } else if (match_token("#line")) {
+        drop_rest_of_line();
+    } else {
+        parse_expression(true);
+        need_semicolon();
+    }
+    leave_nesting();
+}
+
+void Compiler::compile_compound(bool function_body) {
+    ++block_depth_;
+    int saved_local = local_count_;
+    int saved_stack = stack_offset_;
+    bool declarations = true;
+    while (!match_token("}")) {
+        if (at_end_of_input()) return;
+        if (declarations) {
+            if (declare_locals()) continue;
+            declarations = false;
+            if (function_body) function_level_ = stack_offset_;
+            continue;
+        }
+        dispatch_statement();
+    }
+    --block_depth_;
+    if (function_body) {
+        if (declarations) function_level_ = stack_offset_;
+        return;
+    }
+    // An inner block frees its locals where it ends, so that a loop body does not grow the
+    // stack on each pass and the code after the block finds the level it expects.
+    restore_levels(saved_local, saved_stack);
+}
+
+bool Compiler::declare_locals() {
+    enum { plain, register_class, static_class } cls = plain;
+    if (match_keyword("register") || match_keyword("auto")) {
+        cls = register_class;
+    } else if (match_keyword("static")) {
+        cls = static_class;
+    }
+    skip_blanks();
+    int type;
+    if (match_keyword("char")) {
+        type = TYPE_CHAR;
+    } else if (match_keyword("int")) {
+        type = TYPE_INT;
+    } else if (cls != plain) {
+        type = TYPE_INT;
+    } else {
+        return false;
+    }
+    while (!at_statement_end()) {
+        int ident = match_token("*") ? IDENT_POINTER : IDENT_VARIABLE;
+        Name name{};
+        bool named = read_symbol_name(name);
+        if (!named) {
+            report_illegal_name();
+        } else if (find_local(name.data()) != nullptr) {
+            report_already_defined(name.data());
+        }
+        int size;
+        if (match_token("[")) {
+            int n = array_size();
+            if (n != 0) {
+                ident = IDENT_ARRAY;
+                size = type == TYPE_CHAR ? n : n * kIntSize;
+            } else {
+                ident = IDENT_POINTER;
+                size = kIntSize;
+            }
+        } else {
+            size = type == TYPE_INT || ident == IDENT_POINTER ? kIntSize : 1;
+        }
+        if (named) {
+            int before = local_count_;
+            if (cls == static_class) {
+                add_local(name.data(), ident, type, size, STORAGE_LSTATIC);
+            } else {
+                stack_offset_ = gen_adjust_stack(stack_offset_ - size);
+                SymbolEntry* sym = add_local(name.data(), ident, type, stack_offset_, STORAGE_AUTO);
+                if (sym != nullptr && local_count_ != before) sym->bytes = size;
+            }
+        }
+        if (!match_token(",")) break;
+    }
+    need_semicolon();
+    return true;
+}
+
+void Compiler::restore_levels(int local_level, int stack_level) {
+    local_count_ = local_level;
+    stack_offset_ = gen_adjust_stack(stack_level);
+}
+
+void Compiler::statement_if() {
+    int saved_local = local_count_;
+    int saved_stack = stack_offset_;
+    int false_label = new_label();
+    parse_condition(false_label, false);
+    compile_statement(false);
+    restore_levels(saved_local, saved_stack);
+    if (match_keyword("else")) {
+        int end_label = new_label();
+        gen_jump(end_label);
+        define_label(false_label);
+        compile_statement(false);
+        restore_levels(saved_local, saved_stack);
+        define_label(end_label);
+    } else {
+        define_label(false_label);
+    }
+}
+
+void Compiler::statement_while() {
+    LoopEntry entry;
+    entry.local_level = local_count_;
+    entry.stack_level = stack_offset_;
+    entry.kind = LOOP_WHILE;
+    entry.cond_label = new_label();
+    entry.exit_label = new_label();
+    bool pushed = push_loop(entry);
+    define_label(entry.cond_label);
+    parse_condition(entry.exit_label, false);
+    compile_statement(false);
+    gen_jump(entry.cond_label);
+    define_label(entry.exit_label);
+    restore_levels(entry.local_level, entry.stack_level);
+    if (pushed) pop_loop();
+}
+
+void Compiler::statement_do() {
+    LoopEntry entry;
+    entry.local_level = local_count_;
+    entry.stack_level = stack_offset_;
+    entry.kind = LOOP_DO;
+    entry.body_label = new_label();
+    entry.cond_label = new_label();
+    entry.exit_label = new_label();
+    bool pushed = push_loop(entry);
+    define_label(entry.body_label);
+    compile_statement(false);
+    if (!match_token("while")) {
+        report_error("missing while");
+        restore_levels(entry.local_level, entry.stack_level);
+        if (pushed) pop_loop();
+        return;
+    }
+    define_label(entry.cond_label);
+    parse_condition(entry.body_label, true);
+    define_label(entry.exit_label);
+    restore_levels(entry.local_level, entry.stack_level);
+    if (pushed) pop_loop();
+}
+
+void Compiler::statement_for() {
+    LoopEntry local_copy;
+    local_copy.local_level = local_count_;
+    local_copy.stack_level = stack_offset_;
+    local_copy.kind = LOOP_FOR;
+    local_copy.cond_label = new_label();
+    local_copy.step_label = new_label();
+    local_copy.body_label = new_label();
+    local_copy.exit_label = new_label();
+    bool pushed = push_loop(local_copy);
+    LoopEntry& entry = pushed ? loops_[loop_count_ - 1] : local_copy;
+    const int body = entry.body_label;
+    const int exit = entry.exit_label;
+    need_token("(");
+    if (!match_token(";")) {
+        parse_expression(true);
+        need_semicolon();
+    }
+    define_label(entry.cond_label);
+    if (match_token(";")) {
+        entry.cond_label = body;
+    } else {
+        parse_expression(true);
+        gen_test_jump(body, true);
+        gen_jump(exit);
+        need_semicolon();
+    }
+    define_label(entry.step_label);
+    if (match_token(")")) {
+        entry.step_label = entry.cond_label;
+    } else {
+        parse_expression(true);
+        need_token(")");
+        gen_jump(entry.cond_label);
+    }
+    define_label(body);
+    compile_statement(false);
+    gen_jump(entry.step_label);
+    define_label(exit);
+    restore_levels(local_copy.local_level, local_copy.stack_level);
+    if (pushed) pop_loop();
+}
+
+void Compiler::statement_switch() {
+    LoopEntry local_copy;
+    local_copy.local_level = local_count_;
+    local_copy.stack_level = stack_offset_;
+    local_copy.kind = LOOP_SWITCH;
+    local_copy.body_label = new_label(); // the case table
+    local_copy.exit_label = new_label();
+    local_copy.step_label = local_copy.exit_label; // default, until one is met
+    local_copy.cond_label = case_count_;
+    bool pushed = push_loop(local_copy);
+    LoopEntry& entry = pushed ? loops_[loop_count_ - 1] : local_copy;
+    gen_immediate();
+    print_label(entry.body_label);
+    out_newline();
+    gen_push();
+    need_token("(");
+    parse_expression(true);
+    need_token(")");
+    // The case routine takes the table address off the stack.
+    stack_offset_ = wrap16(stack_offset_ + 2);
+    gen_switch_jump();
+    compile_statement(false);
+    stack_offset_ = gen_adjust_stack(entry.stack_level);
+    gen_jump(entry.exit_label);
+
+    gen_data_area();
+    define_label(entry.body_label);
+    int first = entry.cond_label;
+    for (int i = first; i < case_count_; ++i) {
+        if ((i - first) % 4 == 0) {
+            gen_def_word();
+        } else {
+            out_char(',');
+        }
+        out_decimal(cases_[i].value);
+        out_char(',');
+        print_label(cases_[i].label);
+        if ((i - first) % 4 == 3 || i + 1 == case_count_) out_newline();
+    }
+    gen_def_word();
+    print_label(entry.step_label);
+    out_str(",0\n");
+    gen_code_area();
+
+    define_label(entry.exit_label);
+    restore_levels(local_copy.local_level, local_copy.stack_level);
+    case_count_ = first;
+    if (pushed) pop_loop();
+}
+
+// A case or default label: the case routine jumps here with the stack level the switch began
+// with; code falling through from above may hold the locals of enclosing blocks. The jump in
+// then allocates the same space, so both paths go on alike.
+void Compiler::define_case_label(int label, const LoopEntry& sw) {
+    int move = wrap16(stack_offset_ - sw.stack_level);
+    if (move == 0) {
+        define_label(label);
+        return;
+    }
+    int fall_through = new_label();
+    gen_jump(fall_through);
+    define_label(label);
+    gen_move_stack(move);
+    define_label(fall_through);
+}
+
+void Compiler::statement_case() {
+    LoopEntry* sw = top_switch();
+    if (sw == nullptr) {
+        report_error("no active switch");
+        return;
+    }
+    int value = 0;
+    if (!parse_number(value) && !parse_char_constant(value)) {
+        report_error("bad case label");
+        value = 0;
+    }
+    int label = add_case(value);
+    if (label >= 0) define_case_label(label, *sw);
+    if (!match_token(":")) report_error("missing colon");
+}
+
+void Compiler::statement_default() {
+    LoopEntry* sw = top_switch();
+    if (sw == nullptr) {
+        report_error("no active switch");
+        return;
+    }
+    int label = new_label();
+    sw->step_label = label;
+    define_case_label(label, *sw);
+    if (!match_token(":")) report_error("missing colon");
+}
+
+void Compiler::statement_return() {
+    if (!at_statement_end()) parse_expression(true);
+    // The common exit frees the outer block's locals; those of inner blocks are freed here.
+    gen_move_stack(function_level_ - stack_offset_);
+    gen_jump(return_label_);
+}
+
+void Compiler::statement_break() {
+    LoopEntry* entry = top_loop();
+    if (entry == nullptr) return;
+    gen_move_stack(entry->stack_level - stack_offset_);
+    gen_jump(entry->exit_label);
+}
+
+void Compiler::statement_continue() {
+    LoopEntry* entry = find_loop();
+    if (entry == nullptr) return;
+    gen_move_stack(entry->stack_level - stack_offset_);
+    gen_jump(entry->kind == LOOP_FOR ? entry->step_label : entry->cond_label);
+}
+
+} // namespace molvex

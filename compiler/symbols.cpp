@@ -1,0 +1,131 @@
+// The compiler's fixed tables: global and local symbols, labels, the stack of enclosing loops
+// and switches, and the case labels of the active switches.
+#include "compiler.h"
+
+#include <cstring>
+
+namespace molvex {
+
+namespace {
+
+void copy_name(Name& dst, const char* src) {
+    std::size_t n = std::strlen(src);
+    if (n > kNameMax) n = kNameMax;
+    std::memcpy(dst.data(), src, n);
+    dst[n] = 0;
+}
+
+} // namespace
+
+SymbolEntry* Compiler::find_global(const char* name) {
+    for (int i = 0; i < global_count_; ++i)
+        if (word_length(globals_[i].name.data(), name, kNameMax) != 0) return &globals_[i];
+    return nullptr;
+}
+
+SymbolEntry* Compiler::find_local(const char* name) {
+    for (int i = local_count_ - 1; i >= 0; --i)
+        if (word_length(locals_[i].name.data(), name, kNameMax) != 0) return &locals_[i];
+    return nullptr;
+}
+
+SymbolEntry* Compiler::add_global(const char* name, int ident, int type, int offset, int storage) {
+    if (SymbolEntry* found = find_global(name)) return found;
+    if (global_count_ == kGlobalMax) {
+        report_error("global symbol table overflow");
+        return nullptr;
+    }
+    SymbolEntry& sym = globals_[global_count_++];
+    sym = SymbolEntry{};
+    copy_name(sym.name, name);
+    sym.ident = static_cast<std::uint8_t>(ident);
+    sym.type = static_cast<std::uint8_t>(type);
+    sym.storage = static_cast<std::uint8_t>(storage);
+    sym.offset = offset;
+    return &sym;
+}
+
+SymbolEntry* Compiler::add_local(const char* name, int ident, int type, int value, int storage) {
+    if (SymbolEntry* found = find_local(name)) return found;
+    if (local_count_ == kLocalMax) {
+        report_error("local symbol table overflow");
+        return nullptr;
+    }
+    SymbolEntry& sym = locals_[local_count_++];
+    sym = SymbolEntry{};
+    copy_name(sym.name, name);
+    sym.ident = static_cast<std::uint8_t>(ident);
+    sym.type = static_cast<std::uint8_t>(type);
+    sym.storage = static_cast<std::uint8_t>(storage);
+    if (storage == STORAGE_LSTATIC) {
+        // A local static is written at run time like a global, so it lives in RAM too.
+        gen_storage_area();
+        int label = new_label();
+        print_label(label);
+        out_str(":\n");
+        gen_def_storage();
+        out_number(value);
+        out_newline();
+        gen_code_area();
+        sym.offset = label;
+        sym.bytes = value;
+    } else {
+        sym.offset = value;
+    }
+    return &sym;
+}
+
+void Compiler::print_label(int n) {
+    out_char('.');
+    out_number(n);
+}
+
+void Compiler::define_label(int n) {
+    print_label(n);
+    out_str(":\n\n");
+}
+
+bool Compiler::push_loop(const LoopEntry& entry) {
+    if (loop_count_ == kLoopMax) {
+        report_error("too many active whiles");
+        return false;
+    }
+    loops_[loop_count_++] = entry;
+    return true;
+}
+
+LoopEntry* Compiler::top_loop() {
+    if (loop_count_ == 0) {
+        report_error("no active do/for/while/switch");
+        return nullptr;
+    }
+    return &loops_[loop_count_ - 1];
+}
+
+void Compiler::pop_loop() {
+    if (top_loop() != nullptr) --loop_count_;
+}
+
+LoopEntry* Compiler::find_loop() {
+    for (int i = loop_count_ - 1; i >= 0; --i)
+        if (loops_[i].kind != LOOP_SWITCH) return &loops_[i];
+    report_error("no active do/for/while");
+    return nullptr;
+}
+
+LoopEntry* Compiler::top_switch() {
+    LoopEntry* top = top_loop();
+    return top != nullptr && top->kind == LOOP_SWITCH ? top : nullptr;
+}
+
+int Compiler::add_case(int value) {
+    if (case_count_ == kCaseMax) {
+        report_error("too many case labels");
+        return -1;
+    }
+    int label = new_label();
+    cases_[case_count_++] = CaseEntry{value, label};
+    return label;
+}
+
+} // namespace molvex
