@@ -1,0 +1,113 @@
+/* gb.h: the GameBoy's hardware for programs of this kit.
+ *
+ * The registers are bytes of the predeclared array memory[], which starts at address 0,
+ * so each name below can be read and assigned: LCDC = 0x91; if (LY == 144) ...
+ * memory[] is an array of char, which is signed: a register read gives -128 to 127.
+ * Mask with 255 (or use UBYTE) before comparing with values of 128 and more:
+ *   while (UBYTE(LY) != 144) ;
+ */
+#ifndef GB_H
+#define GB_H
+
+#define UBYTE(x) ((x) & 255)
+
+/* Joypad, serial, timer, interrupts */
+#define P1 memory[0xFF00]
+#define JOYP memory[0xFF00]
+#define SB memory[0xFF01]
+#define SC memory[0xFF02]
+#define DIV memory[0xFF04]
+#define TIMA memory[0xFF05]
+#define TMA memory[0xFF06]
+#define TAC memory[0xFF07]
+#define IF memory[0xFF0F]
+#define IE memory[0xFFFF]
+
+/* Sound */
+#define NR10 memory[0xFF10]
+#define NR11 memory[0xFF11]
+#define NR12 memory[0xFF12]
+#define NR13 memory[0xFF13]
+#define NR14 memory[0xFF14]
+#define NR21 memory[0xFF16]
+#define NR22 memory[0xFF17]
+#define NR23 memory[0xFF18]
+#define NR24 memory[0xFF19]
+#define NR30 memory[0xFF1A]
+#define NR31 memory[0xFF1B]
+#define NR32 memory[0xFF1C]
+#define NR33 memory[0xFF1D]
+#define NR34 memory[0xFF1E]
+#define NR41 memory[0xFF20]
+#define NR42 memory[0xFF21]
+#define NR43 memory[0xFF22]
+#define NR44 memory[0xFF23]
+#define NR50 memory[0xFF24]
+#define NR51 memory[0xFF25]
+#define NR52 memory[0xFF26]
+#define WAVE_RAM 0xFF30 /* 16 bytes: memory[WAVE_RAM + i] */
+
+/* Display */
+#define LCDC memory[0xFF40]
+#define STAT memory[0xFF41]
+#define SCY memory[0xFF42]
+#define SCX memory[0xFF43]
+#define LY memory[0xFF44]
+#define LYC memory[0xFF45]
+#define DMA memory[0xFF46]
+#define BGP memory[0xFF47]
+#define OBP0 memory[0xFF48]
+#define OBP1 memory[0xFF49]
+#define WY memory[0xFF4A]
+#define WX memory[0xFF4B]
+
+/* LCDC bits */
+#define LCDC_ON 0x80
+#define LCDC_WIN_MAP_9C00 0x40
+#define LCDC_WIN_ON 0x20
+#define LCDC_TILES_8000 0x10
+#define LCDC_BG_MAP_9C00 0x08
+#define LCDC_SPRITES_8X16 0x04
+#define LCDC_SPRITES_ON 0x02
+#define LCDC_BG_ON 0x01
+
+/* Interrupt bits of IE and IF */
+#define INT_VBLANK 0x01
+#define INT_STAT 0x02
+#define INT_TIMER 0x04
+#define INT_SERIAL 0x08
+#define INT_JOYPAD 0x10
+
+/* Memory map */
+#define TILE_DATA 0x8000 /* tile n at TILE_DATA + 16 * n; the font is tiles 0x20-0x7E */
+#define BG_MAP 0x9800    /* the text screen: BG_MAP + 32 * row + column */
+#define WIN_MAP 0x9C00
+#define OAM 0xFE00 /* sprite attributes: 40 entries of 4 bytes */
+
+/* The text screen */
+#define SCREEN_COLS 20
+#define SCREEN_ROWS 18
+#define SCREEN_WIDTH 160 /* pixels */
+#define SCREEN_HEIGHT 144
+#define MAP_STRIDE 32 /* bytes from one map row to the next */
+
+/* Buttons: the bits of joypad(), for waitpad(mask) too */
+#define PAD_RIGHT 0x01
+#define PAD_LEFT 0x02
+#define PAD_UP 0x04
+#define PAD_DOWN 0x08
+#define PAD_A 0x10
+#define PAD_B 0x20
+#define PAD_SELECT 0x40
+#define PAD_START 0x80
+#define PAD_ANY 0xFF
+
+/* Library functions for the hardware (the compiler takes calls without declarations):
+ *   joypad()        the buttons held now, as PAD_ bits
+ *   waitpad(mask)   waits until a button of mask is held; returns those held
+ *   delay(ms)       waits ms milliseconds
+ *   wait_vbl()      waits for the start of the next vertical blank
+ *   exit(value)     ends the program as if main returned value
+ */
+
+#endif

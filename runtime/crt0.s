@@ -1,0 +1,170 @@
+; Vectors, cartridge header and start-up code of every program.
+;
+; This module comes first in hovrel.rel, so its order of areas decides the layout of the
+; whole cartridge: the absolute area, then _CODE (linked at 0200), _DATA right behind it
+; in ROM, and _BSS (linked at C000) in work RAM.
+
+	.module	crt0
+	.area	_HEADER (ABS)
+	.area	_CODE
+	.area	_DATA
+	.area	_BSS
+
+	.globl	_main, _exit, .exit, .scr_init
+	.globl	_memory, _stack
+
+; memory[a] is the byte at address a; stack[] is the top 512 bytes of work RAM.
+_stack	=	0xDE00
+
+STACK_TOP	=	0xE000
+EXIT_MARK	=	0xA5
+
+	.area	_HEADER (ABS)
+
+; Restart vectors. RST 0x08 stands for EX (SP),HL; the others are not used by the kit,
+; and reaching one (RST 0x38 is what a jump into empty ROM executes) stops the program.
+	.org	0x0000
+_memory:
+	jp	.trap
+	.org	0x0008
+	jp	.xchg
+	.org	0x0010
+	jp	.trap
+	.org	0x0018
+	jp	.trap
+	.org	0x0020
+	jp	.trap
+	.org	0x0028
+	jp	.trap
+	.org	0x0030
+	jp	.trap
+	.org	0x0038
+	jp	.trap
+
+; Interrupt vectors: VBlank, LCD status, timer, serial, joypad. The start-up code leaves
+; interrupts off; a program that enables one without a handler just returns from it.
+	.org	0x0040
+	reti
+	.org	0x0048
+	reti
+	.org	0x0050
+	reti
+	.org	0x0058
+	reti
+	.org	0x0060
+	reti
+
+; Exchanges HL with the word above the return address: the EX (SP),HL of the Z80.
+; AF, BC and DE are kept.
+	.org	0x0068
+.xchg:
+	push	de
+	push	af
+	ld	d,h
+	ld	e,l
+	lda	hl,6(sp)
+	ld	a,(hl)
+	ld	(hl),e
+	ld	e,a
+	inc	hl
+	ld	a,(hl)
+	ld	(hl),d
+	ld	h,a
+	ld	l,e
+	pop	af
+	pop	de
+	ret
+
+; A program that ran into a vector it has no use for halts for good without an exit record.
+.trap:
+	di
+.trap_stop:
+	halt
+	nop
+	jr	.trap_stop
+
+; Cartridge header. The boot ROM compares the logo and the header checksum.
+	.org	0x0100
+	nop
+	jp	.start
+
+	.db	0xCE,0xED,0x66,0x66,0xCC,0x0D,0x00,0x0B
+	.db	0x03,0x73,0x00,0x83,0x00,0x0C,0x00,0x0D
+	.db	0x00,0x08,0x11,0x1F,0x88,0x89,0x00,0x0E
+	.db	0xDC,0xCC,0x6E,0xE6,0xDD,0xDD,0xD9,0x99
+	.db	0xBB,0xBB,0x67,0x63,0x6E,0x0E,0xEC,0xCC
+	.db	0xDD,0xDC,0x99,0x9F,0xBB,0xB9,0x33,0x3E
+
+; Title, then the fields 0144-014C. The checksum below is computed from these constants.
+T1	=	'G'
+T2	=	'B'
+T3	=	'K'
+T4	=	'I'
+T5	=	'T'
+CART_TYPE	=	0x00
+ROM_SIZE	=	0x00
+RAM_SIZE	=	0x00
+DESTINATION	=	0x01
+LICENSEE	=	0x00
+VERSION	=	0x00
+
+	.db	T1,T2,T3,T4,T5,0,0,0
+	.db	0,0,0,0,0,0,0,0
+	.db	0,0,0
+	.db	CART_TYPE,ROM_SIZE,RAM_SIZE,DESTINATION,LICENSEE,VERSION
+
+; For each byte from 0134 to 014C: x = x - byte - 1, that is 0 - (sum of the 25 bytes) - 25.
+HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VERSION
+	.db	(0 - HEADER_SUM - 25) & 0xFF
+	.dw	0		; global checksum, filled in by the image maker
+
+; Start-up: interrupts off, stack at the top of work RAM, work RAM and high RAM cleared (so
+; every _BSS byte starts as 0 and the exit record reads "not yet"), the text screen set up,
+; then main with A = 0 arguments.
+	.org	0x0150
+.start:
+	di
+	ld	sp,#STACK_TOP
+	ld	hl,#0xC000
+.clear_wram:
+	xor	a
+	ld	(hl+),a
+	ld	a,h
+	cp	#0xE0
+	jr	nz,.clear_wram
+	ld	hl,#0xFF80
+.clear_hram:
+	xor	a
+	ld	(hl+),a
+	ld	a,l
+	or	a
+	jr	nz,.clear_hram
+	xor	a
+	ldh	(0x0F),a		; IF: no interrupt pending
+	ldh	(0xFF),a		; IE: none enabled
+	call	.scr_init
+	xor	a
+	call	_main
+
+; Exit record: the value first, the mark last, so a tool that sees the mark reads a whole value.
+.exit:
+	ld	a,l
+	ldh	(0xFD),a
+	ld	a,h
+	ldh	(0xFE),a
+	ld	a,#EXIT_MARK
+	ldh	(0xFC),a
+	di
+.stop:
+	halt
+	nop
+	jr	.stop
+
+; exit(value): ends the program from anywhere, as a return from main with that value.
+	.area	_CODE
+_exit:
+	lda	hl,2(sp)
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+	jp	.exit

@@ -1,0 +1,69 @@
+; Buttons and time: joypad(), waitpad(mask), delay(ms).
+
+	.module	pad
+	.area	_CODE
+	.globl	_joypad, _waitpad, _delay
+
+P1	=	0x00		; high-page offset of the joypad register
+
+; joypad(): the buttons held now, one bit each: right 01, left 02, up 04, down 08,
+; A 10, B 20, select 40, start 80 (the masks of gb.h).
+_joypad:
+	ld	a,#0x20			; select the direction keys
+	ldh	(P1),a
+	ldh	a,(P1)			; the lines settle over a few reads
+	ldh	a,(P1)
+	cpl
+	and	#0x0F
+	ld	b,a
+	ld	a,#0x10			; select the buttons
+	ldh	(P1),a
+	ldh	a,(P1)
+	ldh	a,(P1)
+	ldh	a,(P1)
+	ldh	a,(P1)
+	ldh	a,(P1)
+	ldh	a,(P1)
+	cpl
+	and	#0x0F
+	swap	a
+	or	b
+	ld	l,a
+	ld	h,#0
+	ld	a,#0x30			; select neither
+	ldh	(P1),a
+	ret
+
+; waitpad(mask): waits until one of the buttons in mask is held; returns those held.
+_waitpad:
+	lda	hl,2(sp)
+	ld	a,(hl)
+	ld	e,a
+.wp_poll:
+	push	de
+	call	_joypad
+	pop	de
+	ld	a,l
+	and	e
+	jr	z,.wp_poll
+	ld	l,a
+	ret
+
+; delay(ms): waits about ms milliseconds (0 to 65535). With interrupts off, one round of the
+; inner loop is 5 cycles of 1.048576 MHz, and each millisecond takes 5 * 208 + 10 of them.
+_delay:
+	lda	hl,2(sp)
+	ld	a,(hl+)
+	ld	e,a
+	ld	d,(hl)
+.dl_ms:
+	ld	a,d
+	or	e
+	ret	z
+	ld	b,#208
+.dl_inner:
+	nop
+	dec	b
+	jr	nz,.dl_inner
+	dec	de
+	jr	.dl_ms

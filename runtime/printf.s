@@ -1,0 +1,387 @@
+; printf(fmt, ...): formatted output on the text screen.
+;
+; Conversions: %d %u %x %X %c %s %%, each with an optional '-' (align left) or '0' (pad
+; with zeros) and a field width of up to two digits. Returns the number of characters
+; written. Called with the argument count in A, which tells where fmt lies: it was pushed
+; first, so it is the deepest argument. A conversion with no argument left takes 0 (an
+; empty string for %s), so a format asking too much never reads the caller's own frame.
+
+	.module	printf
+	.area	_CODE
+	.globl	_printf, .putc
+
+	.area	_BSS
+.pf_arg:	.ds	2		; address of the next argument
+.pf_left:	.ds	1		; arguments not yet taken
+.pf_count:	.ds	2		; characters written
+.pf_flags:	.ds	1		; bit 0: align left, bit 1: pad with zeros
+.pf_width:	.ds	1
+.pf_hexcase:	.ds	1		; what turns 10-15 after '0' into letters
+.pf_buf:	.ds	8		; digits, written from the end, 0-terminated
+
+LEFT	=	1
+ZEROS	=	2
+
+	.area	_CODE
+_printf:
+	or	a
+	jr	nz,.pf_start
+	ld	hl,#0			; no format at all
+	ret
+.pf_start:
+	ld	l,a
+	dec	a
+	ld	(.pf_left),a
+	ld	h,#0
+	add	hl,hl
+	add	hl,sp			; HL = address of fmt
+	ld	a,(hl+)
+	ld	e,a
+	ld	a,(hl-)
+	ld	d,a			; DE walks the format
+	dec	hl
+	dec	hl
+	ld	a,l
+	ld	(.pf_arg),a
+	ld	a,h
+	ld	(.pf_arg+1),a
+	xor	a
+	ld	(.pf_count),a
+	ld	(.pf_count+1),a
+.pf_loop:
+	ld	a,(de)
+	or	a
+	jr	z,.pf_end
+	inc	de
+	cp	#'%'
+	jr	z,.pf_spec
+	call	.pf_out
+	jr	.pf_loop
+.pf_end:
+	ld	a,(.pf_count)
+	ld	l,a
+	ld	a,(.pf_count+1)
+	ld	h,a
+	ret
+
+.pf_spec:
+	xor	a
+	ld	(.pf_flags),a
+	ld	(.pf_width),a
+.pf_flag:
+	ld	a,(de)
+	ld	b,#LEFT
+	cp	#'-'
+	jr	z,.pf_setflag
+	ld	b,#ZEROS
+	cp	#'0'
+	jr	nz,.pf_wdigit
+.pf_setflag:
+	ld	a,(.pf_flags)
+	or	b
+	ld	(.pf_flags),a
+	inc	de
+	jr	.pf_flag
+.pf_wdigit:
+	ld	a,(de)
+	sub	#'0'
+	jr	c,.pf_conv
+	cp	#10
+	jr	nc,.pf_conv
+	ld	b,a
+	ld	a,(.pf_width)
+	cp	#10			; two digits at most: 99 is wider than the screen
+	jr	nc,.pf_wnext
+	ld	c,a
+	add	a,a
+	add	a,a
+	add	a,c
+	add	a,a
+	add	a,b
+	ld	(.pf_width),a
+.pf_wnext:
+	inc	de
+	jr	.pf_wdigit
+.pf_conv:
+	ld	a,(de)
+	or	a
+	jr	z,.pf_end		; a '%' at the very end shows nothing
+	inc	de
+	cp	#'d'
+	jr	z,.pf_d
+	cp	#'u'
+	jr	z,.pf_u
+	cp	#'x'
+	jr	z,.pf_x
+	cp	#'X'
+	jr	z,.pf_bigx
+	cp	#'c'
+	jr	z,.pf_c
+	cp	#'s'
+	jp	z,.pf_s
+	cp	#'%'
+	jr	z,.pf_percent
+	push	af			; not a conversion: shown as it stands
+	ld	a,#'%'
+	call	.pf_out
+	pop	af
+.pf_percent:
+	call	.pf_out
+	jp	.pf_loop
+
+.pf_d:
+	call	.pf_next
+	ld	b,#0
+	bit	7,h
+	jr	z,.pf_d_pos
+	xor	a
+	sub	l
+	ld	l,a
+	sbc	a,a
+	sub	h
+	ld	h,a
+	ld	b,#'-'
+.pf_d_pos:
+	push	bc
+	call	.pf_decimal
+	pop	af
+	ld	b,a
+	call	.pf_field
+	jp	.pf_loop
+
+.pf_u:
+	call	.pf_next
+	call	.pf_decimal
+	ld	b,#0
+	call	.pf_field
+	jp	.pf_loop
+
+.pf_x:
+	ld	a,#'a'-'0'-10
+	jr	.pf_hex_go
+.pf_bigx:
+	ld	a,#'A'-'0'-10
+.pf_hex_go:
+	ld	(.pf_hexcase),a
+	call	.pf_next
+	call	.pf_hex
+	ld	b,#0
+	call	.pf_field
+	jp	.pf_loop
+
+.pf_c:
+	call	.pf_next
+	ld	a,l
+	ld	(.pf_buf),a
+	xor	a
+	ld	(.pf_buf+1),a
+	ld	hl,#.pf_buf
+	ld	bc,#1
+	call	.pf_field
+	jp	.pf_loop
+
+.pf_s:
+	call	.pf_next
+	ld	a,h
+	or	l
+	jr	nz,.pf_s_len
+	ld	hl,#.pf_nothing
+.pf_s_len:
+	push	hl			; C = length, counted up to 255: enough to know the padding
+	ld	c,#0
+.pf_s_count:
+	ld	a,(hl+)
+	or	a
+	jr	z,.pf_s_show
+	inc	c
+	jr	nz,.pf_s_count
+	dec	c
+.pf_s_show:
+	pop	hl
+	ld	b,#0
+	call	.pf_field
+	jp	.pf_loop
+
+; HL = the next argument, or 0 once they are used up. Changes A and BC.
+.pf_next:
+	ld	hl,#.pf_left
+	ld	a,(hl)
+	or	a
+	jr	z,.pf_none
+	dec	(hl)
+	ld	a,(.pf_arg)
+	ld	l,a
+	ld	a,(.pf_arg+1)
+	ld	h,a
+	ld	a,(hl+)
+	ld	c,a
+	ld	a,(hl-)
+	ld	b,a
+	dec	hl
+	dec	hl
+	ld	a,l
+	ld	(.pf_arg),a
+	ld	a,h
+	ld	(.pf_arg+1),a
+	ld	h,b
+	ld	l,c
+	ret
+.pf_none:
+	ld	hl,#0
+	ret
+
+; Writes A and counts it; keeps BC, DE and HL.
+.pf_out:
+	call	.putc
+	push	hl
+	ld	hl,#.pf_count
+	inc	(hl)
+	jr	nz,.pf_out_done
+	inc	hl
+	inc	(hl)
+.pf_out_done:
+	pop	hl
+	ret
+
+; The text at HL (0-terminated, C characters) in the field: B is a sign to put before it
+; (0 for none), the width and flags say how to pad.
+.pf_field:
+	push	de
+	ld	a,b
+	or	a
+	ld	a,c
+	jr	z,.pff_total
+	inc	a
+.pff_total:
+	ld	e,a
+	ld	a,(.pf_width)
+	sub	e
+	jr	nc,.pff_pad
+	xor	a
+.pff_pad:
+	ld	e,a			; E = characters of padding
+	ld	a,(.pf_flags)
+	bit	0,a
+	jr	nz,.pff_left
+	bit	1,a
+	jr	nz,.pff_zeros
+	ld	d,#' '
+	call	.pf_pad
+	call	.pf_sign
+	call	.pf_text
+	jr	.pff_done
+.pff_zeros:
+	call	.pf_sign
+	ld	d,#'0'
+	call	.pf_pad
+	call	.pf_text
+	jr	.pff_done
+.pff_left:
+	call	.pf_sign
+	call	.pf_text
+	ld	d,#' '
+	call	.pf_pad
+.pff_done:
+	pop	de
+	ret
+
+.pf_pad:				; E times the character D
+	ld	a,e
+	or	a
+	ret	z
+.pf_pad_one:
+	ld	a,d
+	call	.pf_out
+	dec	e
+	jr	nz,.pf_pad_one
+	ret
+
+.pf_sign:
+	ld	a,b
+	or	a
+	ret	z
+	jp	.pf_out
+
+.pf_text:				; up to the terminating 0
+	ld	a,(hl+)
+	or	a
+	ret	z
+	call	.pf_out
+	jr	.pf_text
+
+; The unsigned value HL in decimal: HL = the digits, C = their count. Keeps DE.
+.pf_decimal:
+	push	de
+	ld	de,#.pf_buf+7
+	xor	a
+	ld	(de),a
+	ld	c,a
+.pfd_digit:
+	call	.div10
+	add	a,#'0'
+	dec	de
+	ld	(de),a
+	inc	c
+	ld	a,h
+	or	l
+	jr	nz,.pfd_digit
+	ld	h,d
+	ld	l,e
+	pop	de
+	ret
+
+; HL = HL / 10 (unsigned), A = the remainder. Changes B.
+.div10:
+	ld	b,#16
+	xor	a
+.d10_step:
+	add	hl,hl
+	rla
+	cp	#10
+	jr	c,.d10_next
+	sub	#10
+	inc	l
+.d10_next:
+	dec	b
+	jr	nz,.d10_step
+	ret
+
+; The value HL in hexadecimal: HL = the digits, C = their count. Keeps DE.
+.pf_hex:
+	push	de
+	ld	de,#.pf_buf+7
+	xor	a
+	ld	(de),a
+	ld	c,a
+.pfh_digit:
+	ld	a,l
+	and	#0x0F
+	add	a,#'0'
+	cp	#'9'+1
+	jr	c,.pfh_store
+	ld	b,a
+	ld	a,(.pf_hexcase)
+	add	a,b
+.pfh_store:
+	dec	de
+	ld	(de),a
+	inc	c
+	srl	h
+	rr	l
+	srl	h
+	rr	l
+	srl	h
+	rr	l
+	srl	h
+	rr	l
+	ld	a,h
+	or	l
+	jr	nz,.pfh_digit
+	ld	h,d
+	ld	l,e
+	pop	de
+	ret
+
+	.area	_DATA
+.pf_nothing:
+	.db	0

@@ -1,0 +1,337 @@
+; The text screen: the font in tiles 20-7E, the background map at 9800 as 20 columns by
+; 18 rows of character codes, and a cursor. A copy of the screen in work RAM lets the
+; screen scroll without reading video RAM back.
+;
+; Video RAM is written only while the display is in a mode that allows it (horizontal or
+; vertical blank), so the screen works on the hardware too.
+
+	.module	screen
+	.area	_CODE
+	.globl	.scr_init, .putc, .font
+	.globl	_putchar, _puts, _gotoxy, _cls, _wait_vbl
+
+LCDC	=	0x40		; high-page offsets of the display registers
+STAT	=	0x41
+SCY	=	0x42
+SCX	=	0x43
+LY	=	0x44
+BGP	=	0x47
+WY	=	0x4A
+WX	=	0x4B
+
+COLS	=	20
+ROWS	=	18
+STRIDE	=	32		; bytes per row, in the map and in the copy
+MAP	=	0x9800
+TILES	=	0x8000
+BLANK	=	0x20
+FONT_BYTES	=	(0x7F-BLANK)*8	; codes 20-7E, eight rows each
+LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
+
+	.area	_BSS
+.scr_x:	.ds	1		; 0-20; 20 means the next character goes to a new line
+.scr_y:	.ds	1		; 0-18; 18 means the next character scrolls first
+.scr_copy:
+	.ds	ROWS*STRIDE
+
+	.area	_CODE
+
+; Sets up the display with the display off: tiles cleared and the font loaded, the whole map
+; and the copy blank, the cursor at the top left. Called by the start-up code.
+.scr_init:
+	ldh	a,(LCDC)
+	bit	7,a
+	jr	z,.init_off
+.init_vbl:
+	ldh	a,(LY)			; the display may only be switched off in vertical blank
+	cp	#144
+	jr	c,.init_vbl
+	xor	a
+	ldh	(LCDC),a
+.init_off:
+	ld	hl,#TILES		; clear all of video RAM: tiles and both maps
+.init_clear:
+	xor	a
+	ld	(hl+),a
+	ld	a,h
+	cp	#0xA0
+	jr	nz,.init_clear
+	ld	hl,#TILES+BLANK*16	; each font row goes to both bit planes: colour 3
+	ld	de,#.font
+	ld	bc,#FONT_BYTES
+.init_font:
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
+	ld	(hl+),a
+	dec	bc
+	ld	a,b
+	or	c
+	jr	nz,.init_font
+	ld	hl,#MAP			; the first map blank
+.init_map:
+	ld	a,#BLANK
+	ld	(hl+),a
+	ld	a,h
+	cp	#0x9C
+	jr	nz,.init_map
+	call	.copy_blank
+	xor	a
+	ldh	(SCX),a
+	ldh	(SCY),a
+	ldh	(WY),a
+	ld	a,#7
+	ldh	(WX),a
+	ld	a,#0xE4			; colours 0-3 from white to black
+	ldh	(BGP),a
+	ld	a,#LCD_ON
+	ldh	(LCDC),a
+	ret
+
+; Fills the copy with blanks and puts the cursor at the top left.
+.copy_blank:
+	ld	hl,#.scr_copy
+	ld	bc,#ROWS*STRIDE
+.cb_loop:
+	ld	a,#BLANK
+	ld	(hl+),a
+	dec	bc
+	ld	a,b
+	or	c
+	jr	nz,.cb_loop
+	xor	a
+	ld	(.scr_x),a
+	ld	(.scr_y),a
+	ret
+
+; Writes A to the video RAM address HL once the display allows it; keeps BC, DE and HL.
+.vram_put:
+	push	bc
+	ld	b,a
+.vp_wait:
+	ldh	a,(STAT)
+	and	#2
+	jr	nz,.vp_wait
+	ld	(hl),b
+	pop	bc
+	ret
+
+; Copies the visible part of the copy to the map.
+.scr_show:
+	ld	hl,#MAP
+	ld	de,#.scr_copy
+	ld	b,#ROWS
+.show_row:
+	ld	c,#COLS
+.show_char:
+	ldh	a,(STAT)
+	and	#2
+	jr	nz,.show_char
+	ld	a,(de)
+	ld	(hl+),a
+	inc	de
+	dec	c
+	jr	nz,.show_char
+	ld	a,e			; on to the next row: STRIDE - COLS further in both
+	add	a,#STRIDE-COLS
+	ld	e,a
+	ld	a,d
+	adc	a,#0
+	ld	d,a
+	ld	a,l
+	add	a,#STRIDE-COLS
+	ld	l,a
+	ld	a,h
+	adc	a,#0
+	ld	h,a
+	dec	b
+	jr	nz,.show_row
+	ret
+
+; Moves every row up by one, blanks the last row and leaves the cursor on it.
+.scroll:
+	ld	hl,#.scr_copy
+	ld	de,#.scr_copy+STRIDE
+	ld	bc,#(ROWS-1)*STRIDE
+.scroll_move:
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
+	dec	bc
+	ld	a,b
+	or	c
+	jr	nz,.scroll_move
+	ld	b,#STRIDE		; HL is at the last row now
+.scroll_blank:
+	ld	a,#BLANK
+	ld	(hl+),a
+	dec	b
+	jr	nz,.scroll_blank
+	ld	a,#ROWS-1
+	ld	(.scr_y),a
+	jp	.scr_show
+
+; Puts the character A on the screen at the cursor. Line feed starts a new line, carriage
+; return goes back to the start of the line, tab moves to the next multiple of 4 columns,
+; backspace moves back one column. Every other code is written as it is, so tiles of a
+; program's own design show for the codes outside 20-7E. Keeps BC, DE and HL.
+.putc:
+	push	hl
+	push	de
+	push	bc
+	cp	#10
+	jr	z,.putc_lf
+	cp	#13
+	jr	z,.putc_cr
+	cp	#9
+	jr	z,.putc_tab
+	cp	#8
+	jr	z,.putc_bs
+	call	.put_glyph
+.putc_done:
+	pop	bc
+	pop	de
+	pop	hl
+	ret
+.putc_lf:
+	ld	a,(.scr_y)
+	cp	#ROWS
+	call	nc,.scroll
+	ld	hl,#.scr_y
+	inc	(hl)
+.putc_cr:
+	xor	a
+	ld	(.scr_x),a
+	jr	.putc_done
+.putc_tab:
+	ld	a,#BLANK
+	call	.put_glyph
+	ld	a,(.scr_x)
+	cp	#COLS
+	jr	nc,.putc_done
+	and	#3
+	jr	nz,.putc_tab
+	jr	.putc_done
+.putc_bs:
+	ld	a,(.scr_x)
+	or	a
+	jr	z,.putc_done
+	dec	a
+	ld	(.scr_x),a
+	jr	.putc_done
+
+; Writes the code A at the cursor and moves the cursor on, wrapping and scrolling first
+; when the cursor stands past the last column or below the last row.
+.put_glyph:
+	ld	c,a
+	ld	a,(.scr_x)
+	cp	#COLS
+	jr	c,.pg_row
+	xor	a
+	ld	(.scr_x),a
+	ld	hl,#.scr_y
+	inc	(hl)
+.pg_row:
+	ld	a,(.scr_y)
+	cp	#ROWS
+	call	nc,.scroll
+	ld	a,(.scr_y)		; HL = y * STRIDE + x
+	ld	l,a
+	ld	h,#0
+	add	hl,hl
+	add	hl,hl
+	add	hl,hl
+	add	hl,hl
+	add	hl,hl
+	ld	a,(.scr_x)
+	add	a,l
+	ld	l,a
+	push	hl
+	ld	de,#.scr_copy
+	add	hl,de
+	ld	(hl),c
+	pop	hl
+	ld	de,#MAP
+	add	hl,de
+	ld	a,c
+	call	.vram_put
+	ld	hl,#.scr_x
+	inc	(hl)
+	ret
+
+; putchar(c): returns c as an unsigned char.
+_putchar:
+	lda	hl,2(sp)
+	ld	a,(hl)
+	call	.putc
+	ld	l,(hl)
+	ld	h,#0
+	ret
+
+; puts(s): the string and a new line; returns 0.
+_puts:
+	lda	hl,2(sp)
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+.puts_char:
+	ld	a,(hl+)
+	or	a
+	jr	z,.puts_end
+	call	.putc
+	jr	.puts_char
+.puts_end:
+	ld	a,#10
+	call	.putc
+	ld	hl,#0
+	ret
+
+; gotoxy(x, y): moves the cursor; values past the screen's edge stop at the last column or row.
+_gotoxy:
+	lda	hl,2(sp)
+	ld	a,(hl+)			; y
+	ld	c,a
+	ld	a,(hl+)
+	or	a
+	jr	nz,.gx_ybig
+	ld	a,c
+	cp	#ROWS
+	jr	c,.gx_y
+.gx_ybig:
+	ld	a,#ROWS-1
+.gx_y:
+	ld	(.scr_y),a
+	ld	a,(hl+)			; x
+	ld	c,a
+	ld	a,(hl)
+	or	a
+	jr	nz,.gx_xbig
+	ld	a,c
+	cp	#COLS
+	jr	c,.gx_x
+.gx_xbig:
+	ld	a,#COLS-1
+.gx_x:
+	ld	(.scr_x),a
+	ret
+
+; cls(): blanks the screen and puts the cursor at the top left.
+_cls:
+	call	.copy_blank
+	jp	.scr_show
+
+; wait_vbl(): waits for the start of the next vertical blank; returns at once while the
+; display is off, since the display then never gets there.
+_wait_vbl:
+	ldh	a,(LCDC)
+	bit	7,a
+	ret	z
+.wv_leave:
+	ldh	a,(LY)
+	cp	#144
+	jr	nc,.wv_leave
+.wv_enter:
+	ldh	a,(LY)
+	cp	#144
+	jr	c,.wv_enter
+	ret
