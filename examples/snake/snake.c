@@ -1,0 +1,152 @@
+/* Snake: steer with the pad, eat the stars, do not hit the wall or yourself. The exit value
+ * is the score. The board array mirrors the screen, so a collision is one look-up. */
+#include <gb.h>
+#include <stdio.h>
+#include <string.h>
+
+#define WIDTH 20
+#define HEIGHT 18
+#define MAXLEN 64
+
+char board[360];
+char body_x[MAXLEN], body_y[MAXLEN];
+int length, dx, dy, score, seed;
+
+/* A character on the screen and in the board. */
+void put(int x, int y, int c) {
+    board[y * WIDTH + x] = c;
+    gotoxy(x, y);
+    putchar(c);
+}
+
+int at(int x, int y) {
+    return board[y * WIDTH + x];
+}
+
+/* A 16-bit linear congruential generator; n must be below 128. */
+int random(int n) {
+    seed = seed * 109 + 89;
+    return ((seed >> 8) & 127) % n;
+}
+
+void place_food() {
+    int x, y;
+    do {
+        x = 1 + random(WIDTH - 2);
+        y = 2 + random(HEIGHT - 3);
+    } while (at(x, y) != ' ');
+    put(x, y, '*');
+}
+
+void draw_field() {
+    int x, y;
+    cls();
+    memset(board, ' ', sizeof(board));
+    for (x = 0; x < WIDTH; x++) {
+        put(x, 1, '#');
+        put(x, HEIGHT - 1, '#');
+    }
+    for (y = 2; y < HEIGHT - 1; y++) {
+        put(0, y, '#');
+        put(WIDTH - 1, y, '#');
+    }
+}
+
+void show_score() {
+    gotoxy(0, 0);
+    printf("SNAKE     score %d", score);
+}
+
+/* Turns by the pad; the snake never reverses onto itself. */
+void steer() {
+    int keys;
+    keys = joypad();
+    if ((keys & PAD_LEFT) && dx == 0) {
+        dx = -1;
+        dy = 0;
+    } else if ((keys & PAD_RIGHT) && dx == 0) {
+        dx = 1;
+        dy = 0;
+    } else if ((keys & PAD_UP) && dy == 0) {
+        dx = 0;
+        dy = -1;
+    } else if ((keys & PAD_DOWN) && dy == 0) {
+        dx = 0;
+        dy = 1;
+    }
+}
+
+/* One step; gives 0 when the snake crashed. */
+int step() {
+    int i, x, y, ate;
+    x = body_x[0] + dx;
+    y = body_y[0] + dy;
+    ate = at(x, y) == '*';
+    if (!ate && at(x, y) != ' ')
+        return 0;
+    if (ate) {
+        score++;
+        if (length < MAXLEN)
+            length++;
+    } else {
+        put(body_x[length - 1], body_y[length - 1], ' ');
+    }
+    for (i = length - 1; i > 0; i--) {
+        body_x[i] = body_x[i - 1];
+        body_y[i] = body_y[i - 1];
+    }
+    put(body_x[0], body_y[0], 'o');
+    body_x[0] = x;
+    body_y[0] = y;
+    put(x, y, 'O');
+    if (ate) {
+        show_score();
+        place_food();
+    }
+    return 1;
+}
+
+/* The title waits for START; the frames it waited seed the generator. */
+void title() {
+    cls();
+    gotoxy(6, 6);
+    puts("SNAKE");
+    gotoxy(2, 9);
+    puts("eat the stars");
+    gotoxy(3, 12);
+    puts("press START");
+    seed = 0;
+    while (!(joypad() & PAD_START)) {
+        seed++;
+        wait_vbl();
+    }
+}
+
+int main() {
+    int i, t;
+    title();
+    draw_field();
+    score = 0;
+    length = 3;
+    dx = 1;
+    dy = 0;
+    for (i = 0; i < length; i++) {
+        body_x[i] = 8 - i;
+        body_y[i] = 9;
+        put(body_x[i], body_y[i], i ? 'o' : 'O');
+    }
+    show_score();
+    place_food();
+    while (1) {
+        for (t = 0; t < 8; t++) {
+            steer();
+            wait_vbl();
+        }
+        if (!step())
+            break;
+    }
+    gotoxy(5, 8);
+    puts("GAME  OVER");
+    delay(1000);
+    return score;
+}
