@@ -1,0 +1,340 @@
+// The input stack and the character source: files read a line at a time, texts pushed back for
+// rescanning, comments, continuations, and the scanning primitives the other parts share.
+#include "format.h"
+#include "preprocessor.h"
+
+namespace prendu {
+
+namespace {
+
+constexpr std::size_t LINE_BUFFER = 4096; // a file line: 4095 characters and a 0 byte
+constexpr std::size_t NAME_MAX_CHARS = 31;
+constexpr std::size_t WORK_BUFFER = 4096;
+
+} // namespace
+
+InputLevel::~InputLevel() {
+    if (owns_file && file) std::fclose(file);
+    // Unlink the chain one level at a time so that a deep stack never recurses deeply.
+    while (outer) outer = std::move(outer->outer);
+}
+
+std::string_view InputLevel::line_text() const {
+    const auto* p = reinterpret_cast<const char*>(text.data());
+    return std::string_view(p);
+}
+
+void Preprocessor::push_file_level(std::FILE* file, bool owns, std::string name) {
+    auto level = std::make_unique<InputLevel>();
+    level->text.assign(LINE_BUFFER, 0);
+    level->file = file;
+    level->is_file = true;
+    level->owns_file = owns;
+    level->name = std::move(name);
+    if (current_) current_->saved_line = line_counter_;
+    level->outer = std::move(current_);
+    current_ = std::move(level);
+    line_counter_ = 1;
+    need_marker_ = true;
+    ++file_depth_;
+}
+
+void Preprocessor::push_text_level(std::string_view text, std::string name) {
+    auto level = std::make_unique<InputLevel>();
+    level->text.reserve(text.size() + 1);
+    level->text.assign(text.begin(), text.end());
+    level->text.push_back(0);
+    level->name = std::move(name);
+    if (current_) current_->saved_line = line_counter_;
+    level->outer = std::move(current_);
+    current_ = std::move(level);
+    line_counter_ = 1;
+}
+
+void Preprocessor::pop_level() {
+    if (current_->is_file) --file_depth_;
+    std::unique_ptr<InputLevel> outer = std::move(current_->outer);
+    current_ = std::move(outer);
+}
+
+// Reads the next line of a file level into its buffer: at most 4095 bytes, up to and including
+// a line feed. A carriage return, alone or before a line feed, ends the line as a line feed;
+// 0 bytes are dropped since the buffer is 0-terminated.
+bool Preprocessor::read_file_line(InputLevel& level) {
+    std::FILE* f = level.file;
+    std::size_t n = 0;
+    if (f) {
+        while (n < LINE_BUFFER - 1) {
+            int c = getc_unlocked(f);
+            if (c == EOF) break;
+            if (c == 0) continue;
+            if (c == '\r') {
+                int next = getc_unlocked(f);
+                if (next != '\n' && next != EOF) ungetc(next, f);
+                c = '\n';
+            }
+            level.text[n++] = static_cast<unsigned char>(c);
+            if (c == '\n') break;
+        }
+    }
+    level.text[n] = 0;
+    level.read_pos = 0;
+    return n > 0;
+}
+
+void Preprocessor::lower_counter(int amount) {
+    expansion_counter_ -= amount;
+    if (expansion_counter_ < 0) expansion_counter_ = 0;
+}
+
+int Preprocessor::input_char() {
+    int finished = 0; // text levels finished during this call
+    for (;;) {
+        InputLevel* level = current_.get();
+        if (!level) return 0;
+        int c = level->text[level->read_pos++];
+        if (c == 0) {
+            if (level->is_file) {
+                if (read_file_line(*level)) continue;
+                pop_level();
+                if (current_) need_marker_ = true;
+            } else {
+                ++finished;
+                lower_counter(level->finished_inner);
+                pop_level();
+            }
+            if (!current_) return 0;
+            line_counter_ = current_->saved_line;
+            continue;
+        }
+        if (c == NO_EXPAND_MARK && level->is_file) continue;
+        if (InputLevel* outer = level->outer.get()) {
+            if (finished > 0) {
+                outer->finished_inner += finished;
+            } else if (outer->finished_inner != 0) {
+                lower_counter(outer->finished_inner);
+                outer->finished_inner = 0;
+            }
+        }
+        if (is_line_end(c)) ++line_counter_;
+        if (in_literal_) return c;
+        if (c == '/') {
+            in_literal_ = true;
+            int next = input_char();
+            if (next != '*') {
+                in_literal_ = false;
+                unread_char();
+                return '/';
+            }
+            if (comments_now_) out("/*");
+            int prev = 0;
+            for (;;) {
+                int k = input_char();
+                if (k == 0) {
+                    in_literal_ = false;
+                    error("EOF in comment");
+                    return 0;
+                }
+                if (comments_now_) {
+                    if (k != PASTE_MARK) out(k);
+                } else if (is_line_end(k)) {
+                    need_marker_ = true;
+                }
+                if (prev == '*' && k == '/') break;
+                prev = k;
+            }
+            in_literal_ = false;
+            InputLevel* now = current_.get();
+            int after = now->text[now->read_pos];
+            if (!is_line_end(after) && class_of(after) != CC_WHITE) {
+                // The comment stands for one blank, which a later pushback gives again.
+                now->text[now->read_pos - 1] = ' ';
+                return ' ';
+            }
+            continue;
+        }
+        if (c == '\\' && !in_define_) {
+            in_literal_ = true;
+            int next = input_char();
+            in_literal_ = false;
+            if (is_line_end(next)) {
+                need_marker_ = true;
+                continue;
+            }
+            unread_char();
+            return '\\';
+        }
+        if (c == 0x0C || c == 0x0B) return ' ';
+        return c;
+    }
+}
+
+void Preprocessor::unread_char() {
+    InputLevel* level = current_.get();
+    if (!level) return;
+    if (level->read_pos == 0) fatal("Too much pushback");
+    --level->read_pos;
+    if (is_line_end(level->text[level->read_pos])) --line_counter_;
+}
+
+int Preprocessor::input_char_no_paste() {
+    int c;
+    do c = input_char();
+    while (c == PASTE_MARK);
+    return c;
+}
+
+int Preprocessor::skip_white() {
+    int c;
+    do c = input_char();
+    while (class_of(c) == CC_WHITE);
+    return c;
+}
+
+int Preprocessor::skip_white_and_lines() {
+    for (;;) {
+        int c = input_char();
+        if (class_of(c) == CC_WHITE) continue;
+        if (is_line_end(c)) {
+            need_marker_ = true;
+            continue;
+        }
+        return c;
+    }
+}
+
+int Preprocessor::skip_to_line_end() {
+    int c;
+    do c = input_char();
+    while (c != 0 && !is_line_end(c));
+    return c;
+}
+
+InputLevel* Preprocessor::innermost_file() const {
+    for (InputLevel* l = current_.get(); l; l = l->outer.get())
+        if (l->is_file) return l;
+    return nullptr;
+}
+
+// Reads an identifier into the name buffer; only its first 31 characters are kept. Marks inside
+// a name are dropped so that they never reach the output.
+void Preprocessor::read_name(int c) {
+    name_.clear();
+    if (c != NO_EXPAND_MARK) name_.push_back(static_cast<char>(c));
+    for (;;) {
+        c = input_char();
+        uint8_t k = class_of(c);
+        if (k != CC_IDENT && k != CC_DIGIT) break;
+        if (c != NO_EXPAND_MARK && name_.size() < NAME_MAX_CHARS)
+            name_.push_back(static_cast<char>(c));
+    }
+    unread_char();
+}
+
+void Preprocessor::work_put(int c) {
+    if (work_.size() >= WORK_BUFFER - 1) fatal(format("Work buffer overflow:  %s", work_));
+    work_.push_back(static_cast<char>(c));
+}
+
+void Preprocessor::sink_put(Sink sink, int c) {
+    switch (sink) {
+    case Sink::Output:
+        if (c != PASTE_MARK) out(c);
+        break;
+    case Sink::Work: work_put(c); break;
+    case Sink::Argument: area_put(c); break;
+    }
+}
+
+bool Preprocessor::scan_literal(int quote, Sink sink) {
+    in_literal_ = true;
+    sink_put(sink, quote);
+    for (;;) {
+        int c = input_char();
+        if (c == quote) {
+            in_literal_ = false;
+            sink_put(sink, c);
+            return true;
+        }
+        if (c == 0 || is_line_end(c)) break;
+        if (c == '\\') {
+            sink_put(sink, c);
+            c = input_char();
+            if (c == 0) break;
+            sink_put(sink, c);
+            continue;
+        }
+        if (c != NO_EXPAND_MARK) sink_put(sink, c);
+    }
+    in_literal_ = false;
+    // The line end goes back before the report, so that the message names the constant's line.
+    unread_char();
+    error("Unterminated string");
+    return false;
+}
+
+void Preprocessor::scan_number(int c, Sink sink) {
+    int radix = 10;
+    bool fraction = false, exponent = false, digit89 = false;
+    if (c == '.') {
+        fraction = true;
+        sink_put(sink, c);
+        c = input_char();
+        if (!is_digit(c)) {
+            unread_char();
+            return;
+        }
+    } else if (c == '0') {
+        sink_put(sink, c);
+        radix = 8;
+        c = input_char();
+        if (c == 'x' || c == 'X') {
+            sink_put(sink, c);
+            radix = 16;
+            c = input_char();
+        }
+    }
+    for (;;) {
+        if (radix != 16 && (c == 'e' || c == 'E')) {
+            if (exponent) break;
+            exponent = true;
+            radix = 10;
+        } else if (radix != 16 && c == '.') {
+            if (fraction) break;
+            fraction = true;
+            radix = 10;
+        } else if (c >= '0' && c <= '7') {
+        } else if (c == '8' || c == '9') {
+            digit89 = true;
+        } else if ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')) {
+            if (radix != 16) break;
+        } else {
+            break;
+        }
+        sink_put(sink, c);
+        c = input_char();
+    }
+    if (fraction || exponent) {
+        if (c == 'l' || c == 'L') {
+            sink_put(sink, c);
+            c = input_char();
+        }
+    } else {
+        bool long_seen = false, unsigned_seen = false;
+        for (;;) {
+            if (!long_seen && (c == 'l' || c == 'L')) {
+                long_seen = true;
+            } else if (!unsigned_seen && (c == 'u' || c == 'U')) {
+                unsigned_seen = true;
+            } else {
+                break;
+            }
+            sink_put(sink, c);
+            c = input_char();
+        }
+    }
+    unread_char();
+    if (digit89 && radix == 8) warning("Illegal digit in octal number");
+}
+
+} // namespace prendu

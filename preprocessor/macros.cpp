@@ -1,0 +1,387 @@
+// The macro table, #define and #undef, and the expansion of macro names in the text.
+#include "format.h"
+#include "preprocessor.h"
+
+namespace prendu {
+
+namespace {
+
+constexpr std::size_t MACRO_AREA = 8192;
+constexpr std::size_t EXPANSION_BUFFER = 4095; // text bytes of one expansion
+constexpr int RECURSION_LIMIT = 1000;
+
+uint16_t hash_of(std::string_view name) {
+    uint16_t h = static_cast<uint16_t>(name.size());
+    for (unsigned char c : name) h = static_cast<uint16_t>(h + c);
+    return h;
+}
+
+} // namespace
+
+// Within a chain, entries of equal hash stand in ascending order of their names, so a look-up
+// stops at the first name of that hash that is not smaller than the one sought.
+MacroEntry* Preprocessor::lookup_macro(std::string_view name) {
+    const uint16_t h = hash_of(name);
+    for (auto& e : macros_[h & 63]) {
+        if (e->hash != h) continue;
+        int cmp = std::string_view(e->name).compare(name);
+        if (cmp >= 0) return cmp == 0 ? e.get() : nullptr;
+    }
+    return nullptr;
+}
+
+MacroEntry* Preprocessor::install_macro(std::string_view name) {
+    const uint16_t h = hash_of(name);
+    auto& chain = macros_[h & 63];
+    auto it = chain.begin();
+    for (; it != chain.end(); ++it) {
+        if ((*it)->hash != h) continue;
+        int cmp = std::string_view((*it)->name).compare(name);
+        if (cmp == 0) it = chain.erase(it);
+        if (cmp >= 0) break;
+    }
+    auto entry = std::make_unique<MacroEntry>();
+    entry->hash = h;
+    entry->name = std::string(name);
+    MacroEntry* raw = entry.get();
+    chain.insert(it, std::move(entry));
+    return raw;
+}
+
+bool Preprocessor::remove_macro(std::string_view name) {
+    const uint16_t h = hash_of(name);
+    auto& chain = macros_[h & 63];
+    for (auto it = chain.begin(); it != chain.end(); ++it) {
+        if ((*it)->hash != h) continue;
+        int cmp = std::string_view((*it)->name).compare(name);
+        if (cmp == 0) {
+            chain.erase(it);
+            return true;
+        }
+        if (cmp > 0) break;
+    }
+    return false;
+}
+
+MacroEntry* Preprocessor::find_macro(int c) {
+    const bool marked = c == NO_EXPAND_MARK;
+    read_name(c);
+    return marked ? nullptr : lookup_macro(name_);
+}
+
+int Preprocessor::expand_names(int c) {
+    if (at_file_level()) expansion_counter_ = 0;
+    while (class_of(c) == CC_IDENT) {
+        MacroEntry* e = find_macro(c);
+        if (!e) return c;
+        expand_macro(*e);
+        c = input_char();
+    }
+    return c;
+}
+
+void Preprocessor::expand_macro(MacroEntry& e) {
+    if (host_.expansion_limit != 0 && ++total_expansions_ > host_.expansion_limit)
+        fatal("Expansion limit reached");
+    if (expansion_counter_++ == 0) first_macro_ = e.name;
+    if (expansion_counter_ >= RECURSION_LIMIT) {
+        error(format("Recursive macro definition of \"%s\"", e.name));
+        write_err(format("(Defined by \"%s\")\n", first_macro_));
+        bool read_any = false;
+        while (current_ && !current_->is_file) {
+            read_any = true;
+            if (input_char() == 0) break;
+        }
+        if (read_any) unread_char();
+        expansion_counter_ = 0;
+        return;
+    }
+    area_.clear();
+    slots_.clear();
+    switch (e.arg_count) {
+    case -3:
+        if (const InputLevel* file = innermost_file())
+            push_text_level("\"" + file->shown_name() + "\"", "");
+        return;
+    case -2: push_text_level(std::to_string(line_counter_), ""); return;
+    case -1: substitute_body(e); return;
+    default: break;
+    }
+    if (e.arg_count < 0) fatal(format("Bug: Illegal __ macro \"%s\"", e.name));
+    // A control line ends at its line end, so the "(" is not looked for on the next line there.
+    int c = in_control_ ? skip_white() : skip_white_and_lines();
+    if (c == '(') {
+        if (collect_arguments() && static_cast<int>(slots_.size()) != e.arg_count)
+            warning(format("Wrong number of macro arguments for \"%s\"", e.name));
+        substitute_body(e);
+        return;
+    }
+    unread_char();
+    warning(format("Macro \"%s\" needs arguments", e.name));
+    out(e.name);
+}
+
+void Preprocessor::area_put(int c) {
+    if (area_.size() >= MACRO_AREA) fatal("Macro work area overflow");
+    area_.push_back(static_cast<char>(c));
+}
+
+bool Preprocessor::collect_arguments() {
+    for (;;) {
+        int depth = 0;
+        int c = skip_white_and_lines();
+        if (c == ')') {
+            area_put(0);
+            return true;
+        }
+        if (slots_.size() >= MAX_PARAMS) fatal("Too many arguments in macro expansion");
+        slots_.push_back(area_.size());
+        for (;;) {
+            if (c == 0) {
+                error("end of file within macro argument");
+                return false;
+            }
+            if (c == '\\') {
+                area_put(c);
+                c = input_char();
+                if (c == 0) continue;
+                area_put(c);
+            } else if (class_of(c) == CC_QUOTE) {
+                scan_literal(c, Sink::Argument);
+            } else if (c == '(') {
+                ++depth;
+                area_put(c);
+            } else if (c == ')') {
+                if (depth == 0) {
+                    unread_char();
+                    area_put(0);
+                    break;
+                }
+                --depth;
+                area_put(c);
+            } else if (c == ',' && depth == 0) {
+                area_put(0);
+                break;
+            } else {
+                if (is_line_end(c)) need_marker_ = true;
+                area_put(c);
+            }
+            c = input_char_no_paste();
+        }
+    }
+}
+
+void Preprocessor::substitute_body(const MacroEntry& e) {
+    std::string text;
+    text.reserve(256);
+    bool overwrite_last = false;
+    auto put = [&](char b) {
+        if (overwrite_last) {
+            overwrite_last = false;
+            if (!text.empty()) text.pop_back();
+        }
+        if (text.size() >= EXPANSION_BUFFER)
+            fatal(format("Out of space in macro \"%s\" arg expansion", e.name));
+        text.push_back(b);
+    };
+    const std::string empty;
+    const std::string& body = e.body ? *e.body : empty;
+    const int nargs = static_cast<int>(slots_.size());
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(body[i]);
+        if (b < PARAM_MARK || b > STRINGIZE_MARK) {
+            put(static_cast<char>(b));
+            continue;
+        }
+        const bool stringize = b == STRINGIZE_MARK;
+        int param = b;
+        if (stringize) {
+            if (i + 1 >= body.size()) break;
+            param = static_cast<unsigned char>(body[++i]);
+        }
+        const int index = param - PARAM_MARK;
+        if (index < 0 || index >= nargs) continue;
+        const char* arg = area_.c_str() + slots_[static_cast<std::size_t>(index)];
+        // An argument that is already a quoted constant is not quoted twice.
+        bool requote = stringize && arg[0] != 0 && !text.empty() && arg[0] == text.back();
+        if (requote) text.pop_back();
+        for (const char* p = arg; *p; ++p) put(*p);
+        if (requote) overwrite_last = true;
+    }
+    push_text_level(text, e.name);
+}
+
+bool Preprocessor::paste_after_name() {
+    int c = input_char();
+    if (c != PASTE_MARK) {
+        unread_char();
+        return false;
+    }
+    const std::string left = name_;
+    c = expand_names(input_char());
+    work_reset();
+    const uint8_t k = class_of(c);
+    if (k == CC_DIGIT) {
+        for (char ch : left) work_put(ch);
+        while (c != PASTE_MARK && c != 0 && !is_line_end(c)) {
+            work_put(c);
+            c = input_char();
+        }
+        if (is_line_end(c)) unread_char();
+    } else if (k == CC_IDENT) {
+        if (left.size() + name_.size() >= 4096)
+            fatal(format("work buffer overflow doing %s #", left));
+        for (char ch : left) work_put(ch);
+        for (char ch : name_) work_put(ch);
+    } else {
+        if (is_showable(c))
+            error(format("Strange character '%c' after #", c));
+        else
+            error(format("Strange character (%d.) after #", c));
+        for (char ch : left) work_put(ch);
+        unread_char();
+    }
+    push_text_level(work_, "");
+    return true;
+}
+
+void Preprocessor::do_define() {
+    int c = skip_white();
+    if (class_of(c) != CC_IDENT) {
+        keep_line_end(c);
+        error("#define syntax error");
+        return;
+    }
+    MacroEntry* e = find_macro(c);
+    const std::string name = name_;
+    const bool redefining = e != nullptr;
+    std::optional<std::string> old_body;
+    if (redefining) {
+        old_body = std::move(e->body);
+        e->body.reset();
+    } else {
+        e = install_macro(name);
+    }
+    // A definition that fails in its parameter list leaves the table as it was before.
+    auto abandon = [&](int at) {
+        keep_line_end(at);
+        if (redefining)
+            e->body = std::move(old_body);
+        else
+            remove_macro(name);
+        error("#define syntax error");
+    };
+
+    area_.clear();
+    slots_.clear();
+    int param_count = -1;
+    c = input_char();
+    if (c == '(') {
+        for (;;) {
+            if (slots_.size() >= MAX_PARAMS) fatal("Too many arguments for macro");
+            c = skip_white();
+            if (c == ')') break;
+            if (class_of(c) != CC_IDENT) return abandon(c);
+            read_name(c);
+            slots_.push_back(area_.size());
+            for (char ch : name_) area_put(ch);
+            area_put(0);
+            c = skip_white();
+            if (c != ',') break;
+        }
+        if (c != ')') return abandon(c);
+        param_count = static_cast<int>(slots_.size());
+        c = ' ';
+    }
+    if (class_of(c) == CC_WHITE) c = skip_white();
+
+    auto param_index = [&](std::string_view word) {
+        for (std::size_t i = 0; i < slots_.size(); ++i)
+            if (word == std::string_view(area_.c_str() + slots_[i])) return static_cast<int>(i);
+        return -1;
+    };
+
+    in_define_ = true;
+    work_reset();
+    while (c != 0 && !is_line_end(c)) {
+        if (c == '#') {
+            while (!work_.empty() && class_of(work_.back()) == CC_WHITE) work_.pop_back();
+            work_put(PASTE_MARK);
+            c = skip_white();
+            if (class_of(c) == CC_DIGIT) {
+                do {
+                    work_put(c);
+                    c = input_char();
+                } while (class_of(c) == CC_DIGIT);
+                work_put(PASTE_MARK);
+                continue;
+            }
+            if (class_of(c) != CC_IDENT) {
+                warning(format("Strange character after # (%d.)", c));
+                continue;
+            }
+        }
+        switch (class_of(c)) {
+        case CC_DIGIT:
+        case CC_DOT: scan_number(c, Sink::Work); break;
+        case CC_IDENT: {
+            read_name(c);
+            int i = param_index(name_);
+            if (i >= 0) {
+                work_put(PARAM_MARK + i);
+            } else {
+                if (name_ == name) work_put(NO_EXPAND_MARK);
+                for (char ch : name_) work_put(ch);
+            }
+            break;
+        }
+        case CC_QUOTE: {
+            const std::size_t start = work_.size();
+            if (scan_literal(c, Sink::Work)) {
+                int i = param_index(
+                    std::string_view(work_).substr(start + 1, work_.size() - start - 2));
+                if (i >= 0) {
+                    work_.resize(start);
+                    work_put(c);
+                    work_put(STRINGIZE_MARK);
+                    work_put(PARAM_MARK + i);
+                    work_put(c);
+                }
+            }
+            break;
+        }
+        case CC_WHITE:
+            if (work_.empty() || work_.back() != ' ') work_put(c == '\t' ? ' ' : c);
+            break;
+        case CC_BACKSLASH:
+            work_put(c);
+            c = input_char();
+            if (c == 0) continue;
+            if (is_line_end(c)) need_marker_ = true;
+            work_put(c);
+            break;
+        default: work_put(c); break;
+        }
+        c = input_char();
+    }
+    in_define_ = false;
+    unread_char();
+    if (!work_.empty() && work_.back() == ' ') work_.pop_back();
+    e->body = work_;
+    e->arg_count = param_count;
+    if (redefining && (!old_body || *old_body != *e->body))
+        warning(format("Redefining defined variable \"%s\"", name));
+}
+
+void Preprocessor::do_undef() {
+    int c = skip_white();
+    if (class_of(c) != CC_IDENT) {
+        keep_line_end(c);
+        error("Illegal #undef argument");
+        return;
+    }
+    read_name(c);
+    remove_macro(name_);
+}
+
+} // namespace prendu

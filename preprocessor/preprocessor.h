@@ -1,0 +1,206 @@
+// The preprocessor's whole state and the operations of its parts. One instance lives for one run.
+#pragma once
+
+#include "chars.h"
+#include "prendu.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace prendu {
+
+// Thrown by fatal() and caught by Preprocessor::run(); never leaves the library.
+struct FatalStop {};
+
+// One level of the input stack: a file being read, or a text pushed back for rescanning.
+struct InputLevel {
+    std::vector<unsigned char> text; // always ends with a 0 byte
+    std::size_t read_pos = 0;
+    int saved_line = 0;
+    std::FILE* file = nullptr; // file level only; closed when the level ends
+    bool is_file = false;
+    bool owns_file = false;
+    std::unique_ptr<InputLevel> outer;
+    std::string name;                     // file name as opened, or macro name
+    std::optional<std::string> line_name; // set by #line
+    int finished_inner = 0;
+
+    InputLevel() = default;
+    InputLevel(const InputLevel&) = delete;
+    InputLevel& operator=(const InputLevel&) = delete;
+    ~InputLevel();
+    const std::string& shown_name() const { return line_name ? *line_name : name; }
+    std::string_view line_text() const;
+};
+
+struct MacroEntry {
+    std::optional<std::string> body;
+    uint16_t hash = 0;
+    int arg_count = 0; // >= 0 parameters; -1 object-like; -2 __LINE__; -3 __FILE__
+    std::string name;
+};
+
+struct TypeSize {
+    int16_t type_code;
+    int16_t size;
+    int16_t pointer_size;
+};
+
+enum class Sink { Output, Work, Argument };
+
+enum class Directive {
+    None,
+    If,
+    Asm,
+    Elif,
+    Easm,
+    Line,
+    Else,
+    Ifdef,
+    Endif,
+    Undef,
+    Define,
+    Ifndef,
+    Pragma,
+    Assert,
+    Include
+};
+
+class Preprocessor {
+public:
+    explicit Preprocessor(const Host& host);
+    ~Preprocessor();
+    int run(const std::vector<std::string>& args);
+
+private:
+    // Run control and options (run.cpp).
+    int run_job(const std::vector<std::string>& args);
+    void predefine(int no_predefine_count);
+    void apply_option(const std::string& arg);
+    void set_type_sizes(const std::string& arg);
+    void define_from_command_line(const std::string& text);
+    bool finish_output();
+
+    // Messages and output (report.cpp).
+    void error(const std::string& message);
+    void warning(const std::string& message);
+    [[noreturn]] void fatal(const std::string& message);
+    void report(const char* severity, const std::string& message);
+    void write_err(std::string_view text);
+    void out(int c) {
+        out_buf_.push_back(static_cast<char>(c));
+        if (out_buf_.size() >= (1u << 16)) flush_output();
+    }
+    void out(std::string_view s);
+    void flush_output();
+
+    // Input levels and scanning (input.cpp).
+    int input_char();
+    void unread_char();
+    int input_char_no_paste();
+    int skip_white();
+    int skip_white_and_lines();
+    int skip_to_line_end();
+    void push_file_level(std::FILE* file, bool owns, std::string name);
+    void push_text_level(std::string_view text, std::string name);
+    void pop_level();
+    bool read_file_line(InputLevel& level);
+    bool at_file_level() const { return current_ && current_->is_file; }
+    InputLevel* innermost_file() const;
+    void read_name(int c);
+    void work_reset() { work_.clear(); }
+    void work_put(int c);
+    void sink_put(Sink sink, int c);
+    bool scan_literal(int quote, Sink sink);
+    void scan_number(int c, Sink sink);
+    void lower_counter(int amount);
+
+    // The line loop (lineloop.cpp).
+    void emit_line_marker();
+    void process_input();
+
+    // Control lines (control.cpp).
+    int control_line(int pending);
+    int end_check(int pending);
+    void push_conditional(uint8_t entry, const std::string& word);
+    void start_conditional(Directive kind);
+    void do_line();
+    void do_include();
+    bool open_include(const std::string& name, bool quoted);
+    bool try_open(const std::string& path);
+    void keep_line_end(int c);
+
+    // Macros (macros.cpp).
+    MacroEntry* lookup_macro(std::string_view name);
+    MacroEntry* install_macro(std::string_view name);
+    bool remove_macro(std::string_view name);
+    MacroEntry* find_macro(int c);
+    int expand_names(int c);
+    void expand_macro(MacroEntry& e);
+    bool collect_arguments();
+    void substitute_body(const MacroEntry& e);
+    bool paste_after_name();
+    void do_define();
+    void do_undef();
+    void area_put(int c);
+
+    // #if (eval.cpp).
+    int16_t eval_if();
+    int if_token(uint8_t skip, int16_t& value);
+    int16_t if_number(int c);
+    int16_t if_char_constant(uint8_t skip);
+    int if_sizeof(int16_t& value);
+    bool apply_operator(int op, uint8_t skip, std::vector<int16_t>& values);
+
+    const Host& host_;
+
+    // Run state.
+    int error_count_ = 0;
+    bool keep_comments_ = false;
+    bool errors_do_not_fail_ = false;
+    std::vector<std::string> include_dirs_;
+    std::array<TypeSize, 7> type_sizes_;
+
+    // Output.
+    std::FILE* out_file_ = nullptr;
+    bool owns_out_file_ = false;
+    std::string out_name_;
+    std::string out_buf_;
+    bool out_failed_ = false;
+    std::size_t out_total_ = 0;
+    char last_out_ = '\n';
+
+    // Input state.
+    std::unique_ptr<InputLevel> current_;
+    int file_depth_ = 0;
+    int line_counter_ = 0;
+    bool need_marker_ = false;
+    bool comments_now_ = false;
+    bool in_literal_ = false;
+    bool in_define_ = false;
+    bool in_asm_ = false;
+    bool in_control_ = false;
+    std::optional<std::string> last_marker_name_;
+    std::string name_; // the name buffer: at most 31 characters
+    std::string work_; // the work buffer: at most 4095 characters
+
+    // Conditionals.
+    std::vector<uint8_t> if_stack_;
+    bool compiling_ = true;
+
+    // Macros.
+    std::array<std::vector<std::unique_ptr<MacroEntry>>, 64> macros_;
+    std::string area_;               // macro work area: parameter names or arguments
+    std::vector<std::size_t> slots_; // where each one starts in area_
+    int expansion_counter_ = 0;
+    std::string first_macro_;
+    unsigned long total_expansions_ = 0;
+};
+
+} // namespace prendu

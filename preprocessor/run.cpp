@@ -1,0 +1,240 @@
+// The command line, the options, the predefined names and the order of the run.
+#include "format.h"
+#include "preprocessor.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <new>
+
+namespace prendu {
+
+namespace {
+
+constexpr std::size_t MAX_INCLUDE_OPTIONS = 4;
+
+constexpr const char* help_text =
+    "The following options are valid:\n"
+    "  -C              Write source file comments to output\n"
+    "  -Dsymbol=value  Define a symbol with the given (optional) value\n"
+    "  -Idirectory     Add a directory to the #include search list\n"
+    "  -N              Don't predefine target-specific names\n"
+    "  -Stext          Specify sizes for #if sizeof\n"
+    "  -Usymbol        Undefine symbol\n";
+
+bool is_option(const std::string& arg) {
+    return arg.size() >= 2 && arg[0] == '-';
+}
+
+char option_letter(const std::string& arg) {
+    char c = arg[1];
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string start_time_text() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[64] = "Thu Jan 01 00:00:00 1970";
+    if (localtime_r(&now, &local)) std::strftime(text, sizeof text, "%a %b %d %H:%M:%S %Y", &local);
+    return text;
+}
+
+} // namespace
+
+Preprocessor::Preprocessor(const Host& host)
+    : host_(host), type_sizes_{{
+                       {0x0001, 1, 2},
+                       {0x0010, 2, 2},
+                       {0x0002, 2, 2},
+                       {0x0020, 4, 2},
+                       {0x0004, 4, 2},
+                       {0x0008, 8, 2},
+                       {0x0200, 0, 4},
+                   }} {}
+
+Preprocessor::~Preprocessor() {
+    current_.reset();
+    if (owns_out_file_ && out_file_) std::fclose(out_file_);
+}
+
+int Preprocessor::run(const std::vector<std::string>& args) {
+    try {
+        return run_job(args);
+    } catch (const FatalStop&) {
+        try {
+            flush_output();
+        } catch (const FatalStop&) {
+        }
+        if (out_file_) std::fflush(out_file_);
+        return 1;
+    } catch (const std::bad_alloc&) {
+        if (host_.err) std::fputs("cpp: Fatal error: Out of memory\n", host_.err);
+        return 1;
+    }
+}
+
+void Preprocessor::predefine(int no_predefine_count) {
+    if (no_predefine_count < 1) {
+        for (const char* name : {"PC", "MS-DOS"}) {
+            MacroEntry* e = install_macro(name);
+            e->body = "1";
+            e->arg_count = -1;
+        }
+    }
+    if (no_predefine_count < 2) {
+        install_macro("__LINE__")->arg_count = -2;
+        install_macro("__FILE__")->arg_count = -3;
+        MacroEntry* e = install_macro("__DATE__");
+        e->body = "\"" + start_time_text() + "\"";
+        e->arg_count = -1;
+    }
+}
+
+void Preprocessor::define_from_command_line(const std::string& text) {
+    std::size_t eq = text.find('=');
+    MacroEntry* e = install_macro(std::string_view(text).substr(0, eq));
+    e->body = eq == std::string::npos ? std::string("1") : text.substr(eq + 1);
+    e->arg_count = -1;
+}
+
+void Preprocessor::set_type_sizes(const std::string& arg) {
+    std::size_t i = 2;
+    const bool pointers = i < arg.size() && arg[i] == '*';
+    if (pointers) ++i;
+    const std::size_t rows = pointers ? 7 : 6;
+    std::size_t row = 0;
+    while (row < rows) {
+        while (i < arg.size() && !is_digit(arg[i])) ++i;
+        if (i >= arg.size()) break;
+        uint16_t value = 0;
+        for (; i < arg.size() && is_digit(arg[i]); ++i)
+            value = static_cast<uint16_t>(value * 10 + (arg[i] - '0'));
+        int16_t& field = pointers ? type_sizes_[row].pointer_size : type_sizes_[row].size;
+        field = static_cast<int16_t>(value);
+        ++row;
+    }
+    if (row < rows)
+        warning(format("-S, too few values specified in %s", arg));
+    else if (i < arg.size())
+        warning(format("-S, too many values, \"%s\" unused", arg.substr(i)));
+}
+
+void Preprocessor::apply_option(const std::string& arg) {
+    const std::string text = arg.substr(2);
+    switch (option_letter(arg)) {
+    case 'C': keep_comments_ = true; break;
+    case 'D': define_from_command_line(text); break;
+    case 'E': errors_do_not_fail_ = true; break;
+    case 'I':
+        if (include_dirs_.size() >= MAX_INCLUDE_OPTIONS) fatal("Too many include directories");
+        include_dirs_.push_back(text);
+        break;
+    case 'N': break; // counted before the options are read
+    case 'S': set_type_sizes(arg); break;
+    case 'U':
+        if (!remove_macro(text)) warning(format("\"%s\" wasn't defined", text));
+        break;
+    default:
+        warning(format("Unknown option \"%s\"", arg));
+        write_err(help_text);
+        break;
+    }
+}
+
+// Flushes and closes the output; a failed write is an error, never a silent success.
+bool Preprocessor::finish_output() {
+    flush_output();
+    bool ok = !out_failed_;
+    if (out_file_) {
+        if (std::fflush(out_file_) != 0) ok = false;
+        if (owns_out_file_) {
+            if (std::fclose(out_file_) != 0) ok = false;
+            out_file_ = nullptr;
+            owns_out_file_ = false;
+        }
+    }
+    if (!ok) {
+        const std::string shown = out_name_.empty() ? std::string("-") : out_name_;
+        write_err(shown + ": " + std::strerror(errno != 0 ? errno : EIO) + "\n");
+        error(format("Can't write output file \"%s\"", shown));
+    }
+    return ok;
+}
+
+int Preprocessor::run_job(const std::vector<std::string>& args) {
+    int no_predefine_count = 0;
+    for (const std::string& arg : args)
+        if (is_option(arg) && option_letter(arg) == 'N') ++no_predefine_count;
+    predefine(no_predefine_count);
+
+    std::vector<std::string> files;
+    for (const std::string& arg : args) {
+        if (is_option(arg))
+            apply_option(arg);
+        else
+            files.push_back(arg);
+    }
+    if (files.size() > 2) {
+        error("Too many file arguments.  Usage: cpp [input [output]]");
+        return 1;
+    }
+
+    out_file_ = host_.out;
+    if (files.size() == 2 && files[1] != "-") {
+        std::string path = files[1];
+        for (char& c : path)
+            if (c == '\\') c = '/';
+        errno = 0;
+        std::FILE* f = host_.open_write ? host_.open_write(path) : std::fopen(path.c_str(), "w");
+        if (!f) {
+            write_err(path + ": " + std::strerror(errno != 0 ? errno : ENOENT) + "\n");
+            error(format("Can't open output file \"%s\"", path));
+            return 1;
+        }
+        out_file_ = f;
+        owns_out_file_ = true;
+        out_name_ = path;
+    }
+
+    std::FILE* in = host_.in;
+    bool owns_in = false;
+    std::string in_name;
+    if (!files.empty() && files[0] != "-") {
+        in_name = files[0];
+        for (char& c : in_name)
+            if (c == '\\') c = '/';
+        errno = 0;
+        in = host_.open_read ? host_.open_read(in_name) : std::fopen(in_name.c_str(), "r");
+        if (!in) {
+            write_err(in_name + ": " + std::strerror(errno != 0 ? errno : ENOENT) + "\n");
+            error(format("Can't open input file \"%s\"", in_name));
+            return 1;
+        }
+        owns_in = true;
+    }
+
+    include_dirs_.push_back("include/");
+    if (!host_.kit_include.empty()) include_dirs_.push_back(host_.kit_include);
+
+    push_file_level(in, owns_in, in_name);
+    process_input();
+    if (!if_stack_.empty())
+        error(format("Inside #ifdef block at end of input, depth = %d",
+                     static_cast<long>(if_stack_.size())));
+    finish_output();
+
+    if (error_count_ > 0) {
+        write_err(
+            format(error_count_ == 1 ? "%d error in preprocessor\n" : "%d errors in preprocessor\n",
+                   error_count_));
+        return errors_do_not_fail_ ? 0 : 1;
+    }
+    return 0;
+}
+
+int run(const std::vector<std::string>& args, const Host& host) {
+    Preprocessor p(host);
+    return p.run(args);
+}
+
+} // namespace prendu
