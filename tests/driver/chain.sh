@@ -11,7 +11,8 @@
 #   expect_no_out TEXT     it does not
 #   expect_file F...       each file exists;  expect_no_file F...: none exists
 #   expect_list LINE...    link.lst holds exactly these lines
-#   expect_run CART EXIT [TEXT]   gbrun CART exits with EXIT; its screen holds TEXT if given
+#   expect_run CART EXIT [TEXT [GBRUN_ARGS...]]
+#                          gbrun CART exits with EXIT; its screen holds TEXT if not empty
 # A failed expectation is reported and fails the case; the scratch directory is then kept.
 set -u
 kit=$(cd "$1" && pwd) || exit 2
@@ -49,7 +50,8 @@ expect_list() {
 }
 expect_run() {
     local cart=$1 want=$2 text=${3:-} screen got
-    screen=$("$kit/bin/gbrun" --text "$cart" 2>&1)
+    shift 3 2>/dev/null || shift $#
+    screen=$("$kit/bin/gbrun" "$@" --text "$cart" 2>&1)
     got=$?
     [ "$got" = "$want" ] || fail "gbrun $cart: exit $got, expected $want"
     if [ -n "$text" ] && ! grep -qF -- "$text" <<<"$screen"; then
