@@ -122,7 +122,6 @@ void text_line(Linker& linker, LineCursor& cursor) {
             malformed = true; // not a number: the rest of the line cannot be read
             break;
         }
-        if (item > 0xFF) malformed = true;
         text.value[text.count] = item;
         text.keep[text.count] = true;
         ++text.count;
@@ -187,6 +186,9 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
             value = static_cast<std::uint16_t>(value - (page_address + linker.page.offset));
         }
 
+        // The reports name the field's place by the items before it, not counting the one that
+        // this field itself drops.
+        unsigned skipped_before = skipped;
         std::uint16_t result;
         if (byte && (mode & mode_two_items) != 0) {
             result = static_cast<std::uint16_t>(buffer_word(linker, index) + value);
@@ -214,12 +216,19 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
         }
         if ((mode & mode_paged) != 0 && result > 0xFF) error = 4;
         if (error != 0) {
-            RelocationErrorRecord record{area_number, static_cast<std::uint16_t>(mode),
-                                         static_cast<std::uint16_t>(offset + index - skipped - 1),
-                                         reference, static_cast<std::uint16_t>(result - value)};
+            RelocationErrorRecord record{
+                area_number, static_cast<std::uint16_t>(mode),
+                static_cast<std::uint16_t>(offset + index - skipped_before - 1), reference,
+                static_cast<std::uint16_t>(result - value)};
             report_relocation_error(linker, error, record);
         }
     }
+    // An item that no field relocated must already be a byte: a record holds nothing more.
+    for (std::size_t i = 2; i < text.count; ++i)
+        if (text.keep[i] && text.value[i] > 0xFF) {
+            warn(linker, "T input error\n");
+            break;
+        }
     if (linker.output) write_data_record(linker);
 }
 
