@@ -106,6 +106,10 @@ public:
                 break;
             case ByteUse::Signed: ok = x >= -128 && x <= 127; break;
             }
+            if (!ok && use == ByteUse::HighPage) {
+                as_.error("LDH address " + std::to_string(x) + " is not in 0xFF00 to 0xFFFF");
+                return placeholder(1);
+            }
             if (!ok) {
                 as_.error("value " + std::to_string(x) + " does not fit in a byte");
                 return placeholder(1);
@@ -152,7 +156,7 @@ public:
             int32_t d = v->addend - static_cast<int32_t>(next);
             if (d < -128 || d > 127) {
                 if (as_.pass == 2)
-                    as_.error("relative jump out of range (" + std::to_string(d) + ")");
+                    as_.error("relative jump out of range (offset " + std::to_string(d) + ")");
                 return placeholder(1);
             }
             op(static_cast<uint8_t>(d));
@@ -538,6 +542,8 @@ private:
             return cc < 0 ? -2 : cc;
         }
         target = 0;
+        // A lone condition is a jump without its target, not a name.
+        if (count() == 1 && condition_code(at(0).text) >= 0) return -2;
         return -1;
     }
 
