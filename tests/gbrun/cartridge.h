@@ -17,6 +17,7 @@ public:
     std::uint16_t here() const { return pc_; }
 
     void emit(std::initializer_list<std::uint8_t> bytes, std::uint64_t cycles);
+    void set(std::uint16_t address, std::uint8_t byte) { rom_.at(address) = byte; }
     void nop() { emit({0x00}, 4); }
     void ld_a(std::uint8_t n) { emit({0x3E, n}, 8); }
     void store_a(std::uint16_t address); // LD (nn),A

@@ -160,6 +160,27 @@ TEST_F(GbrunTest, CountsCyclesExactlyUpToTheExitRecord) {
     }
 }
 
+TEST_F(GbrunTest, CountsCyclesByDifferenceAcrossInterrupts) {
+    // Waits for four screen interrupts in HALT, then some NOPs: the runs differ by 4 a NOP.
+    std::vector<std::uint64_t> counts;
+    for (int nops : {0, 1, 2}) {
+        Cartridge c;
+        c.set(0x0040, 0xD9);                 // RETI
+        c.emit({0x3E, 0x01, 0xE0, 0xFF}, 0); // IE = screen interrupt
+        c.emit({0xAF, 0xE0, 0x0F, 0xFB}, 0); // IF = 0; EI
+        c.emit({0x76, 0x76, 0x76, 0x76}, 0); // HALT four times
+        for (int i = 0; i < nops; ++i) c.nop();
+        c.exit_with(9);
+        Result r = run({"--cycles", save(c)});
+        ASSERT_EQ(r.status, 9);
+        ASSERT_EQ(r.out.rfind("cycles: ", 0), 0u) << r.out;
+        counts.push_back(std::stoull(r.out.substr(8)));
+    }
+    EXPECT_GT(counts[0], 3 * 70224u);
+    EXPECT_EQ(counts[1] - counts[0], 4u);
+    EXPECT_EQ(counts[2] - counts[1], 4u);
+}
+
 // Waits until a button is down, then until every button is up; ends with the buttons seen as
 // bits: A 1, B 2, SELECT 4, START 8, RIGHT 16, LEFT 32, UP 64, DOWN 128.
 Cartridge joypad_cartridge() {

@@ -13,6 +13,7 @@ namespace {
 // Cycles in one frame of the GameBoy's screen; the exit record is looked for within a little
 // more than one frame after the state saved before the frame it appeared in.
 constexpr std::uint64_t kFrameCycles = 70224;
+constexpr std::uint64_t kMaxSteps = 2 * kFrameCycles; // an instruction takes at least 4 cycles
 
 struct Outcome {
     bool exited = false;
@@ -27,14 +28,24 @@ bool exit_record_set(Emulator& emulator) {
 }
 
 // Goes back to the start of the last frame and steps one instruction at a time up to the one
-// that wrote the exit record, so the count of cycles is exact.
+// that wrote the exit record, so the count of cycles is exact. Should the record not show up
+// again, the frame is run once more and the count stays at the frame's end.
 void find_exit_cycle(Emulator& emulator, const std::vector<std::uint8_t>& before,
                      std::uint8_t buttons, Outcome& outcome) {
     if (!emulator.restore_state(before)) return;
     emulator.set_buttons(buttons);
-    std::uint64_t limit = emulator.cycles() + 2 * kFrameCycles;
-    while (!exit_record_set(emulator) && emulator.cycles() < limit) emulator.step_instruction();
-    outcome.cycles = emulator.cycles();
+    const std::uint64_t limit = emulator.cycles() + 2 * kFrameCycles;
+    for (std::uint64_t steps = 0; steps < kMaxSteps && emulator.cycles() < limit; ++steps) {
+        if (exit_record_set(emulator)) {
+            outcome.cycles = emulator.cycles();
+            return;
+        }
+        emulator.step_instruction();
+    }
+    if (emulator.restore_state(before)) {
+        emulator.set_buttons(buttons);
+        emulator.run_frame();
+    }
 }
 
 Outcome run(Emulator& emulator, const Options& options) {
