@@ -48,8 +48,10 @@ int Compiler::parse_primary(LValue& lv) {
             if (sym->ident == IDENT_POINTER) lv.ptr_type = sym->type;
             return 1;
         }
+        // A known function used without a call is its address, as in C; only a name that
+        // is known nowhere is an error.
         skip_blanks();
-        if (cur_char() != '(') report_error("undeclared variable");
+        if (cur_char() != '(' && sym == nullptr) report_error("undeclared variable");
         lv.symbol = add_global(name.data(), IDENT_FUNCTION, TYPE_INT, 0, STORAGE_PUBLIC);
         lv.indirect_type = 0;
         return 0;
