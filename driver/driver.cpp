@@ -32,7 +32,7 @@ struct Driver {
     Command link;
     Command image;
     bool list_open = false;
-    bool list_ok = true;
+    std::string list_text; // written out whole after the last file
     bool any_failed = false;
 
     explicit Driver(Host& h) : host(h), tools(h) {}
@@ -63,7 +63,8 @@ struct Driver {
             list_open = true;
             link.push_back("@" + std::string(kListName));
         }
-        if (!host.write_list(object + "\n")) list_ok = false;
+        list_text += object;
+        list_text += '\n';
         return true;
     }
 
@@ -92,7 +93,8 @@ struct Driver {
                 file_failed(msg::compile_failed(arg));
                 return true;
             }
-            input = base + ".s";
+            // Named by the compiler's own rule, which differs from X.s for a name like a.b.c.
+            input = compiler_output(input);
             [[fallthrough]];
         case FileType::Assembly:
             if (options.compile_only != 0) return true;
@@ -100,7 +102,7 @@ struct Driver {
                 file_failed(msg::assemble_failed(arg));
                 return true;
             }
-            input = base + ".rel";
+            input = cut_extension(input) + ".rel";
             [[fallthrough]];
         case FileType::Object:
             if (!linking()) return true;
@@ -128,9 +130,10 @@ struct Driver {
         for (std::size_t i = options.first_file; i < args.size(); ++i)
             if (!process(args[i])) return 1;
         if (list_open) {
-            list_ok = host.write_list("# End\n") && list_ok;
-            list_ok = host.close_list() && list_ok;
-            if (!list_ok) {
+            // Written whole now: an assembler listing named link.lst (from a module link.s)
+            // may have replaced the file since it was created.
+            list_text += "# End\n";
+            if (!host.write_list(std::string(kListName), list_text)) {
                 host.err(msg::kCannotWriteList);
                 return 1;
             }

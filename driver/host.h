@@ -41,10 +41,10 @@ public:
     // The kit that holds the driver's own executable (the parent of its directory), if known.
     virtual std::optional<std::string> own_kit() = 0;
 
-    // The link list file, created anew in the current directory. Each returns false on failure.
+    // The link list file in the current directory: created anew and empty, then given its
+    // whole text. Each returns false on failure.
     virtual bool create_list(const std::string& name) = 0;
-    virtual bool write_list(std::string_view text) = 0;
-    virtual bool close_list() = 0;
+    virtual bool write_list(const std::string& name, std::string_view text) = 0;
 
     virtual void out(std::string_view text) = 0;
     virtual void err(std::string_view text) = 0;

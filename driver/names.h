@@ -26,6 +26,10 @@ std::size_t extension_dot(std::string_view name);
 // The name without its extension and dot (unchanged when it has none).
 std::string cut_extension(std::string_view name);
 
+// The assembly file the compiler writes for the preprocessed file `name`: the last path
+// component cut after its first dot, then "s" (game.v2.cpp gives game.s).
+std::string compiler_output(std::string_view name);
+
 // The file's type by its extension, compared without regard to case.
 FileType classify_file(std::string_view name);
 

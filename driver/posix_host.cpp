@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,10 +11,6 @@
 extern char** environ;
 
 namespace tavrin {
-
-PosixHost::~PosixHost() {
-    if (list_ != nullptr) std::fclose(list_);
-}
 
 StepOutcome PosixHost::run(const std::vector<std::string>& argv) {
     // The tool writes to the same streams: what the driver echoed must come out first.
@@ -59,23 +56,14 @@ std::optional<std::string> PosixHost::own_kit() {
 }
 
 bool PosixHost::create_list(const std::string& name) {
-    if (list_ != nullptr) std::fclose(list_);
-    list_ = std::fopen(name.c_str(), "w");
-    list_ok_ = list_ != nullptr;
-    return list_ok_;
+    return write_list(name, "");
 }
 
-bool PosixHost::write_list(std::string_view text) {
-    if (list_ == nullptr) return false;
-    if (std::fwrite(text.data(), 1, text.size(), list_) != text.size()) list_ok_ = false;
-    return list_ok_;
-}
-
-bool PosixHost::close_list() {
-    if (list_ == nullptr) return false;
-    const bool ok = std::fclose(list_) == 0 && list_ok_;
-    list_ = nullptr;
-    return ok;
+bool PosixHost::write_list(const std::string& name, std::string_view text) {
+    std::FILE* file = std::fopen(name.c_str(), "w");
+    if (file == nullptr) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    return std::fclose(file) == 0 && written;
 }
 
 void PosixHost::out(std::string_view text) {

@@ -57,6 +57,16 @@ TEST(Driver, EachFileArgumentStaysOneArgument) {
     EXPECT_EQ(host.list, "my dir/a;b c.rel\n../x.d/'q'.rel\n# End\n");
 }
 
+TEST(Driver, AssemblesWhatTheCompilerWrote) {
+    FakeHost host;
+    EXPECT_EQ(run_driver({"tavrin", "-s", "game.v2.c", "v.d/x.y.cpp"}, host), 0);
+    EXPECT_EQ(host.command_lines(), "bin/prendu game.v2.c game.v2.cpp\n"
+                                    "bin/molvex game.v2.cpp\n"
+                                    "bin/okrand -lo game.s\n"
+                                    "bin/molvex v.d/x.y.cpp\n"
+                                    "bin/okrand -lo v.d/x.s\n");
+}
+
 TEST(Driver, FailedFileIsSkippedAndTheRunFails) {
     // Each failing step ends its file's steps with its own message; the rest still links.
     struct Case {

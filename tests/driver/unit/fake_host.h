@@ -36,11 +36,10 @@ public:
         list.clear();
         return name == "link.lst" && list_creatable;
     }
-    bool write_list(std::string_view text) override {
-        list += text;
-        return list_writable;
+    bool write_list(const std::string& name, std::string_view text) override {
+        list = text;
+        return name == "link.lst" && list_writable;
     }
-    bool close_list() override { return true; }
     void out(std::string_view text) override { out_text += text; }
     void err(std::string_view text) override { err_text += text; }
 

@@ -43,6 +43,12 @@ TEST(Names, TypesAndBases) {
     }
 }
 
+TEST(Names, CompilerOutput) {
+    EXPECT_EQ(compiler_output("main.cpp"), "main.s");
+    EXPECT_EQ(compiler_output("game.v2.cpp"), "game.s");
+    EXPECT_EQ(compiler_output("my.dir/x.cpp"), "my.dir/x.s");
+}
+
 TEST(Options, CommandLines) {
     struct Case {
         std::vector<std::string> args;
