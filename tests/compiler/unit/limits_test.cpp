@@ -1,0 +1,129 @@
+// The fixed tables of the compiler, filled to their limits and one past them.
+#include "molvex.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+molvex::MemoryResult compile(const std::string& source) {
+    return molvex::compile_text(molvex::Options{}, "limits.c", source);
+}
+
+int count_of(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+std::string globals(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "int g" + std::to_string(i) + ";\n";
+    return s;
+}
+
+TEST(Limits, GlobalTableHoldsItsEntriesThenOverflows) {
+    auto full = compile(globals(148));
+    EXPECT_EQ(full.errors, 0) << full.console;
+    EXPECT_NE(full.assembly.find("; global pool : 3256"), std::string::npos);
+
+    auto over = compile(globals(149));
+    EXPECT_EQ(over.errors, 1);
+    EXPECT_EQ(count_of(over.console, "******  global symbol table overflow  ******"), 1);
+    EXPECT_EQ(over.assembly.find("_g148:"), std::string::npos);
+}
+
+std::string function_with(int args, int locals) {
+    std::string s = "int f(";
+    for (int i = 0; i < args; ++i) s += (i ? ", int a" : "int a") + std::to_string(i);
+    s += ")\n{\n";
+    for (int i = 0; i < locals; ++i) s += "\tint l" + std::to_string(i) + ";\n";
+    s += "\treturn 0;\n}\n";
+    return s;
+}
+
+TEST(Limits, LocalTableHoldsArgumentsAndLocalsThenOverflows) {
+    EXPECT_EQ(compile(function_with(20, 28)).errors, 0);
+    auto over = compile(function_with(20, 29));
+    EXPECT_EQ(over.errors, 1);
+    EXPECT_EQ(count_of(over.console, "local symbol table overflow"), 1);
+    // More arguments than the table holds: every argument still gets its place on the stack.
+    auto args = compile(function_with(50, 0));
+    EXPECT_EQ(count_of(args.console, "local symbol table overflow"), 2);
+}
+
+TEST(Limits, LocalsOfFinishedStatementsFreeTheirEntries) {
+    std::string s = "int f()\n{\n";
+    for (int i = 0; i < 40; ++i) s += "\tint l" + std::to_string(i) + ";\n";
+    for (int round = 0; round < 5; ++round) {
+        s += "\twhile (l0) {\n";
+        for (int i = 0; i < 8; ++i) s += "\t\tint w" + std::to_string(i) + ";\n";
+        s += "\t\tbreak;\n\t}\n";
+        s += "\tif (l1) {\n";
+        for (int i = 0; i < 8; ++i) s += "\t\tint w" + std::to_string(i) + ";\n";
+        s += "\t\tl1 = 0;\n\t}\n";
+    }
+    s += "\treturn 0;\n}\n";
+    auto result = compile(s);
+    EXPECT_EQ(result.errors, 0) << result.console;
+}
+
+std::string nested_loops(int depth) {
+    std::string s = "int f()\n{\n";
+    for (int i = 0; i < depth; ++i) s += "while (1)\n";
+    s += "break;\nreturn 0;\n}\n";
+    return s;
+}
+
+TEST(Limits, ControlStackHoldsItsEntriesThenRefuses) {
+    EXPECT_EQ(compile(nested_loops(100)).errors, 0);
+    auto over = compile(nested_loops(101));
+    EXPECT_EQ(count_of(over.console, "too many active whiles"), 1);
+}
+
+std::string switch_with(int cases) {
+    std::string s = "int f(int v)\n{\n\tswitch (v) {\n";
+    for (int i = 0; i < cases; ++i) s += "\tcase " + std::to_string(i) + ": v = 1;\n";
+    s += "\t}\n\treturn v;\n}\n";
+    return s;
+}
+
+TEST(Limits, CaseTableHoldsItsEntriesThenRefuses) {
+    auto full = compile(switch_with(100));
+    EXPECT_EQ(full.errors, 0);
+    EXPECT_EQ(count_of(full.assembly, "\t.dw\t"), 26); // 25 lines of four pairs, the default
+    auto over = compile(switch_with(101));
+    EXPECT_EQ(over.errors, 1);
+    EXPECT_EQ(count_of(over.console, "too many case labels"), 1);
+}
+
+TEST(Limits, CasesOfAnEndedInnerSwitchAreFreed) {
+    std::string s = "int f(int v)\n{\n\tswitch (v) {\n";
+    for (int i = 0; i < 60; ++i) s += "\tcase " + std::to_string(i) + ": v = 1;\n";
+    s += "\tcase 99: switch (v) {\n";
+    for (int i = 0; i < 39; ++i) s += "\t\tcase " + std::to_string(i) + ": v = 2;\n";
+    s += "\t\t}\n";
+    for (int i = 60; i < 99; ++i) s += "\tcase " + std::to_string(i) + ": v = 1;\n";
+    s += "\t}\n\treturn v;\n}\n";
+    auto result = compile(s);
+    EXPECT_EQ(result.errors, 0) << result.console;
+}
+
+TEST(Limits, DeepNestingIsRefusedNotFollowedIntoTheHostStack) {
+    std::string parens = "int f() { return " + std::string(2000, '(') + "1;\n}\n";
+    auto expr = compile(parens);
+    EXPECT_GE(count_of(expr.console, "too deeply nested"), 1);
+
+    std::string blocks = "int f() " + std::string(2000, '{') + "\n";
+    auto stmt = compile(blocks);
+    EXPECT_GE(count_of(stmt.console, "too deeply nested"), 1);
+
+    std::string chain = "int a;\nint f() { a";
+    for (int i = 0; i < 3000; ++i) chain += i % 100 == 0 ? "\n = a" : " = a";
+    chain += "; }\n";
+    EXPECT_GE(count_of(compile(chain).console, "too deeply nested"), 1);
+}
+
+} // namespace
