@@ -66,30 +66,47 @@ bench_linker() {
 }
 
 bench_imagemaker() {
-    local input="generated Intel hex"
-    built ruskan || {
-        na_program_row ruskan "$input" "ruskan not built"
-        return
-    }
-    local gen
-    gen=$(generator imagemaker gen.sh) || {
-        na_program_row ruskan "$input" "no input generator in bench/imagemaker/"
-        return
-    }
-}
-
-bench_chain() {
-    local input="generated C project"
-    local tool
-    for tool in tavrin prendu molvex okrand felvor ruskan; do
-        built "$tool" || {
-            na_program_row "tavrin (chain)" "$input" "$tool not built"
+    local gen scale records dir
+    for scale in 1 10 100; do
+        records=$(($(scale_of 10000 1000) * scale))
+        local input="$records hex records of 14 bytes"
+        if ! built ruskan; then
+            na_program_row ruskan "$input" "ruskan not built"
+            return
+        fi
+        gen=$(generator imagemaker gen.sh) || {
+            na_program_row ruskan "$input" "no input generator in bench/imagemaker/"
             return
         }
+        dir="$work/ruskan-$scale"
+        mkdir -p "$dir"
+        bash "$gen" "$dir/in.ihx" "$records" 1
+        growth_row ruskan "$scale" "$input" "$(human_size "$(bytes_of "$dir/in.ihx")")" "$dir" \
+            "ruskan out.gb in.ihx"
     done
-    local gen
-    gen=$(generator driver gen.sh) || {
-        na_program_row "tavrin (chain)" "$input" "no input generator in bench/driver/"
-        return
-    }
+}
+
+# The whole chain, one tavrin command, over projects of 1, 10 and 100 small C modules and their
+# main.c: it grows with the number of files, which is what the driver multiplies. (The 32 KB
+# cartridge bounds how much code a project can hold, so the modules are kept small.)
+bench_chain() {
+    local tool gen scale modules dir
+    for scale in 1 10 100; do
+        modules=$scale
+        local input="main.c and $modules module(s)"
+        for tool in tavrin prendu molvex okrand felvor ruskan; do
+            built "$tool" || {
+                na_program_row "tavrin (chain)" "$input" "$tool not built"
+                return
+            }
+        done
+        gen=$(generator driver gen.sh) || {
+            na_program_row "tavrin (chain)" "$input" "no input generator in bench/driver/"
+            return
+        }
+        dir="$work/chain-$scale"
+        bash "$gen" "$dir" $((modules + 1)) 0 1
+        growth_row "tavrin (chain)" "$scale" "$input, $(cat "$dir"/*.c | wc -l) lines" \
+            "$(human_size "$(bytes_of "$dir"/*.c)")" "$dir" "tavrin -o bench *.c"
+    done
 }
