@@ -93,7 +93,8 @@ std::string_view usage_text() {
            "  --dump ADDR:LEN            print LEN bytes of memory from ADDR (both in hex)\n"
            "  --press BUTTONS@FRAME[:HOLD]\n"
            "                             hold BUTTONS (A B SELECT START RIGHT LEFT UP DOWN,\n"
-           "                             joined by +) from FRAME for HOLD frames (default 10)\n"
+           "                             joined by +) from FRAME (counted from 0 at reset) for\n"
+           "                             HOLD frames (default 10)\n"
            "  --cycles                   print the cycles and frames until the exit record\n"
            "exit status: main's value (low byte), 124 on a time-out, 2 for bad arguments or a\n"
            "cartridge that cannot be loaded\n";
