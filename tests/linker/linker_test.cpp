@@ -1,0 +1,269 @@
+// Unit tests of the linker's internals: the expression evaluator, name completion, the name
+// rule, address assignment and the bounded pool.
+#include "felvor.h"
+#include "linker.h"
+
+#include <gtest/gtest.h>
+
+namespace felvor {
+namespace {
+
+struct LinkResult {
+    int status = 0;
+    std::string out, err;
+    MemoryHost host;
+    const std::string& file(const std::string& name) { return host.files[name]; }
+};
+
+LinkResult link(const std::vector<std::string>& args,
+                const std::map<std::string, std::string>& files,
+                std::size_t pool_limit = Arena::default_limit) {
+    LinkResult result;
+    result.host.files = files;
+    StringSink out(result.out), err(result.err);
+    result.status = run_linker(args, result.host, out, err, pool_limit);
+    return result;
+}
+
+// A linker state with no files, for calling the internals directly.
+struct Bench {
+    MemoryHost host;
+    std::string out, err;
+    StringSink out_sink{out}, err_sink{err};
+    Linker linker{host, out_sink, err_sink, 1 << 20};
+
+    void lines(std::initializer_list<std::string_view> object, int pass = 1) {
+        linker.pass = pass;
+        for (std::string_view line : object) ASSERT_TRUE(dispatch_line(linker, line)) << line;
+    }
+    std::uint16_t evaluate(std::string_view text) {
+        LineCursor cursor{text};
+        return evaluate_expression(linker, cursor);
+    }
+};
+
+TEST(Expression, ValuesAndMessages) {
+    struct Case {
+        const char* text;
+        std::uint16_t value;
+        const char* messages;
+    };
+    const Case cases[] = {
+        {"0x100+2*8", 0x110, ""},
+        {"(0x100", 0x100, "Missing delimiter"},
+        {"1<2", 1, "Invalid expression"},
+        {">0x1234", 0x12, ""},
+        {"<0x1234", 0x34, ""},
+        {"-1", 0xFFFF, ""},
+        {"~0", 0xFFFF, ""},
+        {"012", 12, ""},
+        {"0q17", 15, ""},
+        {"0o17", 15, ""},
+        {"0@17", 15, ""},
+        {"0b101", 5, ""},
+        {"0d99", 99, ""},
+        {"0hFF", 255, ""},
+        {"10-2-3", 5, ""},
+        {"2+3*4", 14, ""},
+        {"-2+5", 3, ""},    // unary minus takes one primary
+        {"6^3&5", 5, ""},   // ^ binds tighter than &
+        {"1|6&3", 3, ""},   // & tighter than |
+        {"1<<4+1", 32, ""}, // + tighter than <<
+        {"1<<16", 0, ""},
+        {"0x8000>>15", 1, ""},
+        {"0xFFFF*0xFFFF", 1, ""},
+        {"65535+1", 0, ""},
+        {"7/0", 0, "Division by zero\n"},
+        {"7%0", 0, "Division by zero\n"},
+        {"17%5", 2, ""},
+        {"'A'", 65, ""},
+        {"'\\n'", 10, ""},
+        {"'\\101'", 65, ""},
+        {"'\\q", 'q', ""},
+        {"'", 255, ""},
+        {"\"AB", 'B' * 256 + 'A', ""}, // low byte first
+        {"#5", 5, ""},
+        {" ( 2 + 3 ) * 2", 10, ""},
+        {"nothere+1", 1, "Undefined symbol  nothere\n"},
+        {"", 0, ""},
+        {"?", 0, ""},
+    };
+    for (const Case& c : cases) {
+        Bench bench;
+        EXPECT_EQ(bench.evaluate(c.text), c.value) << c.text;
+        EXPECT_EQ(bench.err, c.messages) << c.text;
+    }
+}
+
+TEST(Expression, SymbolsAndByteOrder) {
+    Bench bench;
+    bench.lines({"XH", "H 1 areas 1 global", "A _CODE size 10 flags 0", "S start Def0004"});
+    EXPECT_EQ(bench.evaluate("start+1"), 5);
+    EXPECT_EQ(bench.evaluate("START"), 4); // names fold case without -c
+    EXPECT_EQ(bench.evaluate("\"AB"), 'A' * 256 + 'B');
+}
+
+TEST(Expression, DeepNestingEndsWithAMessage) {
+    Bench bench;
+    std::string text(100000, '(');
+    bench.evaluate(text);
+    EXPECT_NE(bench.err.find("Invalid expression"), std::string::npos);
+    Bench minus;
+    minus.evaluate(std::string(100000, '-') + "1");
+    EXPECT_NE(minus.err.find("Invalid expression"), std::string::npos);
+}
+
+TEST(NameCompletion, LastComponentOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"x", "x.rel"},
+        {"x.o", "x.rel"},
+        {"x.", "x.rel"},
+        {"a.b.c", "a.rel"},
+        {"../obj/x.rel", "../obj/x.rel"},
+        {"../obj/x", "../obj/x.rel"},
+        {"dir.d/x.o", "dir.d/x.rel"},
+        {"lib\\x.o", "lib/x.rel"},
+        {"LIB.REL", "LIB.REL"}, // only the case differs: kept as given
+        {"/abs/x.Rel", "/abs/x.Rel"},
+    };
+    for (auto [given, completed] : cases) {
+        Bench bench;
+        EXPECT_EQ(complete_name(bench.linker, given, "rel"), completed) << given;
+    }
+    Bench bench;
+    EXPECT_EQ(complete_name(bench.linker, "out.hex", "ihx"), "out.ihx");
+    EXPECT_EQ(complete_name(bench.linker, std::string(4091, 'n'), "rel"),
+              std::string(4091, 'n') + ".rel");
+    EXPECT_EQ(complete_name(bench.linker, std::string(4092, 'n'), "rel"), "");
+    EXPECT_NE(bench.err.find("longer than 4095 characters"), std::string::npos);
+    EXPECT_TRUE(bench.linker.failed);
+}
+
+TEST(Names, CaseFoldingAndSixteenCharacters) {
+    auto object_with = [](const char* slots) {
+        return std::string("XL\nH 1 areas ") + slots +
+               " global\nM m\nA _CODE size 10 flags 0\n"
+               "S Main Def0001\nS main Def0001\nS abcdefghijklmnopXYZ Def0002\n";
+    };
+    const std::string object = object_with("3");
+    auto folded =
+        link({"-m", "out", "a.rel"}, {{"a.rel", object + "S abcdefghijklmnopQ Ref0000\n"}});
+    EXPECT_EQ(folded.status, 1); // four S lines for three slots: Main and main are one symbol
+    EXPECT_EQ(folded.err, "Header symbol list overflow\n");
+
+    auto one = link({"-m", "-b_code=0x300", "out", "a.rel"}, {{"a.rel", object}});
+    EXPECT_EQ(one.status, 0) << one.err;
+    const std::string& map = one.file("out.map");
+    EXPECT_NE(map.find("_CODE              0300"), std::string::npos) << map;
+    EXPECT_NE(map.find("0301  Main             |   0302  abcdefghijklmnop\n"), std::string::npos)
+        << map;
+
+    auto exact = link({"-mc", "-b_code=0x300", "out", "a.rel"},
+                      {{"a.rel", object_with("4") + "S abcdefghijklmnopQ Ref0000\n"}});
+    EXPECT_EQ(exact.status, 0); // the long names agree on their first 16 characters
+    EXPECT_EQ(exact.err, "No definition of area _code\n");
+    EXPECT_NE(exact.file("out.map").find("0001  Main             |   0001  main"),
+              std::string::npos)
+        << exact.file("out.map");
+}
+
+TEST(Addresses, ConcatenatedOverlaidAndRunningAddress) {
+    auto module = [](const char* name, const char* flags) {
+        return std::string("XL\nH 2 areas 1 global\nM ") + name + "\nA _CODE size A flags " +
+               flags + "\nS " + name + " Def0000\nA _DATA size 10 flags 0\n";
+    };
+    auto concatenated = link({"-m", "-b_CODE=0x200", "out", "a", "b"},
+                             {{"a.rel", module("a", "0")}, {"b.rel", module("b", "0")}});
+    const std::string& map = concatenated.file("out.map");
+    EXPECT_NE(map.find("_CODE              0200   0014 =     20. bytes (REL,CON)\n"
+                       "       0200  a                |   020A  b               \n"),
+              std::string::npos)
+        << map;
+    EXPECT_NE(map.find("_DATA              0214   0020"), std::string::npos) << map;
+
+    auto overlaid = link({"-m", "-b_CODE=0x200", "out", "a", "b"},
+                         {{"a.rel", module("a", "4")}, {"b.rel", module("b", "4")}});
+    const std::string& omap = overlaid.file("out.map");
+    EXPECT_NE(omap.find("_CODE              0200   000A =     10. bytes (REL,OVR)\n"
+                        "       0200  a                |   0200  b               \n"),
+              std::string::npos)
+        << omap;
+}
+
+TEST(Addresses, BasesFromTheDriver) {
+    const std::string object = "XL\nH 3 areas 0 global\nM m\nA _CODE size 123 flags 0\n"
+                               "A _DATA size 10 flags 0\nA _BSS size 2 flags 0\n";
+    auto result = link({"-m", "-b_CODE=0x200", "-b_BSS=0xC000", "out", "a"}, {{"a.rel", object}});
+    const std::string& map = result.file("out.map");
+    EXPECT_NE(map.find("_CODE              0200   0123"), std::string::npos);
+    EXPECT_NE(map.find("_DATA              0323   0010"), std::string::npos);
+    EXPECT_NE(map.find("_BSS               C000   0002"), std::string::npos);
+}
+
+TEST(Pool, ExhaustionIsReportedAndFatal) {
+    std::string object = "XL\nH 1 areas 2000 global\nA _CODE size 0 flags 0\n";
+    for (int i = 0; i < 2000; ++i) object += "S s" + std::to_string(i) + " Def0000\n";
+    auto result = link({"-i", "out", "a"}, {{"a.rel", object}}, 64 << 10);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Out of space!\n");
+    EXPECT_EQ(result.out, "Linking...\nPass 1...\n");
+}
+
+TEST(Pool, MapWithoutWorkingSpaceGoesOn) {
+    Bench bench;
+    bench.lines({"XL", "H 1 areas 2 global", "M m", "A _CODE size 4 flags 0", "S a Def0000",
+                 "S b Def0002"});
+    assign_addresses(bench.linker);
+    report_undefined_globals(bench.linker, bench.err_sink);
+    // Spend the pool, then list the symbols.
+    while (bench.linker.pool.make<char>(4096) != nullptr) {
+    }
+    while (bench.linker.pool.make<char>(1) != nullptr) {
+    }
+    std::string map;
+    StringSink map_sink(map);
+    write_map(bench.linker, map_sink);
+    EXPECT_NE(map.find("_CODE              0000   0004 =      4. bytes (REL,CON)\n"
+                       "Insufficient space to build Map Segment.\n"),
+              std::string::npos)
+        << map;
+    EXPECT_NE(map.find("Files Linked"), std::string::npos);
+}
+
+TEST(Arena, ZeroFilledAlignedAndBounded) {
+    Arena arena(1 << 20);
+    auto* words = arena.make<std::uint64_t>(1000);
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(words) % alignof(std::uint64_t), 0u);
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(words[i], 0u);
+    EXPECT_EQ(arena.make<char>(std::size_t{2} << 20), nullptr);
+    EXPECT_EQ(arena.make<std::uint64_t>(SIZE_MAX / 4), nullptr); // no overflow in the size
+    EXPECT_NE(arena.make<char>(100), nullptr);
+}
+
+TEST(Robustness, MalformedObjectsNeverFailSilently) {
+    // Each object must link (status 0) or stop with a message; none may crash.
+    const char* objects[] = {
+        "",
+        "H",
+        "H 65535 areas 65535 global\nA x\n",
+        "XL\nH 1\nA\nT\nR\nP\nS\n",
+        "XL\nH 1 a 1 g\nA _CODE size FFFF flags FF\nS s Def FFFF\nT FFFF FFFF FFFF\n"
+        "R 0 0 0 0 FF FF 0 0\n",
+        "XH\nH 1 a 0 g\nA C size 10 flags 0\nT 00 00 01 02\nR 00 00 00 00 01 0F 00 00\n",
+        "XL\nH 1 a 0 g\nA C size 10 flags 0\nT 00 00 01 02\nR 00 00 00 00 09 03 00 00\n",
+        "XL\nH 1 a 0 g\nA C size 10 flags 0\nT 00 00 01 02 03\nP 00 00 00 00 00 0E 00 00\n",
+        "QL\nH 1 a 0 g\nA C size 10 flags 0\nT 0 0 777 777\nR 0 0 0 0 0 2 0 0\n",
+        "\r\r\n\n;\nX",
+    };
+    for (const char* object : objects) {
+        auto result = link({"-ims", "out", "a"}, {{"a.rel", object}});
+        if (result.status != 0)
+            EXPECT_FALSE(result.err.empty()) << object;
+        else
+            EXPECT_EQ(result.out, "Linking...\nPass 1...\nPass 2...\nDone\n") << object;
+    }
+}
+
+} // namespace
+} // namespace felvor
