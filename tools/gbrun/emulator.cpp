@@ -27,8 +27,8 @@ bool Emulator::load(const std::string& path, std::string& error) {
         error = "cannot open cartridge " + path + ": " + std::strerror(errno);
         return false;
     }
-    if (S_ISDIR(info.st_mode)) {
-        error = "cannot load cartridge " + path + ": it is a directory";
+    if (!S_ISREG(info.st_mode)) {
+        error = "cannot load cartridge " + path + ": not a regular file";
         return false;
     }
     mCore* core = mCoreFind(path.c_str());
