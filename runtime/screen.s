@@ -148,8 +148,9 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 	jr	nz,.show_row
 	ret
 
-; Moves every row up by one, blanks the last row and leaves the cursor on it.
+; Moves every row up by one, blanks the last row and leaves the cursor on it. Keeps BC.
 .scroll:
+	push	bc
 	ld	hl,#.scr_copy
 	ld	de,#.scr_copy+STRIDE
 	ld	bc,#(ROWS-1)*STRIDE
@@ -169,7 +170,9 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 	jr	nz,.scroll_blank
 	ld	a,#ROWS-1
 	ld	(.scr_y),a
-	jp	.scr_show
+	call	.scr_show
+	pop	bc
+	ret
 
 ; Puts the character A on the screen at the cursor. Line feed starts a new line, carriage
 ; return goes back to the start of the line, tab moves to the next multiple of 4 columns,
