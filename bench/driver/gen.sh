@@ -3,13 +3,15 @@
 # main.c that calls every module, all in the compiler's subset (char and int, pointers, arrays,
 # no initialisers, no prototypes).
 #
-#   gen.sh DIR [FILES] [FUNCS] [SEED]     defaults: 20 files (main.c among them), 6, 1
+#   gen.sh DIR [FILES] [FUNCS] [SEED]     defaults: 20 files (main.c among them), 2, 1
+#
+# With the defaults the cartridge holds about 20 KB of code; much more does not fit in 32 KB.
 #
 # The program's exit value is the low byte of the sum of what the modules return.
 set -eu
 dir=${1:?usage: gen.sh DIR [FILES] [FUNCS] [SEED]}
 files=${2:-20}
-funcs=${3:-6}
+funcs=${3:-2}
 seed=${4:-1}
 mkdir -p "$dir"
 awk -v dir="$dir" -v files="$files" -v funcs="$funcs" -v seed="$seed" '

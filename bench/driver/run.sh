@@ -10,6 +10,7 @@
 # driver's own time (starting processes, writing link.lst).
 set -eu
 cd "$(dirname "$0")/../.."
+root=$PWD
 kit=$(cd "${1:-build-drv/kit}" && pwd)
 runs=${2:-5}
 for tool in tavrin prendu molvex okrand felvor ruskan; do
@@ -22,15 +23,11 @@ export PATH="$kit/bin:$PATH"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench-driver.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-bench/driver/gen.sh "$work/src" 20 6 1
+bench/driver/gen.sh "$work/src" 20 2 1
 lines=$(cat "$work/src"/*.c | wc -l)
 
 fresh() {
     rm -rf "$work/p" && cp -R "$work/src" "$work/p"
-}
-now_us() {
-    local t=${EPOCHREALTIME/./}
-    echo "$t"
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
@@ -42,42 +39,68 @@ if ! (cd "$work/p" && tavrin -o bench $(cd "$work/p" && ls *.c) >"$work/echo.txt
     exit 1
 fi
 sed -n 's/^-----> //p' "$work/echo.txt" >"$work/commands.txt"
-cart_bytes=$(stat -c %s "$work/p/bench.gb")
+rom_bytes=0
+while read -r record; do
+    rom_bytes=$((rom_bytes + 16#${record:1:2}))
+done <"$work/p/bench.ihx"
 
 totals=()
 declare -A tool_runs=()
 for ((r = 0; r < runs; r++)); do
     fresh
     files=$(cd "$work/p" && ls *.c)
-    start=$(now_us)
-    (cd "$work/p" && tavrin -o bench $files >/dev/null 2>&1)
-    end=$(now_us)
+    cd "$work/p"
+    start=${EPOCHREALTIME/./}
+    tavrin -o bench $files >/dev/null 2>&1
+    end=${EPOCHREALTIME/./}
+    cd "$root"
     totals+=($((end - start)))
 
     fresh
     declare -A spent=()
+    cd "$work/p"
     while read -r -a argv; do
         name=${argv[0]##*/}
-        start=$(now_us)
-        (cd "$work/p" && "${argv[@]}" >/dev/null 2>&1) || true
-        end=$(now_us)
+        start=${EPOCHREALTIME/./}
+        "${argv[@]}" >/dev/null 2>&1 || true
+        end=${EPOCHREALTIME/./}
         spent[$name]=$((${spent[$name]:-0} + end - start))
     done <"$work/commands.txt"
+    cd "$root"
     for name in "${!spent[@]}"; do tool_runs[$name]+="${spent[$name]} "; done
     unset spent
 done
 
+# What starting a program costs: a kit program that only prints its usage.
+starts=()
+steps=$(wc -l <"$work/commands.txt")
+for ((r = 0; r < runs; r++)); do
+    start=${EPOCHREALTIME/./}
+    for ((i = 0; i < steps; i++)); do "$kit/bin/ruskan" >/dev/null 2>&1 || true; done
+    end=${EPOCHREALTIME/./}
+    starts+=($((end - start)))
+done
+
 total=$(printf '%s\n' "${totals[@]}" | median)
-echo "Chain over 20 C files ($lines lines), cartridge $cart_bytes bytes, median of $runs runs"
-printf '%-8s %6s %10s %7s\n' tool calls "time (ms)" share
+start_cost=$(printf '%s\n' "${starts[@]}" | median)
+declare -A tool_time=()
 sum=0
 for name in prendu molvex okrand felvor ruskan; do
-    t=$(tr ' ' '\n' <<<"${tool_runs[$name]}" | grep . | median)
-    sum=$((sum + t))
-    calls=$(grep -c "/$name \|^bin/$name " "$work/commands.txt" || true)
-    awk -v n="$name" -v c="$calls" -v t="$t" -v all="$total" \
-        'BEGIN { printf "%-8s %6d %10.1f %6.1f%%\n", n, c, t / 1000, 100 * t / all }'
+    tool_time[$name]=$(tr ' ' '\n' <<<"${tool_runs[$name]}" | grep . | median)
+    sum=$((sum + tool_time[$name]))
 done
-awk -v t="$((total - sum))" -v all="$total" \
-    'BEGIN { printf "%-8s %6s %10.1f %6.1f%%\n", "tavrin", "-", t / 1000, 100 * t / all }'
-awk -v all="$total" 'BEGIN { printf "%-8s %6s %10.1f %6.1f%%\n", "total", "", all / 1000, 100 }'
+
+echo "Chain over 20 C files ($lines lines, $rom_bytes bytes of ROM), median of $runs runs"
+awk -v t="$total" 'BEGIN { printf "tavrin end to end: %.1f ms\n\n", t / 1000 }'
+printf '%-8s %6s %10s %9s %7s\n' tool calls "time (ms)" "per call" share
+for name in prendu molvex okrand felvor ruskan; do
+    calls=$(grep -c "bin/$name " "$work/commands.txt" || true)
+    awk -v n="$name" -v c="$calls" -v t="${tool_time[$name]}" -v all="$sum" \
+        'BEGIN { printf "%-8s %6d %10.1f %9.2f %6.1f%%\n", n, c, t / 1000, t / 1000 / c, 100 * t / all }'
+done
+awk -v s="$sum" -v t="$total" -v st="$start_cost" -v n="$steps" 'BEGIN {
+    printf "%-8s %6d %10.1f %9s %6.1f%%\n", "steps", n, s / 1000, "", 100
+    printf "\nThe steps, each timed alone, against the end-to-end time: %.1f ms left for the driver\n", (t - s) / 1000
+    printf "itself (within the noise when near 0). Starting and ending a kit program costs\n"
+    printf "%.2f ms (ruskan printing its usage), %.1f ms for the %d steps: %.0f%% of the chain.\n", st / n / 1000, st / 1000, n, 100 * st / t
+}'
