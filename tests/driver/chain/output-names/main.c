@@ -1,3 +1,3 @@
 int main() {
-    return 9;
+    return 5 + level();
 }
