@@ -1,0 +1,38 @@
+// Feeds arbitrary bytes to the linker as an object file (and a list file naming it twice),
+// with options taken from the first byte, and links entirely in memory.
+#include "felvor.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::uint8_t choice = size > 0 ? data[0] : 0;
+    std::string object(reinterpret_cast<const char*>(data), size);
+
+    felvor::MemoryHost host;
+    host.files["a.rel"] = object;
+    host.files["b.rel"] = object;
+    host.files["link.lst"] = "b\n# End\n";
+
+    std::vector<std::string> args;
+    std::string options = "-";
+    options += (choice & 1) ? 's' : 'i';
+    if (choice & 2) options += 'm';
+    if (choice & 4) options += 'c';
+    options += (choice & 8) ? 'q' : (choice & 16) ? 'd' : 'x';
+    args.push_back(options);
+    args.push_back("-b_CODE=0x200");
+    args.push_back("-b_BSS=0xC000");
+    if (choice & 32) args.push_back("-g_main=_CODE+(3<<2)");
+    args.push_back("out");
+    args.push_back("a.rel");
+    if (choice & 64) args.push_back("@link.lst");
+
+    std::string out, err;
+    felvor::StringSink out_sink(out), err_sink(err);
+    // A small pool keeps every input fast and makes running out of it reachable.
+    felvor::run_linker(args, host, out_sink, err_sink, std::size_t{16} << 20);
+    return 0;
+}
