@@ -182,7 +182,9 @@ int Preprocessor::control_line(int pending) {
     case Directive::Assert:
         if (eval_if() == 0) error("Preprocessor assertion failure");
         return end_check(pending);
-    case Directive::Include: do_include(); return pending + 1;
+    case Directive::Include:
+        // After a syntax error the rest of the line, its line end included, is read as text.
+        return do_include() ? pending + 1 : pending;
     case Directive::None: break;
     }
     error(format("Illegal # command \"%s\"", word));
@@ -251,11 +253,12 @@ void Preprocessor::do_line() {
     need_marker_ = true;
 }
 
-void Preprocessor::do_include() {
+bool Preprocessor::do_include() {
     int c = expand_names(skip_white());
     if (c != '<' && c != '"') {
+        keep_line_end(c);
         error("#include syntax error");
-        return;
+        return false;
     }
     const int closing = c == '<' ? '>' : '"';
     in_literal_ = true;
@@ -264,6 +267,7 @@ void Preprocessor::do_include() {
     in_literal_ = false;
     std::string name = work_;
     if (!open_include(name, closing == '"')) fatal(format("Cannot open include file \"%s\"", name));
+    return true;
 }
 
 bool Preprocessor::open_include(const std::string& given, bool quoted) {

@@ -131,7 +131,7 @@ private:
     void push_conditional(uint8_t entry, const std::string& word);
     void start_conditional(Directive kind);
     void do_line();
-    void do_include();
+    bool do_include();
     bool open_include(const std::string& name, bool quoted);
     bool try_open(const std::string& path);
     void keep_line_end(int c);

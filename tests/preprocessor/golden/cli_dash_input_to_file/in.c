@@ -1,0 +1,2 @@
+int a = MS;
+__FILE__

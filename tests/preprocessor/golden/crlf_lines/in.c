@@ -1,0 +1,3 @@
+int a;
+#define X 1
+int b = X;int c;

@@ -1,0 +1,15 @@
+one
+
+
+
+
+four_before
+
+
+
+
+
+five_before
+	 
+  
+white_lines

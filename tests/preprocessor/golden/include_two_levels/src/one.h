@@ -1,0 +1,3 @@
+int one1;
+#include "two.h"
+int one3;

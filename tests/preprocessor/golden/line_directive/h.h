@@ -1,0 +1,3 @@
+char *h = __FILE__;
+#line 9 "renamed.h"
+char *r = __FILE__;

@@ -1,0 +1,64 @@
+before
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifdef X
+#else
+#ifndef X

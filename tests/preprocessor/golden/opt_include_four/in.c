@@ -1,0 +1,4 @@
+#include <one.h>
+#include <two.h>
+#include <four.h>
+#include <def.h>

@@ -1,0 +1,4 @@
+PC __LINE__ __FILE__
+#if defined(PC)
+pc
+#endif

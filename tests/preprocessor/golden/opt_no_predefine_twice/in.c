@@ -1,0 +1,1 @@
+PC __LINE__ __FILE__ __DATE__

@@ -1,0 +1,108 @@
+// Behaviour that the golden cases cannot reach from a command line: the kit's own include
+// directory, output write failures, and line numbers beyond 16 bits.
+#include "prendu.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Captured {
+    std::string out, err;
+    int status = 0;
+};
+
+// Runs prendu over the source text with the given host settings, capturing both streams.
+Captured run_text(const std::string& source, prendu::Host host,
+                  std::vector<std::string> args = {}) {
+    Captured c;
+    std::FILE* in = fmemopen(const_cast<char*>(source.data()), source.size(), "r");
+    if (source.empty()) in = std::tmpfile();
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    host.in = in;
+    host.out = out;
+    host.err = err;
+    c.status = prendu::run(args, host);
+    for (auto [f, s] : {std::pair{out, &c.out}, std::pair{err, &c.err}}) {
+        std::fflush(f);
+        std::rewind(f);
+        int ch;
+        while ((ch = std::fgetc(f)) != EOF) s->push_back(static_cast<char>(ch));
+        std::fclose(f);
+    }
+    std::fclose(in);
+    return c;
+}
+
+class TempDir {
+public:
+    TempDir() {
+        char tmpl[] = "/tmp/prendu_unit.XXXXXX";
+        path_ = mkdtemp(tmpl);
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+    void write(const std::string& rel, const std::string& text) const {
+        fs::create_directories((path_ / rel).parent_path());
+        std::ofstream(path_ / rel) << text;
+    }
+
+private:
+    fs::path path_;
+};
+
+TEST(PrenduHost, KitIncludeIsSearchedAfterDefaultPrefix) {
+    TempDir kit;
+    kit.write("include/kitonly.h", "int from_kit;\n");
+    prendu::Host host;
+    host.kit_include = (kit.path() / "include").string() + "/";
+    Captured c = run_text("#include <kitonly.h>\n", host);
+    EXPECT_EQ(c.status, 0) << c.err;
+    EXPECT_NE(c.out.find("int from_kit;\n"), std::string::npos) << c.out;
+    EXPECT_NE(c.out.find("#line 1 \"" + host.kit_include + "kitonly.h\""), std::string::npos);
+}
+
+TEST(PrenduHost, WithoutKitIncludeAMissingHeaderIsFatal) {
+    Captured c = run_text("#include <kitonly_absent.h>\n", prendu::Host{});
+    EXPECT_EQ(c.status, 1);
+    EXPECT_EQ(c.err, "cpp: line 1, Fatal error: Cannot open include file \"kitonly_absent.h\"\n"
+                     "#include <kitonly_absent.h>\n");
+}
+
+TEST(PrenduHost, FailedOutputWriteIsAnError) {
+    prendu::Host host;
+    Captured c = run_text("int a;\n", host, {"-", "/dev/full"});
+    EXPECT_EQ(c.status, 1);
+    EXPECT_NE(c.err.find("/dev/full: No space left on device\n"), std::string::npos) << c.err;
+    EXPECT_NE(c.err.find("Can't write output file \"/dev/full\""), std::string::npos) << c.err;
+}
+
+TEST(PrenduHost, LineNumbersGoBeyondSixteenBits) {
+    std::string source(40000, '\n');
+    source += "int last = __LINE__;\n";
+    Captured c = run_text(source, prendu::Host{});
+    EXPECT_EQ(c.status, 0) << c.err;
+    EXPECT_NE(c.out.find("#line 40001\nint last = 40001;\n"), std::string::npos);
+}
+
+TEST(PrenduHost, OpenHookServesIncludes) {
+    prendu::Host host;
+    static std::string header = "int hooked;\n";
+    host.open_read = [](const std::string& path) -> std::FILE* {
+        if (path != "virtual.h") return nullptr;
+        return fmemopen(header.data(), header.size(), "r");
+    };
+    Captured c = run_text("#include \"virtual.h\"\n", host);
+    EXPECT_EQ(c.status, 0) << c.err;
+    EXPECT_EQ(c.out, "#line 1 \"\"\n\n#line 1 \"virtual.h\"\nint hooked;\n");
+}
+
+} // namespace
