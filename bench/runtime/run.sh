@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Cycles that each run-time routine takes, measured in the emulator.
+#
+#   bench/runtime/run.sh [KIT_DIR]      (default: build/kit)
+#
+# For every case a program calls the routine ROUNDS times in a loop with the case's operands;
+# a second program runs the same loop with the call left out. Both run under
+# `gbrun --cycles` (exact clock cycles up to the exit record), and the difference divided by
+# ROUNDS is the cost of one call: the CALL instruction, the routine and its return. Cycles
+# are clocks of 4.194304 MHz; one machine cycle is 4 of them.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+kit=$(cd "${1:-$here/../../build/kit}" && pwd) || { echo "no kit at ${1:-build/kit}"; exit 1; }
+work=$(mktemp -d "${TMPDIR:-/tmp}/rtbench.XXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT
+ROUNDS=1000
+
+# name | lines that set the operands up (';' separates lines) | the call
+cases=(
+    ".gchar|ld hl,#cell|call .gchar"
+    ".gint|ld hl,#cell|call .gint"
+    ".pchar|ld de,#cell;ld hl,#0x1234|call .pchar"
+    ".pint|ld de,#cell;ld hl,#0x1234|call .pint"
+    ".sxt|ld a,#0x85|call .sxt"
+    ".sub|ld de,#1000;ld hl,#-7|call .sub"
+    ".mul 10 * 7|ld de,#10;ld hl,#7|call .mul"
+    ".mul 1234 * 567|ld de,#1234;ld hl,#567|call .mul"
+    ".mul -1 * -1|ld de,#-1;ld hl,#-1|call .mul"
+    ".div 100 / 7|ld de,#100;ld hl,#7|call .div"
+    ".div 30000 / 7|ld de,#30000;ld hl,#7|call .div"
+    ".div -32768 / -3|ld de,#-32768;ld hl,#-3|call .div"
+    ".div by 0|ld de,#1234;ld hl,#0|call .div"
+    ".or|ld de,#0x1234;ld hl,#0x00FF|call .or"
+    ".and|ld de,#0x1234;ld hl,#0x00FF|call .and"
+    ".xor|ld de,#0x1234;ld hl,#0x00FF|call .xor"
+    ".asl by 3|ld de,#0x1234;ld hl,#3|call .asl"
+    ".asl by 12|ld de,#0x1234;ld hl,#12|call .asl"
+    ".asr by 3|ld de,#-1234;ld hl,#3|call .asr"
+    ".asr by 12|ld de,#-1234;ld hl,#12|call .asr"
+    ".eq|ld de,#5;ld hl,#5|call .eq"
+    ".ne|ld de,#5;ld hl,#6|call .ne"
+    ".lt|ld de,#-5;ld hl,#6|call .lt"
+    ".le|ld de,#-5;ld hl,#6|call .le"
+    ".gt|ld de,#-5;ld hl,#6|call .gt"
+    ".ge|ld de,#-5;ld hl,#6|call .ge"
+    ".ult|ld de,#5;ld hl,#6|call .ult"
+    ".ule|ld de,#5;ld hl,#6|call .ule"
+    ".ugt|ld de,#5;ld hl,#6|call .ugt"
+    ".uge|ld de,#5;ld hl,#6|call .uge"
+    ".neg|ld hl,#1234|call .neg"
+    ".com|ld hl,#1234|call .com"
+    ".lneg|ld hl,#0|call .lneg"
+    ".bool|ld hl,#7|call .bool"
+    "EX (SP),HL (RST 08)|ld hl,#1|ex (sp),hl"
+    "strlen 10 chars|ld hl,#text;push hl;ld a,#1|call _strlen"
+    "strcmp 10 equal chars|ld hl,#text;push hl;push hl;ld a,#2|call _strcmp"
+    "memset 100 bytes|ld hl,#cell;push hl;push hl;ld hl,#100;push hl;ld a,#3|call _memset"
+    "memcpy 100 bytes|ld hl,#cell;push hl;ld hl,#text;push hl;ld hl,#100;push hl;ld a,#3|call _memcpy"
+)
+
+# One program: ROUNDS times the setup, the call (or nothing), and the stack put back.
+program() {
+    local setup=$1 call=$2
+    cat <<ASM
+	.module	bench
+	.area	_CODE
+	.globl	_main
+	.area	_BSS
+rounds:	.ds	2
+sp_keep:	.ds	2
+cell:	.ds	128
+	.area	_CODE
+_main:
+	ld	hl,#$ROUNDS
+	ld	a,l
+	ld	(rounds),a
+	ld	a,h
+	ld	(rounds+1),a
+	ld	(sp_keep),sp
+	push	hl			; a word for EX (SP),HL to exchange with
+again:
+$(tr ';' '\n' <<<"$setup" | sed 's/^/\t/')
+	$call
+	ld	a,(sp_keep)
+	ld	l,a
+	ld	a,(sp_keep+1)
+	ld	h,a
+	dec	hl
+	dec	hl
+	ld	sp,hl
+	ld	a,(rounds)
+	sub	#1
+	ld	(rounds),a
+	ld	a,(rounds+1)
+	sbc	a,#0
+	ld	(rounds+1),a
+	ld	b,a
+	ld	a,(rounds)
+	or	b
+	jp	nz,again
+	ld	a,(sp_keep)
+	ld	l,a
+	ld	a,(sp_keep+1)
+	ld	h,a
+	ld	sp,hl
+	ld	hl,#0
+	ret
+	.area	_DATA
+text:	.asciz	"0123456789"
+ASM
+}
+
+cycles_of() { # SETUP CALL: clock cycles up to the exit record
+    local dir=$work/run
+    rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || return 1
+    program "$1" "$2" >bench.s
+    printf 'bench.rel\n# End\n' >link.lst
+    "$kit/bin/okrand" -lo bench.s >/dev/null &&
+        "$kit/bin/felvor" -im -b_CODE=0x200 -b_BSS=0xC000 cart.ihx "$kit/lib/hovrel.rel" @link.lst >/dev/null &&
+        "$kit/bin/ruskan" cart.gb cart.ihx >/dev/null || { echo "build failed for: $2" >&2; return 1; }
+    "$kit/bin/gbrun" --cycles cart.gb | sed -n 's/^cycles: //p'
+}
+
+printf '%-24s %10s %10s\n' "routine" "cycles" "M-cycles"
+printf '%-24s %10s %10s\n' "------------------------" "----------" "----------"
+for c in "${cases[@]}"; do
+    IFS='|' read -r name setup call <<<"$c"
+    with=$(cycles_of "$setup" "$call") || continue
+    without=$(cycles_of "$setup" "nop") || continue
+    # The baseline ran a NOP (4 cycles) in place of the call.
+    per=$(awk -v a="$with" -v b="$without" -v n=$ROUNDS 'BEGIN { printf "%.1f", (a - b) / n + 4 }')
+    printf '%-24s %10s %10s\n' "$name" "$per" "$(awk -v p="$per" 'BEGIN { printf "%.1f", p / 4 }')"
+done
