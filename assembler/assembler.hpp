@@ -3,13 +3,13 @@
 
 #include "diagnostics.hpp"
 #include "object_writer.hpp"
+#include "symbol_table.hpp"
 #include "value.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace okrand {
@@ -40,11 +40,6 @@ struct Symbol {
     int def_line = 0;
     int ref_slot = -1;       // slot number of its reference S line
     std::string equate_text; // the expression of an equate, for re-evaluation
-};
-
-struct StringHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
 // One listed source line of pass 2.
@@ -79,14 +74,16 @@ struct Assembler {
     uint32_t statement_pc = 0; // location at the start of the current statement
 
     std::vector<Symbol> symbols;
-    std::unordered_map<std::string, int, StringHash, std::equal_to<>> symbol_index;
+    SymbolTable symbol_index;
     std::vector<int> ref_order; // symbols written as references, in slot order
 
     // Lines of pass 1 that defined an already defined name; reported in pass 2.
     std::vector<int> duplicate_lines;
     std::vector<std::string> duplicate_names;
+    size_t next_duplicate = 0;
 
     ObjectWriter writer;
+    std::vector<std::string_view> scratch_operands; // reused by every instruction
     std::vector<ListedLine> listed;
     std::vector<ListedByte> listed_bytes;
 

@@ -209,6 +209,10 @@ void data(Assembler& as, std::string_view operands, bool words) {
             if (auto s = quoted(as, item)) string_bytes(as, *s);
             continue;
         }
+        if (as.pass == 1) { // only the size counts here
+            as.advance(words ? 2 : 1);
+            continue;
+        }
         auto v = evaluate(as, item);
         Value value = v.value_or(Value{});
         if (words)

@@ -42,17 +42,6 @@ private:
         while (pos_ < text_.size() && is_blank(text_[pos_])) ++pos_;
     }
 
-    // Looks at the next operator after blanks; `op` of one or two characters.
-    bool take(std::string_view op) {
-        skip_blanks();
-        if (text_.substr(pos_, op.size()) != op) return false;
-        // '||' and '&&' are not operators of ours.
-        if ((op == "|" || op == "&") && pos_ + 1 < text_.size() && text_[pos_ + 1] == op[0])
-            return false;
-        pos_ += op.size();
-        return true;
-    }
-
     static int32_t wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
 
     std::optional<Value> constant_op(char op, const Value& a, const Value& b) {
@@ -83,69 +72,54 @@ private:
         return Value{ValueKind::Constant, 0, wrap(r)};
     }
 
-    std::optional<Value> parse_or() {
-        auto left = parse_xor();
-        while (left && take("|")) {
-            auto right = parse_xor();
-            if (!right) return std::nullopt;
-            left = constant_op('|', *left, *right);
+    // The binary operator at the cursor: its character ('<' and '>' stand for the shifts),
+    // length and precedence; precedence 0 when there is none.
+    int peek_operator(char& op, size_t& length) {
+        skip_blanks();
+        if (pos_ >= text_.size()) return 0;
+        op = text_[pos_];
+        length = 1;
+        bool doubled = pos_ + 1 < text_.size() && text_[pos_ + 1] == op;
+        switch (op) {
+        case '|': return doubled ? 0 : 1;
+        case '^': return 2;
+        case '&': return doubled ? 0 : 3;
+        case '<':
+        case '>':
+            if (!doubled) return 0;
+            length = 2;
+            return 4;
+        case '+':
+        case '-': return 5;
+        case '*':
+        case '/':
+        case '%': return 6;
+        default: return 0;
         }
-        return left;
     }
 
-    std::optional<Value> parse_xor() {
-        auto left = parse_and();
-        while (left && take("^")) {
-            auto right = parse_and();
-            if (!right) return std::nullopt;
-            left = constant_op('^', *left, *right);
-        }
-        return left;
-    }
-
-    std::optional<Value> parse_and() {
-        auto left = parse_shift();
-        while (left && take("&")) {
-            auto right = parse_shift();
-            if (!right) return std::nullopt;
-            left = constant_op('&', *left, *right);
-        }
-        return left;
-    }
-
-    std::optional<Value> parse_shift() {
-        auto left = parse_additive();
+    // Precedence climbing: operators of equal precedence group from the left.
+    std::optional<Value> parse_binary(int min_precedence) {
+        auto left = parse_unary();
         while (left) {
-            char op;
-            if (take("<<"))
-                op = '<';
-            else if (take(">>"))
-                op = '>';
-            else
-                break;
-            auto right = parse_additive();
+            char op = 0;
+            size_t length = 0;
+            int precedence = peek_operator(op, length);
+            if (precedence == 0 || precedence < min_precedence) break;
+            pos_ += length;
+            auto right = parse_binary(precedence + 1);
             if (!right) return std::nullopt;
-            left = constant_op(op, *left, *right);
+            if (op == '+')
+                left = add(*left, *right);
+            else if (op == '-')
+                left = subtract(*left, *right);
+            else
+                left = constant_op(op, *left, *right);
         }
         return left;
     }
 
-    std::optional<Value> parse_additive() {
-        auto left = parse_multiplicative();
-        while (left) {
-            bool plus;
-            if (take("+"))
-                plus = true;
-            else if (take("-"))
-                plus = false;
-            else
-                break;
-            auto right = parse_multiplicative();
-            if (!right) return std::nullopt;
-            left = plus ? add(*left, *right) : subtract(*left, *right);
-        }
-        return left;
-    }
+    std::optional<Value> parse_or() { return parse_binary(1); }
 
     std::optional<Value> add(const Value& a, const Value& b) {
         if (is_constant(b)) return Value{a.kind, a.index, wrap(int64_t{a.addend} + b.addend)};
@@ -158,25 +132,6 @@ private:
         if (a.kind == b.kind && a.index == b.index)
             return Value{ValueKind::Constant, 0, wrap(int64_t{a.addend} - b.addend)};
         return fail("cannot subtract values of different areas or names");
-    }
-
-    std::optional<Value> parse_multiplicative() {
-        auto left = parse_unary();
-        while (left) {
-            char op;
-            if (take("*"))
-                op = '*';
-            else if (take("/"))
-                op = '/';
-            else if (take("%"))
-                op = '%';
-            else
-                break;
-            auto right = parse_unary();
-            if (!right) return std::nullopt;
-            left = constant_op(op, *left, *right);
-        }
-        return left;
     }
 
     std::optional<Value> parse_unary() {

@@ -3,6 +3,7 @@
 #include "operand.hpp"
 #include "text.hpp"
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -93,7 +94,10 @@ public:
 
     void op(uint8_t b) { piece_.push(b), ++piece_.byte_count; }
 
+    // Pass 1 only measures: the size of a form never depends on its values, except for the
+    // early constants below.
     void byte_value(std::string_view expr, ByteUse use) {
+        if (as_.pass == 1) return placeholder(1);
         auto v = evaluate(as_, expr);
         if (!v) return placeholder(1);
         if (is_constant(*v)) {
@@ -129,6 +133,7 @@ public:
     }
 
     void word_value(std::string_view expr, int32_t extra = 0) {
+        if (as_.pass == 1) return placeholder(2);
         auto v = evaluate(as_, expr);
         if (!v) return placeholder(2);
         v->addend += extra;
@@ -146,6 +151,7 @@ public:
 
     // The displacement of a relative jump whose opcode is already in the piece.
     void relative(std::string_view expr) {
+        if (as_.pass == 1) return placeholder(1);
         auto v = evaluate(as_, expr);
         if (!v) return placeholder(1);
         int area = as_.area_for_output();
@@ -184,6 +190,7 @@ public:
     }
 
     std::optional<int32_t> constant(std::string_view expr) {
+        if (as_.pass == 1) return std::nullopt;
         auto v = evaluate(as_, expr);
         if (!v) return std::nullopt;
         if (!is_constant(*v)) {
@@ -219,9 +226,14 @@ private:
     }
 };
 
+struct Operands {
+    std::array<Operand, 2> items{};
+    size_t count = 0;
+};
+
 class InstructionAssembler {
 public:
-    InstructionAssembler(Assembler& as, std::vector<Operand> ops) : as_(as), ops_(std::move(ops)) {}
+    InstructionAssembler(Assembler& as, const Operands& ops) : as_(as), ops_(ops) {}
 
     void run(const MnemonicInfo& info, std::string_view name) {
         name_ = name;
@@ -261,28 +273,27 @@ public:
 
 private:
     Assembler& as_;
-    std::vector<Operand> ops_;
+    const Operands& ops_;
     std::string_view name_;
     Encoder e_{as_};
 
-    size_t count() const { return ops_.size(); }
-    const Operand& at(size_t i) const { return ops_[i]; }
+    size_t count() const { return ops_.count; }
+    const Operand& at(size_t i) const { return ops_.items.at(i); }
 
-    bool is(size_t i, OperandKind k) const { return i < ops_.size() && ops_[i].kind == k; }
+    bool is(size_t i, OperandKind k) const { return i < ops_.count && ops_.items[i].kind == k; }
     bool is_reg8(size_t i) const { return is(i, OperandKind::Reg8); }
-    bool is_reg16(size_t i, int r) const { return is(i, OperandKind::Reg16) && ops_[i].reg == r; }
-    bool is_a(size_t i) const { return is_reg8(i) && ops_[i].reg == kRegA; }
+    bool is_reg16(size_t i, int r) const {
+        return is(i, OperandKind::Reg16) && ops_.items[i].reg == r;
+    }
+    bool is_a(size_t i) const { return is_reg8(i) && ops_.items[i].reg == kRegA; }
     bool is_value(size_t i) const { return is(i, OperandKind::Immediate); }
 
     void bad_operands() {
         std::string text = "bad operands for ";
         text += name_;
-        if (!ops_.empty()) {
-            text += ": ";
-            for (size_t i = 0; i < ops_.size(); ++i) {
-                if (i) text += ',';
-                text += ops_[i].text;
-            }
+        for (size_t i = 0; i < ops_.count; ++i) {
+            text += i ? "," : ": ";
+            text += ops_.items[i].text;
         }
         as_.error(text);
     }
@@ -637,18 +648,21 @@ void assemble_instruction(Assembler& as, std::string_view upper_name, std::strin
         as.error("unknown instruction '" + std::string(upper_name) + "'");
         return;
     }
-    std::vector<std::string_view> parts;
+    std::vector<std::string_view>& parts = as.scratch_operands;
     split_operands(operands, parts);
-    std::vector<Operand> ops;
-    ops.reserve(parts.size());
+    Operands ops;
     for (std::string_view p : parts) {
         if (p.empty()) {
             as.error("empty operand");
             return;
         }
-        ops.push_back(parse_operand(p));
+        if (ops.count == ops.items.size()) {
+            as.error("too many operands for " + std::string(upper_name));
+            return;
+        }
+        ops.items[ops.count++] = parse_operand(p);
     }
-    InstructionAssembler(as, std::move(ops)).run(it->second, upper_name);
+    InstructionAssembler(as, ops).run(it->second, upper_name);
 }
 
 } // namespace okrand

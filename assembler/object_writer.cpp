@@ -6,9 +6,8 @@ namespace {
 
 void append_hex(std::string& out, unsigned byte) {
     static constexpr char digits[] = "0123456789ABCDEF";
-    out += ' ';
-    out += digits[(byte >> 4) & 0xF];
-    out += digits[byte & 0xF];
+    const char field[3] = {' ', digits[(byte >> 4) & 0xF], digits[byte & 0xF]};
+    out.append(field, 3);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "assembler.hpp"
 #include "text.hpp"
 
+#include <array>
 #include <string>
 
 namespace okrand {
@@ -14,17 +15,16 @@ void Assembler::error(std::string_view text) {
 }
 
 int Assembler::find_symbol(std::string_view name) const {
-    auto it = symbol_index.find(name);
-    return it == symbol_index.end() ? -1 : it->second;
+    return symbol_index.find(name, [this](int i) -> std::string_view { return symbols[i].name; });
 }
 
 int Assembler::intern_symbol(std::string_view name) {
-    auto it = symbol_index.find(name);
-    if (it != symbol_index.end()) return it->second;
+    int found = find_symbol(name);
+    if (found >= 0) return found;
     int index = static_cast<int>(symbols.size());
     symbols.push_back(Symbol{});
     symbols.back().name = std::string(name);
-    symbol_index.emplace(symbols.back().name, index);
+    symbol_index.insert(name, index, [this](int i) -> std::string_view { return symbols[i].name; });
     return index;
 }
 
@@ -124,7 +124,9 @@ void define_label(Assembler& as, std::string_view name, bool global) {
         return;
     }
     if (sym.def_line != as.line_no) return; // the duplicate, reported by assemble_line
-    if (sym.value.index != here.index || sym.value.addend != here.addend)
+    // Sizes never depend on later lines, so this shows a fault of the assembler itself.
+    if (as.diag.error_count() == 0 &&
+        (sym.value.index != here.index || sym.value.addend != here.addend))
         as.error("label '" + std::string(name) + "' moved between passes");
 }
 
@@ -158,14 +160,18 @@ void define_equate(Assembler& as, std::string_view name, std::string_view expr) 
     as.symbols[index].value = *v;
 }
 
+// Pass 1 records duplicates in line order, so pass 2 meets them with a moving cursor.
 bool duplicate_here(Assembler& as) {
-    for (size_t i = 0; i < as.duplicate_lines.size(); ++i) {
-        if (as.duplicate_lines[i] == as.line_no) {
-            as.error("'" + as.duplicate_names[i] + "' is already defined");
-            return true;
+    bool found = false;
+    while (as.next_duplicate < as.duplicate_lines.size() &&
+           as.duplicate_lines[as.next_duplicate] <= as.line_no) {
+        if (as.duplicate_lines[as.next_duplicate] == as.line_no && !found) {
+            as.error("'" + as.duplicate_names[as.next_duplicate] + "' is already defined");
+            found = true;
         }
+        ++as.next_duplicate;
     }
-    return false;
+    return found;
 }
 
 } // namespace
@@ -189,7 +195,7 @@ void assemble_line(Assembler& as, std::string_view line) {
         as.error("string or character constant not closed");
         return;
     }
-    if (as.pass == 2 && !as.duplicate_lines.empty() && duplicate_here(as)) return;
+    if (as.pass == 2) duplicate_here(as);
     if (as.current_area >= 0) as.statement_pc = as.areas[as.current_area].pc;
 
     // Labels: "name:" or "name::" (the second also makes the name global).
@@ -216,11 +222,13 @@ void assemble_line(Assembler& as, std::string_view line) {
 
     size_t word = 0;
     while (word < text.size() && !is_blank(text[word])) ++word;
-    std::string upper;
-    if (!upper_into(text.substr(0, word), upper, 16)) {
+    std::array<char, 16> upper_buffer;
+    if (word > upper_buffer.size()) {
         as.error("unknown instruction '" + std::string(text.substr(0, word)) + "'");
         return;
     }
+    for (size_t i = 0; i < word; ++i) upper_buffer[i] = to_upper(text[i]);
+    std::string_view upper(upper_buffer.data(), word);
     std::string_view operands = trim(text.substr(word));
     if (upper[0] == '.') {
         if (!is_directive(upper))

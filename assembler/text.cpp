@@ -127,7 +127,8 @@ std::string_view strip_comment(std::string_view line, bool& unclosed) {
 bool next_line(std::string_view source, size_t& pos, std::string_view& line) {
     if (pos >= source.size()) return false;
     size_t end = pos;
-    while (end < source.size() && source[end] != '\n' && source[end] != '\r') ++end;
+    const char* data = source.data();
+    while (end < source.size() && data[end] != '\n' && data[end] != '\r') ++end;
     line = source.substr(pos, end - pos);
     pos = end;
     if (pos < source.size() && source[pos] == '\r') {
