@@ -117,9 +117,20 @@ private:
         return c;
     }
     char next_input_char();
-    void skip_blanks();
+    void skip_blanks() {
+        char c = cur_char();
+        if (c != ' ' && c != '\t' && c != 0) return;
+        skip_blanks_slow();
+    }
+    void skip_blanks_slow();
     const char* here() const { return &line_[line_pos_]; }
-    bool at_token(std::string_view lit) const;
+    // Whether the text at the current position begins with lit (which holds no NUL).
+    bool at_token(std::string_view lit) const {
+        const char* s = here();
+        for (std::size_t i = 0; i < lit.size(); ++i)
+            if (s[i] != lit[i]) return false;
+        return true;
+    }
     bool match_token(std::string_view lit);
     bool match_keyword(std::string_view word);
     bool read_symbol_name(Name& name);

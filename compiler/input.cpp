@@ -57,16 +57,12 @@ char Compiler::next_input_char() {
     return get_char();
 }
 
-void Compiler::skip_blanks() {
+void Compiler::skip_blanks_slow() {
     for (;;) {
         while (cur_char() == ' ' || cur_char() == '\t') ++line_pos_;
         if (cur_char() != 0 || input_ended_) return;
         read_line();
     }
-}
-
-bool Compiler::at_token(std::string_view lit) const {
-    return std::strncmp(here(), lit.data(), lit.size()) == 0;
 }
 
 bool Compiler::match_token(std::string_view lit) {
@@ -78,6 +74,7 @@ bool Compiler::match_token(std::string_view lit) {
 
 bool Compiler::match_keyword(std::string_view word) {
     skip_blanks();
+    if (cur_char() != word[0]) return false;
     // Keywords are short literals; compare them as NUL-terminated words.
     char buf[16] = {};
     std::memcpy(buf, word.data(), word.size() < 15 ? word.size() : 15);
