@@ -10,7 +10,7 @@
 	.area	_DATA
 	.area	_BSS
 
-	.globl	_main, _exit, .exit, .scr_init
+	.globl	_main, _exit, .exit, .scr_init, _wait_vbl
 	.globl	_memory, _stack
 
 ; memory[a] is the byte at address a; stack[] is the top 512 bytes of work RAM.
@@ -147,7 +147,13 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	call	_main
 
 ; Exit record: the value first, the mark last, so a tool that sees the mark reads a whole value.
+; With the display on, two vertical blanks go by first: the frame being drawn ends, and one
+; whole frame shows the final screen, so a picture taken when the mark appears is complete.
 .exit:
+	push	hl
+	call	_wait_vbl
+	call	_wait_vbl
+	pop	hl
 	ld	a,l
 	ldh	(0xFD),a
 	ld	a,h

@@ -7,7 +7,8 @@
 # a second program runs the same loop with the call left out. Both run under
 # `gbrun --cycles` (exact clock cycles up to the exit record), and the difference divided by
 # ROUNDS is the cost of one call: the CALL instruction, the routine and its return. Cycles
-# are clocks of 4.194304 MHz; one machine cycle is 4 of them.
+# are clocks of 4.194304 MHz; one machine cycle is 4 of them. The programs switch the display
+# off first, so the end of the run does not wait for a frame.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 kit=$(cd "${1:-$here/../../build/kit}" && pwd) || { echo "no kit at ${1:-build/kit}"; exit 1; }
@@ -71,6 +72,11 @@ sp_keep:	.ds	2
 cell:	.ds	128
 	.area	_CODE
 _main:
+	ldh	a,(0x44)		; display off in vertical blank: the exit then waits for no frame
+	cp	#144
+	jr	c,_main
+	xor	a
+	ldh	(0x40),a
 	ld	hl,#$ROUNDS
 	ld	a,l
 	ld	(rounds),a
