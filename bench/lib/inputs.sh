@@ -27,42 +27,70 @@ bench_preprocessor() {
 }
 
 bench_compiler() {
-    local input="generated C source"
+    local lines gen dir
+    lines=$(scale_of 100000 10000)
+    local input="generated C source, $lines lines"
     built molvex || {
         na_program_row molvex "$input" "molvex not built"
         return
     }
-    local gen
     gen=$(generator compiler gen.sh) || {
         na_program_row molvex "$input" "no input generator in bench/compiler/"
         return
     }
+    dir="$work/molvex"
+    mkdir -p "$dir"
+    bash "$gen" "$dir/big.c" "$lines" 1
+    input="generated C source, $(wc -l <"$dir/big.c") lines"
+    peer_row molvex "$input" "$(human_size "$(bytes_of "$dir/big.c")")" "$dir" "molvex big.c" \
+        "gcc -S -O0" "gcc -S -O0 -w big.c -o big.gcc.s"
 }
 
 bench_assembler() {
-    local input="generated assembly source"
+    local lines gen dir
+    lines=$(scale_of 300000 30000)
+    local input="generated assembly, $lines instructions"
     built okrand || {
         na_program_row okrand "$input" "okrand not built"
         return
     }
-    local gen
-    gen=$(generator assembler gen.sh) || {
+    gen=$(generator assembler generate.py) || {
         na_program_row okrand "$input" "no input generator in bench/assembler/"
         return
     }
+    command -v z80-unknown-coff-as >/dev/null || {
+        na_program_row okrand "$input" "z80-unknown-coff-as not installed (binutils-z80)"
+        return
+    }
+    dir="$work/okrand"
+    mkdir -p "$dir"
+    python3 "$gen" "$lines" "$dir/ours.s" "$dir/gnu.s"
+    input="generated assembly, $(wc -l <"$dir/ours.s") lines"
+    peer_row okrand "$input" "$(human_size "$(bytes_of "$dir/ours.s")")" "$dir" "okrand -o ours.s" \
+        "GNU as" "z80-unknown-coff-as -march=gbz80 -o gnu.o gnu.s"
 }
 
+# The linker's generator is a function of its benchmark script; it is taken from there.
 bench_linker() {
-    local input="generated object modules"
-    built felvor || {
-        na_program_row felvor "$input" "felvor not built"
-        return
-    }
-    local gen
-    gen=$(generator linker gen.sh) || {
-        na_program_row felvor "$input" "no input generator in bench/linker/"
-        return
-    }
+    local scale modules dir generate_fn
+    for scale in 1 10 100; do
+        modules=$(($(scale_of 100 10) * scale))
+        local input="$modules object modules"
+        built felvor || {
+            na_program_row felvor "$input" "felvor not built"
+            return
+        }
+        generate_fn=$(sed -n '/^generate() {/,/^}/p' "$root/bench/linker/run.sh" 2>/dev/null)
+        [ -n "$generate_fn" ] || {
+            na_program_row felvor "$input" "no input generator in bench/linker/run.sh"
+            return
+        }
+        eval "$generate_fn"
+        dir="$work/felvor-$scale"
+        generate "$dir" "$modules"
+        growth_row felvor "$scale" "$input" "$(human_size "$(bytes_of "$dir"/*.rel)")" "$dir" \
+            "felvor -im -b_CODE=0x200 -b_BSS=0xC000 cart.ihx @link.lst"
+    done
 }
 
 bench_imagemaker() {
