@@ -21,6 +21,7 @@ struct Area {
     uint32_t pc = 0;   // location counter, an offset in the area
     uint32_t size = 0; // highest offset reached
     bool overflow_reported = false;
+    int first_line = 0; // where it was first named
 };
 
 // Area flag bits of the object format.
@@ -38,6 +39,7 @@ struct Symbol {
     bool referenced = false;  // used by pass 2 while undefined: an external reference
     bool known_early = false; // its value was fully known in pass 1 at its definition
     int def_line = 0;
+    int use_line = 0;        // first use while undefined, for messages
     int ref_slot = -1;       // slot number of its reference S line
     std::string equate_text; // the expression of an equate, for re-evaluation
 };

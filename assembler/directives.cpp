@@ -97,6 +97,7 @@ void area(Assembler& as, std::string_view operands) {
     a.name = std::string(name);
     a.flags = flags;
     a.flags_given = given;
+    a.first_line = as.line_no;
     as.areas.push_back(std::move(a));
     as.current_area = static_cast<int>(as.areas.size()) - 1;
 }

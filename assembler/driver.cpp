@@ -77,20 +77,15 @@ void append_hex(std::string& out, unsigned value) {
 // Checks what only the whole module shows; reports with the line of the definition.
 void check_module(Assembler& as) {
     as.pass = 2;
-    for (const Area& a : as.areas) {
-        if (a.size > 0xFFFF && !a.overflow_reported) {
-            as.line_no = 0;
-            as.line_failed = false;
-            as.diag.error(as.line_no, "area " + a.name + " is 64 KB or more");
-        }
+    for (const Area& a : as.areas)
         if (a.name.size() > kMaxObjectName)
-            as.diag.error(0, "area name " + a.name.substr(0, 16) + "... is too long");
-    }
+            as.diag.error(a.first_line, "area name " + a.name.substr(0, 16) + "... is too long");
     for (const Symbol& s : as.symbols) {
         bool written = (s.global && s.kind != SymbolKind::Undefined) || s.ref_slot >= 0;
         if (!written) continue;
         if (s.name.size() > kMaxObjectName)
-            as.diag.error(s.def_line, "name " + s.name.substr(0, 16) + "... is too long");
+            as.diag.error(s.kind == SymbolKind::Undefined ? s.use_line : s.def_line,
+                          "name " + s.name.substr(0, 16) + "... is too long");
         if (s.global && s.kind == SymbolKind::Equate && s.value.kind == ValueKind::External)
             as.diag.error(s.def_line, "global '" + s.name + "' is defined by an external name");
     }

@@ -195,7 +195,10 @@ private:
             (sym.kind == SymbolKind::Undefined || !sym.known_early || sym.def_line >= as_.line_no))
             return fail("'" + std::string(name) + "' must be defined before this line");
         if (sym.kind != SymbolKind::Undefined) return sym.value;
-        if (as_.pass == 2) sym.referenced = true;
+        if (as_.pass == 2 && !sym.referenced) {
+            sym.referenced = true;
+            sym.use_line = as_.line_no;
+        }
         return Value{ValueKind::External, index, 0};
     }
 

@@ -38,6 +38,7 @@ int Assembler::area_for_output() {
         }
         areas.push_back(Area{});
         areas.back().name = "_CODE";
+        areas.back().first_line = line_no;
         current_area = static_cast<int>(areas.size()) - 1;
     }
     return current_area;
@@ -64,12 +65,13 @@ void Assembler::note_address() {
 
 void Assembler::advance(uint32_t bytes) {
     Area& area = areas[area_for_output()];
-    if (area.pc + bytes > 0x10000) {
+    // The object format gives sizes and offsets in 16 bits: an area stays below 64 KB.
+    if (area.pc + bytes > 0xFFFF) {
         if (!area.overflow_reported && pass == 2) {
             error("area " + area.name + " grows beyond 64 KB");
             area.overflow_reported = true;
         }
-        area.pc = 0x10000;
+        area.pc = 0xFFFF;
     } else {
         area.pc += bytes;
     }
@@ -85,7 +87,7 @@ void Assembler::set_location(uint32_t offset) {
 void Assembler::emit(const Piece& piece) {
     int area = area_for_output();
     uint32_t offset = areas[area].pc;
-    if (pass == 2 && offset + piece.byte_count <= 0x10000) {
+    if (pass == 2 && offset + piece.byte_count <= 0xFFFF) {
         writer.add(area, offset, piece);
         if (want_listing && !listed.empty()) {
             note_address();
