@@ -20,7 +20,7 @@ bool TextIn::refill() {
 bool TextOut::flush() {
     if (mode_ == Mode::file && file_ != nullptr && !buffer_.empty()) {
         if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
-        std::fflush(file_);
+        if (std::fflush(file_) != 0) failed_ = true;
     }
     if (mode_ != Mode::keep) buffer_.clear();
     return !failed_;
