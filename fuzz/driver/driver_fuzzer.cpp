@@ -28,8 +28,10 @@ public:
         return std::string("/kit");
     }
     bool create_list(const std::string&) override { return (failures_ & 0x40u) == 0; }
-    bool write_list(std::string_view) override { return true; }
-    bool close_list() override { return true; }
+    bool write_list(const std::string&, std::string_view text) override {
+        out_size += text.size();
+        return (failures_ & 0x20u) == 0;
+    }
     void out(std::string_view text) override { out_size += text.size(); }
     void err(std::string_view text) override { out_size += text.size(); }
 
