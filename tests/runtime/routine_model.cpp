@@ -15,12 +15,12 @@ using Word = std::uint16_t;
 
 // What the driver sets up and checks; the numbers are the driver's.
 enum class Kind : int {
-    Binary = 0,    // DE = left, HL = right; HL checked
-    Division = 1,  // as Binary; HL and DE checked
-    Unary = 2,     // HL = left; HL checked
-    Extend = 3,    // A = low byte of left; HL checked
-    Fetch = 4,     // a cell holds left, HL = its address; HL checked
-    Store = 5,     // DE = address of a cell holding A5A5, HL = left; HL and the cell checked
+    Binary = 0,   // DE = left, HL = right; HL checked
+    Division = 1, // as Binary; HL and DE checked
+    Unary = 2,    // HL = left; HL checked
+    Extend = 3,   // A = low byte of left; HL checked
+    Fetch = 4,    // a cell holds left, HL = its address; HL checked
+    Store = 5,    // DE = address of a cell holding A5A5, HL = left; HL and the cell checked
 };
 
 struct Result {
@@ -35,10 +35,18 @@ struct Routine {
     std::function<Result(Word, Word)> model;
 };
 
-std::int16_t s(Word w) { return static_cast<std::int16_t>(w); }
-Word w(long v) { return static_cast<Word>(v & 0xFFFF); }
-Result one(long v) { return {w(v), 0}; }
-Word sign_extend(Word v) { return w(static_cast<std::int8_t>(v & 0xFF)); }
+std::int16_t s(Word w) {
+    return static_cast<std::int16_t>(w);
+}
+Word w(long v) {
+    return static_cast<Word>(v & 0xFFFF);
+}
+Result one(long v) {
+    return {w(v), 0};
+}
+Word sign_extend(Word v) {
+    return w(static_cast<std::int8_t>(v & 0xFF));
+}
 
 Result divide(Word l, Word r) {
     if (r == 0) return {0, l};
@@ -52,13 +60,14 @@ Result shift_right(Word l, Word r) {
     return one(s(l) >> r);
 }
 
-Result shift_left(Word l, Word r) { return one(r >= 16 ? 0 : static_cast<long>(l) << r); }
+Result shift_left(Word l, Word r) {
+    return one(r >= 16 ? 0 : static_cast<long>(l) << r);
+}
 
 const std::vector<Routine>& routines() {
     static const std::vector<Routine> list = {
         {".sub", Kind::Binary, false, [](Word l, Word r) { return one(l - r); }},
-        {".mul", Kind::Binary, false,
-         [](Word l, Word r) { return one(static_cast<long>(l) * r); }},
+        {".mul", Kind::Binary, false, [](Word l, Word r) { return one(static_cast<long>(l) * r); }},
         {".div", Kind::Division, false, divide},
         {".or", Kind::Binary, false, [](Word l, Word r) { return one(l | r); }},
         {".and", Kind::Binary, false, [](Word l, Word r) { return one(l & r); }},
@@ -83,16 +92,21 @@ const std::vector<Routine>& routines() {
         {".gchar", Kind::Fetch, false, [](Word l, Word) { return one(sign_extend(l)); }},
         {".gint", Kind::Fetch, false, [](Word l, Word) { return one(l); }},
         {".pchar", Kind::Store, false,
-         [](Word l, Word) { return Result{l, w(0xA500 | (l & 0xFF))}; }},
-        {".pint", Kind::Store, false, [](Word l, Word) { return Result{l, l}; }},
+         [](Word l, Word) {
+             return Result{l, w(0xA500 | (l & 0xFF))};
+         }},
+        {".pint", Kind::Store, false,
+         [](Word l, Word) {
+             return Result{l, l};
+         }},
     };
     return list;
 }
 
 // Operands: the edges of 16-bit arithmetic, small values, mixed signs.
-const std::vector<long> kValues = {0,   1,    -1,   2,     255,    256,   32767,  -32768,
-                                   3,   -2,   10,   -7,    100,    -100,  0x1234, -0x1234,
-                                   127, -128, 0x80, 0xFF7F, 0x00FF, -256,  7,      -3};
+const std::vector<long> kValues = {0,   1,    -1,   2,      255,    256,  32767,  -32768,
+                                   3,   -2,   10,   -7,     100,    -100, 0x1234, -0x1234,
+                                   127, -128, 0x80, 0xFF7F, 0x00FF, -256, 7,      -3};
 const std::vector<long> kCounts = {0, 1, 2, 3, 4, 7, 8, 9, 12, 14, 15, 16, 17, 255, 256, -1, 32767};
 
 void write_words(std::FILE* out, const std::vector<Word>& words) {
@@ -149,7 +163,10 @@ int main(int argc, char** argv) {
         const std::vector<Word>& right = unary ? none : r.counts ? counts : values;
         std::fprintf(out, "\t.dw\t%s\n\t.db\t%d,%zu,%zu,0\n\t.dw\tvalues,%s,results%zu\n", r.name,
                      static_cast<int>(r.kind), values.size(), right.size(),
-                     unary ? "none" : r.counts ? "counts" : "values", n);
+                     unary      ? "none"
+                     : r.counts ? "counts"
+                                : "values",
+                     n);
     }
     std::fputs("\t.dw\t0\n", out);
 
