@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the linker as an object file (and a list file naming it twice),
+// Feeds arbitrary bytes to the linker as an object file (and as a list file),
 // with options taken from the first byte, and links entirely in memory.
 #include "felvor.h"
 
@@ -29,6 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     args.push_back("out");
     args.push_back("a.rel");
     if (choice & 64) args.push_back("@link.lst");
+    if (choice & 128) {
+        // The same bytes as a list file: its names are mostly not there to open.
+        host.files["data.lst"] = object;
+        args.push_back("@data.lst");
+    }
 
     std::string out, err;
     felvor::StringSink out_sink(out), err_sink(err);
