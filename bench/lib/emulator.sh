@@ -57,7 +57,10 @@ byte_operands=(0 1 127 128 255)
 # Prints the source on standard output and the number of calls on file descriptor 3.
 routine_source() {
     local routine=$1 call=$2 a b n=0 line
-    printf '\t.module\tbench\n\t.globl\t_main\n\t.area\t_BSS\ncell:\t.ds\t2\n\t.area\t_CODE\n_main:\n'
+    printf '\t.module\tbench\n\t.globl\t_main\n\t.area\t_BSS\ncell:\t.ds\t2\n\t.area\t_CODE\n'
+    # The display goes off in the vertical blank first: with it on, the exit record waits for
+    # a frame to end, which would hide the difference.
+    printf '_main:\n\tLDH\tA,(0x44)\n\tCP\t#144\n\tJR\tC,_main\n\tXOR\tA\n\tLDH\t(0x40),A\n'
     case "$routine" in
     .neg | .com | .lneg | .bool)
         for a in "${operands[@]}"; do
