@@ -219,6 +219,12 @@ bool read_object(Linker& linker, ByteSource& source, const std::string& path) {
             line.push_back(static_cast<char>(c));
         }
         if (c == -1 && line.empty()) break;
+        if (c == '\r') {
+            // A carriage return and a line feed end one line (the empty line between them
+            // would do nothing; this keeps line numbers right).
+            int after = reader.get();
+            if (after != '\n' && after != -1) reader.unget();
+        }
         ++linker.line_number;
         if (!dispatch_line(linker, line)) return false;
         if (c == -1) break;
