@@ -1,5 +1,7 @@
-/* Snake: steer with the pad, eat the stars, do not hit the wall or yourself. The exit value
- * is the score. The board array mirrors the screen, so a collision is one look-up. */
+/* Snake: steer with the pad, eat the apples, do not hit the wall or yourself. The exit value
+ * is the score. The board array mirrors the screen, so a collision is one look-up. The snake,
+ * the apples and the wall are tiles of the program's own, drawn into video RAM at the start:
+ * the text screen shows the tile of each character code, so codes 1 to 4 show these. */
 #include <gb.h>
 #include <stdio.h>
 #include <string.h>
@@ -7,6 +9,11 @@
 #define WIDTH 20
 #define HEIGHT 18
 #define MAXLEN 64
+
+#define HEAD 1
+#define BODY 2
+#define FOOD 3
+#define WALL 4
 
 char board[360];
 char body_x[MAXLEN], body_y[MAXLEN];
@@ -29,13 +36,43 @@ int random(int n) {
     return ((seed >> 8) & 127) % n;
 }
 
+/* Tile n from 8 rows of 8 characters, '#' for a dark pixel. */
+void make_tile(int n, char *rows) {
+    int r, c, bits, address;
+    address = TILE_DATA + 16 * n;
+    for (r = 0; r < 8; r++) {
+        bits = 0;
+        for (c = 0; c < 8; c++) {
+            bits = bits << 1;
+            if (*rows++ == '#')
+                bits = bits | 1;
+        }
+        memory[address] = bits;
+        memory[address + 1] = bits;
+        address = address + 2;
+    }
+}
+
+/* Video RAM is free to write while the display is off, which is safe to do in the blank. */
+void make_tiles() {
+    int lcdc;
+    wait_vbl();
+    lcdc = LCDC;
+    LCDC = lcdc & ~LCDC_ON;
+    make_tile(HEAD, "..####...######.##.##.####################....##.######...####..");
+    make_tile(BODY, "..........####...##..##..#.##.#..#.##.#..##..##...####..........");
+    make_tile(FOOD, "....#......#.....##.##..########################.######...####..");
+    make_tile(WALL, "########...#.......#....########.......#.......#########...#....");
+    LCDC = lcdc;
+}
+
 void place_food() {
     int x, y;
     do {
         x = 1 + random(WIDTH - 2);
         y = 2 + random(HEIGHT - 3);
     } while (at(x, y) != ' ');
-    put(x, y, '*');
+    put(x, y, FOOD);
 }
 
 void draw_field() {
@@ -43,12 +80,12 @@ void draw_field() {
     cls();
     memset(board, ' ', sizeof(board));
     for (x = 0; x < WIDTH; x++) {
-        put(x, 1, '#');
-        put(x, HEIGHT - 1, '#');
+        put(x, 1, WALL);
+        put(x, HEIGHT - 1, WALL);
     }
     for (y = 2; y < HEIGHT - 1; y++) {
-        put(0, y, '#');
-        put(WIDTH - 1, y, '#');
+        put(0, y, WALL);
+        put(WIDTH - 1, y, WALL);
     }
 }
 
@@ -81,7 +118,7 @@ int step() {
     int i, x, y, ate;
     x = body_x[0] + dx;
     y = body_y[0] + dy;
-    ate = at(x, y) == '*';
+    ate = at(x, y) == FOOD;
     if (!ate && at(x, y) != ' ')
         return 0;
     if (ate) {
@@ -95,10 +132,10 @@ int step() {
         body_x[i] = body_x[i - 1];
         body_y[i] = body_y[i - 1];
     }
-    put(body_x[0], body_y[0], 'o');
+    put(body_x[0], body_y[0], BODY);
     body_x[0] = x;
     body_y[0] = y;
-    put(x, y, 'O');
+    put(x, y, HEAD);
     if (ate) {
         show_score();
         place_food();
@@ -112,7 +149,7 @@ void title() {
     gotoxy(6, 6);
     puts("SNAKE");
     gotoxy(2, 9);
-    puts("eat the stars");
+    puts("eat the apples");
     gotoxy(3, 12);
     puts("press START");
     seed = 0;
@@ -124,6 +161,7 @@ void title() {
 
 int main() {
     int i, t;
+    make_tiles();
     title();
     draw_field();
     score = 0;
@@ -133,7 +171,7 @@ int main() {
     for (i = 0; i < length; i++) {
         body_x[i] = 8 - i;
         body_y[i] = 9;
-        put(body_x[i], body_y[i], i ? 'o' : 'O');
+        put(body_x[i], body_y[i], i ? BODY : HEAD);
     }
     show_score();
     place_food();
