@@ -77,6 +77,18 @@
 	ld	b,h
 	ld	c,l
 	ld	hl,#0
+	ld	a,b
+	or	a
+	jr	nz,.mul_loop
+.mul_byte:				; a multiplier below 256: shift C alone
+	srl	c			; Z: no bits left (ADD HL,DE keeps Z)
+	jr	nc,.mul_byte_skip
+	add	hl,de
+.mul_byte_skip:
+	ret	z
+	sla	e
+	rl	d
+	jr	.mul_byte
 .mul_loop:
 	srl	b
 	rr	c

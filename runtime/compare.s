@@ -48,39 +48,41 @@
 	inc	l
 	ret
 
-; Signed relations: flipping both sign bits turns them into the unsigned ones.
+; Signed relations. Operands of the same sign compare as unsigned ones; of different signs,
+; the negative one is the smaller.
 .lt:
-	ld	a,d
-	xor	#0x80
-	ld	d,a
 	ld	a,h
-	xor	#0x80
-	ld	h,a
-	jr	.ult
+	xor	d
+	rla
+	jr	nc,.ult
+	ld	a,d			; DE is the negative one: DE < HL
+	jr	.sign_true
 .le:
-	ld	a,d
-	xor	#0x80
-	ld	d,a
 	ld	a,h
-	xor	#0x80
-	ld	h,a
-	jr	.ule
+	xor	d
+	rla
+	jr	nc,.ule
+	ld	a,d
+	jr	.sign_true
 .gt:
-	ld	a,d
-	xor	#0x80
-	ld	d,a
 	ld	a,h
-	xor	#0x80
-	ld	h,a
-	jr	.ugt
+	xor	d
+	rla
+	jr	nc,.ugt
+	ld	a,h			; HL is the negative one: DE > HL
+	jr	.sign_true
 .ge:
-	ld	a,d
-	xor	#0x80
-	ld	d,a
 	ld	a,h
-	xor	#0x80
-	ld	h,a
-	jr	.uge
+	xor	d
+	rla
+	jr	nc,.uge
+	ld	a,h
+.sign_true:				; HL = 1 when bit 7 of A is set
+	rla
+	ld	hl,#0
+	ret	nc
+	inc	l
+	ret
 
 ; DE < HL: the borrow of DE - HL
 .ult:

@@ -57,6 +57,9 @@ cases=(
     "strcmp 10 equal chars|ld hl,#text;push hl;push hl;ld a,#2|call _strcmp"
     "memset 100 bytes|ld hl,#cell;push hl;push hl;ld hl,#100;push hl;ld a,#3|call _memset"
     "memcpy 100 bytes|ld hl,#cell;push hl;ld hl,#text;push hl;ld hl,#100;push hl;ld a,#3|call _memcpy"
+    "putchar|ld hl,#0;push hl;push hl;ld a,#2;call _gotoxy;ld hl,#'A';push hl;ld a,#1|call _putchar"
+    "printf %d of 12345|ld hl,#0;push hl;push hl;ld a,#2;call _gotoxy;ld hl,#format;push hl;ld hl,#12345;push hl;ld a,#2|call _printf"
+    "delay(1)|ld hl,#1;push hl;ld a,#1|call _delay"
 )
 
 # One program: ROUNDS times the setup, the call (or nothing), and the stack put back.
@@ -65,7 +68,7 @@ program() {
     cat <<ASM
 	.module	bench
 	.area	_CODE
-	.globl	_main
+	.globl	_main, _gotoxy, _putchar, _printf, _delay
 	.area	_BSS
 rounds:	.ds	2
 sp_keep:	.ds	2
@@ -113,6 +116,7 @@ $(tr ';' '\n' <<<"$setup" | sed 's/^/\t/')
 	ret
 	.area	_DATA
 text:	.asciz	"0123456789"
+format:	.asciz	"%d"
 ASM
 }
 
