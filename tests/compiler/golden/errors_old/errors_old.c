@@ -5,3 +5,4 @@ h(a, b) int a; {}
 k(a) int a, c; {}
 m(a b) int a; {}
 f() {}
+n(a, b) int a, c; {}

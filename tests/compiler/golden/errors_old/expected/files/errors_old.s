@@ -88,13 +88,22 @@ _f:
 .5:
 
 	RET
+_n:
+
+; n(a, b) int a, c; {}
+;                 ^
+; ******  expecting argument name  ******
+.6:
+
+	RET
 	.area	_DATA
 	.globl	_f
 	.globl	_g
 	.globl	_h
 	.globl	_k
 	.globl	_m
+	.globl	_n
 
-; 11 error(s) in compilation
+; 12 error(s) in compilation
 ; literal pool : 0
-; global pool : 110
+; global pool : 132
