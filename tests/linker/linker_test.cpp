@@ -200,6 +200,37 @@ TEST(Addresses, BasesFromTheDriver) {
     EXPECT_NE(map.find("_BSS               C000   0002"), std::string::npos);
 }
 
+TEST(Reader, RadixCarriesAcrossFilesAndStartsDecimal) {
+    // The first file has no radix line: decimal. The second has none either and keeps the
+    // hexadecimal radix that the first file's last radix line left.
+    auto result =
+        link({"-m", "out", "a", "b"}, {{"a.rel", "H 1 a 0 g\nM a\nA _CODE size 10 flags 0\nXL\n"},
+                                       {"b.rel", "H 1 a 0 g\nM b\nA _CODE size 10 flags 0\n"}});
+    EXPECT_NE(result.file("out.map").find("_CODE              0000   001A =     26. bytes"),
+              std::string::npos)
+        << result.file("out.map");
+}
+
+TEST(Reader, AreaNumbersFollowTheByteOrder) {
+    std::string areas = "H 257 a 0 g\nM m\n";
+    for (int i = 0; i < 257; ++i) areas += "A a" + std::to_string(i) + " size 1 flags 0\n";
+    auto high =
+        link({"-i", "out", "a"}, {{"a.rel", "XH\n" + areas + "T 00 00 00\nR 00 00 00 01\n"}});
+    EXPECT_EQ(high.file("out.ihx"), ":0100010000FE\n:00000001FF\n"); // area 1 at 0001
+    auto low =
+        link({"-i", "out", "a"}, {{"a.rel", "XL\n" + areas + "T 00 00 00\nR 00 00 00 01\n"}});
+    EXPECT_EQ(low.file("out.ihx"), ":0101000000FE\n:00000001FF\n"); // area 256 at 0100
+}
+
+TEST(Globals, UserValueOfAReferencedSymbol) {
+    const std::string object = "XL\nH 1 a 1 g\nM m\nA _CODE size 3 flags 0\nS _x Ref0000\n"
+                               "T 00 00 CD 00 00\nR 00 00 00 00 02 03 00 00\n";
+    auto result = link({"-i", "-g_x=0x10", "out", "a"}, {{"a.rel", object}});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, ""); // defined by -g: no undefined-global warning
+    EXPECT_EQ(result.file("out.ihx"), ":03000000CD100020\n:00000001FF\n");
+}
+
 TEST(Pool, ExhaustionIsReportedAndFatal) {
     std::string object = "XL\nH 1 areas 2000 global\nA _CODE size 0 flags 0\n";
     for (int i = 0; i < 2000; ++i) object += "S s" + std::to_string(i) + " Def0000\n";
