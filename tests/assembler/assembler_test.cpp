@@ -76,6 +76,12 @@ TEST(Object, AbsoluteAreaKeepsOrgAddresses) {
     EXPECT_NE(object.find("T F0 00 18 0E\n"), std::string::npos);
 }
 
+TEST(Object, InstructionsMayStartInColumnOne) {
+    // Lines of an #asm block reach the assembler without their leading blanks.
+    std::string object = object_of("ld a,b\nloop: dec a\njr nz,loop\nX = 3\n");
+    EXPECT_EQ(lines_of(object, 'T')[0], "T 00 00 78 3D 20 FD");
+}
+
 TEST(Object, LineEndsOfEveryKindCountLines) {
     okrand::AssembleResult r = okrand::assemble("\tNOP\r\n\tNOP\r\tBAD\n\n\tNOP", "t.s", false);
     EXPECT_FALSE(r.ok);
