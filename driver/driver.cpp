@@ -63,6 +63,8 @@ struct Driver {
             list_open = true;
             link.push_back("@" + std::string(kListName));
         }
+        // The linker takes a line that begins with '#' for a comment; ./#x.rel is the same file.
+        if (object.starts_with('#')) list_text += "./";
         list_text += object;
         list_text += '\n';
         return true;
@@ -72,6 +74,11 @@ struct Driver {
     bool process(const std::string& arg) {
         if (arg.size() > kNameLimit) {
             file_failed(msg::name_too_long(arg));
+            return true;
+        }
+        // One line of link.lst names one file: a line feed would make two names of it.
+        if (arg.find('\n') != std::string::npos) {
+            file_failed(msg::line_break(arg));
             return true;
         }
         const FileType type = classify_file(arg);

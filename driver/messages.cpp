@@ -31,6 +31,9 @@ std::string unknown_type(std::string_view name) {
 std::string name_too_long(std::string_view name) {
     return join("File name too long: ", name);
 }
+std::string line_break(std::string_view name) {
+    return join("File name holds a line break: ", name);
+}
 std::string preprocess_failed(std::string_view name) {
     return join("Error while preprocessing ", name);
 }

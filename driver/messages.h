@@ -10,6 +10,7 @@ std::string usage(std::string_view program);
 std::string echo(std::string_view command);
 std::string unknown_type(std::string_view name);
 std::string name_too_long(std::string_view name);
+std::string line_break(std::string_view name);
 std::string preprocess_failed(std::string_view name);
 std::string compile_failed(std::string_view name);
 std::string assemble_failed(std::string_view name);

@@ -55,6 +55,11 @@ TEST(Driver, EachFileArgumentStaysOneArgument) {
     };
     EXPECT_EQ(host.commands, want);
     EXPECT_EQ(host.list, "my dir/a;b c.rel\n../x.d/'q'.rel\n# End\n");
+
+    // A module whose name begins with '#' must not read as a comment of the list.
+    FakeHost hash;
+    EXPECT_EQ(run_driver({"tavrin", "#1.c", "#2.rel"}, hash), 0);
+    EXPECT_EQ(hash.list, "./#1.rel\n./#2.rel\n# End\n");
 }
 
 TEST(Driver, AssemblesWhatTheCompilerWrote) {
@@ -219,6 +224,11 @@ TEST(Driver, UsageAndBadNames) {
     FakeHost none;
     EXPECT_EQ(run_driver({}, none), 1);
     EXPECT_TRUE(none.out_text.starts_with("Usage: tavrin "));
+
+    FakeHost broken;
+    EXPECT_EQ(run_driver({"tavrin", "-s", "a\nb.s", "c.s"}, broken), 1);
+    EXPECT_EQ(broken.out_text.substr(0, 31), "File name holds a line break: a");
+    EXPECT_EQ(broken.command_lines(), "bin/okrand -lo c.s\n");
 
     FakeHost longname;
     const std::string name = std::string(kNameLimit, 'a') + ".c";
