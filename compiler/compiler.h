@@ -90,11 +90,7 @@ private:
     void dump_globals();
     void write_summary();
     void write_error_lines(std::string_view message);
-
-public:
     void report_error(std::string_view message);
-
-private:
     void report_illegal_name() { report_error("illegal symbol name"); }
     void report_already_defined(const char* name);
 
