@@ -56,6 +56,8 @@ bool close_outputs(Linker& linker) {
         ok = fatal(linker, "%s: cannot write.\n", linker.output_path.c_str());
     if (linker.map && !linker.map->close())
         ok = fatal(linker, "%s: cannot write.\n", linker.map_path.c_str());
+    linker.output.reset();
+    linker.map.reset();
     return ok;
 }
 

@@ -261,6 +261,28 @@ TEST(Pool, MapWithoutWorkingSpaceGoesOn) {
     EXPECT_NE(map.find("Files Linked"), std::string::npos);
 }
 
+// A disk that fills up: every file created loses what is written to it.
+class FullDiskHost : public MemoryHost {
+public:
+    std::unique_ptr<TextSink> create(const std::string&) override {
+        struct LosingSink : TextSink {
+            void write(std::string_view) override {}
+            bool close() override { return false; }
+        };
+        return std::make_unique<LosingSink>();
+    }
+};
+
+TEST(Output, LostWritesFailTheLink) {
+    FullDiskHost host;
+    host.files["a.rel"] = "XL\nH 1 a 0 g\nA _CODE size 1 flags 0\nT 00 00 01\nR 00 00 00 00\n";
+    std::string out, err;
+    StringSink out_sink(out), err_sink(err);
+    EXPECT_EQ(run_linker({"-im", "cart", "a"}, host, out_sink, err_sink), 1);
+    EXPECT_EQ(err, "cart.ihx: cannot write.\ncart.map: cannot write.\n");
+    EXPECT_EQ(out.find("Done"), std::string::npos);
+}
+
 TEST(Arena, ZeroFilledAlignedAndBounded) {
     Arena arena(1 << 20);
     auto* words = arena.make<std::uint64_t>(1000);
