@@ -71,6 +71,7 @@ struct Assembler {
     bool line_failed = false; // an error was reported on this line already
 
     std::string module_name;
+    int module_line = 0;
     std::vector<Area> areas;
     int current_area = -1;
     uint32_t statement_pc = 0; // location at the start of the current statement

@@ -46,7 +46,10 @@ bool whole_name(std::string_view s) {
 
 void module(Assembler& as, std::string_view operands) {
     if (!whole_name(operands)) return as.error(".module needs a name");
-    if (as.pass == 1) as.module_name = std::string(operands);
+    if (as.pass == 1) {
+        as.module_name = std::string(operands);
+        as.module_line = as.line_no;
+    }
 }
 
 void area(Assembler& as, std::string_view operands) {

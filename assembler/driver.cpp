@@ -89,7 +89,10 @@ void check_module(Assembler& as) {
         if (s.global && s.kind == SymbolKind::Equate && s.value.kind == ValueKind::External)
             as.diag.error(s.def_line, "global '" + s.name + "' is defined by an external name");
     }
-    if (as.symbols.size() > 0xFFFF) as.diag.error(0, "too many names");
+    if (as.module_name.size() > kMaxObjectName)
+        as.diag.error(as.module_line,
+                      "module name " + as.module_name.substr(0, 16) + "... is too long");
+    if (as.symbols.size() > 0xFFFF) as.diag.error(as.line_no, "too many names");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// okrand [-l] [-o] [-lo] FILE.s: assembles FILE.s into FILE.rel (-o) and FILE.lst (-l).
+// okrand [-l] [-o] [-lo] [--] FILE.s: assembles FILE.s into FILE.rel (-o) and FILE.lst (-l).
 #include "okrand.hpp"
 
 #include <iostream>
@@ -7,9 +7,12 @@
 int main(int argc, char** argv) {
     okrand::RunOptions options;
     bool have_input = false;
+    bool options_done = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        if (arg.size() > 1 && arg[0] == '-') {
+        if (!options_done && arg == "--") {
+            options_done = true;
+        } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
             for (char c : arg.substr(1)) {
                 if (c == 'l')
                     options.listing = true;
