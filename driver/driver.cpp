@@ -16,6 +16,11 @@ constexpr std::string_view kListName = "link.lst";
 
 using Command = std::vector<std::string>;
 
+// A tool would take a name that begins with '-' for an option; ./-x is the same file.
+std::string as_operand(const std::string& name) {
+    return name.starts_with('-') ? "./" + name : name;
+}
+
 std::string command_text(const Command& command) {
     std::string text;
     for (const std::string& arg : command) {
@@ -82,9 +87,9 @@ struct Driver {
             return true;
         }
         const FileType type = classify_file(arg);
-        const std::string base = cut_extension(arg);
+        const std::string base = cut_extension(as_operand(arg));
         // A step that reads the user's own file gets the name as the user wrote it.
-        std::string input = arg;
+        std::string input = as_operand(arg);
         switch (type) {
         case FileType::Unknown: host.out(msg::unknown_type(arg)); return true;
         case FileType::Hex: return true;
@@ -130,9 +135,10 @@ struct Driver {
         case ParseResult::OutputTooLong: host.out(msg::kOutputTooLong); return 1;
         }
         if (linking()) {
-            link = {tools.tool("felvor"),    "-im",          "-b_CODE=0x200", "-b_BSS=0xC000",
-                    options.output + ".ihx", tools.runtime()};
-            image = {tools.tool("ruskan"), options.output + ".gb", options.output + ".ihx"};
+            const std::string out = as_operand(options.output);
+            link = {tools.tool("felvor"), "-im", "-b_CODE=0x200", "-b_BSS=0xC000", out + ".ihx"};
+            link.push_back(tools.runtime());
+            image = {tools.tool("ruskan"), out + ".gb", out + ".ihx"};
         }
         for (std::size_t i = options.first_file; i < args.size(); ++i)
             if (!process(args[i])) return 1;

@@ -56,6 +56,16 @@ TEST(Driver, EachFileArgumentStaysOneArgument) {
     EXPECT_EQ(host.commands, want);
     EXPECT_EQ(host.list, "my dir/a;b c.rel\n../x.d/'q'.rel\n# End\n");
 
+    // Names that begin with '-' reach the tools as ./-x, never as options.
+    FakeHost dash;
+    EXPECT_EQ(run_driver({"tavrin", "-o", "-game", "a.c", "-x.c", "-y.rel"}, dash), 0);
+    EXPECT_EQ(dash.command_lines(),
+              "bin/prendu a.c a.cpp\nbin/molvex a.cpp\nbin/okrand -lo a.s\n"
+              "bin/prendu ./-x.c ./-x.cpp\nbin/molvex ./-x.cpp\nbin/okrand -lo ./-x.s\n"
+              "bin/felvor -im -b_CODE=0x200 -b_BSS=0xC000 ./-game.ihx lib/hovrel.rel @link.lst\n"
+              "bin/ruskan ./-game.gb ./-game.ihx\n");
+    EXPECT_EQ(dash.list, "a.rel\n./-x.rel\n./-y.rel\n# End\n");
+
     // A module whose name begins with '#' must not read as a comment of the list.
     FakeHost hash;
     EXPECT_EQ(run_driver({"tavrin", "#1.c", "#2.rel"}, hash), 0);
