@@ -271,12 +271,15 @@ _putchar:
 	ld	h,#0
 	ret
 
-; puts(s): the string and a new line; returns 0.
+; puts(s): the string and a new line; returns 0. A null s shows as an empty line, as a null
+; string does in printf.
 _puts:
 	lda	hl,2(sp)
 	ld	a,(hl+)
 	ld	h,(hl)
 	ld	l,a
+	or	h
+	jr	z,.puts_end
 .puts_char:
 	ld	a,(hl+)
 	or	a

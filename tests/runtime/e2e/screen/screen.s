@@ -1,6 +1,6 @@
 ; The cursor: a line of exactly 20 characters, tab, carriage return, backspace, gotoxy near
-; the right edge (wrapping) and past the screen (stopping at the last cell), a code past
-; the font. main returns what putchar returned.
+; the right edge (wrapping) and past the screen (stopping at the last cell),
+; puts of a null pointer. main returns what putchar returned.
 	.module	screen
 	.area	_CODE
 	.globl	_main, _puts, _printf, _putchar, _gotoxy, _cls
@@ -17,6 +17,10 @@ _main:
 	ld	hl,#cr
 	call	puts1
 	ld	hl,#bs
+	call	puts1
+	ld	hl,#0			; puts(0) is an empty line
+	call	puts1
+	ld	hl,#after
 	call	puts1
 	ld	hl,#15
 	ld	de,#5
@@ -64,5 +68,6 @@ full:	.asciz	"ABCDEFGHIJKLMNOPQRST"
 tab:	.asciz	"tab:\tX\t!"
 cr:	.asciz	"abc\rX"
 bs:	.asciz	"ab\bc"
+after:	.asciz	"after null"
 edge:	.asciz	"edge"
 wrap:	.asciz	"wrap"
