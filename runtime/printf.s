@@ -330,10 +330,16 @@ _printf:
 	pop	de
 	ret
 
-; HL = HL / 10 (unsigned), A = the remainder. Changes B.
+; HL = HL / 10 (unsigned), A = the remainder. Changes B. A high byte of 0 would only
+; shift zeros through the first eight steps, so they are left out.
 .div10:
 	ld	b,#16
 	xor	a
+	cp	h
+	jr	nz,.d10_step
+	ld	h,l
+	ld	l,a
+	ld	b,#8
 .d10_step:
 	add	hl,hl
 	rla

@@ -78,6 +78,10 @@ calls:
 	.dw	f_narrow,12345,5
 	.db	2
 	.dw	f_null,0
+	.db	6
+	.dw	f_small,9,10,99,255,256
+	.db	4
+	.dw	f_tens,9999,10000,-10000
 	.db	2
 	.dw	f_last,123
 	.db	0
@@ -92,6 +96,8 @@ f_other:	.asciz	"%s %% %q\n"
 f_missing:	.asciz	"%d,%d,%s|\n"
 f_narrow:	.asciz	"[%2d][%02x]\n"
 f_null:	.asciz	"(%s)\n"
+f_small:	.asciz	"%u,%u,%u,%u,%u\n"
+f_tens:	.asciz	"%u,%u,%d\n"
 f_last:	.asciz	"[%6u]\n"
 s_ab:	.asciz	"ab"
 s_xy:	.asciz	"xy"
