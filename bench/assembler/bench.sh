@@ -4,7 +4,8 @@
 #   bench/assembler/bench.sh [KIT_DIR] [LINES]
 #
 # KIT_DIR is a built kit (default build/kit); LINES the instructions of the program (default
-# 300000). Each assembler runs five times; the best time of each and their ratio are printed.
+# 300000). Each assembler runs seven times; the best CPU time of each and their ratio are
+# printed.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 kit=$(cd "${1:-$here/../../build/kit}" && pwd)
@@ -16,21 +17,24 @@ trap 'rm -rf "$work"' EXIT
 python3 "$here/generate.py" "$lines" "$work/ours.s" "$work/gnu.s"
 echo "program: $lines instructions, $(wc -l <"$work/ours.s") lines"
 
-best() { # best wall time in milliseconds of five runs of the command
-    local best_ms=0 i start end ms
-    for i in 1 2 3 4 5; do
-        start=$(date +%s%N)
-        "$@" >/dev/null
-        end=$(date +%s%N)
-        ms=$(( (end - start) / 1000000 ))
-        if [ "$best_ms" = 0 ] || [ "$ms" -lt "$best_ms" ]; then best_ms=$ms; fi
-    done
-    echo "$best_ms"
+# One run: prints the CPU time (user + system) in milliseconds.
+cpu_ms() {
+    /usr/bin/time -f "%U %S" -o time.txt "$@" >/dev/null 2>&1 || true
+    awk '{ printf "%d\n", ($1 + $2) * 1000 }' time.txt
 }
 
 cd "$work"
-ours=$(best "$kit/bin/okrand" -o ours.s)
-gnu=$(best z80-unknown-coff-as -march=gbz80 -o gnu.o gnu.s)
-echo "okrand:              ${ours} ms ($(wc -c <ours.rel) bytes of object text)"
-echo "z80-unknown-coff-as: ${gnu} ms"
+# The two run in turn, so a busy moment of the machine falls on both alike; the best of each
+# counts.
+ours=0
+gnu=0
+for i in 1 2 3 4 5 6 7; do
+    o=$(cpu_ms "$kit/bin/okrand" -o ours.s)
+    g=$(cpu_ms z80-unknown-coff-as -march=gbz80 -o gnu.o gnu.s)
+    if [ "$ours" = 0 ] || [ "$o" -lt "$ours" ]; then ours=$o; fi
+    if [ "$gnu" = 0 ] || [ "$g" -lt "$gnu" ]; then gnu=$g; fi
+done
+[ -s ours.rel ] || { echo "okrand failed on the generated program"; exit 1; }
+echo "okrand:              ${ours} ms CPU ($(wc -c <ours.rel) bytes of object text)"
+echo "z80-unknown-coff-as: ${gnu} ms CPU"
 awk -v o="$ours" -v g="$gnu" 'BEGIN { if (o == 0) o = 1; printf "ratio GNU/okrand: %.2f (above 1: okrand is faster)\n", g / o }'
