@@ -15,16 +15,15 @@ void Assembler::error(std::string_view text) {
 }
 
 int Assembler::find_symbol(std::string_view name) const {
-    return symbol_index.find(name, [this](int i) -> std::string_view { return symbols[i].name; });
+    return symbol_index.find(name);
 }
 
 int Assembler::intern_symbol(std::string_view name) {
-    int found = find_symbol(name);
+    int found = symbol_index.find(name);
     if (found >= 0) return found;
-    int index = static_cast<int>(symbols.size());
+    int index = symbol_index.insert(name);
     symbols.push_back(Symbol{});
     symbols.back().name = std::string(name);
-    symbol_index.insert(name, index, [this](int i) -> std::string_view { return symbols[i].name; });
     return index;
 }
 
