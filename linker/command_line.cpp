@@ -26,10 +26,6 @@ const char* const usage_lines[] = {
     "  -s             Motorola s19 as file[S19]",
 };
 
-bool is_letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '$' || c == '.' || c == '_';
-}
-
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }

@@ -24,17 +24,6 @@ int precedence(char op) {
     }
 }
 
-bool is_letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '$' || c == '.' || c == '_';
-}
-
-int digit_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 99;
-}
-
 // One character of a ' or " constant, with its escapes; the end of the text gives 255.
 unsigned constant_character(LineCursor& cursor) {
     if (cursor.pos >= cursor.text.size()) return 255;

@@ -198,8 +198,10 @@ bool fatal(Linker& linker, const char* format, ...) __attribute__((format(printf
 void report(Linker& linker, const std::string& text);
 std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// --- names.cpp: the name rule, areas and symbols.
-bool is_name_character(char c);
+// --- names.cpp: character classes, the name rule, areas and symbols.
+bool is_letter(char c);         // A to Z, a to z, $ . _
+bool is_name_character(char c); // letters and digits
+int digit_value(char c);        // 0 to 15 for a hexadecimal digit, above that for anything else
 Name read_name(LineCursor& cursor);
 std::string name_key(const Linker& linker, const Name& name);
 Symbol* find_symbol(Linker& linker, const Name& name);

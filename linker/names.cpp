@@ -1,5 +1,5 @@
-// The name rule (16 characters, letter case folded unless -c), the symbol table and the area
-// list.
+// Character classes, the name rule (16 characters, letter case folded unless -c), the symbol
+// table and the area list.
 #include "linker.h"
 
 #include <cstring>
@@ -7,10 +7,6 @@
 namespace felvor {
 
 namespace {
-
-bool is_letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '$' || c == '.' || c == '_';
-}
 
 char fold(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -27,8 +23,19 @@ std::size_t bucket_of(const Linker& linker, const Name& name) {
 
 } // namespace
 
+bool is_letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '$' || c == '.' || c == '_';
+}
+
 bool is_name_character(char c) {
     return is_letter(c) || (c >= '0' && c <= '9');
+}
+
+int digit_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 99;
 }
 
 std::string Name::text() const {

@@ -5,13 +5,6 @@ namespace felvor {
 
 namespace {
 
-int digit_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 99;
-}
-
 // The keywords between the fields of H and A lines are passed over unread.
 void skip_word(LineCursor& cursor) {
     cursor.skip_blanks();
