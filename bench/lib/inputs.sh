@@ -14,16 +14,22 @@ scale_of() {
 }
 
 bench_preprocessor() {
-    local input="generated source with includes, conditionals, macros"
+    local lines gen dir
+    lines=$(scale_of 200000 20000)
+    local input="generated source with includes, conditionals, macros, $lines lines"
     built prendu || {
         na_program_row prendu "$input" "prendu not built"
         return
     }
-    local gen
-    gen=$(generator preprocessor gen.sh) || {
+    gen=$(generator preprocessor gen.py) || {
         na_program_row prendu "$input" "no input generator in bench/preprocessor/"
         return
     }
+    dir="$work/prendu"
+    mkdir -p "$dir"
+    python3 "$gen" "$dir" "$lines"
+    peer_row prendu "$input" "$(human_size "$(bytes_of "$dir/big.c" "$dir"/inc/*)")" "$dir" \
+        "prendu big.c big.cpp" "GNU cpp" "cpp -P big.c big.i"
 }
 
 bench_compiler() {
