@@ -242,7 +242,7 @@ void Preprocessor::do_line() {
     line_counter_ = (negative ? -value : value) - 1;
 
     while (i < n && class_of(work_[i]) == CC_WHITE) ++i;
-    if (i < n) {
+    if (i < n && current_) {
         std::string rest = work_.substr(i);
         std::size_t last = rest.rfind('"');
         if (rest[0] == '"' && last != 0 && last != std::string::npos)
@@ -289,13 +289,24 @@ bool Preprocessor::open_include(const std::string& given, bool quoted) {
 
 bool Preprocessor::try_open(const std::string& path) {
     if (path.size() >= PATH_MAX_CHARS) fatal("Filename work buffer overflow");
-    std::FILE* f = host_.open_read ? host_.open_read(path) : std::fopen(path.c_str(), "r");
-    if (!f) return false;
-    if (file_depth_ >= MAX_INCLUDE_DEPTH) {
+    auto cached = file_cache_.find(path);
+    std::shared_ptr<const std::string> content;
+    if (cached != file_cache_.end()) {
+        content = cached->second;
+    } else {
+        std::FILE* f = host_.open_read ? host_.open_read(path) : std::fopen(path.c_str(), "r");
+        if (!f) return false;
+        auto text = std::make_shared<std::string>();
+        char chunk[1 << 14];
+        std::size_t n;
+        while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text->append(chunk, n);
         std::fclose(f);
-        fatal(format("Too many nested #include files, depth = %d", file_depth_));
+        content = text;
+        file_cache_.emplace(path, content);
     }
-    push_file_level(f, true, path);
+    if (file_depth_ >= MAX_INCLUDE_DEPTH)
+        fatal(format("Too many nested #include files, depth = %d", file_depth_));
+    push_content_level(std::move(content), path);
     return true;
 }
 

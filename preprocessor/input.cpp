@@ -3,6 +3,9 @@
 #include "format.h"
 #include "preprocessor.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace prendu {
 
 namespace {
@@ -39,6 +42,14 @@ void Preprocessor::push_file_level(std::FILE* file, bool owns, std::string name)
     ++file_depth_;
 }
 
+void Preprocessor::push_content_level(std::shared_ptr<const std::string> content,
+                                      std::string name) {
+    push_file_level(nullptr, false, std::move(name));
+    current_->buf = reinterpret_cast<const unsigned char*>(content->data());
+    current_->buf_len = content->size();
+    current_->content = std::move(content);
+}
+
 void Preprocessor::push_text_level(std::string_view text, std::string name) {
     auto level = std::make_unique<InputLevel>();
     level->text.reserve(text.size() + 1);
@@ -61,23 +72,41 @@ void Preprocessor::pop_level() {
 // a line feed. A carriage return, alone or before a line feed, ends the line as a line feed;
 // 0 bytes are dropped since the buffer is 0-terminated.
 bool Preprocessor::read_file_line(InputLevel& level) {
-    std::FILE* f = level.file;
+    constexpr std::size_t READ_CHUNK = 1 << 15;
+    auto fill = [&level]() {
+        if (!level.file) return false;
+        if (!level.read_buf)
+            level.read_buf = std::make_unique_for_overwrite<unsigned char[]>(READ_CHUNK);
+        level.buf = level.read_buf.get();
+        level.buf_pos = 0;
+        level.buf_len = std::fread(level.read_buf.get(), 1, READ_CHUNK, level.file);
+        return level.buf_len > 0;
+    };
+    unsigned char* line = level.text.data();
     std::size_t n = 0;
-    if (f) {
-        while (n < LINE_BUFFER - 1) {
-            int c = getc_unlocked(f);
-            if (c == EOF) break;
-            if (c == 0) continue;
-            if (c == '\r') {
-                int next = getc_unlocked(f);
-                if (next != '\n' && next != EOF) ungetc(next, f);
-                c = '\n';
-            }
-            level.text[n++] = static_cast<unsigned char>(c);
-            if (c == '\n') break;
-        }
+    bool after_cr = false; // a line feed right after a carriage return belongs to it
+    while (n < LINE_BUFFER - 1) {
+        if (level.buf_pos >= level.buf_len && !fill()) break;
+        const unsigned char* s = level.buf + level.buf_pos;
+        std::size_t avail = level.buf_len - level.buf_pos;
+        // Copy up to the line feed, or to the first byte that needs a closer look.
+        std::size_t take = std::min(avail, LINE_BUFFER - 1 - n);
+        std::size_t i = 0;
+        while (i < take && s[i] != '\n' && s[i] != '\r' && s[i] != 0) ++i;
+        std::memcpy(line + n, s, i);
+        n += i;
+        level.buf_pos += i;
+        if (i == take) continue;
+        const unsigned char c = s[i];
+        ++level.buf_pos;
+        if (c == 0) continue;
+        line[n++] = '\n';
+        after_cr = c == '\r';
+        break;
     }
-    level.text[n] = 0;
+    if (after_cr && (level.buf_pos < level.buf_len || fill()) && level.buf[level.buf_pos] == '\n')
+        ++level.buf_pos;
+    line[n] = 0;
     level.read_pos = 0;
     return n > 0;
 }
@@ -87,7 +116,7 @@ void Preprocessor::lower_counter(int amount) {
     if (expansion_counter_ < 0) expansion_counter_ = 0;
 }
 
-int Preprocessor::input_char() {
+int Preprocessor::input_char_slow() {
     int finished = 0; // text levels finished during this call
     for (;;) {
         InputLevel* level = current_.get();
@@ -204,10 +233,11 @@ int Preprocessor::skip_white_and_lines() {
 }
 
 int Preprocessor::skip_to_line_end() {
-    int c;
-    do c = input_char();
-    while (c != 0 && !is_line_end(c));
-    return c;
+    for (;;) {
+        scan_ordinary([](unsigned char) { return true; });
+        int c = input_char();
+        if (c == 0 || is_line_end(c)) return c;
+    }
 }
 
 InputLevel* Preprocessor::innermost_file() const {
@@ -222,6 +252,17 @@ void Preprocessor::read_name(int c) {
     name_.clear();
     if (c != NO_EXPAND_MARK) name_.push_back(static_cast<char>(c));
     for (;;) {
+        const InputLevel* level = current_.get();
+        const std::size_t from = level ? level->read_pos : 0;
+        scan_ordinary([](unsigned char b) {
+            uint8_t k = class_of(b);
+            return k == CC_IDENT || k == CC_DIGIT;
+        });
+        if (level && level->read_pos > from && name_.size() < NAME_MAX_CHARS) {
+            const std::size_t room = NAME_MAX_CHARS - name_.size();
+            const std::size_t len = std::min(room, level->read_pos - from);
+            name_.append(reinterpret_cast<const char*>(level->text.data() + from), len);
+        }
         c = input_char();
         uint8_t k = class_of(c);
         if (k != CC_IDENT && k != CC_DIGIT) break;

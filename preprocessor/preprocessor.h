@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace prendu {
@@ -18,12 +19,28 @@ namespace prendu {
 // Thrown by fatal() and caught by Preprocessor::run(); never leaves the library.
 struct FatalStop {};
 
+// Bytes that input_char must look at closely: ends of text and lines, comment and continuation
+// starts, form feeds and the no-expand mark.
+constexpr std::array<bool, 256> make_care_table() {
+    std::array<bool, 256> t{};
+    for (int c : {0, int('\n'), int('\r'), int('/'), int('\\'), 0x0B, 0x0C, int(NO_EXPAND_MARK)})
+        t[c] = true;
+    return t;
+}
+inline constexpr std::array<bool, 256> needs_care = make_care_table();
+
 // One level of the input stack: a file being read, or a text pushed back for rescanning.
 struct InputLevel {
     std::vector<unsigned char> text; // always ends with a 0 byte
     std::size_t read_pos = 0;
     int saved_line = 0;
     std::FILE* file = nullptr; // file level only; closed when the level ends
+    // File level: the bytes not yet cut into lines, either read in chunks from `file` into
+    // read_buf, or a whole included file kept in memory.
+    std::unique_ptr<unsigned char[]> read_buf;
+    std::shared_ptr<const std::string> content;
+    const unsigned char* buf = nullptr;
+    std::size_t buf_pos = 0, buf_len = 0;
     bool is_file = false;
     bool owns_file = false;
     std::unique_ptr<InputLevel> outer;
@@ -101,13 +118,34 @@ private:
     void flush_output();
 
     // Input levels and scanning (input.cpp).
-    int input_char();
+    // The common case inline: an ordinary byte of the current level, with no counter to settle.
+    int input_char() {
+        if (InputLevel* level = current_.get()) {
+            const unsigned char c = level->text[level->read_pos];
+            if (!needs_care[c] && (!level->outer || level->outer->finished_inner == 0)) {
+                ++level->read_pos;
+                return c;
+            }
+        }
+        return input_char_slow();
+    }
+    int input_char_slow();
+    // Moves past the ordinary bytes of the current level at once, where no counter is due.
+    template <typename Keep> void scan_ordinary(Keep keep) {
+        InputLevel* level = current_.get();
+        if (!level || (level->outer && level->outer->finished_inner != 0)) return;
+        const unsigned char* t = level->text.data();
+        std::size_t p = level->read_pos;
+        while (!needs_care[t[p]] && keep(t[p])) ++p;
+        level->read_pos = p;
+    }
     void unread_char();
     int input_char_no_paste();
     int skip_white();
     int skip_white_and_lines();
     int skip_to_line_end();
     void push_file_level(std::FILE* file, bool owns, std::string name);
+    void push_content_level(std::shared_ptr<const std::string> content, std::string name);
     void push_text_level(std::string_view text, std::string name);
     void pop_level();
     bool read_file_line(InputLevel& level);
@@ -201,6 +239,9 @@ private:
     int expansion_counter_ = 0;
     std::string first_macro_;
     unsigned long total_expansions_ = 0;
+
+    // Included files, read once and kept: a header included again is not read again.
+    std::unordered_map<std::string, std::shared_ptr<const std::string>> file_cache_;
 };
 
 } // namespace prendu

@@ -29,6 +29,7 @@ void Preprocessor::fatal(const std::string& message) {
 // A report is the prefix with the line counter, the message, and the lines of every open input
 // level from the inside out, so that a message inside an include or a macro can be traced.
 void Preprocessor::report(const char* severity, const std::string& message) {
+    if (!host_.err) return;
     std::string s = "cpp: line " + std::to_string(line_counter_) + ", " + severity + ": ";
     s += message;
     s.push_back('\n');
