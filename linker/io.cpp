@@ -1,3 +1,4 @@
+// The host side of the linker: streams of bytes and text, and files on disk or in memory.
 #include "io.h"
 
 #include <cstdarg>
@@ -7,27 +8,28 @@
 
 namespace felvor {
 
-void print(TextSink& sink, const char* format, ...) {
-    char small[512];
-    va_list args;
-    va_start(args, format);
+std::string vformat(const char* format, va_list args) {
     va_list again;
     va_copy(again, args);
+    char small[512];
     int length = std::vsnprintf(small, sizeof small, format, args);
-    va_end(args);
-    if (length < 0) {
-        va_end(again);
-        return;
+    std::string text;
+    if (length >= 0 && static_cast<std::size_t>(length) < sizeof small) {
+        text.assign(small, static_cast<std::size_t>(length));
+    } else if (length >= 0) {
+        std::vector<char> large(static_cast<std::size_t>(length) + 1);
+        std::vsnprintf(large.data(), large.size(), format, again);
+        text.assign(large.data(), static_cast<std::size_t>(length));
     }
-    if (static_cast<std::size_t>(length) < sizeof small) {
-        va_end(again);
-        sink.write(std::string_view(small, static_cast<std::size_t>(length)));
-        return;
-    }
-    std::vector<char> large(static_cast<std::size_t>(length) + 1);
-    std::vsnprintf(large.data(), large.size(), format, again);
     va_end(again);
-    sink.write(std::string_view(large.data(), static_cast<std::size_t>(length)));
+    return text;
+}
+
+void print(TextSink& sink, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    sink.write(vformat(format, args));
+    va_end(args);
 }
 
 int LineReader::get() {

@@ -2,6 +2,7 @@
 // Kept behind small interfaces so that tests and the fuzzer can link entirely in memory.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <map>
@@ -29,7 +30,8 @@ public:
     virtual bool close() { return true; }
 };
 
-// printf-style writing to a sink.
+// printf-style formatting, and writing to a sink.
+std::string vformat(const char* format, va_list args);
 void print(TextSink& sink, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 class Host {
