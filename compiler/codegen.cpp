@@ -1,4 +1,4 @@
-// The code generator: the only part that knows the target. Every line of the assembly text is
+// The code generator: the only code that knows the target. Every line of the assembly text is
 // written here, and stack_offset follows every move of SP.
 #include "compiler.h"
 

@@ -1,4 +1,4 @@
-// The state of one molvex run and the operations of its parts. Each .cpp file of the compiler
+// The state of one molvex run and every operation on it. Each .cpp file of the compiler
 // implements one group of the member functions declared here.
 #pragma once
 

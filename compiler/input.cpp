@@ -1,5 +1,5 @@
 // Source input: the line reader, #asm blocks, and the character and token primitives that
-// every parsing part is built on.
+// every parser is built on.
 #include "compiler.h"
 
 #include <cstring>
