@@ -8,15 +8,16 @@
 
 namespace {
 
-// The include directory of the kit that holds this executable: <bin>/../include/.
+// The include directory of the kit that holds this executable: the include/ beside its bin/.
 std::string kit_include_dir() {
     char path[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
     if (n <= 0) return {};
-    std::string exe(path, static_cast<std::size_t>(n));
-    std::size_t slash = exe.rfind('/');
+    std::string dir(path, static_cast<std::size_t>(n));
+    dir.erase(dir.rfind('/') == std::string::npos ? 0 : dir.rfind('/')); // the bin directory
+    std::size_t slash = dir.rfind('/');
     if (slash == std::string::npos) return {};
-    return exe.substr(0, slash) + "/../include/";
+    return dir.substr(0, slash + 1) + "include/";
 }
 
 } // namespace
