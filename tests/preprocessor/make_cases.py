@@ -87,6 +87,10 @@ case("include_missing_fatal", "prendu in.c out.cpp",
         "expected/files/out.cpp": ""})
 case("include_name_too_long", "prendu in.c",
      **{"in.c": "#include \"" + "x" * 4093 + ".h\"\n"})
+case("include_self_too_deep", "prendu in.c",
+     **{"in.c": "int once;\n#include \"in.c\"\n"})
+case("pushback_long_line", "prendu in.c",
+     **{"in.c": "int " + "a" * 4090 + "/b;\nint after;\n"})
 case("line_directive", "prendu in.c",
      **{"in.c": "int a;\n#line 100\nint l100;\n#line 200 \"new.c\"\nint l200 = __LINE__;\nchar *f = __FILE__;\n"
                "# 300 \"other.c\"\nint l300;\n#line 400 plain name\nint l400;\n#line 500\nx\n#include \"h.h\"\ny\n",

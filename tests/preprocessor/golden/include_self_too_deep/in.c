@@ -1,0 +1,2 @@
+int once;
+#include "in.c"
