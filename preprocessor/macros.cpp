@@ -73,14 +73,13 @@ int Preprocessor::expand_names(int c) {
     if (at_file_level()) expansion_counter_ = 0;
     while (class_of(c) == CC_IDENT) {
         MacroEntry* e = find_macro(c);
-        if (!e) return c;
-        expand_macro(*e);
+        if (!e || !expand_macro(*e)) return c;
         c = input_char();
     }
     return c;
 }
 
-void Preprocessor::expand_macro(MacroEntry& e) {
+bool Preprocessor::expand_macro(MacroEntry& e) {
     if (host_.expansion_limit != 0 && ++total_expansions_ > host_.expansion_limit)
         fatal("Expansion limit reached");
     if (expansion_counter_++ == 0) first_macro_ = e.name;
@@ -94,7 +93,7 @@ void Preprocessor::expand_macro(MacroEntry& e) {
         }
         if (read_any) unread_char();
         expansion_counter_ = 0;
-        return;
+        return true;
     }
     area_.clear();
     slots_.clear();
@@ -102,23 +101,34 @@ void Preprocessor::expand_macro(MacroEntry& e) {
     case -3:
         if (const InputLevel* file = innermost_file())
             push_text_level("\"" + file->shown_name() + "\"", "");
-        return;
-    case -2: push_text_level(std::to_string(line_counter_), ""); return;
-    case -1: substitute_body(e); return;
+        return true;
+    case -2: push_text_level(std::to_string(line_counter_), ""); return true;
+    case -1: substitute_body(e); return true;
     default: break;
     }
     if (e.arg_count < 0) fatal(format("Bug: Illegal __ macro \"%s\"", e.name));
     // A control line ends at its line end, so the "(" is not looked for on the next line there.
-    int c = in_control_ ? skip_white() : skip_white_and_lines();
+    int c = input_char();
+    const bool skipped = class_of(c) == CC_WHITE || is_line_end(c);
+    if (skipped) {
+        unread_char();
+        c = in_control_ ? skip_white() : skip_white_and_lines();
+    }
     if (c == '(') {
         if (collect_arguments() && static_cast<int>(slots_.size()) != e.arg_count)
             warning(format("Wrong number of macro arguments for \"%s\"", e.name));
         substitute_body(e);
-        return;
+        return true;
     }
     unread_char();
     warning(format("Macro \"%s\" needs arguments", e.name));
+    // In a control line the name stands as a plain identifier; written to the output there it
+    // would run into the line that follows.
+    if (in_control_) return false;
     out(e.name);
+    // The white space passed over still separates the name from what follows.
+    if (skipped) out(' ');
+    return true;
 }
 
 void Preprocessor::area_put(int c) {

@@ -180,7 +180,7 @@ private:
     bool remove_macro(std::string_view name);
     MacroEntry* find_macro(int c);
     int expand_names(int c);
-    void expand_macro(MacroEntry& e);
+    bool expand_macro(MacroEntry& e);
     bool collect_arguments();
     void substitute_body(const MacroEntry& e);
     bool paste_after_name();

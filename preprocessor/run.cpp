@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <sys/stat.h>
 
 namespace prendu {
 
@@ -29,6 +30,16 @@ bool is_option(const std::string& arg) {
 char option_letter(const std::string& arg) {
     char c = arg[1];
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool same_file(std::string input, const std::string& output) {
+    if (input == "-") return false;
+    for (char& c : input)
+        if (c == '\\') c = '/';
+    struct stat a {
+    }, b{};
+    return stat(input.c_str(), &a) == 0 && stat(output.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
 }
 
 std::string start_time_text() {
@@ -184,6 +195,12 @@ int Preprocessor::run_job(const std::vector<std::string>& args) {
         std::string path = files[1];
         for (char& c : path)
             if (c == '\\') c = '/';
+        if (same_file(files[0], path)) {
+            // Creating the output would destroy the input before it is read.
+            write_err(path + ": is also the input file\n");
+            error(format("Can't open output file \"%s\"", path));
+            return 1;
+        }
         errno = 0;
         std::FILE* f = host_.open_write ? host_.open_write(path) : std::fopen(path.c_str(), "w");
         if (!f) {

@@ -19,6 +19,8 @@ case("cli_too_many_files", "prendu a.c b.cpp c.cpp",
      **{"a.c": "int a;\n", "expected/absent": "b.cpp\nc.cpp\n"})
 case("cli_output_cannot_open", "prendu a.c nodir/a.cpp", **{"a.c": "int a;\n"})
 case("cli_input_cannot_open", "prendu missing.c",)
+case("cli_output_is_input", "prendu a.c ./a.c",
+     **{"a.c": "int a;\n", "expected/files/a.c": "int a;\n"})
 case("cli_empty_input", "prendu empty.c", **{"empty.c": ""})
 
 # ---- options ------------------------------------------------------------------------------
