@@ -21,6 +21,17 @@ std::string as_operand(const std::string& name) {
     return name.starts_with('-') ? "./" + name : name;
 }
 
+// The linker takes an argument for a file name only when it begins with a letter, a digit,
+// '$', '.', '_' or '/': it would pass over #game.ihx and take the run-time object for its
+// output. ./#game is the same file.
+std::string as_link_output(const std::string& name) {
+    const char first = name.empty() ? '\0' : name[0];
+    const bool taken = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') ||
+                       (first >= '0' && first <= '9') || first == '$' || first == '.' ||
+                       first == '_' || first == '/';
+    return taken ? name : "./" + name;
+}
+
 std::string command_text(const Command& command) {
     std::string text;
     for (const std::string& arg : command) {
@@ -81,15 +92,17 @@ struct Driver {
             file_failed(msg::name_too_long(arg));
             return true;
         }
-        // One line of link.lst names one file: a line feed would make two names of it.
-        if (arg.find('\n') != std::string::npos) {
+        // One line of link.lst names one file: a line feed or a carriage return would make two
+        // names of it.
+        if (arg.find_first_of("\n\r") != std::string::npos) {
             file_failed(msg::line_break(arg));
             return true;
         }
-        const FileType type = classify_file(arg);
-        const std::string base = cut_extension(as_operand(arg));
+        const std::string name = as_operand(host_path(arg));
+        const FileType type = classify_file(name);
+        const std::string base = cut_extension(name);
         // A step that reads the user's own file gets the name as the user wrote it.
-        std::string input = as_operand(arg);
+        std::string input = name;
         switch (type) {
         case FileType::Unknown: host.out(msg::unknown_type(arg)); return true;
         case FileType::Hex: return true;
@@ -135,7 +148,7 @@ struct Driver {
         case ParseResult::OutputTooLong: host.out(msg::kOutputTooLong); return 1;
         }
         if (linking()) {
-            const std::string out = as_operand(options.output);
+            const std::string out = as_link_output(options.output);
             link = {tools.tool("felvor"), "-im", "-b_CODE=0x200", "-b_BSS=0xC000", out + ".ihx"};
             link.push_back(tools.runtime());
             image = {tools.tool("ruskan"), out + ".gb", out + ".ihx"};

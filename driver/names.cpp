@@ -7,6 +7,12 @@
 
 namespace tavrin {
 
+std::string host_path(std::string_view name) {
+    std::string path(name);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
 std::size_t extension_dot(std::string_view name) {
     const std::size_t slash = name.rfind('/');
     const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;

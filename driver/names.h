@@ -19,6 +19,10 @@ enum class FileType {
     Hex = 5,      // nothing, silently
 };
 
+// The name with each '\' turned into '/': a name written with DOS separators names the same
+// file.
+std::string host_path(std::string_view name);
+
 // Position of the dot that starts the extension, or npos. Only the last path component counts,
 // and a dot that is its first character does not.
 std::size_t extension_dot(std::string_view name);

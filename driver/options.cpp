@@ -32,7 +32,7 @@ ParseResult parse_options(const std::vector<std::string>& args, Options& options
                 if (i >= args.size()) return ParseResult::Usage;
                 const std::string& name = args[i++];
                 if (name.size() > kNameLimit) return ParseResult::OutputTooLong;
-                options.output = cut_extension(name);
+                options.output = cut_extension(host_path(name));
                 if (!names_a_file(options.output)) return ParseResult::Usage;
                 break;
             } else {

@@ -66,10 +66,50 @@ TEST(Driver, EachFileArgumentStaysOneArgument) {
               "bin/ruskan ./-game.gb ./-game.ihx\n");
     EXPECT_EQ(dash.list, "a.rel\n./-x.rel\n./-y.rel\n# End\n");
 
+    // The linker takes an argument that begins with none of its name characters for no name at
+    // all: an output name like that reaches it as ./name, ./-name included.
+    for (const char* out : {"#game", "+game", "@game", "~game", "(game)"}) {
+        SCOPED_TRACE(out);
+        FakeHost odd;
+        EXPECT_EQ(run_driver({"tavrin", "-o", out, "a.rel"}, odd), 0);
+        const std::string base = std::string("./") + out;
+        ASSERT_EQ(odd.commands.size(), 2u);
+        EXPECT_EQ(odd.commands[0].at(4), base + ".ihx");
+        EXPECT_EQ(odd.commands[1],
+                  (std::vector<std::string>{"bin/ruskan", base + ".gb", base + ".ihx"}));
+    }
+    for (const char* out : {"game", "9lives", "$game", "_game", ".game", "/tmp/game"}) {
+        SCOPED_TRACE(out);
+        FakeHost plain;
+        EXPECT_EQ(run_driver({"tavrin", "-o", out, "a.rel"}, plain), 0);
+        EXPECT_EQ(plain.commands.at(0).at(4), std::string(out) + ".ihx");
+    }
+
     // A module whose name begins with '#' must not read as a comment of the list.
     FakeHost hash;
     EXPECT_EQ(run_driver({"tavrin", "#1.c", "#2.rel"}, hash), 0);
     EXPECT_EQ(hash.list, "./#1.rel\n./#2.rel\n# End\n");
+}
+
+TEST(Driver, BackslashesAreSeparators) {
+    // Names written with DOS separators reach every tool with '/', and a dot in a directory
+    // part is still no extension; the messages name the argument as given.
+    FakeHost host;
+    host.outcomes["bin/okrand"] = exited(1);
+    EXPECT_EQ(
+        run_driver({"tavrin", "-o", "out.d\\game", "src.d\\main.c", "lib\\x.REL", "src.d\\noext"},
+                   host),
+        1);
+    EXPECT_EQ(host.command_lines(),
+              "bin/prendu src.d/main.c src.d/main.cpp\n"
+              "bin/molvex src.d/main.cpp\n"
+              "bin/okrand -lo src.d/main.s\n"
+              "bin/felvor -im -b_CODE=0x200 -b_BSS=0xC000 out.d/game.ihx lib/hovrel.rel "
+              "@link.lst\n"
+              "bin/ruskan out.d/game.gb out.d/game.ihx\n");
+    EXPECT_EQ(host.list, "lib/x.REL\n# End\n");
+    EXPECT_NE(host.out_text.find("Error while assembling src.d\\main.c\n"), std::string::npos);
+    EXPECT_NE(host.out_text.find("Unknown file type: src.d\\noext\n"), std::string::npos);
 }
 
 TEST(Driver, AssemblesWhatTheCompilerWrote) {
@@ -235,10 +275,18 @@ TEST(Driver, UsageAndBadNames) {
     EXPECT_EQ(run_driver({}, none), 1);
     EXPECT_TRUE(none.out_text.starts_with("Usage: tavrin "));
 
-    FakeHost broken;
-    EXPECT_EQ(run_driver({"tavrin", "-s", "a\nb.s", "c.s"}, broken), 1);
-    EXPECT_EQ(broken.out_text.substr(0, 31), "File name holds a line break: a");
-    EXPECT_EQ(broken.command_lines(), "bin/okrand -lo c.s\n");
+    // The linker reads a carriage return, alone too, as a line end of link.lst.
+    for (const char* odd : {"a\nb.s", "a\rb.s", "ab.s\r"}) {
+        FakeHost broken;
+        EXPECT_EQ(run_driver({"tavrin", "-s", odd, "c.s"}, broken), 1);
+        EXPECT_EQ(broken.out_text.substr(0, 31), "File name holds a line break: a");
+        EXPECT_EQ(broken.command_lines(), "bin/okrand -lo c.s\n");
+    }
+
+    FakeHost longout;
+    EXPECT_EQ(run_driver({"tavrin", "-o", std::string(kNameLimit + 1, 'g'), "a.s"}, longout), 1);
+    EXPECT_EQ(longout.out_text, "Output name too long\n");
+    EXPECT_TRUE(longout.commands.empty());
 
     FakeHost longname;
     const std::string name = std::string(kNameLimit, 'a') + ".c";

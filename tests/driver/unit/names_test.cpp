@@ -43,6 +43,11 @@ TEST(Names, TypesAndBases) {
     }
 }
 
+TEST(Names, HostPath) {
+    EXPECT_EQ(host_path("..\\src.d\\x.c"), "../src.d/x.c");
+    EXPECT_EQ(host_path("a/b.c"), "a/b.c");
+}
+
 TEST(Names, CompilerOutput) {
     EXPECT_EQ(compiler_output("main.cpp"), "main.s");
     EXPECT_EQ(compiler_output("game.v2.cpp"), "game.s");
@@ -65,6 +70,8 @@ TEST(Options, CommandLines) {
         {{"tavrin", "-o", "game.gb", "a.c"}, ParseResult::Ok, 0, 0, "game", 3},
         {{"tavrin", "-O", "../out/game", "a.c"}, ParseResult::Ok, 0, 0, "../out/game", 3},
         {{"tavrin", "-o", "out.d/game", "a.c"}, ParseResult::Ok, 0, 0, "out.d/game", 3},
+        {{"tavrin", "-o", "out.d\\game", "a.c"}, ParseResult::Ok, 0, 0, "out.d/game", 3},
+        {{"tavrin", "-co", "g.x", "-o", "h.y", "a.c"}, ParseResult::Ok, 1, 0, "h", 5},
         // Letters after o are ignored; options go on after the name.
         {{"tavrin", "-oxyz", "g", "-s", "a.c"}, ParseResult::Ok, 0, 1, "g", 4},
         {{"tavrin", "-o", "-c", "a.c"}, ParseResult::Ok, 0, 0, "-c", 3},
