@@ -99,6 +99,7 @@ private:
     void clear_line() {
         line_pos_ = 0;
         line_[0] = 0;
+        raw_line_[0] = 0;
     }
     void drop_rest_of_line() {
         clear_line();
@@ -277,7 +278,8 @@ private:
     TextOut* out_ = nullptr;
     TextIn* in_ = nullptr;
 
-    std::array<char, kLineMax + 1> line_{};
+    std::array<char, kLineMax + 1> line_{};     // the line as parsed: 7-bit characters
+    std::array<char, kLineMax + 1> raw_line_{}; // the same line as read, for the copies of it
     int line_pos_ = 0;
     bool input_ended_ = false;
     bool echo_gate_ = true;

@@ -2,6 +2,7 @@
 // and the error report.
 #include "compiler.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -72,12 +73,15 @@ FileResult compile_file(const Options& options, const std::string& name, TextOut
     console.write(name);
     console.write("...\n");
     if (!ends_with(name, ".c") && !ends_with(name, ".cpp")) return FileResult::stop_run;
-    std::FILE* input = is_directory(name) ? nullptr : std::fopen(name.c_str(), "rb");
+    // A DOS path still names the file: a backslash separates directories like "/".
+    std::string path = name;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    std::FILE* input = is_directory(path) ? nullptr : std::fopen(path.c_str(), "rb");
     if (input == nullptr) {
         console.write("Open failure\n");
         return FileResult::stop_run;
     }
-    std::string out_name = output_name(name);
+    std::string out_name = output_name(path);
     std::FILE* output = std::fopen(out_name.c_str(), "wb");
     if (output == nullptr) {
         std::fclose(input);
@@ -214,8 +218,9 @@ void Compiler::dump_globals() {
 void Compiler::write_summary() {
     if (block_depth_ != 0) report_error("missing closing bracket");
     out_newline();
+    // The count is not wrapped: 65536 errors must not read as none.
     out_str("; ");
-    out_decimal(error_count_);
+    out_number(error_count_);
     out_str(" error(s) in compilation\n");
     out_str("; literal pool : ");
     out_decimal(literal_count_);
@@ -235,10 +240,11 @@ void Compiler::write_summary() {
 
 void Compiler::write_error_lines(std::string_view message) {
     out_str("; ");
-    out_str(line_.data());
+    out_str(raw_line_.data());
     out_newline();
     out_str("; ");
-    for (int i = 0; i < line_pos_ && line_[i] != 0; ++i) out_char(line_[i] == '\t' ? '\t' : ' ');
+    for (int i = 0; i < line_pos_ && line_[i] != 0; ++i)
+        out_char(raw_line_[i] == '\t' ? '\t' : ' ');
     out_str("^\n");
     out_str("; ******  ");
     out_str(message);

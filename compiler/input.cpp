@@ -31,13 +31,15 @@ void Compiler::read_line() {
                 too_long = true;
                 continue;
             }
+            raw_line_[length] = static_cast<char>(c);
             line_[length++] = static_cast<char>(c & 0x7F);
         }
         line_[length] = 0;
+        raw_line_[length] = 0;
         if (length == 0) continue;
         if (opt_.echo_source && echo_gate_) {
             out_str("; ");
-            out_str(line_.data());
+            out_str(raw_line_.data());
             out_newline();
         }
         line_pos_ = 0;
@@ -128,7 +130,8 @@ void Compiler::copy_asm_block() {
         drop_rest_of_line();
         if (match_token("#easm")) break;
         if (at_end_of_input()) break;
-        out_str(line_.data());
+        // Passed on byte for byte: only the parser sees 7-bit characters.
+        out_str(raw_line_.data());
         out_newline();
     }
     echo_gate_ = true;

@@ -2,6 +2,7 @@ int v;
 #asm
 	NOP
   LD	A,#1
+	; À la ligne
    
 #easm
 int main()
@@ -9,7 +10,7 @@ int main()
 	if (v)
 		v = 1;
 	v = 2;
-#line 20
+#line 20 "café.c"
 #asm
 	HALT
 #easm

@@ -21,6 +21,7 @@
 ; #asm
 	NOP
   LD	A,#1
+	; À la ligne
 ; int main()
 _main:
 
@@ -38,7 +39,7 @@ _main:
 
 	LD	HL,#2
 	LD	(_v),HL
-; #line 20
+; #line 20 "café.c"
 ; #asm
 	HALT
 ; 	return v;

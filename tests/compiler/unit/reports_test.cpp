@@ -1,0 +1,43 @@
+// What the compiler writes about its input: error reports, source echo and #asm copies keep
+// the bytes of the line as read, and the error count is written in full.
+#include "molvex.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+molvex::MemoryResult compile(const std::string& source, bool echo = false) {
+    molvex::Options options;
+    options.echo_source = echo;
+    return molvex::compile_text(options, "reports.c", source);
+}
+
+TEST(Reports, ErrorCountIsWrittenInFull) {
+    // Each line gives two errors, 65536 in all: a 16-bit count would read 0.
+    std::string source = "int main() {\n";
+    for (int i = 0; i < 32768; ++i) source += "1=1;\n";
+    source += "}\n";
+    auto result = compile(source);
+    EXPECT_EQ(result.errors, 65536);
+    EXPECT_NE(result.assembly.find("\n; 65536 error(s) in compilation\n"), std::string::npos);
+    EXPECT_NE(result.console.find("\n65536 Error(s)\n"), std::string::npos);
+}
+
+TEST(Reports, LinesAreCopiedWithTheirOwnBytes) {
+    // "\xC3\x80" is a UTF-8 letter; with its top bits cleared the second byte would end the line.
+    const std::string asm_line = "\t.ascii\t\"\xC3\x80 bient\xC3\xB4t\"";
+    auto copied = compile("#asm\n" + asm_line + "\n#easm\n");
+    EXPECT_EQ(copied.errors, 0) << copied.console;
+    EXPECT_NE(copied.assembly.find("\n" + asm_line + "\n"), std::string::npos);
+
+    const std::string bad_line = "int 9, \"\xC3\x80\";";
+    auto echoed = compile(bad_line + "\n", true);
+    EXPECT_NE(echoed.assembly.find("\n; " + bad_line + "\n"), std::string::npos);
+    // The first error report quotes the line as it was read, the caret under the bad "9".
+    EXPECT_EQ(echoed.console.find("; " + bad_line + "\n;     ^\n; ******  illegal symbol name"), 0u)
+        << echoed.console;
+}
+
+} // namespace
