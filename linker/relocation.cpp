@@ -186,9 +186,6 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
             value = static_cast<std::uint16_t>(value - (page_address + linker.page.offset));
         }
 
-        // The reports name the field's place by the items before it, not counting the one that
-        // this field itself drops.
-        unsigned skipped_before = skipped;
         std::uint16_t result;
         if (byte && (mode & mode_two_items) != 0) {
             result = static_cast<std::uint16_t>(buffer_word(linker, index) + value);
@@ -216,10 +213,10 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
         }
         if ((mode & mode_paged) != 0 && result > 0xFF) error = 4;
         if (error != 0) {
-            RelocationErrorRecord record{
-                area_number, static_cast<std::uint16_t>(mode),
-                static_cast<std::uint16_t>(offset + index - skipped_before - 1), reference,
-                static_cast<std::uint16_t>(result - value)};
+            // The offset reported counts the item that this field itself dropped, if any.
+            RelocationErrorRecord record{area_number, static_cast<std::uint16_t>(mode),
+                                         static_cast<std::uint16_t>(offset + index - skipped - 1),
+                                         reference, static_cast<std::uint16_t>(result - value)};
             report_relocation_error(linker, error, record);
         }
     }
