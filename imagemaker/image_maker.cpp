@@ -5,6 +5,7 @@
 #include "image.h"
 #include "messages.h"
 
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 
@@ -15,6 +16,13 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// A name written with DOS separators names the same file; messages show it as given.
+std::FILE* open_file(const std::string& name, const char* mode) {
+    std::string path = name;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return std::fopen(path.c_str(), mode);
+}
 
 bool is_directory(std::FILE* file) {
     struct stat info {};
@@ -47,11 +55,11 @@ int report_usage(const std::string& program, std::FILE* console) {
 }
 
 int make_image(const Invocation& run, std::FILE* console) {
-    File output(std::fopen(run.image_path.c_str(), "wb"));
+    File output(open_file(run.image_path, "wb"));
     if (!output || is_directory(output.get())) {
         return report(console, run.program, Failure::CantOpen, {run.image_path});
     }
-    File input(std::fopen(run.hex_path.c_str(), "r"));
+    File input(open_file(run.hex_path, "r"));
     if (!input || is_directory(input.get())) {
         return report(console, run.program, Failure::CantOpen, {run.hex_path});
     }
@@ -73,7 +81,7 @@ int make_image(const Invocation& run, std::FILE* console) {
     if (std::fclose(output.release()) != 0) written = false;
     if (!written) {
         // Never leave part of an image behind: the next step would take it for a whole one.
-        File truncated(std::fopen(run.image_path.c_str(), "wb"));
+        File truncated(open_file(run.image_path, "wb"));
         return report(console, run.program, Failure::CantWrite, {run.image_path});
     }
     return 0;
