@@ -55,17 +55,27 @@ void Cartridge::jr_z(std::uint16_t target) {
     emit({0x28, static_cast<std::uint8_t>(offset)}, 0);
 }
 
-void Cartridge::clear_screen() {
-    emit({0xF3}, 4);              // DI
-    emit({0xAF}, 4);              // XOR A
-    emit({0xE0, 0x40}, 12);       // LDH (40),A: screen off
-    emit({0x21, 0x00, 0x98}, 12); // LD HL,9800
-    emit({0x01, 0x00, 0x04}, 12); // LD BC,0400
+void Cartridge::fill(std::uint16_t address, std::uint8_t byte, std::uint16_t count) {
+    emit({0x21, low(address), high(address)}, 12); // LD HL,address
+    emit({0x01, low(count), high(count)}, 12);     // LD BC,count
     std::uint16_t loop = here();
-    emit({0x3E, 0x20, 0x22, 0x0B}, 0); // LD A,20; LD (HL+),A; DEC BC: 8 + 8 + 8
+    emit({0x3E, byte, 0x22, 0x0B}, 0); // LD A,byte; LD (HL+),A; DEC BC: 8 + 8 + 8
     emit({0x78, 0xB1}, 0);             // LD A,B; OR C: 4 + 4
     jr_nz(loop);                       // 12 taken, 8 not
-    add_cycles(0x400 * 44 - 4);
+    add_cycles(std::uint64_t{count} * 44 - 4);
+}
+
+void Cartridge::clear_screen() {
+    emit({0xF3}, 4);        // DI
+    emit({0xAF}, 4);        // XOR A
+    emit({0xE0, 0x40}, 12); // LDH (40),A: screen off
+    fill(0x9800, 0x20, 0x400);
+}
+
+void Cartridge::wait_until(std::uint8_t io, std::uint8_t mask, std::uint8_t value) {
+    std::uint16_t loop = here();
+    emit({0xF0, io, 0xE6, mask, 0xFE, value}, 0); // LDH A,(io); AND mask; CP value
+    jr_nz(loop);
 }
 
 void Cartridge::exit_with(std::uint16_t value) {

@@ -28,9 +28,13 @@ public:
     void jr_nz(std::uint16_t target); // cycles not counted: depend on the loop
     void jr_z(std::uint16_t target);
 
+    // count bytes from address (count at least 1).
+    void fill(std::uint16_t address, std::uint8_t byte, std::uint16_t count);
     // Turns the screen off, so video memory can be written at any time, and fills the map with
     // blanks.
     void clear_screen();
+    // Loops until the register FF00 + io, masked, equals value; cycles not counted.
+    void wait_until(std::uint8_t io, std::uint8_t mask, std::uint8_t value);
     // Writes the exit record, value high byte first, mark last, then halts for good.
     void exit_with(std::uint16_t value);
     void loop_forever();

@@ -225,25 +225,103 @@ TEST_F(GbrunTest, PressesButtons) {
     EXPECT_EQ(run({"--frames", "40", "--press", "A@40", cart}).status, 124);
 }
 
+// The screenshot's pixels as 0xRRGGBB, row after row; empty when it is no 160 by 144 PNG.
+std::vector<std::uint32_t> read_screenshot(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr) || image.width != 160 ||
+        image.height != 144) {
+        return {};
+    }
+    std::vector<std::uint32_t> pixels;
+    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3) {
+        pixels.push_back(std::uint32_t{bytes[i]} << 16 | std::uint32_t{bytes[i + 1]} << 8 |
+                         bytes[i + 2]);
+    }
+    return pixels;
+}
+
 TEST_F(GbrunTest, WritesAScreenshot) {
     std::string cart = save(screen_cartridge());
     std::string shot = path("shot.png");
     Result r = run({"--png", shot, cart});
     EXPECT_EQ(r.status, 42);
     EXPECT_EQ(r.out, "");
-
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_TRUE(png_image_begin_read_from_file(&image, shot.c_str())) << image.message;
-    EXPECT_EQ(image.width, 160u);
-    EXPECT_EQ(image.height, 144u);
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-    EXPECT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+    EXPECT_EQ(read_screenshot(shot).size(), 160u * 144u);
 
     r = run({"--png", path("no/such/dir/shot.png"), cart});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("shot.png"), std::string::npos) << r.err;
+}
+
+// Turns the screen on over a blank map whose tile is all colour 0, shown white, waits for
+// line 72 and there makes colour 0 black, then ends with 5: the frame it ends in is white
+// above, black below.
+Cartridge half_frame_cartridge() {
+    Cartridge c;
+    c.clear_screen();
+    c.fill(0x8200, 0x00, 16); // the blank's tile
+    c.store(0xFF47, 0x00);    // every colour white
+    c.store(0xFF40, 0x91);    // screen on
+    c.wait_until(0x44, 0xFF, 72);
+    c.store(0xFF47, 0x03); // colour 0 black
+    c.exit_with(5);
+    return c;
+}
+
+TEST_F(GbrunTest, ScreenshotIsAWholeFrameAfterTheExitRecord) {
+    std::string cart = save(half_frame_cartridge());
+    Result plain = run({"--cycles", cart});
+    ASSERT_EQ(plain.status, 5);
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, std::vector<std::string>{"--cycles"}}) {
+        std::vector<std::string> args = options;
+        args.insert(args.end(), {"--png", path("shot.png"), cart});
+        Result r = run(args);
+        EXPECT_EQ(r.status, 5);
+        // The count still ends at the exit record.
+        EXPECT_EQ(r.out, options.empty() ? "" : plain.out);
+        std::vector<std::uint32_t> pixels = read_screenshot(path("shot.png"));
+        ASSERT_EQ(pixels.size(), 160u * 144u);
+        for (std::size_t row = 0; row < 144; ++row) {
+            EXPECT_EQ(pixels.at(row * 160), 0x000000u) << "row " << row;
+            EXPECT_EQ(pixels.at(row * 160 + 159), 0x000000u) << "row " << row;
+        }
+    }
+}
+
+// Writes text with the screen off, turns it on and writes the exit record while a line is
+// being drawn, when the bus reads video memory as FF.
+Cartridge mode_three_cartridge() {
+    Cartridge c;
+    c.clear_screen();
+    const std::string text = "DRAWN";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        c.store(static_cast<std::uint16_t>(0x9800 + 32 * 17 + i), text.at(i));
+    }
+    c.store(0xFE00, 0x5A);       // the sprite table
+    c.store(0xFF40, 0x91);       // screen on
+    c.wait_until(0x44, 0xFF, 1); // a line into the frame
+    c.wait_until(0x41, 0x03, 3); // drawing the line
+    c.exit_with(7);
+    return c;
+}
+
+TEST_F(GbrunTest, ReadsVideoMemoryWhereverTheRunStopped) {
+    std::string cart = save(mode_three_cartridge());
+    const std::string expected = std::string(17, '\n') + "DRAWN\n" +
+                                 "9A1D: 20 20 20 44 52 41 57 4e 20 20 20\n"
+                                 "FE00: 5a\n";
+    Result timed = run({"--cycles", "--text", "--dump", "9A1D:B", "--dump", "FE00:1", cart});
+    EXPECT_EQ(timed.status, 7);
+    EXPECT_EQ(timed.out.substr(0, expected.size()), expected);
+    EXPECT_EQ(timed.out.find("cycles: ", expected.size()), expected.size()) << timed.out;
+    Result untimed = run({"--text", "--dump", "9A1D:B", "--dump", "FE00:1", cart});
+    EXPECT_EQ(untimed.status, 7);
+    EXPECT_EQ(untimed.out, expected);
 }
 
 TEST_F(GbrunTest, RefusesWhatItCannotLoad) {

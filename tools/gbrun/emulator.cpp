@@ -18,6 +18,14 @@ void drop_log(mLogger*, int, mLogLevel, const char*, va_list) {}
 
 mLogger quiet_logger = {drop_log, nullptr};
 
+constexpr std::uint16_t kVideoRamStart = 0x8000;
+constexpr std::uint16_t kVideoRamEnd = 0xA000;
+// The sprite table's memory block is numbered by its address.
+constexpr std::uint16_t kSpriteTableStart = 0xFE00;
+constexpr std::uint16_t kSpriteTableEnd = 0xFEA0;
+// A raw read in the bank the machine has switched in.
+constexpr int kCurrentBank = -1;
+
 } // namespace
 
 bool Emulator::load(const std::string& path, std::string& error) {
@@ -97,6 +105,18 @@ void Emulator::set_buttons(std::uint8_t buttons) {
 }
 
 std::uint8_t Emulator::read(std::uint16_t address) {
+    // The bus reads FF from video RAM while a line is drawn, and from the sprite table while
+    // it is searched too, as the CPU would; a report wants what they hold whatever the mode.
+    if (address >= kVideoRamStart && address < kVideoRamEnd) {
+        return static_cast<std::uint8_t>(core_->rawRead8(core_, address, kCurrentBank));
+    }
+    if (address >= kSpriteTableStart && address < kSpriteTableEnd) {
+        std::size_t size = 0;
+        const auto* table = static_cast<const std::uint8_t*>(
+            core_->getMemoryBlock(core_, kSpriteTableStart, &size));
+        std::size_t offset = address - kSpriteTableStart;
+        if (table && offset < size) return table[offset];
+    }
     return static_cast<std::uint8_t>(core_->busRead8(core_, address));
 }
 

@@ -26,6 +26,8 @@ public:
     void run_frame();
     void step_instruction();
     void set_buttons(std::uint8_t buttons);
+    // What the memory at address holds, whatever the video mode; registers as the CPU reads
+    // them.
     std::uint8_t read(std::uint16_t address);
 
     // CPU clock cycles (4.194304 MHz) since reset.

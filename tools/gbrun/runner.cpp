@@ -48,6 +48,28 @@ void find_exit_cycle(Emulator& emulator, const std::vector<std::uint8_t>& before
     }
 }
 
+// Reports on a run that wrote its exit record in the frame just run. Part of that frame was
+// drawn before the record, so the picture is of the next frame, drawn whole after it. The
+// machine is then put back at the end of the record's frame, with or without --cycles, so the
+// text and the dumps read the same memory either way.
+void finish_exited_run(Emulator& emulator, const Options& options,
+                       const std::vector<std::uint8_t>& before, std::uint8_t buttons,
+                       Outcome& outcome) {
+    const bool want_picture = !options.png_path.empty();
+    if (!want_picture && !options.cycles) return;
+    const std::vector<std::uint8_t> at_frame_end = emulator.save_state();
+    if (want_picture) {
+        emulator.set_buttons(buttons_in_frame(options.presses, outcome.frames));
+        emulator.run_frame();
+        outcome.picture = emulator.picture();
+        emulator.restore_state(at_frame_end);
+    }
+    if (options.cycles) {
+        find_exit_cycle(emulator, before, buttons, outcome);
+        emulator.restore_state(at_frame_end);
+    }
+}
+
 Outcome run(Emulator& emulator, const Options& options) {
     Outcome outcome;
     std::vector<std::uint8_t> before;
@@ -60,9 +82,8 @@ Outcome run(Emulator& emulator, const Options& options) {
         outcome.cycles = emulator.cycles();
         if (exit_record_set(emulator)) {
             outcome.exited = true;
-            outcome.picture = emulator.picture();
-            if (options.cycles) find_exit_cycle(emulator, before, buttons, outcome);
             outcome.value = emulator.read(kExitValueLow);
+            finish_exited_run(emulator, options, before, buttons, outcome);
             return outcome;
         }
     }
