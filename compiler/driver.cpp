@@ -41,11 +41,15 @@ void write_usage() {
 
 namespace {
 
-// The type letter of a file argument: the last character after "x." or the first after "x.".
+// The type letter of a file argument: the last character after "x." or the first after "x.",
+// looked for in the last path component only.
 char type_letter(const std::string& name) {
-    std::size_t n = name.size();
-    if (n >= 2 && name[n - 2] == '.') return name[n - 1];
-    if (n >= 4 && name[n - 4] == '.') return name[n - 3];
+    std::size_t slash = name.find_last_of("/\\");
+    std::string_view base(name);
+    if (slash != std::string::npos) base.remove_prefix(slash + 1);
+    std::size_t n = base.size();
+    if (n >= 2 && base[n - 2] == '.') return base[n - 1];
+    if (n >= 4 && base[n - 4] == '.') return base[n - 3];
     return 0;
 }
 
