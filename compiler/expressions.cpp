@@ -18,6 +18,12 @@ void merge_pointer_type(LValue& a, const LValue& b) {
     }
 }
 
+// Only "+" and "-" give a pointer; every other operator's result is a plain number, so that
+// (p == q) + 1 or n += (p != 0) is not scaled.
+void plain_number(LValue& lv) {
+    lv.ptr_type = 0;
+}
+
 } // namespace
 
 void Compiler::parse_expression(bool allow_comma) {
@@ -154,8 +160,8 @@ int Compiler::parse_conditional(LValue& lv) {
     match_token("?");
     int false_label = new_label();
     gen_test_jump(false_label, false);
-    LValue lv2;
-    if (parse_conditional(lv2) != 0) gen_rvalue(lv2);
+    LValue when_true;
+    if (parse_conditional(when_true) != 0) gen_rvalue(when_true);
     int end_label = new_label();
     gen_jump(end_label);
     define_label(false_label);
@@ -164,8 +170,12 @@ int Compiler::parse_conditional(LValue& lv) {
         report_error("missing colon");
         return 0;
     }
-    if (parse_conditional(lv2) != 0) gen_rvalue(lv2);
+    LValue when_false;
+    if (parse_conditional(when_false) != 0) gen_rvalue(when_false);
     define_label(end_label);
+    // The value is one of the branches: it is a pointer when a branch is one, else a number.
+    const LValue& branch = when_true.ptr_type != 0 ? when_true : when_false;
+    lv = LValue{branch.ptr_type != 0 ? branch.symbol : nullptr, 0, branch.ptr_type};
     return 0;
 }
 
@@ -184,6 +194,7 @@ int Compiler::parse_logical_or(LValue& lv) {
         define_label(label);
         gen_call_runtime(".bool");
     }
+    plain_number(lv);
     return 0;
 }
 
@@ -200,6 +211,7 @@ int Compiler::parse_logical_and(LValue& lv) {
         define_label(label);
         gen_call_runtime(".bool");
     }
+    plain_number(lv);
     return 0;
 }
 
@@ -219,6 +231,7 @@ int Compiler::parse_bit_or(LValue& lv) {
         gen_binary(".or");
         skip_blanks();
     }
+    plain_number(lv);
     return 0;
 }
 
@@ -236,6 +249,7 @@ int Compiler::parse_bit_xor(LValue& lv) {
         gen_binary(".xor");
         skip_blanks();
     }
+    plain_number(lv);
     return 0;
 }
 
@@ -253,6 +267,7 @@ int Compiler::parse_bit_and(LValue& lv) {
         gen_binary(".and");
         skip_blanks();
     }
+    plain_number(lv);
     return 0;
 }
 
@@ -276,6 +291,7 @@ int Compiler::parse_equality(LValue& lv) {
         LValue lv2;
         if (parse_relational(lv2) != 0) gen_rvalue(lv2);
         gen_binary(routine);
+        plain_number(lv);
     }
 }
 
@@ -310,6 +326,7 @@ int Compiler::parse_relational(LValue& lv) {
         case '<': gen_binary(is_unsigned ? ".ult" : ".lt"); break;
         default: gen_binary(is_unsigned ? ".ugt" : ".gt"); break;
         }
+        plain_number(lv);
         skip_blanks();
     }
 }
@@ -333,6 +350,7 @@ int Compiler::parse_shift(LValue& lv) {
         gen_binary(op == '>' ? ".asr" : ".asl");
         skip_blanks();
     }
+    plain_number(lv);
     return 0;
 }
 
@@ -389,6 +407,7 @@ int Compiler::parse_multiplicative(LValue& lv) {
         } else {
             gen_mod();
         }
+        plain_number(lv);
     }
 }
 
@@ -424,6 +443,7 @@ int Compiler::parse_unary(LValue& lv) {
         char op = line_[line_pos_ - 1];
         if (parse_unary(lv) != 0) gen_rvalue(lv);
         gen_call_runtime(op == '-' ? ".neg" : op == '~' ? ".com" : ".lneg");
+        plain_number(lv);
         return 0;
     }
     if (cur_char() == '*' && peek_char() != '=') {
@@ -497,8 +517,9 @@ int Compiler::parse_postfix(LValue& lv) {
                 need_token("]");
                 return 0;
             }
+            // A pointer is fetched unless HL already holds a computed value, as after (p + 1).
             if (ptr->ident == IDENT_POINTER) {
-                gen_rvalue(lv);
+                if (k != 0) gen_rvalue(lv);
             } else if (ptr->ident != IDENT_ARRAY) {
                 report_error("can't subscript");
             }
@@ -514,13 +535,16 @@ int Compiler::parse_postfix(LValue& lv) {
             if (ptr == nullptr) {
                 compile_call(nullptr);
             } else if (ptr->ident != IDENT_FUNCTION) {
-                gen_rvalue(lv);
+                if (k != 0) gen_rvalue(lv);
                 compile_call(nullptr);
             } else {
                 compile_call(ptr);
             }
             k = 0;
             lv.symbol = nullptr;
+            lv.ptr_type = 0;
+            // What follows applies to the value the call returned, not to the name again.
+            ptr = nullptr;
         } else {
             return k;
         }

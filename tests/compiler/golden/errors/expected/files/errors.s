@@ -330,12 +330,6 @@ _stmts:
 ; 	a = f(1)[2];
 ; 	         ^
 ; ******  can't subscript  ******
-	PUSH	HL
-	LD	HL,#2
-	ADD	HL,HL
-	POP	DE
-	ADD	HL,DE
-	CALL	.gint
 	POP	DE
 	CALL	.pint
 	JP	.15
