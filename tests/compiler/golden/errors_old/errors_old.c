@@ -6,3 +6,5 @@ k(a) int a, c; {}
 m(a b) int a; {}
 f() {}
 n(a, b) int a, c; {}
+*bad;
+p(a b) int a; int b; { return b; }

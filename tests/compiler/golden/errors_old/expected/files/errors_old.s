@@ -96,6 +96,21 @@ _n:
 .6:
 
 	RET
+; *bad;
+; ^
+; ******  illegal function or declaration  ******
+_p:
+
+; p(a b) int a; int b; { return b; }
+;     ^
+; ******  expected comma  ******
+	LD	HL,#2
+	ADD	HL,SP
+	CALL	.gint
+	JP	.8
+.8:
+
+	RET
 	.area	_DATA
 	.globl	_f
 	.globl	_g
@@ -103,7 +118,8 @@ _n:
 	.globl	_k
 	.globl	_m
 	.globl	_n
+	.globl	_p
 
-; 12 error(s) in compilation
+; 14 error(s) in compilation
 ; literal pool : 0
-; global pool : 132
+; global pool : 154
