@@ -1,5 +1,5 @@
-// What the compiler writes about its input: error reports, source echo and #asm copies keep
-// the bytes of the line as read, and the error count is written in full.
+// What the compiler writes about its input: the module name of the header, error reports,
+// source echo and #asm copies that keep the bytes of the line as read, the error count in full.
 #include "molvex.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +38,26 @@ TEST(Reports, LinesAreCopiedWithTheirOwnBytes) {
     // The first error report quotes the line as it was read, the caret under the bad "9".
     EXPECT_EQ(echoed.console.find("; " + bad_line + "\n;     ^\n; ******  illegal symbol name"), 0u)
         << echoed.console;
+}
+
+TEST(Reports, ModuleNameComesFromTheLastNameOfThePath) {
+    const struct {
+        const char* source_name;
+        const char* module;
+    } cases[] = {
+        {"C:\\SRC\\GAME.CPP", "GAME"},
+        {"../src/a.b.cpp", "a"},
+        {"we ird/x-y.c", "y"},
+        {"a_very_long_module_name.c", "a_very_long_mod"},
+        {"plain", "plain"},
+    };
+    for (const auto& c : cases) {
+        auto result = molvex::compile_text(molvex::Options{}, c.source_name, "");
+        std::string module = c.module;
+        EXPECT_NE(result.assembly.find("\n\t.title\t" + module + "\n\t.module\t" + module + "\n\n"),
+                  std::string::npos)
+            << c.source_name;
+    }
 }
 
 } // namespace
