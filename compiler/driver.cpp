@@ -94,15 +94,22 @@ FileResult compile_file(const Options& options, const std::string& name, TextOut
     }
     int errors = 0;
     bool written = true;
+    bool read = true;
     {
         TextIn in(input);
         TextOut out(output);
         Compiler compiler(options, console);
         errors = compiler.compile(name, in, out);
         written = out.flush();
+        read = !in.failed();
     }
     std::fclose(input);
     if (std::fclose(output) != 0) written = false;
+    if (!read) {
+        // Only part of the source was compiled: the output must not pass for the whole.
+        console.write("Read failure\n");
+        return FileResult::stop_run;
+    }
     if (!written) {
         // A short output file would look like a compiled one to the next program.
         console.write("Write failure\n");

@@ -6,6 +6,7 @@ bool TextIn::refill() {
     if (file_ != nullptr) {
         len_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
         data_ = buffer_.data();
+        if (len_ == 0 && std::ferror(file_) != 0) failed_ = true;
     } else if (!text_used_) {
         text_used_ = true;
         data_ = text_.data();

@@ -20,6 +20,8 @@ public:
         if (pos_ == len_ && !refill()) return -1;
         return static_cast<unsigned char>(data_[pos_++]);
     }
+    // Whether the end came from a failed read rather than the end of the file.
+    bool failed() const { return failed_; }
 
 private:
     bool refill();
@@ -31,6 +33,7 @@ private:
     const char* data_ = nullptr;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
+    bool failed_ = false;
 };
 
 // Collects output text and writes it to a file in large blocks. Without a file the text is kept
