@@ -42,7 +42,7 @@ constexpr int kLiteralMax = 2000; // literal pool bytes
 constexpr int kLineMax = 4095;    // characters of a source line
 constexpr int kEntryBytes = 22;   // size of a symbol entry, for the "global pool" summary
 constexpr int kIntSize = 2;       // bytes of an int, a pointer, an argument slot
-constexpr int kNestingMax = 200;  // nesting of expressions and statements before we refuse
+constexpr int kNestingMax = 1000; // nesting of expressions and statements before we refuse
 
 using Name = std::array<char, kNameMax + 1>;
 

@@ -77,10 +77,26 @@ std::string nested_loops(int depth) {
     return s;
 }
 
+// Each loop's body a block holding a statement, as loops are usually written.
+std::string nested_block_loops(int depth) {
+    std::string s = "int f()\n{\n\tint i;\n";
+    for (int i = 0; i < depth; ++i) s += "while ((i = (i + 1)) < 10) {\n";
+    s += "i = i + 1;\nbreak;\n";
+    for (int i = 0; i < depth; ++i) s += "}\n";
+    s += "return 0;\n}\n";
+    return s;
+}
+
 TEST(Limits, ControlStackHoldsItsEntriesThenRefuses) {
     EXPECT_EQ(compile(nested_loops(100)).errors, 0);
     auto over = compile(nested_loops(101));
     EXPECT_EQ(count_of(over.console, "too many active whiles"), 1);
+
+    auto blocks = compile(nested_block_loops(100));
+    EXPECT_EQ(blocks.errors, 0) << blocks.console.substr(0, 400);
+    auto blocks_over = compile(nested_block_loops(101));
+    EXPECT_EQ(blocks_over.errors, 1) << blocks_over.console.substr(0, 400);
+    EXPECT_EQ(count_of(blocks_over.console, "too many active whiles"), 1);
 }
 
 std::string switch_with(int cases) {
