@@ -7,6 +7,8 @@ int main()
 	n = 'a'; n = '\n'; n = 'ab'; n = ''; n = '\\'; n = '\''; n = '\0';
 	s = "ab"; s = "cd";
 	s = "tab\there\"q\"\0";
+	n = '\r'; n = '\f'; n = '\b'; n = '\q'; n = + - 5; n = 0xfF;
+	s = "\r\f\b\q";
 	n = sizeof(int) + sizeof(char) + sizeof(n) + sizeof(s);
 	return n;
 }

@@ -60,6 +60,20 @@ _main:
 	LD	(_s),HL
 	LD	HL,#.0+6
 	LD	(_s),HL
+	LD	HL,#13
+	LD	(_n),HL
+	LD	HL,#12
+	LD	(_n),HL
+	LD	HL,#8
+	LD	(_n),HL
+	LD	HL,#113
+	LD	(_n),HL
+	LD	HL,#-5
+	LD	(_n),HL
+	LD	HL,#255
+	LD	(_n),HL
+	LD	HL,#.0+19
+	LD	(_s),HL
 	LD	HL,#2
 	PUSH	HL
 	LD	HL,#1
@@ -83,7 +97,7 @@ _main:
 .0:
 	.db	97,98,0,99,100,0,116,97
 	.db	98,9,104,101,114,101,34,113
-	.db	34,0,0
+	.db	34,0,0,13,12,8,113,0
 	.globl	_n
 	.area	_BSS
 _n:
@@ -94,5 +108,5 @@ _s:
 	.globl	_main
 
 ; 0 error(s) in compilation
-; literal pool : 19
+; literal pool : 24
 ; global pool : 66
