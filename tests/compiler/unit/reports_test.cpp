@@ -60,4 +60,18 @@ TEST(Reports, ModuleNameComesFromTheLastNameOfThePath) {
     }
 }
 
+TEST(Reports, PassedThroughLinesMeetTheEndOfTheInput) {
+    // An #asm block that the input ends in is copied once; a last #line is dropped quietly.
+    auto block = compile("int a;\n#asm\n\tNOP\n  HALT");
+    EXPECT_EQ(block.errors, 0) << block.console;
+    EXPECT_NE(block.assembly.find("\n\tNOP\n  HALT\n\t.area\t_DATA\n"), std::string::npos)
+        << block.assembly;
+    EXPECT_EQ(compile("int a;\n#asm").errors, 0);
+    EXPECT_EQ(compile("int a;\n#line 3").errors, 0);
+    auto in_function = compile("int f()\n{\n#asm\n\tNOP");
+    EXPECT_EQ(in_function.errors, 1); // the block is never closed
+    EXPECT_NE(in_function.console.find("missing closing bracket"), std::string::npos);
+    EXPECT_NE(in_function.assembly.find("\n\tNOP\n"), std::string::npos);
+}
+
 } // namespace
