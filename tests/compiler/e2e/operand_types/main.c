@@ -12,6 +12,7 @@ int ok(int cond)
 }
 
 int twice(int v) { return v * 2; }
+int half(int v) { return v / 2; }
 int pick(int v) { return twice; }
 
 int main()
@@ -42,5 +43,8 @@ int main()
 	ok((p + 1)[2] == 30);
 	ok((q - 2)[-1] == 20);
 	ok(pick(0)(21) == 42);
+	ok((zero ? half : twice)(5) == 10);
+	ok((zero ? arr : arr + 1)[2] == 30);
+	ok((zero + 1 ? text : t)[1] == 'b');
 	return failed;
 }
