@@ -96,6 +96,7 @@ private:
 
     // ---- source input and lexical primitives (input.cpp)
     void read_line();
+    bool is_line_marker() const;
     void clear_line() {
         line_pos_ = 0;
         line_[0] = 0;

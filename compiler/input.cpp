@@ -46,9 +46,20 @@ void Compiler::read_line() {
         if (too_long) {
             report_error("line too long");
             clear_line();
+            return;
         }
+        // The preprocessor writes a line marker wherever it dropped lines: before a local
+        // declaration after a comment, inside a statement written over several lines. It is no
+        // C text at any of those places, so it is passed over here (an #asm block keeps it).
+        if (echo_gate_ && is_line_marker()) continue;
         return;
     }
+}
+
+bool Compiler::is_line_marker() const {
+    int i = 0;
+    while (line_[i] == ' ' || line_[i] == '\t') ++i;
+    return std::strncmp(&line_[i], "#line", 5) == 0;
 }
 
 char Compiler::next_input_char() {

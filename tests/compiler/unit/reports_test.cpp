@@ -74,4 +74,18 @@ TEST(Reports, PassedThroughLinesMeetTheEndOfTheInput) {
     EXPECT_NE(in_function.assembly.find("\n\tNOP\n"), std::string::npos);
 }
 
+TEST(Reports, LineMarkersArePassedOverWhereverTheyStand) {
+    auto result = compile("int a;\nint f()\n{\n#line 4\n\tint x;\n  #line 6 \"f.c\"\n\tchar c;\n"
+                          "\ta = x +\n#line 9\n\t\tc;\n}\n",
+                          true);
+    EXPECT_EQ(result.errors, 0) << result.console;
+    // The echo still shows them; the code is that of the lines without them.
+    EXPECT_NE(result.assembly.find("\n; #line 4\n; \tint x;\n\tLDA\tSP,-2(SP)\n"),
+              std::string::npos)
+        << result.assembly;
+    // Inside an #asm block every line is copied.
+    auto block = compile("#asm\n#line 2\n#easm\n");
+    EXPECT_NE(block.assembly.find("\n#line 2\n"), std::string::npos);
+}
+
 } // namespace
