@@ -54,6 +54,7 @@ byte_operands=(0 1 127 128 255)
 
 # routine_source ROUTINE CALLS?: the assembly of a program that runs ROUTINE over the operand
 # table; with CALLS=0 it loads the same operands but makes no call, which gives the baseline.
+# The difference is the routine with its CALL and RET.
 # Prints the source on standard output and the number of calls on file descriptor 3.
 routine_source() {
     local routine=$1 call=$2 a b n=0 line
@@ -100,7 +101,9 @@ routine_source() {
         done
         ;;
     .case)
-        # Eight cases and the default; each jump has a table of its own that leads back.
+        # Eight cases and the default; each jump has a table of its own that leads back. The
+        # baseline pops the table address instead, so the figure is the jump and the routine
+        # less one POP (12 cycles).
         for a in 1 2 3 4 5 6 7 8 9; do
             printf '\tLD\tHL,#tab%s\n\tPUSH\tHL\n\tLD\tHL,#%s\n' "$a" "$a"
             if [ "$call" = 1 ]; then printf '\tJP\t.case\n'; else printf '\tPOP\tHL\n'; fi
