@@ -44,8 +44,12 @@ bool whole_name(std::string_view s) {
     return !s.empty() && name_length(s) == s.size();
 }
 
+// The compiler names a module after its source file, so the name may start with a digit
+// ("2048.c") or be empty (".c"); an empty one keeps the name taken from the file.
 void module(Assembler& as, std::string_view operands) {
-    if (!whole_name(operands)) return as.error(".module needs a name");
+    if (operands.empty()) return;
+    for (char c : operands)
+        if (!is_name_char(c)) return as.error("bad module name '" + std::string(operands) + "'");
     if (as.pass == 1) {
         as.module_name = std::string(operands);
         as.module_line = as.line_no;

@@ -425,6 +425,10 @@ private:
         if (allow_wide) {
             auto k = e_.early_constant(expr);
             int32_t value = k.value_or(0);
+            if (value < -32768 || value > 0xFFFF) {
+                as_.error("stack offset " + std::to_string(value) + " does not fit in a word");
+                value = 0;
+            }
             if (value < -128 || value > 127) {
                 e_.op(0x21);
                 e_.op(static_cast<uint8_t>(value & 0xFF));

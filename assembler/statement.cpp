@@ -184,18 +184,20 @@ void assemble_line(Assembler& as, std::string_view line) {
         as.listed.back().line = as.line_no;
         as.listed.back().first_byte = as.listed_bytes.size();
     }
-    for (char c : line) {
+    bool unclosed = false;
+    std::string_view statement = strip_comment(line, unclosed);
+    // A comment may hold any byte: the compiler copies source lines into comments as they are.
+    for (char c : statement) {
         if (c == '\0' || (static_cast<unsigned char>(c) < 0x20 && !is_blank(c))) {
             as.error("invalid character in line");
             return;
         }
     }
-    bool unclosed = false;
-    std::string_view text = trim(strip_comment(line, unclosed));
     if (unclosed) {
         as.error("string or character constant not closed");
         return;
     }
+    std::string_view text = trim(statement);
     if (as.pass == 2) duplicate_here(as);
     if (as.current_area >= 0) as.statement_pc = as.areas[as.current_area].pc;
 

@@ -82,6 +82,30 @@ TEST(Object, InstructionsMayStartInColumnOne) {
     EXPECT_EQ(lines_of(object, 'T')[0], "T 00 00 78 3D 20 FD");
 }
 
+TEST(Object, ModuleNamesAsTheCompilerWritesThem) {
+    // The compiler takes the name from the source file: it may start with a digit, or be
+    // empty for a file named ".c"; then the name comes from the assembler's own input.
+    okrand::AssembleResult digits = okrand::assemble("\t.module\t2048\n\tNOP\n", "2048.s", false);
+    ASSERT_TRUE(digits.ok) << digits.diagnostics;
+    EXPECT_NE(digits.object.find("\nM 2048\n"), std::string::npos) << digits.object;
+    okrand::AssembleResult empty = okrand::assemble("\t.title\t\n\t.module\t\n", "game.s", false);
+    ASSERT_TRUE(empty.ok) << empty.diagnostics;
+    EXPECT_NE(empty.object.find("\nM game\n"), std::string::npos) << empty.object;
+}
+
+TEST(Object, CommentsMayHoldAnyByte) {
+    // The compiler's source echo copies a line's bytes, control characters of a string
+    // literal included; only the statement before the ';' is checked.
+    std::string source = "; s = \"a\x01\x1b\x7f b\";\n\tNOP\t; \x02";
+    source += '\0';
+    source += "\n";
+    okrand::AssembleResult r = okrand::assemble(source, "t.s", false);
+    ASSERT_TRUE(r.ok) << r.diagnostics;
+    EXPECT_EQ(lines_of(r.object, 'T')[0], "T 00 00 00");
+    okrand::AssembleResult bad = okrand::assemble("\t.ascii\t\"a\x01\"\n", "t.s", false);
+    EXPECT_EQ(bad.diagnostics, "t.s:1: error: invalid character in line\n");
+}
+
 TEST(Object, LineEndsOfEveryKindCountLines) {
     okrand::AssembleResult r = okrand::assemble("\tNOP\r\n\tNOP\r\tBAD\n\n\tNOP", "t.s", false);
     EXPECT_FALSE(r.ok);
@@ -105,7 +129,7 @@ TEST(Errors, EachFaultIsReportedOnceWithItsLine) {
         {"\t.ds\t0xFFFF\n\t.ds\t2", "area _CODE grows beyond 64 KB"},
         {"\t.area\tA (ABS)\n\t.area\tA (REL)", "area A declared again with other options"},
         {"\t.area\tA (OVR,CON)", "an area cannot be both OVR and CON"},
-        {"\t.module", ".module needs a name"},
+        {"\t.module\ta-b", "bad module name 'a-b'"},
         {"\t.ascii\tabc", "a string in double quotes is needed"},
         {"\t.dw\t0xFFFF+1", "value 65536 does not fit in a word"},
         {"\t.dw\t70000", "number 70000 does not fit in 16 bits"},
@@ -115,6 +139,7 @@ TEST(Errors, EachFaultIsReportedOnceWithItsLine) {
          "expression nested too deeply"},
         {"\tLDA\tHL,-129(SP)\n\tLDA\tSP,0x8000*2(SP)",
          "stack adjustment 65536 does not fit in a word"},
+        {"\tLDA\tHL,-0x8000*2(SP)", "stack offset -65536 does not fit in a word"},
         {"\tLD\tA,#1<<-1", "negative shift count"},
         {"\tJP\tNZ,", "empty operand"},
     };
