@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fstream>
 #include <ostream>
-#include <sstream>
 
 namespace okrand {
 
@@ -172,6 +171,26 @@ std::string output_name(std::string_view input, std::string_view extension) {
 
 namespace {
 
+// Reads the whole source; a read error (a directory, say) is a failure, not an empty file.
+bool read_file(const std::string& path, std::string& text, std::ostream& err) {
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) {
+        err << "okrand: cannot open " << path << ": " << std::strerror(errno) << '\n';
+        return false;
+    }
+    char chunk[65536];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, n);
+    bool failed = std::ferror(in) != 0;
+    int error = errno;
+    std::fclose(in);
+    if (failed) {
+        err << "okrand: cannot read " << path << ": " << std::strerror(error) << '\n';
+        return false;
+    }
+    return true;
+}
+
 bool write_file(const std::string& path, const std::string& text, std::ostream& err) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -193,18 +212,11 @@ int run(const RunOptions& options, std::ostream& err) {
         err << "okrand: " << options.input << ": the source must not be named .rel or .lst\n";
         return 1;
     }
-    std::ifstream in(options.input, std::ios::binary);
-    if (!in) {
-        err << "okrand: cannot open " << options.input << ": " << std::strerror(errno) << '\n';
+    std::string source;
+    if (!read_file(options.input, source, err)) {
+        if (options.object) std::remove(object_path.c_str()); // a stale object would be linked
         return 1;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        err << "okrand: cannot read " << options.input << '\n';
-        return 1;
-    }
-    std::string source = buffer.str();
 
     AssembleResult result = assemble(source, options.input, options.listing);
     err << result.diagnostics;
