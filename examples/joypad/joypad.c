@@ -1,7 +1,9 @@
-/* Reads the joypad: the pad moves a character around the screen, A changes the character,
- * START ends the program (its exit value is the column it stopped in). */
+/* Reads the joypad: the pad moves a character around the screen, each press of A changes the
+ * character, START ends the program (its exit value is the column it stopped in). */
 #include <gb.h>
 #include <stdio.h>
+
+#define PAD_DIRECTIONS (PAD_RIGHT | PAD_LEFT | PAD_UP | PAD_DOWN)
 
 int x, y;
 char face;
@@ -18,7 +20,7 @@ void show_position() {
 }
 
 int main() {
-    int keys;
+    int keys, held, pressed;
     cls();
     x = 10;
     y = 9;
@@ -27,11 +29,15 @@ int main() {
     gotoxy(0, 17);
     printf("A:face  START:end");
     draw(face);
+    held = 0;
     while (1) {
         keys = joypad();
-        if (keys & PAD_START)
+        /* A button counts once when it goes down, however long it is held. */
+        pressed = keys & ~held;
+        held = keys;
+        if (pressed & PAD_START)
             break;
-        if (keys) {
+        if ((keys & PAD_DIRECTIONS) || (pressed & PAD_A)) {
             draw(' ');
             if ((keys & PAD_LEFT) && x > 0)
                 x--;
@@ -41,13 +47,17 @@ int main() {
                 y--;
             if ((keys & PAD_DOWN) && y < 16)
                 y++;
-            if (keys & PAD_A)
+            if (pressed & PAD_A)
                 face = face == '@' ? '*' : '@';
             draw(face);
             show_position();
-            delay(100);
+            /* A held direction moves ten steps a second. */
+            if (keys & PAD_DIRECTIONS)
+                delay(100);
         }
         wait_vbl();
     }
+    gotoxy(0, 17);
+    printf("Ended in column %d ", x);
     return x;
 }
