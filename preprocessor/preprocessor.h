@@ -200,6 +200,7 @@ private:
 
     // Run state.
     int error_count_ = 0;
+    int message_count_ = 0; // errors and warnings reported
     bool keep_comments_ = false;
     bool errors_do_not_fail_ = false;
     std::vector<std::string> include_dirs_;

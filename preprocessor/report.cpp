@@ -10,15 +10,21 @@ void append_line(std::string& s, std::string_view line) {
     if (line.empty() || line.back() != '\n') s.push_back('\n');
 }
 
+// A run that has said this much is reporting a runaway, such as a macro that recurses through
+// a token paste; going on would only multiply the messages.
+constexpr int MAX_MESSAGES = 1000;
+
 } // namespace
 
 void Preprocessor::error(const std::string& message) {
     ++error_count_;
     report("Error", message);
+    if (++message_count_ >= MAX_MESSAGES) fatal("Too many errors and warnings");
 }
 
 void Preprocessor::warning(const std::string& message) {
     report("Warning", message);
+    if (++message_count_ >= MAX_MESSAGES) fatal("Too many errors and warnings");
 }
 
 void Preprocessor::fatal(const std::string& message) {

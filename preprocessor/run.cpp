@@ -79,7 +79,12 @@ int Preprocessor::run(const std::vector<std::string>& args) {
         if (out_file_) std::fflush(out_file_);
         return 1;
     } catch (const std::bad_alloc&) {
-        if (host_.err) std::fputs("cpp: Fatal error: Out of memory\n", host_.err);
+        // The request that failed has been given back, so the report can usually be built.
+        try {
+            report("Fatal error", "Out of memory");
+        } catch (...) {
+            if (host_.err) std::fputs("cpp: Fatal error: Out of memory\n", host_.err);
+        }
         return 1;
     }
 }

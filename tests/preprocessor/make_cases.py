@@ -143,6 +143,8 @@ case("macro_context", "prendu in.c",
 case("control_in_macro", "prendu in.c",
      **{"in.c": "#define ID(x) x\nID(a\n#define Q 1\nQ)\nQ\n"})
 case("macro_eof_in_argument", "prendu in.c", **{"in.c": "#define F(a) a\nint x = F(1,\n2\n"})
+case("too_many_messages", "prendu in.c",
+     **{"in.c": "#define D(a) (a)\n" + "int x = D;\n" * 1001})
 case("eof_in_comment", "prendu in.c", **{"in.c": "int a;\n/* open\nint b;\n"})
 case("macro_params_31", "prendu in.c",
      **{"in.c": "#define M(" + ",".join("p%d" % i for i in range(31)) + ") p0 p30 #p15\n"
