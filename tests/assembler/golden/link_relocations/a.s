@@ -4,6 +4,11 @@
 	.org	0x0100
 	NOP
 	JP	_start
+	.org	0x00F0
+hbyte:	LD	A,#hbyte	; a byte from this module's absolute area
+	LDH	A,(hvar)	; a high-page address in another absolute area
+	.org	0x01F0
+	JR	_start		; PC-relative into another area of this module
 	.area	_CODE
 	.globl	_start,_table,_count
 _start:
@@ -25,3 +30,6 @@ _table:
 	.area	_BSS
 _count:
 	.ds	2
+	.area	_HRAM (ABS)
+	.org	0xFF80
+hvar:	.ds	1
