@@ -3,6 +3,7 @@
 #include "okrand.hpp"
 #include "text.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -206,19 +207,22 @@ bool write_file(const std::string& path, const std::string& text, std::ostream& 
 } // namespace
 
 int run(const RunOptions& options, std::ostream& err) {
-    std::string object_path = output_name(options.input, ".rel");
-    std::string listing_path = output_name(options.input, ".lst");
-    if (object_path == options.input || listing_path == options.input) {
-        err << "okrand: " << options.input << ": the source must not be named .rel or .lst\n";
+    // A '\' in a name is a directory separator, so that DOS paths still build.
+    std::string input = options.input;
+    std::replace(input.begin(), input.end(), '\\', '/');
+    std::string object_path = output_name(input, ".rel");
+    std::string listing_path = output_name(input, ".lst");
+    if (object_path == input || listing_path == input) {
+        err << "okrand: " << input << ": the source must not be named .rel or .lst\n";
         return 1;
     }
     std::string source;
-    if (!read_file(options.input, source, err)) {
+    if (!read_file(input, source, err)) {
         if (options.object) std::remove(object_path.c_str()); // a stale object would be linked
         return 1;
     }
 
-    AssembleResult result = assemble(source, options.input, options.listing);
+    AssembleResult result = assemble(source, input, options.listing);
     err << result.diagnostics;
     bool ok = result.ok;
     if (options.listing && !write_file(listing_path, result.listing, err)) ok = false;
