@@ -163,9 +163,11 @@ AssembleResult assemble(std::string_view source, std::string_view file_name, boo
 std::string output_name(std::string_view input, std::string_view extension) {
     size_t slash = input.find_last_of('/');
     size_t start = slash == std::string_view::npos ? 0 : slash + 1;
-    size_t dot = input.find_last_of('.');
+    // Cut at the first dot of the last component, as the compiler names its output and the
+    // linker completes the names it is given, so a.b.s gives the a.rel that the link opens.
+    size_t dot = start + 1 < input.size() ? input.find('.', start + 1) : std::string_view::npos;
     std::string name(input);
-    if (dot != std::string_view::npos && dot > start) name.resize(dot);
+    if (dot != std::string_view::npos) name.resize(dot);
     name += extension;
     return name;
 }

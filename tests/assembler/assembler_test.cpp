@@ -179,7 +179,8 @@ TEST(OutputName, ExtensionOfTheLastComponentOnly) {
     EXPECT_EQ(okrand::output_name("x.s", ".rel"), "x.rel");
     EXPECT_EQ(okrand::output_name("dir.v2/x.asm", ".rel"), "dir.v2/x.rel");
     EXPECT_EQ(okrand::output_name("dir.v2/x", ".lst"), "dir.v2/x.lst");
-    EXPECT_EQ(okrand::output_name("a.b.s", ".rel"), "a.b.rel");
+    EXPECT_EQ(okrand::output_name("a.b.s", ".rel"), "a.rel");
+    EXPECT_EQ(okrand::output_name("dir.v2/x.y.asm", ".lst"), "dir.v2/x.lst");
     EXPECT_EQ(okrand::output_name(".hidden", ".rel"), ".hidden.rel");
 }
 
