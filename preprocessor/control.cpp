@@ -238,7 +238,7 @@ void Preprocessor::do_line() {
     if (i < n && (work_[i] == '-' || work_[i] == '+')) negative = work_[i++] == '-';
     uint32_t number = 0;
     for (; i < n && is_digit(work_[i]); ++i) number = number * 10 + (work_[i] - '0');
-    int value = static_cast<int>(number & 0x7FFFFFFF);
+    long value = static_cast<long>(number & 0x7FFFFFFF);
     line_counter_ = (negative ? -value : value) - 1;
 
     while (i < n && class_of(work_[i]) == CC_WHITE) ++i;

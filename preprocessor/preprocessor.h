@@ -33,7 +33,7 @@ inline constexpr std::array<bool, 256> needs_care = make_care_table();
 struct InputLevel {
     std::vector<unsigned char> text; // always ends with a 0 byte
     std::size_t read_pos = 0;
-    int saved_line = 0;
+    long saved_line = 0;       // 64 bits: no count of lines can overflow it
     std::FILE* file = nullptr; // file level only; closed when the level ends
     // File level: the bytes not yet cut into lines, either read in chunks from `file` into
     // read_buf, or a whole included file kept in memory.
@@ -218,7 +218,7 @@ private:
     // Input state.
     std::unique_ptr<InputLevel> current_;
     int file_depth_ = 0;
-    int line_counter_ = 0;
+    long line_counter_ = 0;
     bool need_marker_ = false;
     bool comments_now_ = false;
     bool in_literal_ = false;
