@@ -1,0 +1,537 @@
+#!/usr/bin/env python3
+"""Random programs in the compiler's C subset, each with a host twin that computes the same
+values with 16-bit wrap-around, so that the cartridge and host gcc can be compared.
+
+    gen.py SEED DIR     writes DIR/main.c (for the kit) and DIR/host.c (for gcc)
+
+Both programs record every checked value in trace[]; the kit's copy is read from memory
+after the run, the host's is printed. Expressions never hold two side effects whose order
+C leaves open: assignments stand only at statement level, and the functions called inside
+expressions change nothing but their own locals.
+"""
+import os
+import random
+import sys
+
+TRACE_LEN = int(os.environ.get("DIFFTEST_TRACE", "160"))
+NO_PTR_COMPARE = os.environ.get("DIFFTEST_NO_PTR_COMPARE") == "1"
+PROBED = ['a', 'b', 'c', 'd', 'g0', 'g1', 'g2', 'c0', 'c1', 'p - ga', 's - ca'] + \
+    ['ga[%d]' % i for i in range(8)] + ['ca[%d]' % i for i in range(8)]
+
+# Binary operators by precedence level (higher binds tighter), as in C.
+BINARY = {
+    '*': 13, '/': 13, '%': 13,
+    '+': 12, '-': 12,
+    '<<': 11, '>>': 11,
+    '<': 10, '<=': 10, '>': 10, '>=': 10,
+    '==': 9, '!=': 9,
+    '&': 8, '^': 7, '|': 6, '&&': 5, '||': 4,
+}
+HOST_BINARY = {
+    '*': 'W((int)({a}) * ({b}))', '/': 'DIV({a}, {b})', '%': 'MOD({a}, {b})',
+    '+': 'W(({a}) + ({b}))', '-': 'W(({a}) - ({b}))',
+    '<<': 'SHL({a}, {b})', '>>': 'SHR({a}, {b})',
+    '<': '(({a}) < ({b}))', '<=': '(({a}) <= ({b}))', '>': '(({a}) > ({b}))',
+    '>=': '(({a}) >= ({b}))', '==': '(({a}) == ({b}))', '!=': '(({a}) != ({b}))',
+    '&': 'W(({a}) & ({b}))', '^': 'W(({a}) ^ ({b}))', '|': 'W(({a}) | ({b}))',
+    '&&': '(({a}) && ({b}))', '||': '(({a}) || ({b}))',
+}
+COMPOUND = ['+=', '-=', '*=', '/=', '%=', '<<=', '>>=', '&=', '^=', '|=']
+
+HOST_PRELUDE = r"""#include <stdio.h>
+typedef short I;
+typedef signed char C;
+static I W(int v) { return (I)v; }
+static I DIV(I a, I b) { return b == 0 ? 0 : W(a / b); }
+static I MOD(I a, I b) { return b == 0 ? a : W(a % b); }
+static I SHL(I a, I b) { return (unsigned short)b >= 16 ? 0 : W((unsigned short)a << b); }
+static I SHR(I a, I b) { return (unsigned short)b >= 16 ? (a < 0 ? -1 : 0) : W(a >> b); }
+I trace[TRACE_LEN];
+I nt;
+I T(I v) { if (nt < TRACE_LEN) { trace[nt] = v; nt++; } return v; }
+""".replace("TRACE_LEN", str(TRACE_LEN))
+
+
+class Node:
+    def __init__(self, kit, host, prec):
+        self.kit, self.host, self.prec = kit, host, prec
+
+
+class Gen:
+    def __init__(self, seed):
+        self.r = random.Random(seed)
+        self.funcs = []      # (name, params) of pure functions defined so far
+        self.depth = 0
+
+    # ---- expressions
+
+    def const(self):
+        r = self.r
+        k = r.randrange(10)
+        if k < 4:
+            v = r.randrange(-9, 10)
+        elif k < 6:
+            v = r.randrange(-300, 300)
+        elif k < 7:
+            v = r.choice([32767, -32768, -1, 255, 256, 128, 127, -128, 16, 15, 17])
+        elif k < 8:
+            c = r.choice("azAZ09 !~")
+            return Node("'%s'" % c, "((I)'%s')" % c, 15)
+        elif k < 9:
+            v = r.randrange(0, 0x10000)
+            w = v - 0x10000 if v >= 0x8000 else v
+            return Node("0x%X" % v, "((I)%d)" % w, 15)
+        else:
+            v = r.randrange(-32768, 32768)
+        if v == -32768:
+            return Node("(-32767 - 1)", "((I)-32768)", 15)
+        if v < 0:
+            return Node("(%d)" % v, "((I)%d)" % v, 15)
+        return Node(str(v), "((I)%d)" % v, 15)
+
+    def index(self, scope, mask=7):
+        e = self.expr(scope, 1)
+        return Node("(%s) & %d" % (e.kit, mask), "W((%s) & %d)" % (e.host, mask), 8)
+
+    def leaf(self, scope):
+        r = self.r
+        k = r.randrange(12)
+        if k < 3:
+            return self.const()
+        if k < 7 and scope['vars']:
+            v = r.choice(scope['vars'])
+            return Node(v, "((I)%s)" % v, 15)
+        if k < 8:
+            v = r.choice(['g0', 'g1', 'g2', 'c0', 'c1'])
+            return Node(v, "((I)%s)" % v, 15)
+        if k < 10 and self.depth < 3:
+            arr = r.choice(scope['arrs'] + scope.get('ptrs', []))
+            # Pointers may point up to four elements into their array.
+            i = self.index(scope, 3 if arr in scope.get('ptrs', []) else 7)
+            if arr in scope.get('ptrs', []) and r.randrange(2):
+                return Node("*(%s + (%s))" % (arr, i.kit), "((I)*(%s + (%s)))" % (arr, i.host), 14)
+            return Node("%s[%s]" % (arr, i.kit), "((I)%s[%s])" % (arr, i.host), 15)
+        if self.funcs and self.depth < 2:
+            name, params = r.choice(self.funcs)
+            args = []
+            for p in params:
+                if p == 'p':
+                    arr = r.choice(['ga', 'ga + 1', 'ga + 4'])
+                    args.append(Node(arr, arr, 12))
+                elif name == 'rec' and not args:
+                    # The depth of the recursion stays small.
+                    e = self.expr(scope, 1)
+                    args.append(Node("(%s) & 7" % e.kit, "W((%s) & 7)" % e.host, 8))
+                elif p == 't':
+                    arr = r.choice(['ca', 'ca + 2', 'ca + 4'])
+                    args.append(Node(arr, arr, 12))
+                else:
+                    args.append(self.expr(scope, 2))
+            return Node("%s(%s)" % (name, ", ".join(a.kit for a in args)),
+                        "%s(%s)" % (name, ", ".join(a.host for a in args)), 15)
+        return self.const()
+
+    def paren(self, n, need):
+        if n.prec < need or (n.prec < 15 and self.r.randrange(6) == 0):
+            return "(%s)" % n.kit
+        return n.kit
+
+    def expr(self, scope, budget):
+        r = self.r
+        if budget <= 0 or r.randrange(4) == 0:
+            return self.leaf(scope)
+        self.depth += 1
+        try:
+            k = r.randrange(20)
+            if k < 13:
+                op = r.choice(list(BINARY))
+                p = BINARY[op]
+                a = self.expr(scope, budget - 1)
+                b = self.expr(scope, budget - 1)
+                if op in ('<<', '>>') and r.randrange(3):
+                    b = self.shift_count(scope)
+                kit = "%s %s %s" % (self.paren(a, p), op, self.paren(b, p + 1))
+                return Node(kit, HOST_BINARY[op].format(a=a.host, b=b.host), p)
+            if k < 16:
+                op = r.choice(['-', '~', '!'])
+                a = self.expr(scope, budget - 1)
+                s = self.paren(a, 14)
+                if op == '-' and s.startswith('-'):
+                    s = "(%s)" % a.kit
+                host = {'-': 'W(-(%s))', '~': 'W(~(%s))', '!': '(!(%s))'}[op] % a.host
+                return Node(op + s, host, 14)
+            if k < 18:
+                c = self.expr(scope, budget - 1)
+                a = self.expr(scope, budget - 1)
+                b = self.expr(scope, budget - 1)
+                # The branches are parsed at the level of "||".
+                kit = "%s ? %s : %s" % (self.paren(c, 4), self.paren(a, 4), self.paren(b, 3))
+                return Node(kit, "((%s) ? (%s) : (%s))" % (c.host, a.host, b.host), 3)
+            if k < 19 and scope.get('ptrs'):
+                return self.pointer_expr(scope)
+            return self.leaf(scope)
+        finally:
+            self.depth -= 1
+
+    def shift_count(self, scope):
+        r = self.r
+        if r.randrange(4) == 0:
+            v = r.choice([0, 1, 7, 8, 9, 15, 16, 17, -1])
+            if v < 0:
+                return Node("(%d)" % v, "((I)%d)" % v, 15)
+            return Node(str(v), "((I)%d)" % v, 15)
+        e = self.expr(scope, 1)
+        return Node("(%s & 15)" % self.paren(e, 9), "W((%s) & 15)" % e.host, 15)
+
+    def pointer_expr(self, scope):
+        r = self.r
+        p = r.choice(scope['ptrs'])
+        q = r.choice(scope['ptrs'])
+        k = r.randrange(3)
+        if k == 0 and scope['ptype'][p] == scope['ptype'][q]:
+            return Node("%s - %s" % (p, q), "((I)(%s - %s))" % (p, q), 12)
+        if k == 1 and scope['ptype'][p] == scope['ptype'][q] and not NO_PTR_COMPARE:
+            op = r.choice(['<', '>', '<=', '>=', '==', '!='])
+            return Node("%s %s %s" % (p, op, q), "(%s %s %s)" % (p, op, q), BINARY[op])
+        return Node("*%s" % p, "((I)*%s)" % p, 14)
+
+    # ---- statements
+
+    def lvalue(self, scope):
+        """The kit's and the host's text of an assignable place."""
+        r = self.r
+        k = r.randrange(6)
+        if k < 3 and scope['vars']:
+            v = r.choice(scope['vars'])
+        elif k < 4:
+            v = r.choice(['g0', 'g1', 'g2', 'c0', 'c1'])
+        elif k < 5:
+            arr = r.choice(scope['arrs'])
+            if r.randrange(2):
+                v = "%s[%d]" % (arr, r.randrange(8))
+            else:
+                i = self.index(scope)
+                return "%s[%s]" % (arr, i.kit), "%s[%s]" % (arr, i.host)
+        elif scope.get('ptrs'):
+            v = "*" + r.choice(scope['ptrs'])
+        else:
+            v = r.choice(['g0', 'g1'])
+        return v, v
+
+    def assign(self, scope, out, ind):
+        r = self.r
+        lv, lvh = self.lvalue(scope)
+        e = self.expr(scope, 3)
+        k = r.randrange(10)
+        if k < 6:
+            out.append(("%s%s = %s;" % (ind, lv, e.kit), "%s%s = %s;" % (ind, lvh, e.host)))
+        elif k < 8:
+            op = r.choice(COMPOUND)
+            b = op[:-1]
+            if b in ('<<', '>>'):
+                e = self.shift_count(scope)
+            host = HOST_BINARY[b].format(a="(I)" + lvh, b=e.host)
+            out.append(("%s%s %s %s;" % (ind, lv, op, e.kit), "%s%s = %s;" % (ind, lvh, host)))
+        else:
+            op = r.choice(['++', '--'])
+            pre = r.randrange(2)
+            kit = op + lv if pre else ("(%s)" % lv if lv.startswith('*') else lv) + op
+            hop = '+' if op == '++' else '-'
+            out.append(("%s%s;" % (ind, kit), "%s%s = W((I)%s %s 1);" % (ind, lvh, lvh, hop)))
+
+    def trace(self, scope, out, ind):
+        e = self.expr(scope, 4)
+        out.append(("%sT(%s);" % (ind, e.kit), "%sT(%s);" % (ind, e.host)))
+
+    def block(self, scope, out, ind, n, loop_depth):
+        for _ in range(n):
+            self.statement(scope, out, ind, loop_depth)
+
+    def statement(self, scope, out, ind, loop_depth):
+        r = self.r
+        k = r.randrange(21)
+        nest = len(ind) < 12
+        if k < 7:
+            self.assign(scope, out, ind)
+        elif k < 11:
+            self.trace(scope, out, ind)
+        elif k < 13 and nest:
+            c = self.expr(scope, 3)
+            out.append(("%sif (%s) {" % (ind, c.kit), "%sif (%s) {" % (ind, c.host)))
+            self.block(scope, out, ind + "\t", r.randrange(1, 3), loop_depth)
+            if r.randrange(2):
+                out.append(("%s} else {" % ind,) * 2)
+                self.block(scope, out, ind + "\t", r.randrange(1, 3), loop_depth)
+            out.append(("%s}" % ind,) * 2)
+        elif k < 15 and nest and loop_depth < 2:
+            self.loop(scope, out, ind, loop_depth)
+        elif k < 17 and nest:
+            self.switch(scope, out, ind, loop_depth)
+        elif k < 18 and loop_depth > 0:
+            c = self.expr(scope, 2)
+            word = r.choice(['break', 'continue'])
+            out.append(("%sif (%s) %s;" % (ind, c.kit, word), "%sif (%s) %s;" % (ind, c.host, word)))
+        elif k < 19 and scope.get('main') and r.randrange(2):
+            self.special(scope, out, ind, loop_depth)
+        elif k < 19 and scope.get('ptrs'):
+            p = r.choice(scope['ptrs'])
+            arr = 'ga' if scope['ptype'][p] == 'int' else 'ca'
+            i = self.index(scope, 3)
+            out.append(("%s%s = %s + (%s);" % (ind, p, arr, i.kit),
+                        "%s%s = %s + (%s);" % (ind, p, arr, i.host)))
+        else:
+            self.trace(scope, out, ind)
+
+    def special(self, scope, out, ind, loop_depth):
+        """Statements of main only: strings, pointer walks, calls through a variable, a
+        block with locals of its own, a function with a static."""
+        r = self.r
+        k = r.randrange(6)
+        if k == 0:
+            text = "".join(r.choice("abcXYZ019 .,!~-") for _ in range(r.randrange(5, 12)))
+            text = text.replace("\\", "")
+            esc = r.choice(['', '\\n', '\\t', '\\\\', "\\'", '\\"'])
+            lit = '"%s%s"' % (esc, text)
+            i = self.index(scope, 3)
+            out.append(("%sr = %s + (%s);" % (ind, lit, i.kit), "%sr = %s + (%s);" % (ind, lit, i.host)))
+            out.append(("%sT(*r * 3 + r[1]);" % ind, "%sT(W(*r * 3 + r[1]));" % ind))
+        elif k == 1:
+            # Walks with *p++ and *s++, staying inside the arrays.
+            i = self.index(scope, 3)
+            e = self.expr(dict(scope, ptrs=[]), 2)
+            out.append(("%sp = ga + (%s);" % (ind, i.kit), "%sp = ga + (%s);" % (ind, i.host)))
+            out.append(("%s*p++ = %s;" % (ind, e.kit), "%s*p++ = %s;" % (ind, e.host)))
+            out.append(("%sT(*p++);" % ind,) * 2)
+            out.append(("%sT(*--p + p[-1]);" % ind, "%s--p; T(W(*p + p[-1]));" % ind))
+            out.append(("%ss = ca;" % ind,) * 2)
+            out.append(("%swhile (s < ca + 3) T(*s++);" % ind,) * 2)
+            out.append(("%sgp = p;" % ind,) * 2)
+            out.append(("%sgp += 2;" % ind,) * 2)
+            out.append(("%sT(*gp + (gp - ga));" % ind, "%sT(W(*gp + (gp - ga)));" % ind))
+        elif k == 2 and self.funcs:
+            name, params = r.choice(self.funcs[:-1] or self.funcs)
+            if name == 'rec':
+                return
+            decl = {'a': 'I', 'b': 'I', 'c': 'C', 'd': 'C', 'e': 'I', 'p': 'I *', 't': 'C *'}
+            args = []
+            for pn in params:
+                if pn == 'p':
+                    args.append(Node("ga + 2", "ga + 2", 12))
+                elif pn == 't':
+                    args.append(Node("ca + 1", "ca + 1", 12))
+                else:
+                    args.append(self.expr(scope, 2))
+            cast = "(I (*)(%s))" % ", ".join(decl[x] for x in params)
+            out.append(("%sfp = %s;" % (ind, name), "%sfp = (void *)%s;" % (ind, name)))
+            out.append(("%sT(fp(%s));" % (ind, ", ".join(a.kit for a in args)),
+                        "%sT((%sfp)(%s));" % (ind, cast, ", ".join(a.host for a in args))))
+        elif k == 3 and len(ind) < 12:
+            self.counter = getattr(self, 'counter', 0) + 1
+            n = self.counter
+            v, cv = "k%d" % n, "kc%d" % n
+            e1, e2 = self.expr(scope, 2), self.expr(scope, 2)
+            out.append(("%s{" % ind,) * 2)
+            out.append(("%s\tint %s, ka%d[3];" % (ind, v, n),
+                        "%s\tI %s, ka%d[3];" % (ind, v, n)))
+            out.append(("%s\tchar %s;" % (ind, cv), "%s\tC %s;" % (ind, cv)))
+            out.append(("%s\t%s = %s;" % (ind, v, e1.kit), "%s\t%s = %s;" % (ind, v, e1.host)))
+            out.append(("%s\t%s = %s;" % (ind, cv, e2.kit), "%s\t%s = %s;" % (ind, cv, e2.host)))
+            out.append(("%s\tka%d[2] = %s;" % (ind, n, v),) * 2)
+            inner = dict(scope, vars=scope['vars'] + [v, cv])
+            self.block(inner, out, ind + "\t", r.randrange(1, 4), loop_depth)
+            out.append(("%s\tT(%s + %s + ka%d[2]);" % (ind, v, cv, n),
+                        "%s\tT(W(W(%s + %s) + ka%d[2]));" % (ind, v, cv, n)))
+            out.append(("%s}" % ind,) * 2)
+        elif k == 4:
+            e = self.expr(scope, 3)
+            out.append(("%sT(acc(%s));" % (ind, e.kit), "%sT(acc(%s));" % (ind, e.host)))
+            out.append(("%sst += acc(1);" % ind, "%sst = W(st + acc(1));" % ind))
+        else:
+            # Values of assignments and increments, each target used once.
+            e = self.expr(scope, 2)
+            out.append(("%sa = b = %s;" % (ind, e.kit), "%sa = b = %s;" % (ind, e.host)))
+            out.append(("%sT(a++ + --b);" % ind, "%sT(W(a + W(b - 1))); a = W(a + 1); b = W(b - 1);" % ind))
+            out.append(("%sT((g0 += 3) * (g1 = 7));" % ind,
+                        "%sg0 = W(g0 + 3); g1 = 7; T(W(g0 * g1));" % ind))
+
+    def loop(self, scope, out, ind, loop_depth):
+        r = self.r
+        var = "i%d" % loop_depth
+        n = r.randrange(1, 6)
+        k = r.randrange(3)
+        inner = ind + "\t"
+        body = []
+        self.block(scope, body, inner, r.randrange(1, 4), loop_depth + 1)
+        if k == 0:
+            out.append(("%sfor (%s = 0; %s < %d; %s++) {" % (ind, var, var, n, var),
+                        "%sfor (%s = 0; %s < %d; %s++) {" % (ind, var, var, n, var)))
+            out.extend(body)
+            out.append(("%s}" % ind,) * 2)
+        elif k == 1:
+            # The counter moves first, so that "continue" cannot skip it.
+            out.append(("%s%s = %d;" % (ind, var, n),) * 2)
+            out.append(("%swhile (%s-- > 0) {" % (ind, var), "%swhile (%s-- > 0) {" % (ind, var)))
+            out.extend(body)
+            out.append(("%s}" % ind,) * 2)
+        else:
+            out.append(("%s%s = 0;" % (ind, var),) * 2)
+            out.append(("%sdo {" % ind,) * 2)
+            out.append(("%s%s++;" % (inner, var),) * 2)
+            out.extend(body)
+            out.append(("%s} while (%s < %d);" % (ind, var, n),) * 2)
+
+    def switch(self, scope, out, ind, loop_depth):
+        r = self.r
+        e = self.expr(scope, 2)
+        mask = r.choice([3, 7, 15])
+        out.append(("%sswitch ((%s) & %d) {" % (ind, e.kit, mask),
+                    "%sswitch ((%s) & %d) {" % (ind, e.host, mask)))
+        labels = r.sample(range(-2, mask + 1), r.randrange(1, min(5, mask + 2)))
+        for v in labels:
+            out.append(("%scase %d:" % (ind, v),) * 2)
+            n = len(out)
+            self.block(scope, out, ind + "\t", r.randrange(0, 2), loop_depth)
+            if r.randrange(3) or (v == labels[-1] and len(out) == n):
+                out.append(("%s\tbreak;" % ind,) * 2)
+        if r.randrange(2):
+            out.append(("%sdefault:" % ind,) * 2)
+            self.block(scope, out, ind + "\t", 1, loop_depth)
+        out.append(("%s}" % ind,) * 2)
+
+    # ---- functions and the program
+
+    def function(self, idx):
+        r = self.r
+        name = "f%d" % idx
+        params = r.sample(['a', 'b', 'c', 'd', 'e', 'p', 't'], r.randrange(1, 7))
+        params.sort()
+        decl_kit = {'a': 'int a', 'b': 'int b', 'c': 'char c', 'd': 'char d', 'e': 'int e',
+                    'p': 'int *p', 't': 'char *t'}
+        decl_host = {'a': 'I a', 'b': 'I b', 'c': 'C c', 'd': 'C d', 'e': 'I e', 'p': 'I *p',
+                     't': 'C *t'}
+        plain = [x for x in params if x not in ('p', 't')]
+        ptrs = [x for x in params if x in ('p', 't')]
+        scope = {'vars': plain + ['x', 'y', 'z'], 'ptrs': ptrs,
+                 'ptype': {'p': 'int', 't': 'char'}, 'arrs': ['ga', 'ca', 'fa']}
+        body = []
+        # Function bodies change only their own locals (no trace, no globals), so that a
+        # call may stand anywhere in an expression.
+        for _ in range(r.randrange(1, 4)):
+            k = r.randrange(4)
+            if k == 0:
+                i = r.randrange(4)
+                e = self.expr(scope, 2)
+                body.append(("\tfa[%d] = %s;" % (i, e.kit), "\tfa[%d] = %s;" % (i, e.host)))
+            elif k == 1:
+                # A return from inside a block with locals of its own.
+                c = self.expr(scope, 2)
+                e = self.expr(scope, 2)
+                body.append(("\tif (%s) {" % c.kit, "\tif (%s) {" % c.host))
+                body.append(("\t\tint w;", "\t\tI w;"))
+                body.append(("\t\tchar wc[3];", "\t\tC wc[3];"))
+                body.append(("\t\twc[2] = %s;" % e.kit, "\t\twc[2] = %s;" % e.host))
+                body.append(("\t\tw = wc[2] + x;", "\t\tw = W(wc[2] + x);"))
+                body.append(("\t\treturn w;",) * 2)
+                body.append(("\t}",) * 2)
+            else:
+                lv = r.choice(['x', 'y', 'z'] + plain)
+                e = self.expr(scope, 3)
+                body.append(("\t%s = %s;" % (lv, e.kit), "\t%s = %s;" % (lv, e.host)))
+        ret = self.expr(scope, 4)
+        kit = ["int %s(%s)" % (name, ", ".join(decl_kit[x] for x in params)), "{",
+               "\tint x, y;", "\tchar z;", "\tint fa[8];", "\tx = 3;", "\ty = -5;", "\tz = 100;",
+               "\tfor (x = 0; x < 8; x++) fa[x] = x * 3 - 7;", "\tx = 3;"]
+        host = ["I %s(%s)" % (name, ", ".join(decl_host[x] for x in params)), "{",
+                "\tI x, y;", "\tC z;", "\tI fa[8];", "\tx = 3;", "\ty = -5;", "\tz = 100;",
+                "\tfor (x = 0; x < 8; x++) fa[x] = x * 3 - 7;", "\tx = 3;"]
+        kit += [k for k, _ in body] + ["\treturn %s;" % ret.kit, "}", ""]
+        host += [h for _, h in body] + ["\treturn %s;" % ret.host, "}", ""]
+        self.funcs.append((name, params))
+        return kit, host
+
+    def recursive(self):
+        # A bounded recursion whose step mixes the argument into the accumulator.
+        e = self.expr({'vars': ['n', 'acc'], 'ptrs': [], 'ptype': {}, 'arrs': ['ga', 'ca']}, 2)
+        kit = ["int rec(int n, int acc)", "{", "\tif (n <= 0) return acc;",
+               "\treturn rec(n - 1, %s) + n;" % e.kit, "}", ""]
+        host = ["I rec(I n, I acc)", "{", "\tif (n <= 0) return acc;",
+                "\treturn W(rec(n - 1, %s) + n);" % e.host, "}", ""]
+        return kit, host
+
+    def program(self):
+        r = self.r
+        kit = ["int trace[%d];" % TRACE_LEN, "int nt;", "int g0, g1, g2;", "char c0, c1;",
+               "int ga[8];", "char ca[8];", "int fp;", "int *gp;", "",
+               "int T(int v)", "{", "\tif (nt < %d) {" % TRACE_LEN, "\t\ttrace[nt] = v;",
+               "\t\tnt++;", "\t}", "\treturn v;", "}", "",
+               "int acc(int v)", "{", "\tstatic int total;", "\ttotal = total * 3 + v;",
+               "\treturn total;", "}", ""]
+        host = [HOST_PRELUDE, "I g0, g1, g2;", "C c0, c1;", "I ga[8];", "C ca[8];",
+                "void *fp;", "I *gp;", "",
+                "I acc(I v)", "{", "\tstatic I total;", "\ttotal = W(total * 3 + v);",
+                "\treturn total;", "}", ""]
+        for i in range(r.randrange(2, 5)):
+            k, h = self.function(i)
+            kit += k
+            host += h
+        k, h = self.recursive()
+        kit += k
+        host += h
+        self.funcs.append(('rec', ['a', 'b']))
+        scope = {'vars': ['a', 'b', 'c', 'd'], 'ptrs': ['p', 'q', 's'],
+                 'ptype': {'p': 'int', 'q': 'int', 's': 'char'},
+                 'arrs': ['ga', 'ca', 'la', 'lc'], 'main': True}
+        body = []
+        for v in ['a', 'b', 'c', 'd', 'g0', 'g1', 'g2', 'c0', 'c1']:
+            e = self.const()
+            body.append(("\t%s = %s;" % (v, e.kit), "\t%s = %s;" % (v, e.host)))
+        for i in range(8):
+            body.append(("\tga[%d] = %d;" % (i, r.randrange(-2000, 2000)),) * 2)
+            body.append(("\tca[%d] = %d;" % (i, r.randrange(-128, 128)),) * 2)
+            body.append(("\tla[%d] = %d;" % (i, r.randrange(-32768, 32768)),) * 2)
+            body.append(("\tlc[%d] = %d;" % (i, r.randrange(-128, 128)),) * 2)
+        body.append(("\tp = ga;", "\tp = ga;"))
+        body.append(("\tq = ga + 4;", "\tq = ga + 4;"))
+        body.append(("\ts = ca + 2;", "\ts = ca + 2;"))
+        probe = os.environ.get("DIFFTEST_PROBE") == "1"
+        for n in range(r.randrange(8, 16)):
+            self.statement(scope, body, "\t", 0)
+            if probe:
+                body.append(("\tT(%d);" % (30000 + n),) * 2)
+                # Every variable after every statement, to find where the two part.
+                for v in PROBED:
+                    body.append(("\tT(%s);" % v,) * 2)
+        for v in ['a', 'b', 'c', 'd', 'g0', 'g1', 'g2', 'c0', 'c1', 'st']:
+            body.append(("\tT(%s);" % v,) * 2)
+        body.append(("\tfor (i0 = 0; i0 < 8; i0++) T(ga[i0] + ca[i0] + la[i0] + lc[i0]);",) * 2)
+        kit += ["int main()", "{", "\tint a, b, i0, i1;", "\tchar c, d;", "\tint *p, *q;",
+                "\tchar *s, *r;", "\tint la[8];", "\tchar lc[8];", "\tstatic int st;",
+                "\tint sum;"]
+        kit += [k for k, _ in body]
+        kit += ["\tsum = 0;", "\tfor (i0 = 0; i0 < nt; i0++) sum = sum * 31 + trace[i0];",
+                '\tprintf("%d %u %x\\n", sum, sum, sum);', "\treturn nt;", "}", ""]
+        host += ["int main()", "{", "\tI a, b, i0, i1;", "\tC c, d;", "\tI *p, *q;",
+                 "\tC *s, *r;", "\tI la[8];", "\tC lc[8];", "\tstatic I st;", "\tI sum;",
+                 "\t(void)i1;", "\t(void)r;"]
+        host += [h for _, h in body]
+        host += ["\tsum = 0;", "\tfor (i0 = 0; i0 < nt; i0++) sum = W(sum * 31 + trace[i0]);",
+                 '\tprintf("%d %u %x\\n", sum, (unsigned short)sum, (unsigned short)sum);',
+                 '\tfor (i0 = 0; i0 < nt; i0++) printf("%04x\\n", (unsigned short)trace[i0]);',
+                 "\treturn nt;", "}", ""]
+        return "\n".join(kit), "\n".join(host)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.stderr.write("usage: gen.py SEED DIR\n")
+        return 2
+    kit, host = Gen(int(sys.argv[1])).program()
+    with open(sys.argv[2] + "/main.c", "w") as f:
+        f.write(kit)
+    with open(sys.argv[2] + "/host.c", "w") as f:
+        f.write(host)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

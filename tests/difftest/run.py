@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Runs generated programs on the cartridge and on the host and compares what they computed.
+
+    run.py KIT_DIR FIRST_SEED COUNT [--keep DIR] [--cc HOST_CC]
+
+DIFFTEST_PROBE=1 (with DIFFTEST_TRACE=1000) adds a dump of every variable after each statement
+of main, so that a difference is placed after the statement that made it.
+
+For each seed, gen.py writes the two programs; the kit's is built with tavrin and run with
+gbrun, its trace[] read back from memory; the host's is built with gcc and prints its trace.
+The first differing trace entry is named. Exit status 0 when every seed agrees.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+TRACE_LEN = int(os.environ.get("DIFFTEST_TRACE", "160"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def symbol_address(map_text, name):
+    m = re.search(r"\b([0-9A-F]{4})\s+%s\b" % re.escape(name), map_text)
+    return int(m.group(1), 16) if m else None
+
+
+def run_seed(kit, seed, work, cc):
+    os.makedirs(work, exist_ok=True)
+    subprocess.run([sys.executable, os.path.join(HERE, "gen.py"), str(seed), work], check=True)
+    env = dict(os.environ, PATH=os.path.join(kit, "bin") + os.pathsep + os.environ["PATH"])
+    build = subprocess.run(["tavrin", "main.c"], cwd=work, env=env, capture_output=True, text=True)
+    if build.returncode != 0:
+        return "kit build failed:\n" + build.stdout + build.stderr
+    host = subprocess.run([cc, "-O1", "-w", "-o", "host", "host.c"], cwd=work,
+                          capture_output=True, text=True)
+    if host.returncode != 0:
+        return "host build failed:\n" + host.stderr
+    want = subprocess.run(["./host"], cwd=work, capture_output=True, text=True, timeout=20)
+    lines = want.stdout.split("\n")
+    want_screen, want_trace = lines[0], [int(x, 16) for x in lines[1:] if x]
+    with open(os.path.join(work, "cart.map")) as f:
+        map_text = f.read()
+    trace = symbol_address(map_text, "_trace")
+    nt = symbol_address(map_text, "_nt")
+    if trace is None or nt is None:
+        return "trace symbols missing from cart.map"
+    got = subprocess.run([os.path.join(kit, "bin", "gbrun"), "--text", "--dump",
+                          "%04X:%d" % (trace, 2 * TRACE_LEN), "--dump", "%04X:2" % nt, "cart.gb"],
+                         cwd=work, capture_output=True, text=True, timeout=120)
+    dump = []
+    screen = []
+    for line in got.stdout.split("\n"):
+        m = re.match(r"^[0-9A-F]{4}: ((?:[0-9a-f]{2} ?)+)$", line)
+        if m:
+            dump += [int(b, 16) for b in m.group(1).split()]
+        else:
+            screen.append(line.rstrip())
+    if got.returncode == 124:
+        return "the cartridge did not end"
+    if len(dump) < 2 * TRACE_LEN + 2:
+        return "short memory dump:\n" + got.stdout + got.stderr
+    count = dump[-2] | dump[-1] << 8
+    words = [dump[2 * i] | dump[2 * i + 1] << 8 for i in range(min(count, TRACE_LEN))]
+    for i, (g, w) in enumerate(zip(words, want_trace)):
+        if g != w:
+            # With DIFFTEST_PROBE=1 the markers 30000 + n follow statement n of main.
+            marks = [v - 30000 for v in want_trace[:i] if 30000 <= v < 30100]
+            where = " after statement %d of main" % marks[-1] if marks else ""
+            return "trace[%d]%s: cartridge %04x, host %04x" % (i, where, g, w)
+    if len(words) != len(want_trace):
+        return "trace length: cartridge %d, host %d" % (len(words), len(want_trace))
+    if got.returncode != len(want_trace) & 255:
+        return "exit status %d, host %d" % (got.returncode, len(want_trace) & 255)
+    if not screen or screen[0] != want_screen:
+        return "screen %r, host %r" % (screen[:1], want_screen)
+    return None
+
+
+def main():
+    args = sys.argv[1:]
+    keep, cc = None, "gcc"
+    for flag in ("--keep", "--cc"):
+        if flag in args:
+            i = args.index(flag)
+            if i + 1 >= len(args):
+                sys.stderr.write("run.py: %s needs a value\n" % flag)
+                return 2
+            if flag == "--keep":
+                keep = os.path.abspath(args[i + 1])
+            else:
+                cc = args[i + 1]
+            del args[i:i + 2]
+    if len(args) != 3:
+        sys.stderr.write("usage: run.py KIT_DIR FIRST_SEED COUNT [--keep DIR] [--cc HOST_CC]\n")
+        return 2
+    kit, first, count = os.path.abspath(args[0]), int(args[1]), int(args[2])
+    failures = 0
+    for seed in range(first, first + count):
+        work = os.path.join(keep, str(seed)) if keep else tempfile.mkdtemp(prefix="difftest.")
+        problem = run_seed(kit, seed, work, cc)
+        if problem:
+            failures += 1
+            print("seed %d: %s (files in %s)" % (seed, problem, work))
+        elif not keep:
+            shutil.rmtree(work)
+    print("%d of %d seeds agree" % (count - failures, count))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
