@@ -25,6 +25,7 @@ needs=(
 )
 test_needs=(
     "cmd:z80-unknown-coff-as binutils-z80"
+    "cmd:python3 python3"
 )
 
 install_missing() {
