@@ -14,6 +14,9 @@ import random
 import sys
 
 TRACE_LEN = int(os.environ.get("DIFFTEST_TRACE", "160"))
+# The depth of the largest expressions.
+DEPTH = int(os.environ.get("DIFFTEST_DEPTH", "4"))
+CALL_DEPTH = int(os.environ.get("DIFFTEST_CALL_DEPTH", "2"))
 NO_PTR_COMPARE = os.environ.get("DIFFTEST_NO_PTR_COMPARE") == "1"
 PROBED = ['a', 'b', 'c', 'd', 'g0', 'g1', 'g2', 'c0', 'c1', 'p - ga', 's - ca'] + \
     ['ga[%d]' % i for i in range(8)] + ['ca[%d]' % i for i in range(8)]
@@ -111,7 +114,7 @@ class Gen:
             if arr in scope.get('ptrs', []) and r.randrange(2):
                 return Node("*(%s + (%s))" % (arr, i.kit), "((I)*(%s + (%s)))" % (arr, i.host), 14)
             return Node("%s[%s]" % (arr, i.kit), "((I)%s[%s])" % (arr, i.host), 15)
-        if self.funcs and self.depth < 2:
+        if self.funcs and self.depth < CALL_DEPTH:
             name, params = r.choice(self.funcs)
             args = []
             for p in params:
@@ -240,7 +243,7 @@ class Gen:
             out.append(("%s%s;" % (ind, kit), "%s%s = W((I)%s %s 1);" % (ind, lvh, lvh, hop)))
 
     def trace(self, scope, out, ind):
-        e = self.expr(scope, 4)
+        e = self.expr(scope, DEPTH)
         out.append(("%sT(%s);" % (ind, e.kit), "%sT(%s);" % (ind, e.host)))
 
     def block(self, scope, out, ind, n, loop_depth):
@@ -286,8 +289,22 @@ class Gen:
         """Statements of main only: strings, pointer walks, calls through a variable, a
         block with locals of its own, a function with a static."""
         r = self.r
-        k = r.randrange(6)
-        if k == 0:
+        k = r.randrange(7)
+        if k == 6:
+            # A pointer that holds any number: compared without a sign, moved by elements.
+            e1, e2 = self.expr(scope, 2), self.expr(scope, 2)
+            op = r.choice(['<', '<=', '>', '>='])
+            out.append(("%su = %s;" % (ind, e1.kit), "%su = %s;" % (ind, e1.host)))
+            out.append(("%sT(u %s %s);" % (ind, op, self.paren(e2, 11)),
+                        "%sT((unsigned short)u %s (unsigned short)(%s));" % (ind, op, e2.host)))
+            out.append(("%sT(%s %s u);" % (ind, self.paren(e2, 11), op),
+                        "%sT((unsigned short)(%s) %s (unsigned short)u);" % (ind, e2.host, op)))
+            out.append(("%su += %s;" % (ind, self.paren(e2, 2)),
+                        "%su = W(u + 2 * (%s));" % (ind, e2.host)))
+            out.append(("%sT(u++ - u--);" % ind, "%sT(-1);" % ind))
+            out.append(("%sT(u - 3);" % ind, "%sT(W(u - 6));" % ind))
+            out.append(("%sT(2 + u);" % ind, "%sT(W(u + 4));" % ind))
+        elif k == 0:
             text = "".join(r.choice("abcXYZ019 .,!~-") for _ in range(r.randrange(5, 12)))
             text = text.replace("\\", "")
             esc = r.choice(['', '\\n', '\\t', '\\\\', "\\'", '\\"'])
@@ -437,7 +454,7 @@ class Gen:
                 lv = r.choice(['x', 'y', 'z'] + plain)
                 e = self.expr(scope, 3)
                 body.append(("\t%s = %s;" % (lv, e.kit), "\t%s = %s;" % (lv, e.host)))
-        ret = self.expr(scope, 4)
+        ret = self.expr(scope, DEPTH)
         kit = ["int %s(%s)" % (name, ", ".join(decl_kit[x] for x in params)), "{",
                "\tint x, y;", "\tchar z;", "\tint fa[8];", "\tx = 3;", "\ty = -5;", "\tz = 100;",
                "\tfor (x = 0; x < 8; x++) fa[x] = x * 3 - 7;", "\tx = 3;"]
@@ -505,14 +522,14 @@ class Gen:
             body.append(("\tT(%s);" % v,) * 2)
         body.append(("\tfor (i0 = 0; i0 < 8; i0++) T(ga[i0] + ca[i0] + la[i0] + lc[i0]);",) * 2)
         kit += ["int main()", "{", "\tint a, b, i0, i1;", "\tchar c, d;", "\tint *p, *q;",
-                "\tchar *s, *r;", "\tint la[8];", "\tchar lc[8];", "\tstatic int st;",
+                "\tchar *s, *r;", "\tint *u;", "\tint la[8];", "\tchar lc[8];", "\tstatic int st;",
                 "\tint sum;"]
         kit += [k for k, _ in body]
         kit += ["\tsum = 0;", "\tfor (i0 = 0; i0 < nt; i0++) sum = sum * 31 + trace[i0];",
                 '\tprintf("%d %u %x\\n", sum, sum, sum);', "\treturn nt;", "}", ""]
         host += ["int main()", "{", "\tI a, b, i0, i1;", "\tC c, d;", "\tI *p, *q;",
-                 "\tC *s, *r;", "\tI la[8];", "\tC lc[8];", "\tstatic I st;", "\tI sum;",
-                 "\t(void)i1;", "\t(void)r;"]
+                 "\tC *s, *r;", "\tI u;", "\tI la[8];", "\tC lc[8];", "\tstatic I st;", "\tI sum;",
+                 "\t(void)i1;", "\t(void)r;", "\tu = 0;"]
         host += [h for _, h in body]
         host += ["\tsum = 0;", "\tfor (i0 = 0; i0 < nt; i0++) sum = W(sum * 31 + trace[i0]);",
                  '\tprintf("%d %u %x\\n", sum, (unsigned short)sum, (unsigned short)sum);',
