@@ -296,6 +296,10 @@ bool Preprocessor::try_open(const std::string& path) {
     } else {
         std::FILE* f = host_.open_read ? host_.open_read(path) : std::fopen(path.c_str(), "r");
         if (!f) return false;
+        if (is_directory(f)) {
+            std::fclose(f);
+            return false;
+        }
         auto text = std::make_shared<std::string>();
         char chunk[1 << 14];
         std::size_t n;

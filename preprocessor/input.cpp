@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace prendu {
 
@@ -15,6 +16,12 @@ constexpr std::size_t NAME_MAX_CHARS = 31;
 constexpr std::size_t WORK_BUFFER = 4096;
 
 } // namespace
+
+bool is_directory(std::FILE* f) {
+    struct stat st {};
+    const int fd = fileno(f);
+    return fd >= 0 && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 InputLevel::~InputLevel() {
     if (owns_file && file) std::fclose(file);

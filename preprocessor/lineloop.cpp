@@ -55,7 +55,10 @@ void Preprocessor::process_input() {
                 break;
             }
         }
-        if ((need_marker_ && at_file_level()) || pending > 4) {
+        // Inside macro text the line counter counts lines of that text, so a marker there
+        // would carry a wrong number; its empty lines are written instead, and the marker
+        // still due comes at the next line of the file.
+        if (at_file_level() && (need_marker_ || pending > 4)) {
             emit_line_marker();
         } else {
             for (int i = 0; i < pending; ++i) out('\n');

@@ -19,6 +19,9 @@ namespace prendu {
 // Thrown by fatal() and caught by Preprocessor::run(); never leaves the library.
 struct FatalStop {};
 
+// A directory opens as a stream on this host but holds no text, so it is no source file.
+bool is_directory(std::FILE* f);
+
 // Bytes that input_char must look at closely: ends of text and lines, comment and continuation
 // starts, form feeds and the no-expand mark.
 constexpr std::array<bool, 256> make_care_table() {

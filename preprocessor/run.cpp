@@ -227,6 +227,11 @@ int Preprocessor::run_job(const std::vector<std::string>& args) {
             if (c == '\\') c = '/';
         errno = 0;
         in = host_.open_read ? host_.open_read(in_name) : std::fopen(in_name.c_str(), "r");
+        if (in && is_directory(in)) {
+            std::fclose(in);
+            in = nullptr;
+            errno = EISDIR;
+        }
         if (!in) {
             write_err(in_name + ": " + std::strerror(errno != 0 ? errno : ENOENT) + "\n");
             error(format("Can't open input file \"%s\"", in_name));
@@ -243,13 +248,14 @@ int Preprocessor::run_job(const std::vector<std::string>& args) {
     if (!if_stack_.empty())
         error(format("Inside #ifdef block at end of input, depth = %d",
                      static_cast<long>(if_stack_.size())));
-    finish_output();
+    // Output that did not reach its file fails the run even under -E.
+    const bool written = finish_output();
 
     if (error_count_ > 0) {
         write_err(
             format(error_count_ == 1 ? "%d error in preprocessor\n" : "%d errors in preprocessor\n",
                    error_count_));
-        return errors_do_not_fail_ ? 0 : 1;
+        return errors_do_not_fail_ && written ? 0 : 1;
     }
     return 0;
 }

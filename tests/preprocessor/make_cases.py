@@ -21,6 +21,9 @@ case("cli_output_cannot_open", "prendu a.c nodir/a.cpp", **{"a.c": "int a;\n"})
 case("cli_input_cannot_open", "prendu missing.c",)
 case("cli_output_is_input", "prendu a.c ./a.c",
      **{"a.c": "int a;\n", "expected/files/a.c": "int a;\n"})
+case("cli_directories", "mkdir dir.c && prendu dir.c; echo status $?; prendu in.c",
+     **{"in.c": "#include <sys>\n", "include/sys/x.h": "int x;\n"})
+case("cli_write_failure_with_E", "prendu -E in.c /dev/full", **{"in.c": "int a;\n"})
 case("cli_empty_input", "prendu empty.c", **{"empty.c": ""})
 
 # ---- options ------------------------------------------------------------------------------
@@ -140,6 +143,8 @@ case("macro_specials", "prendu in.c",
 case("macro_context", "prendu in.c",
      **{"in.c": "#define B 09\n#define A B x\nA\n#define G(a) a\nG(A)\n#include \"h.h\"\n",
         "h.h": "int h;\nA\n#define F(a,b) a\n#define W F(1) tail\n#define V W more\nV\n"})
+case("macro_call_many_lines", "prendu in.c",
+     **{"in.c": "#define F(x) x\nfirst\nF(a\n\n\n\n\n\nb)\nafter\n"})
 case("control_in_macro", "prendu in.c",
      **{"in.c": "#define ID(x) x\nID(a\n#define Q 1\nQ)\nQ\n"})
 case("macro_eof_in_argument", "prendu in.c", **{"in.c": "#define F(a) a\nint x = F(1,\n2\n"})

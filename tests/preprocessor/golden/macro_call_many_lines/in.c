@@ -1,0 +1,10 @@
+#define F(x) x
+first
+F(a
+
+
+
+
+
+b)
+after
