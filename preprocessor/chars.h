@@ -11,6 +11,12 @@ constexpr unsigned char NO_EXPAND_MARK = 0x1D; // before a name that must not be
 constexpr unsigned char PASTE_MARK = 0x1E;     // a token paste
 constexpr unsigned char PARAM_MARK = 0x7F;     // + i: formal parameter i of a macro body
 constexpr unsigned char STRINGIZE_MARK = 0x9F; // a quoted parameter
+// In a macro body a source byte that falls among the parameter marks (0x7F to 0x9F, common in
+// UTF-8 text) is stored after two STRINGIZE_MARKs, which name no parameter, so that it is
+// given back unchanged.
+inline bool is_reserved_in_body(int c) {
+    return c >= PARAM_MARK && c <= STRINGIZE_MARK;
+}
 constexpr int MAX_PARAMS = 31;
 
 // #if operator codes; for a one-character operator the code is also the byte's class.

@@ -284,12 +284,21 @@ void Preprocessor::work_put(int c) {
     work_.push_back(static_cast<char>(c));
 }
 
+void Preprocessor::body_put(int c) {
+    if (is_reserved_in_body(c)) {
+        work_put(STRINGIZE_MARK);
+        work_put(STRINGIZE_MARK);
+    }
+    work_put(c);
+}
+
 void Preprocessor::sink_put(Sink sink, int c) {
     switch (sink) {
     case Sink::Output:
         if (c != PASTE_MARK) out(c);
         break;
     case Sink::Work: work_put(c); break;
+    case Sink::Body: body_put(c); break;
     case Sink::Argument: area_put(c); break;
     }
 }

@@ -208,6 +208,10 @@ void Preprocessor::substitute_body(const MacroEntry& e) {
         if (stringize) {
             if (i + 1 >= body.size()) break;
             param = static_cast<unsigned char>(body[++i]);
+            if (param == STRINGIZE_MARK) {
+                if (i + 1 < body.size()) put(body[++i]); // an escaped source byte
+                continue;
+            }
         }
         const int index = param - PARAM_MARK;
         if (index < 0 || index >= nargs) continue;
@@ -347,7 +351,7 @@ void Preprocessor::do_define() {
         }
         case CC_QUOTE: {
             const std::size_t start = work_.size();
-            if (scan_literal(c, Sink::Work)) {
+            if (scan_literal(c, Sink::Body)) {
                 int i = param_index(
                     std::string_view(work_).substr(start + 1, work_.size() - start - 2));
                 if (i >= 0) {
@@ -368,9 +372,9 @@ void Preprocessor::do_define() {
             c = input_char();
             if (c == 0) continue;
             if (is_line_end(c)) need_marker_ = true;
-            work_put(c);
+            body_put(c);
             break;
-        default: work_put(c); break;
+        default: body_put(c); break;
         }
         c = input_char();
     }

@@ -72,7 +72,8 @@ struct TypeSize {
     int16_t pointer_size;
 };
 
-enum class Sink { Output, Work, Argument };
+// Body: the work buffer, with the bytes that a macro body reserves escaped.
+enum class Sink { Output, Work, Body, Argument };
 
 enum class Directive {
     None,
@@ -157,6 +158,7 @@ private:
     void read_name(int c);
     void work_reset() { work_.clear(); }
     void work_put(int c);
+    void body_put(int c);
     void sink_put(Sink sink, int c);
     bool scan_literal(int quote, Sink sink);
     void scan_number(int c, Sink sink);

@@ -109,7 +109,15 @@ void Preprocessor::predefine(int no_predefine_count) {
 void Preprocessor::define_from_command_line(const std::string& text) {
     std::size_t eq = text.find('=');
     MacroEntry* e = install_macro(std::string_view(text).substr(0, eq));
-    e->body = eq == std::string::npos ? std::string("1") : text.substr(eq + 1);
+    std::string body = "1";
+    if (eq != std::string::npos) {
+        body.clear();
+        for (char c : std::string_view(text).substr(eq + 1)) {
+            if (is_reserved_in_body(static_cast<unsigned char>(c))) body.append(2, STRINGIZE_MARK);
+            body.push_back(c);
+        }
+    }
+    e->body = std::move(body);
     e->arg_count = -1;
 }
 

@@ -145,6 +145,9 @@ case("macro_context", "prendu in.c",
         "h.h": "int h;\nA\n#define F(a,b) a\n#define W F(1) tail\n#define V W more\nV\n"})
 case("macro_call_many_lines", "prendu in.c",
      **{"in.c": "#define F(x) x\nfirst\nF(a\n\n\n\n\n\nb)\nafter\n"})
+case("macro_bytes_above_ascii", "prendu $'-DT=\\xc3\\x84x' in.c",
+     **{"in.c": "#define S \"\u00c4 \u00df!\" \x7f\n#define Q(x) \"x\" x \u0080\n"
+               "S Q(\u00df) T\n#define S \"\u00c4 \u00df!\" \x7f\n"})
 case("control_in_macro", "prendu in.c",
      **{"in.c": "#define ID(x) x\nID(a\n#define Q 1\nQ)\nQ\n"})
 case("macro_eof_in_argument", "prendu in.c", **{"in.c": "#define F(a) a\nint x = F(1,\n2\n"})
