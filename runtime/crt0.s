@@ -2,15 +2,17 @@
 ;
 ; This module comes first in hovrel.rel, so its order of areas decides the layout of the
 ; whole cartridge: the absolute area, then _CODE (linked at 0200), _DATA right behind it
-; in ROM, and _BSS (linked at C000) in work RAM.
+; in ROM, and _BSS (linked at C000) in work RAM. The empty area _BSSEND comes after every
+; module's _BSS, so its label is the first byte that no global takes.
 
 	.module	crt0
 	.area	_HEADER (ABS)
 	.area	_CODE
 	.area	_DATA
 	.area	_BSS
+	.area	_BSSEND
 
-	.globl	_main, _exit, .exit, .scr_init, _wait_vbl
+	.globl	_main, _exit, .exit, .scr_init, _wait_vbl, _puts
 	.globl	_memory, _stack
 
 ; memory[a] is the byte at address a; stack[] is the top 512 bytes of work RAM.
@@ -143,6 +145,7 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	ldh	(0x0F),a		; IF: no interrupt pending
 	ldh	(0xFF),a		; IE: none enabled
 	call	.scr_init
+	call	.check_ram
 	xor	a
 	call	_main
 
@@ -165,6 +168,37 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	halt
 	nop
 	jr	.stop
+
+; The globals must end below the stack's region (DE00): a program whose globals reach into
+; it would have its variables and its return addresses overwrite each other. Such a program
+; does not start: it says why on the screen and halts without an exit record.
+	.area	_CODE
+.check_ram:
+	ld	hl,#.bss_end
+	ld	a,h
+	cp	#0xC0
+	jr	c,.ram_full		; the globals ran past FFFF
+	xor	a
+	sub	l
+	ld	a,#_stack >> 8
+	sbc	a,h			; borrow: HL above DE00
+	ret	nc
+.ram_full:
+	ld	hl,#.ram_full_text
+	push	hl
+	ld	a,#1
+	call	_puts
+	jp	.trap
+
+	.area	_DATA
+.ram_full_text:
+	.ascii	"Globals too big:"
+	.db	10
+	.ascii	"they reach the stack"
+	.db	0
+
+	.area	_BSSEND
+.bss_end:
 
 ; exit(value): ends the program from anywhere, as a return from main with that value.
 	.area	_CODE
