@@ -110,9 +110,19 @@ bool Preprocessor::expand_macro(MacroEntry& e) {
     // A control line ends at its line end, so the "(" is not looked for on the next line there.
     int c = input_char();
     const bool skipped = class_of(c) == CC_WHITE || is_line_end(c);
+    bool crossed_line = false;
     if (skipped) {
         unread_char();
-        c = in_control_ ? skip_white() : skip_white_and_lines();
+        if (in_control_) {
+            c = skip_white();
+        } else {
+            for (c = input_char(); class_of(c) == CC_WHITE || is_line_end(c); c = input_char()) {
+                if (is_line_end(c)) {
+                    need_marker_ = true;
+                    crossed_line = true;
+                }
+            }
+        }
     }
     if (c == '(') {
         if (collect_arguments() && static_cast<int>(slots_.size()) != e.arg_count)
@@ -126,6 +136,12 @@ bool Preprocessor::expand_macro(MacroEntry& e) {
     // would run into the line that follows.
     if (in_control_) return false;
     out(e.name);
+    if (crossed_line && c == '#') {
+        // The next line is a control line and must still be carried out: a line end put in
+        // front of it ends this text line.
+        push_text_level("\n", "");
+        return true;
+    }
     // The white space passed over still separates the name from what follows.
     if (skipped) out(' ');
     return true;

@@ -148,6 +148,8 @@ case("macro_call_many_lines", "prendu in.c",
 case("macro_bytes_above_ascii", "prendu $'-DT=\\xc3\\x84x' in.c",
      **{"in.c": "#define S \"\u00c4 \u00df!\" \x7f\n#define Q(x) \"x\" x \u0080\n"
                "S Q(\u00df) T\n#define S \"\u00c4 \u00df!\" \x7f\n"})
+case("macro_name_before_directive", "prendu in.c",
+     **{"in.c": "#define F(a) a\nint F\n#define X 1\nX\nint F\n\n  # if 1\nint y;\n#endif\nF\n(2)\n"})
 case("control_in_macro", "prendu in.c",
      **{"in.c": "#define ID(x) x\nID(a\n#define Q 1\nQ)\nQ\n"})
 case("macro_eof_in_argument", "prendu in.c", **{"in.c": "#define F(a) a\nint x = F(1,\n2\n"})
