@@ -119,14 +119,16 @@ class Gen:
             args = []
             for p in params:
                 if p == 'p':
-                    arr = r.choice(['ga', 'ga + 1', 'ga + 4'])
+                    arr = r.choice(['ga', 'ga + 1', 'ga + 4', '&ga[3]'] +
+                                   (['la', '&la[2]'] if scope.get('main') else []))
                     args.append(Node(arr, arr, 12))
                 elif name == 'rec' and not args:
                     # The depth of the recursion stays small.
                     e = self.expr(scope, 1)
                     args.append(Node("(%s) & 7" % e.kit, "W((%s) & 7)" % e.host, 8))
                 elif p == 't':
-                    arr = r.choice(['ca', 'ca + 2', 'ca + 4'])
+                    arr = r.choice(['ca', 'ca + 2', 'ca + 4', '&ca[1]'] +
+                                   (['lc', '&lc[3]'] if scope.get('main') else []))
                     args.append(Node(arr, arr, 12))
                 else:
                     args.append(self.expr(scope, 2))
@@ -289,8 +291,21 @@ class Gen:
         """Statements of main only: strings, pointer walks, calls through a variable, a
         block with locals of its own, a function with a static."""
         r = self.r
-        k = r.randrange(7)
-        if k == 6:
+        k = r.randrange(8)
+        if k == 7:
+            # Addresses of locals, written through.
+            v = r.choice(['a', 'b'])
+            cv = r.choice(['c', 'd'])
+            e1, e2 = self.expr(scope, 2), self.expr(scope, 2)
+            out.append(("%su = &%s;" % (ind, v),) * 2)
+            out.append(("%s*u += %s;" % (ind, self.paren(e1, 2)),
+                        "%s%s = W(%s + (%s));" % (ind, v, v, e1.host)))
+            out.append(("%sT(%s);" % (ind, v),) * 2)
+            out.append(("%sr = &%s;" % (ind, cv),) * 2)
+            out.append(("%s*r = %s;" % (ind, e2.kit), "%s%s = %s;" % (ind, cv, e2.host)))
+            out.append(("%sT(*r + %s);" % (ind, cv), "%sT(W(%s + %s));" % (ind, cv, cv)))
+            out.append(("%su = 0;" % ind,) * 2)
+        elif k == 6:
             # A pointer that holds any number: compared without a sign, moved by elements.
             e1, e2 = self.expr(scope, 2), self.expr(scope, 2)
             op = r.choice(['<', '<=', '>', '>='])
