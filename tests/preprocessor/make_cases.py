@@ -137,7 +137,7 @@ case("macro_definitions", "prendu in.c",
                "#define F(a) a\n#define F(a,b) a\n#undef F\n#undef F\n#undef 3\n#undef\n#define\n#define 3 x\n"
                "#define G(a b) a\n#define G(a\nG ONE\n#define H(a) old\n#define H(a,) new\nH(1)\n"
                "#define H(a,3) bad\nH(2)\n#define B(a,b,) both\nB(1,2)\n#define W  \t  spaced \t  out  \nW\n"})
-case("macro_specials", "prendu in.c",
+case("macro_builtins", "prendu in.c",
      **{"in.c": "__LINE__\n#define L __LINE__\n#define FL __FILE__\nL FL\n\n\nline5 __LINE__\n"
                "#define TWO(a) a __LINE__\nTWO(\nx)\n#define LL __LINE__ x\nLL\n"})
 case("macro_context", "prendu in.c",
