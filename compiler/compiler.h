@@ -252,6 +252,8 @@ private:
     int parse_bit_or(LValue& lv);
     int parse_bit_xor(LValue& lv);
     int parse_bit_and(LValue& lv);
+    int parse_bit_level(LValue& lv, char op, int (Compiler::*operand)(LValue&),
+                        std::string_view routine);
     int parse_equality(LValue& lv);
     int parse_relational(LValue& lv);
     int parse_shift(LValue& lv);

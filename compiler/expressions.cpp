@@ -218,44 +218,26 @@ int Compiler::parse_logical_and(LValue& lv) {
 // ---- levels 5 to 7: "|", "^", "&" (single characters, not "||", "&&" or an assignment)
 
 int Compiler::parse_bit_or(LValue& lv) {
-    auto at_op = [&] { return cur_char() == '|' && peek_char() != '|' && peek_char() != '='; };
-    int k = parse_bit_xor(lv);
-    skip_blanks();
-    if (!at_op()) return k;
-    if (k != 0) gen_rvalue(lv);
-    while (at_op()) {
-        next_input_char();
-        gen_push();
-        LValue lv2;
-        if (parse_bit_xor(lv2) != 0) gen_rvalue(lv2);
-        gen_binary(".or");
-        skip_blanks();
-    }
-    plain_number(lv);
-    return 0;
+    return parse_bit_level(lv, '|', &Compiler::parse_bit_xor, ".or");
 }
 
 int Compiler::parse_bit_xor(LValue& lv) {
-    auto at_op = [&] { return cur_char() == '^' && peek_char() != '='; };
-    int k = parse_bit_and(lv);
-    skip_blanks();
-    if (!at_op()) return k;
-    if (k != 0) gen_rvalue(lv);
-    while (at_op()) {
-        next_input_char();
-        gen_push();
-        LValue lv2;
-        if (parse_bit_and(lv2) != 0) gen_rvalue(lv2);
-        gen_binary(".xor");
-        skip_blanks();
-    }
-    plain_number(lv);
-    return 0;
+    return parse_bit_level(lv, '^', &Compiler::parse_bit_and, ".xor");
 }
 
 int Compiler::parse_bit_and(LValue& lv) {
-    auto at_op = [&] { return cur_char() == '&' && peek_char() != '&' && peek_char() != '='; };
-    int k = parse_equality(lv);
+    return parse_bit_level(lv, '&', &Compiler::parse_equality, ".and");
+}
+
+// One of the three levels: a chain of `op` (not an assignment, and for "|" and "&" not the
+// doubled logical operator), each operand from the next level up, combined by `routine`.
+int Compiler::parse_bit_level(LValue& lv, char op, int (Compiler::*operand)(LValue&),
+                              std::string_view routine) {
+    bool doubled_is_logical = op != '^';
+    auto at_op = [&] {
+        return cur_char() == op && !(doubled_is_logical && peek_char() == op) && peek_char() != '=';
+    };
+    int k = (this->*operand)(lv);
     skip_blanks();
     if (!at_op()) return k;
     if (k != 0) gen_rvalue(lv);
@@ -263,8 +245,8 @@ int Compiler::parse_bit_and(LValue& lv) {
         next_input_char();
         gen_push();
         LValue lv2;
-        if (parse_equality(lv2) != 0) gen_rvalue(lv2);
-        gen_binary(".and");
+        if ((this->*operand)(lv2) != 0) gen_rvalue(lv2);
+        gen_binary(routine);
         skip_blanks();
     }
     plain_number(lv);
