@@ -252,6 +252,8 @@ private:
     int parse_bit_or(LValue& lv);
     int parse_bit_xor(LValue& lv);
     int parse_bit_and(LValue& lv);
+    int parse_logical_level(LValue& lv, const char* op, bool jump_when_true,
+                            int (Compiler::*operand)(LValue&));
     int parse_bit_level(LValue& lv, char op, int (Compiler::*operand)(LValue&),
                         std::string_view routine);
     int parse_equality(LValue& lv);

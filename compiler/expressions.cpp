@@ -182,32 +182,26 @@ int Compiler::parse_conditional(LValue& lv) {
 // ---- levels 3 and 4: "||" and "&&", the right operand skipped when the left decides
 
 int Compiler::parse_logical_or(LValue& lv) {
-    int k = parse_logical_and(lv);
-    skip_blanks();
-    if (!at_token("||")) return k;
-    if (k != 0) gen_rvalue(lv);
-    while (match_token("||")) {
-        int label = new_label();
-        gen_test_jump(label, true);
-        LValue lv2;
-        if (parse_logical_and(lv2) != 0) gen_rvalue(lv2);
-        define_label(label);
-        gen_call_runtime(".bool");
-    }
-    plain_number(lv);
-    return 0;
+    return parse_logical_level(lv, "||", true, &Compiler::parse_logical_and);
 }
 
 int Compiler::parse_logical_and(LValue& lv) {
-    int k = parse_bit_or(lv);
+    return parse_logical_level(lv, "&&", false, &Compiler::parse_bit_or);
+}
+
+// One of the two levels: a chain of `op` whose right operand is skipped by a jump taken when
+// the value so far is true (for "||") or false (for "&&"); the result is made 0 or 1.
+int Compiler::parse_logical_level(LValue& lv, const char* op, bool jump_when_true,
+                                  int (Compiler::*operand)(LValue&)) {
+    int k = (this->*operand)(lv);
     skip_blanks();
-    if (!at_token("&&")) return k;
+    if (!at_token(op)) return k;
     if (k != 0) gen_rvalue(lv);
-    while (match_token("&&")) {
+    while (match_token(op)) {
         int label = new_label();
-        gen_test_jump(label, false);
+        gen_test_jump(label, jump_when_true);
         LValue lv2;
-        if (parse_bit_or(lv2) != 0) gen_rvalue(lv2);
+        if ((this->*operand)(lv2) != 0) gen_rvalue(lv2);
         define_label(label);
         gen_call_runtime(".bool");
     }
