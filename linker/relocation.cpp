@@ -109,6 +109,32 @@ bool field_fits(const Linker& linker, std::uint16_t index, bool two_items) {
     return index >= 2 && index + (two_items ? 1u : 0u) < linker.text.count;
 }
 
+// One group "mode index word" of an R or P line, with the value its reference names.
+struct RelocationGroup {
+    unsigned mode = 0;
+    std::uint16_t index = 0;
+    std::uint16_t reference = 0;
+    std::uint16_t value = 0;
+};
+
+// Reads the next group; a group that is not numbers, or whose reference names an empty slot,
+// is reported with the line's letter and ends the line.
+bool read_group(Linker& linker, LineCursor& cursor, char letter, RelocationGroup& group) {
+    std::size_t before = cursor.pos;
+    group.mode = read_number(linker, cursor);
+    group.index = read_number(linker, cursor);
+    group.reference = read_word(linker, cursor);
+    if (cursor.pos == before) {
+        warn(linker, "%c input error\n", letter);
+        return false;
+    }
+    if (!reference_value(linker, group.mode, group.reference, group.value)) {
+        warn(linker, "%c %s error\n", letter, (group.mode & mode_symbol) != 0 ? "symbol" : "area");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void text_line(Linker& linker, LineCursor& cursor) {
@@ -158,20 +184,14 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
     set_buffer_word(linker, 0, base);
     unsigned skipped = 2; // buffer items that stand for no output byte
 
+    std::uint16_t page_address = linker.page.area != nullptr ? linker.page.area->address : 0;
+    RelocationGroup group;
     while (more_items(cursor)) {
-        std::size_t before = cursor.pos;
-        unsigned mode = read_number(linker, cursor);
-        std::uint16_t index = read_number(linker, cursor);
-        std::uint16_t reference = read_word(linker, cursor);
-        if (cursor.pos == before) {
-            warn(linker, "R input error\n");
-            return;
-        }
-        std::uint16_t value;
-        if (!reference_value(linker, mode, reference, value)) {
-            warn(linker, (mode & mode_symbol) != 0 ? "R symbol error\n" : "R area error\n");
-            return;
-        }
+        if (!read_group(linker, cursor, 'R', group)) return;
+        unsigned mode = group.mode;
+        std::uint16_t index = group.index;
+        std::uint16_t reference = group.reference;
+        std::uint16_t value = group.value;
         bool byte = (mode & mode_byte) != 0;
         bool two_items = !byte || (mode & mode_two_items) != 0;
         if (!field_fits(linker, index, two_items)) {
@@ -180,11 +200,8 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
         }
         if ((mode & mode_pc_relative) != 0)
             value = static_cast<std::uint16_t>(value - (base + index - skipped + (byte ? 1 : 2)));
-        if ((mode & (mode_page_zero | mode_paged)) != 0) {
-            std::uint16_t page_address =
-                linker.page.area != nullptr ? linker.page.area->address : 0;
+        if ((mode & (mode_page_zero | mode_paged)) != 0)
             value = static_cast<std::uint16_t>(value - (page_address + linker.page.offset));
-        }
 
         std::uint16_t result;
         if (byte && (mode & mode_two_items) != 0) {
@@ -206,11 +223,9 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
         int error = 0;
         if (byte && (mode & mode_unsigned) != 0 && result > 0xFF) error = 1;
         if (byte && (mode & mode_pc_relative) != 0 && result > 0x7F && result < 0xFF80) error = 2;
-        if ((mode & mode_page_zero) != 0) {
-            std::uint16_t page_address =
-                linker.page.area != nullptr ? linker.page.area->address : 0;
-            if (result > 0xFF || page_address != 0 || linker.page.offset != 0) error = 3;
-        }
+        if ((mode & mode_page_zero) != 0 &&
+            (result > 0xFF || page_address != 0 || linker.page.offset != 0))
+            error = 3;
         if ((mode & mode_paged) != 0 && result > 0xFF) error = 4;
         if (error != 0) {
             // The offset reported counts the item that this field itself dropped, if any.
@@ -242,20 +257,11 @@ void paging_line(Linker& linker, LineCursor& cursor) {
         warn(linker, "P area error\n");
         return;
     }
+    RelocationGroup group;
     while (more_items(cursor)) {
-        std::size_t before = cursor.pos;
-        unsigned mode = read_number(linker, cursor);
-        std::uint16_t index = read_number(linker, cursor);
-        std::uint16_t reference = read_word(linker, cursor);
-        if (cursor.pos == before) {
-            warn(linker, "P input error\n");
-            return;
-        }
-        std::uint16_t value;
-        if (!reference_value(linker, mode, reference, value)) {
-            warn(linker, (mode & mode_symbol) != 0 ? "P symbol error\n" : "P area error\n");
-            return;
-        }
+        if (!read_group(linker, cursor, 'P', group)) return;
+        std::uint16_t index = group.index;
+        std::uint16_t value = group.value;
         if (!field_fits(linker, index, true)) {
             warn(linker, "P index error\n");
             return;
