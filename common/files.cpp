@@ -1,0 +1,136 @@
+#include "files.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace kit {
+
+bool is_directory(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool is_regular_file(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::string> own_kit() {
+    std::string buffer(PATH_MAX, '\0');
+    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) return std::nullopt;
+    buffer.resize(static_cast<std::size_t>(n));
+    for (int level = 0; level < 2; ++level) {
+        const std::size_t slash = buffer.rfind('/');
+        if (slash == std::string::npos) return std::nullopt;
+        buffer.resize(slash);
+    }
+    return buffer;
+}
+
+namespace {
+
+// The file a write to path would change: the destination of a symbolic link, else path.
+std::string written_file(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved) != nullptr) return resolved;
+    return path; // a dangling link: the rename replaces the link itself
+}
+
+mode_t creation_mode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+std::optional<ReplacementFile> ReplacementFile::open(const std::string& path) {
+    std::string target = written_file(path);
+    struct stat st {};
+    const bool exists = stat(target.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return std::nullopt;
+    }
+    if (exists && access(target.c_str(), W_OK) != 0) return std::nullopt;
+    const std::size_t slash = target.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string temporary = dir + "." + base + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) return std::nullopt;
+    // Made as a plain open would make it, or with the mode of the file it replaces.
+    fchmod(fd, exists ? (st.st_mode & 07777) : creation_mode());
+    std::FILE* stream = fdopen(fd, "wb");
+    if (stream == nullptr) {
+        const int error = errno;
+        close(fd);
+        unlink(temporary.c_str());
+        errno = error;
+        return std::nullopt;
+    }
+    return ReplacementFile(std::move(target), std::move(temporary), stream);
+}
+
+ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
+    : target_(std::move(other.target_)), temporary_(std::move(other.temporary_)),
+      stream_(std::exchange(other.stream_, nullptr)) {}
+
+ReplacementFile& ReplacementFile::operator=(ReplacementFile&& other) noexcept {
+    if (this != &other) {
+        abandon();
+        target_ = std::move(other.target_);
+        temporary_ = std::move(other.temporary_);
+        stream_ = std::exchange(other.stream_, nullptr);
+    }
+    return *this;
+}
+
+ReplacementFile::~ReplacementFile() {
+    abandon();
+}
+
+bool ReplacementFile::commit() {
+    if (stream_ == nullptr) {
+        errno = EBADF;
+        return false;
+    }
+    std::FILE* stream = std::exchange(stream_, nullptr);
+    const bool written = std::fflush(stream) == 0 && std::ferror(stream) == 0;
+    int error = errno;
+    const bool closed = std::fclose(stream) == 0;
+    if (written && !closed) error = errno;
+    if (written && closed && std::rename(temporary_.c_str(), target_.c_str()) == 0) return true;
+    if (written && closed) error = errno;
+    unlink(temporary_.c_str());
+    errno = error;
+    return false;
+}
+
+void ReplacementFile::abandon() {
+    if (stream_ == nullptr) return;
+    std::fclose(std::exchange(stream_, nullptr));
+    unlink(temporary_.c_str());
+}
+
+bool replace_file(const std::string& path, std::string_view data) {
+    std::optional<ReplacementFile> file = ReplacementFile::open(path);
+    if (!file) return false;
+    if (std::fwrite(data.data(), 1, data.size(), file->stream()) != data.size()) {
+        const int error = errno;
+        file->abandon();
+        errno = error;
+        return false;
+    }
+    return file->commit();
+}
+
+} // namespace kit

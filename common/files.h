@@ -1,0 +1,58 @@
+// Files as every program of the kit handles them: checks on what a name is, the kit that holds
+// the running program, and outputs that replace their target only once they are complete.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+bool is_directory(const std::string& path);
+bool is_regular_file(const std::string& path);
+
+// The kit that holds the running executable: the parent of the directory it is in
+// (<kit>/bin/tool gives <kit>), if the host can tell.
+std::optional<std::string> own_kit();
+
+// An output that is written to a temporary file beside its target and renamed over the target
+// by commit(), so that a reader never sees it half-written and a failed run leaves the previous
+// file, or none. A file that is not committed is removed when this is destroyed. A target that
+// is a symbolic link keeps the link: the file it points to is replaced.
+class ReplacementFile {
+public:
+    // Opens the temporary file; on failure returns nothing and leaves errno set. A target that
+    // exists but may not be written is refused with EACCES, as opening it would be.
+    static std::optional<ReplacementFile> open(const std::string& target);
+
+    ReplacementFile(ReplacementFile&& other) noexcept;
+    ReplacementFile& operator=(ReplacementFile&& other) noexcept;
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+    ~ReplacementFile();
+
+    std::FILE* stream() const { return stream_; }
+    const std::string& target() const { return target_; }
+
+    // Flushes, closes and renames over the target. False, with errno set, when any write
+    // failed or the rename did; the temporary file is removed then and the target is as it was.
+    bool commit();
+
+    // Drops the temporary file; the target is left as it was.
+    void abandon();
+
+private:
+    ReplacementFile(std::string target, std::string temporary, std::FILE* stream)
+        : target_(std::move(target)), temporary_(std::move(temporary)), stream_(stream) {}
+
+    std::string target_;    // the file that commit() replaces (a link's destination)
+    std::string temporary_; // the file being written, in the target's directory
+    std::FILE* stream_ = nullptr;
+};
+
+// Writes data as the whole new content of path, through a ReplacementFile. False, with errno
+// set, on failure; path is then as it was.
+bool replace_file(const std::string& path, std::string_view data);
+
+} // namespace kit
