@@ -61,6 +61,12 @@ std::optional<ReplacementFile> ReplacementFile::open(const std::string& path) {
         return std::nullopt;
     }
     if (exists && access(target.c_str(), W_OK) != 0) return std::nullopt;
+    // A device or a pipe cannot be replaced, and renaming over one would destroy it.
+    if (exists && !S_ISREG(st.st_mode)) {
+        std::FILE* stream = std::fopen(target.c_str(), "wb");
+        if (stream == nullptr) return std::nullopt;
+        return ReplacementFile(std::move(target), {}, stream);
+    }
     const std::size_t slash = target.rfind('/');
     const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -108,6 +114,10 @@ bool ReplacementFile::commit() {
     int error = errno;
     const bool closed = std::fclose(stream) == 0;
     if (written && !closed) error = errno;
+    if (in_place()) {
+        errno = error;
+        return written && closed;
+    }
     if (written && closed && std::rename(temporary_.c_str(), target_.c_str()) == 0) return true;
     if (written && closed) error = errno;
     unlink(temporary_.c_str());
@@ -118,7 +128,7 @@ bool ReplacementFile::commit() {
 void ReplacementFile::abandon() {
     if (stream_ == nullptr) return;
     std::fclose(std::exchange(stream_, nullptr));
-    unlink(temporary_.c_str());
+    if (!in_place()) unlink(temporary_.c_str());
 }
 
 bool replace_file(const std::string& path, std::string_view data) {

@@ -19,7 +19,8 @@ std::optional<std::string> own_kit();
 // An output that is written to a temporary file beside its target and renamed over the target
 // by commit(), so that a reader never sees it half-written and a failed run leaves the previous
 // file, or none. A file that is not committed is removed when this is destroyed. A target that
-// is a symbolic link keeps the link: the file it points to is replaced.
+// is a symbolic link keeps the link: the file it points to is replaced. A target that exists
+// but is no regular file (/dev/null, a terminal, a pipe) is written in place instead.
 class ReplacementFile {
 public:
     // Opens the temporary file; on failure returns nothing and leaves errno set. A target that
@@ -43,11 +44,14 @@ public:
     void abandon();
 
 private:
+    bool in_place() const { return temporary_.empty(); }
+
     ReplacementFile(std::string target, std::string temporary, std::FILE* stream)
         : target_(std::move(target)), temporary_(std::move(temporary)), stream_(stream) {}
 
     std::string target_;    // the file that commit() replaces (a link's destination)
-    std::string temporary_; // the file being written, in the target's directory
+    std::string temporary_; // the file being written, in the target's directory; empty when
+                            // the target itself is written
     std::FILE* stream_ = nullptr;
 };
 

@@ -90,6 +90,16 @@ TEST_F(ReplacementFileTest, AMissingDirectoryFails) {
     EXPECT_EQ(entries(), 0u);
 }
 
+// Renaming over a device would turn it into a plain file; it is written where it is.
+TEST_F(ReplacementFileTest, ADeviceIsWrittenInPlace) {
+    EXPECT_TRUE(kit::replace_file("/dev/null", "x"));
+    EXPECT_FALSE(kit::replace_file("/dev/full", "x"));
+    EXPECT_EQ(errno, ENOSPC);
+    for (const char* device : {"/dev/null", "/dev/full"}) {
+        EXPECT_TRUE(fs::is_character_file(device)) << device;
+    }
+}
+
 TEST(Files, KindsOfNames) {
     EXPECT_TRUE(kit::is_directory("/"));
     EXPECT_FALSE(kit::is_regular_file("/"));
