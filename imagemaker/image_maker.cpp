@@ -5,9 +5,11 @@
 #include "image.h"
 #include "messages.h"
 
-#include <algorithm>
+#include "files.h"
+#include "names.h"
+
 #include <memory>
-#include <sys/stat.h>
+#include <optional>
 
 namespace ruskan {
 namespace {
@@ -17,24 +19,12 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// A name written with DOS separators names the same file; messages show it as given.
-std::FILE* open_file(const std::string& name, const char* mode) {
-    std::string path = name;
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return std::fopen(path.c_str(), mode);
-}
-
-bool is_directory(std::FILE* file) {
-    struct stat info {};
-    return fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 bool write_image(const Image& image, std::FILE* file) {
     for (std::size_t k = 0; k < kBlockCount; ++k) {
         const auto& block = image.block(k);
         if (std::fwrite(block.data(), 1, block.size(), file) != block.size()) return false;
     }
-    return std::fflush(file) == 0;
+    return true;
 }
 
 Failure failure_of(HexStatus status) {
@@ -54,15 +44,16 @@ int report_usage(const std::string& program, std::FILE* console) {
     return report(console, program, Failure::Usage);
 }
 
+// The image goes to a file beside its target that replaces the target only once it is whole,
+// so every failure leaves the previous image, or none: never an empty or a partial one that
+// the next step could take for a program.
 int make_image(const Invocation& run, std::FILE* console) {
-    File output(open_file(run.image_path, "wb"));
-    if (!output || is_directory(output.get())) {
-        return report(console, run.program, Failure::CantOpen, {run.image_path});
-    }
-    File input(open_file(run.hex_path, "r"));
-    if (!input || is_directory(input.get())) {
-        return report(console, run.program, Failure::CantOpen, {run.hex_path});
-    }
+    std::optional<kit::ReplacementFile> output =
+        kit::ReplacementFile::open(kit::host_path(run.image_path));
+    if (!output) return report(console, run.program, Failure::CantOpen, {run.image_path});
+    const std::string hex_path = kit::host_path(run.hex_path);
+    File input(kit::is_directory(hex_path) ? nullptr : std::fopen(hex_path.c_str(), "r"));
+    if (!input) return report(console, run.program, Failure::CantOpen, {run.hex_path});
 
     Image image;
     if (std::optional<std::size_t> missing = image.allocate()) {
@@ -77,11 +68,7 @@ int make_image(const Invocation& run, std::FILE* console) {
     }
 
     image.fill_global_checksum();
-    bool written = write_image(image, output.get());
-    if (std::fclose(output.release()) != 0) written = false;
-    if (!written) {
-        // Never leave part of an image behind: the next step would take it for a whole one.
-        File truncated(open_file(run.image_path, "wb"));
+    if (!write_image(image, output->stream()) || !output->commit()) {
         return report(console, run.program, Failure::CantWrite, {run.image_path});
     }
     return 0;

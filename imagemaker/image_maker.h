@@ -8,7 +8,7 @@ namespace ruskan {
 
 struct Invocation {
     std::string program;    // the name the program was started by, for its messages
-    std::string image_path; // created first, and left empty on every failure
+    std::string image_path; // replaced only by a whole image
     std::string hex_path;
 };
 
