@@ -6,6 +6,8 @@
 #include "symbol_table.hpp"
 #include "value.hpp"
 
+#include "object_format.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,10 +26,9 @@ struct Area {
     int first_line = 0; // where it was first named
 };
 
-// Area flag bits of the object format.
-inline constexpr uint8_t kAreaOverlay = 0x04;
-inline constexpr uint8_t kAreaAbsolute = 0x08;
-inline constexpr uint8_t kAreaPaged = 0x10;
+using kit::object::kAreaAbsolute;
+using kit::object::kAreaOverlaid;
+using kit::object::kAreaPaged;
 
 enum class SymbolKind { Undefined, Label, Equate };
 

@@ -86,7 +86,7 @@ void area(Assembler& as, std::string_view operands) {
     }
     uint8_t flags = static_cast<uint8_t>(
         (absolute ? kAreaAbsolute : 0) |
-        ((overlay || (absolute && !concatenated)) ? kAreaOverlay : 0) | (paged ? kAreaPaged : 0));
+        ((overlay || (absolute && !concatenated)) ? kAreaOverlaid : 0) | (paged ? kAreaPaged : 0));
     for (size_t i = 0; i < as.areas.size(); ++i) {
         Area& a = as.areas[i];
         if (a.name != name) continue;

@@ -14,9 +14,9 @@ namespace okrand {
 
 namespace {
 
-// Longest name written into the object file, so that every line stays within what the linker
-// reads in one line.
-constexpr size_t kMaxObjectName = 100;
+// Longest name written into the object file: every line stays within what the linker reads
+// in one line, and the linker tells such names apart on all their characters.
+constexpr size_t kMaxObjectName = kit::object::kNameLimit;
 
 void run_pass(Assembler& as, std::string_view source, int pass) {
     as.pass = pass;

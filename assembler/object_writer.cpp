@@ -1,13 +1,14 @@
 #include "object_writer.hpp"
 
+#include "char_codes.h"
+
 namespace okrand {
 
 namespace {
 
 void append_hex(std::string& out, unsigned byte) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    const char field[3] = {' ', digits[(byte >> 4) & 0xF], digits[byte & 0xF]};
-    out.append(field, 3);
+    out += ' ';
+    kit::append_hex_byte(out, byte);
 }
 
 } // namespace

@@ -1,18 +1,19 @@
 // Text and relocation lines of the object file, built from pieces of code as pass 2 makes them.
 #pragma once
 
+#include "object_format.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace okrand {
 
-// Relocation mode bits of the object format.
-inline constexpr uint8_t kRelByte = 0x01;
-inline constexpr uint8_t kRelSymbol = 0x02;
-inline constexpr uint8_t kRelPcRelative = 0x04;
-inline constexpr uint8_t kRelTwoItems = 0x08; // byte field held as a word; its low byte is kept
-inline constexpr uint8_t kRelUnsigned = 0x10;
+using kit::object::kRelByte;
+using kit::object::kRelPcRelative;
+using kit::object::kRelSymbol;
+using kit::object::kRelTwoItems;
+using kit::object::kRelUnsigned;
 
 struct Fixup {
     uint8_t mode = 0;

@@ -1,5 +1,7 @@
 #include "text.hpp"
 
+#include "char_codes.h"
+
 namespace okrand {
 
 std::string_view trim(std::string_view s) {
@@ -33,48 +35,30 @@ bool equals_upper(std::string_view s, std::string_view upper) {
 
 namespace {
 
-int hex_digit(char c) {
-    if (is_digit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Reads one character of a constant or string at `pos`, escapes included.
+// Reads one character of a constant or string at `pos`, escapes included: the kit's common
+// ones and C's \a \v \e \xHH besides.
 std::optional<int> read_one(std::string_view s, size_t& pos) {
     if (pos >= s.size()) return std::nullopt;
     char c = s[pos++];
     if (c != '\\') return static_cast<unsigned char>(c);
     if (pos >= s.size()) return std::nullopt;
     char e = s[pos++];
+    if (auto code = kit::letter_escape(e)) return static_cast<int>(*code);
+    if (kit::is_octal_digit(e)) return static_cast<int>(kit::octal_escape(e, s, pos));
     switch (e) {
-    case 'n': return 10;
-    case 't': return 9;
-    case 'r': return 13;
-    case 'b': return 8;
-    case 'f': return 12;
     case 'a': return 7;
     case 'v': return 11;
     case 'e': return 27;
     case 'x': {
         int value = 0, digits = 0;
-        while (digits < 2 && pos < s.size() && hex_digit(s[pos]) >= 0) {
-            value = value * 16 + hex_digit(s[pos++]);
+        while (digits < 2 && pos < s.size() && kit::hex_digit(s[pos]) >= 0) {
+            value = value * 16 + kit::hex_digit(s[pos++]);
             ++digits;
         }
         if (digits == 0) return std::nullopt;
         return value;
     }
-    default:
-        if (e >= '0' && e <= '7') {
-            int value = e - '0', digits = 1;
-            while (digits < 3 && pos < s.size() && s[pos] >= '0' && s[pos] <= '7') {
-                value = value * 8 + (s[pos++] - '0');
-                ++digits;
-            }
-            return value & 0xFF;
-        }
-        return static_cast<unsigned char>(e);
+    default: return static_cast<unsigned char>(e);
     }
 }
 

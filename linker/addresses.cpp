@@ -8,11 +8,11 @@ namespace felvor {
 namespace {
 
 void lay_out(Linker& linker, Area& area) {
-    bool paged = (area.flags & area_paged) != 0;
+    bool paged = (area.flags & kit::object::kAreaPaged) != 0;
     if (paged && (area.address & 0xFF) != 0)
         warn(linker, "\n?Ostlak-W-Paged Area %.8s Boundary Error\n", area.name.text().c_str());
     std::uint16_t size = 0;
-    if ((area.flags & area_overlaid) != 0) {
+    if ((area.flags & kit::object::kAreaOverlaid) != 0) {
         for (Contribution* piece = area.contributions; piece; piece = piece->next) {
             piece->address = area.address;
             if (piece->size > size) size = piece->size;
@@ -53,7 +53,7 @@ void apply_base_definitions(Linker& linker) {
 void assign_addresses(Linker& linker) {
     std::uint16_t running = 0;
     for (Area* area = linker.first_area; area; area = area->next) {
-        if ((area->flags & area_absolute) != 0) {
+        if ((area->flags & kit::object::kAreaAbsolute) != 0) {
             lay_out(linker, *area);
             continue;
         }

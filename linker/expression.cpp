@@ -1,6 +1,8 @@
 // The evaluator of -b and -g expressions: precedence climbing over 16-bit unsigned values.
 #include "linker.h"
 
+#include "char_codes.h"
+
 namespace felvor {
 
 namespace {
@@ -31,20 +33,8 @@ unsigned constant_character(LineCursor& cursor) {
     if (c != '\\') return static_cast<unsigned char>(c);
     if (cursor.pos >= cursor.text.size()) return 255;
     c = cursor.get();
-    switch (c) {
-    case 'b': return 8;
-    case 'f': return 12;
-    case 'n': return 10;
-    case 'r': return 13;
-    case 't': return 9;
-    default: break;
-    }
-    if (c >= '0' && c <= '7') {
-        unsigned value = static_cast<unsigned>(c - '0');
-        for (int more = 0; more < 2 && cursor.peek() >= '0' && cursor.peek() <= '7'; ++more)
-            value = value * 8 + static_cast<unsigned>(cursor.get() - '0');
-        return value & 0xFF;
-    }
+    if (auto code = kit::letter_escape(c)) return *code;
+    if (kit::is_octal_digit(c)) return kit::octal_escape(c, cursor.text, cursor.pos);
     return static_cast<unsigned char>(c);
 }
 
@@ -76,8 +66,8 @@ unsigned number(LineCursor& cursor, char first) {
     }
     unsigned value = static_cast<unsigned>(first - '0');
     for (;;) {
-        int digit = digit_value(cursor.peek());
-        if (digit >= static_cast<int>(radix)) break;
+        int digit = kit::hex_digit(cursor.peek());
+        if (digit < 0 || digit >= static_cast<int>(radix)) break;
         cursor.get();
         value = (value * radix + static_cast<unsigned>(digit)) & 0xFFFFu;
     }

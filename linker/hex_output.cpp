@@ -1,17 +1,9 @@
 // Intel hex and S19 records, one data record per relocated text line.
 #include "linker.h"
 
+#include "char_codes.h"
+
 namespace felvor {
-
-namespace {
-
-void append_hex(std::string& text, unsigned byte) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    text += digits[(byte >> 4) & 0xF];
-    text += digits[byte & 0xF];
-}
-
-} // namespace
 
 void write_data_record(Linker& linker) {
     TextBuffer& text = linker.text;
@@ -26,7 +18,7 @@ void write_data_record(Linker& linker) {
         unsigned byte = text.value[i] & 0xFFu;
         ++kept;
         sum += byte;
-        append_hex(items, byte);
+        kit::append_hex_byte(items, byte);
         if (i == 1 && linker.settings.format == OutputFormat::intel_hex) items += "00";
     }
     if (linker.settings.format == OutputFormat::intel_hex) {

@@ -6,6 +6,8 @@
 #include "arena.h"
 #include "io.h"
 
+#include "object_format.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -50,10 +52,6 @@ struct Module {
     Symbol** symbol_slots;
     Name name;
 };
-
-inline constexpr std::uint8_t area_overlaid = 0x04;
-inline constexpr std::uint8_t area_absolute = 0x08;
-inline constexpr std::uint8_t area_paged = 0x10;
 
 struct Area {
     Area* next;
@@ -201,7 +199,6 @@ std::string format_text(const char* format, ...) __attribute__((format(printf, 1
 // --- names.cpp: character classes, the name rule, areas and symbols.
 bool is_letter(char c);         // A to Z, a to z, $ . _
 bool is_name_character(char c); // letters and digits
-int digit_value(char c);        // 0 to 15 for a hexadecimal digit, above that for anything else
 Name read_name(LineCursor& cursor);
 std::string name_key(const Linker& linker, const Name& name);
 Symbol* find_symbol(Linker& linker, const Name& name);

@@ -56,9 +56,9 @@ void write_area(Linker& linker, TextSink& map, const Area& area,
     map.write(area.name.padded());
     map.write(area_numbers(linker, area));
     print(map, " = %6u. bytes ", area.size);
-    map.write((area.flags & area_absolute) != 0 ? "(ABS" : "(REL");
-    map.write((area.flags & area_overlaid) != 0 ? ",OVR" : ",CON");
-    bool paged = (area.flags & area_paged) != 0;
+    map.write((area.flags & kit::object::kAreaAbsolute) != 0 ? "(ABS" : "(REL");
+    map.write((area.flags & kit::object::kAreaOverlaid) != 0 ? ",OVR" : ",CON");
+    bool paged = (area.flags & kit::object::kAreaPaged) != 0;
     if (paged) map.write(",PAG");
     map.write(")");
     if (paged) {

@@ -31,13 +31,6 @@ bool is_name_character(char c) {
     return is_letter(c) || (c >= '0' && c <= '9');
 }
 
-int digit_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 99;
-}
-
 std::string Name::text() const {
     std::size_t length = 0;
     while (length < chars.size() && chars[length] != '\0') ++length;

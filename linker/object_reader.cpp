@@ -1,6 +1,8 @@
 // The object file reader: field readers, line reading and the dispatch of each line type.
 #include "linker.h"
 
+#include "char_codes.h"
+
 namespace felvor {
 
 namespace {
@@ -56,7 +58,7 @@ bool header_line(Linker& linker, LineCursor& cursor) {
     absolute_name.copy(absolute.chars.data(), absolute_name.size());
     Contribution* piece = add_contribution(linker, absolute);
     if (piece == nullptr) return fatal(linker, "Out of space!\n");
-    piece->area->flags = area_overlaid | area_absolute;
+    piece->area->flags = kit::object::kAreaOverlaid | kit::object::kAreaAbsolute;
     linker.current_contribution = piece;
     return true;
 }
@@ -134,8 +136,8 @@ std::uint16_t read_number(Linker& linker, LineCursor& cursor) {
     cursor.skip_blanks();
     unsigned value = 0;
     for (;;) {
-        int digit = digit_value(cursor.peek());
-        if (digit >= linker.line_radix) break;
+        int digit = kit::hex_digit(cursor.peek());
+        if (digit < 0 || digit >= linker.line_radix) break;
         cursor.get();
         value = (value * static_cast<unsigned>(linker.line_radix) + static_cast<unsigned>(digit)) &
                 0xFFFFu;

@@ -6,13 +6,7 @@ namespace felvor {
 
 namespace {
 
-constexpr unsigned mode_byte = 0x01;
-constexpr unsigned mode_symbol = 0x02;
-constexpr unsigned mode_pc_relative = 0x04;
-constexpr unsigned mode_two_items = 0x08;
-constexpr unsigned mode_unsigned = 0x10;
-constexpr unsigned mode_page_zero = 0x20;
-constexpr unsigned mode_paged = 0x40;
+using namespace kit::object;
 
 const char* const error_messages[] = {
     "",
@@ -61,7 +55,7 @@ void report_relocation_error(Linker& linker, int error, const RelocationErrorRec
     std::string text = format_text("\n?Ostlak-W-%s", error_messages[error]);
     const Contribution* defining;
     std::uint16_t defined_value;
-    if ((record.mode & mode_symbol) != 0) {
+    if ((record.mode & kRelSymbol) != 0) {
         const Symbol* symbol = symbol_slot(module, record.reference);
         text += format_text(" for symbol  %.*s\n", 16, symbol->name.text().c_str());
         defining = symbol->contribution;
@@ -93,7 +87,7 @@ void leading_zeros(Linker& linker, LineCursor& cursor, const char* message) {
 // False when the slot is not one that the module filled.
 bool reference_value(Linker& linker, unsigned mode, std::uint16_t reference, std::uint16_t& value) {
     const Module& module = *linker.current_module;
-    if ((mode & mode_symbol) != 0) {
+    if ((mode & kRelSymbol) != 0) {
         const Symbol* symbol = symbol_slot(module, reference);
         if (symbol == nullptr) return false;
         value = absolute_value(*symbol);
@@ -129,7 +123,7 @@ bool read_group(Linker& linker, LineCursor& cursor, char letter, RelocationGroup
         return false;
     }
     if (!reference_value(linker, group.mode, group.reference, group.value)) {
-        warn(linker, "%c %s error\n", letter, (group.mode & mode_symbol) != 0 ? "symbol" : "area");
+        warn(linker, "%c %s error\n", letter, (group.mode & kRelSymbol) != 0 ? "symbol" : "area");
         return false;
     }
     return true;
@@ -192,19 +186,19 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
         std::uint16_t index = group.index;
         std::uint16_t reference = group.reference;
         std::uint16_t value = group.value;
-        bool byte = (mode & mode_byte) != 0;
-        bool two_items = !byte || (mode & mode_two_items) != 0;
+        bool byte = (mode & kRelByte) != 0;
+        bool two_items = !byte || (mode & kRelTwoItems) != 0;
         if (!field_fits(linker, index, two_items)) {
             warn(linker, "R index error\n");
             return;
         }
-        if ((mode & mode_pc_relative) != 0)
+        if ((mode & kRelPcRelative) != 0)
             value = static_cast<std::uint16_t>(value - (base + index - skipped + (byte ? 1 : 2)));
-        if ((mode & (mode_page_zero | mode_paged)) != 0)
+        if ((mode & (kRelPageZero | kRelPaged)) != 0)
             value = static_cast<std::uint16_t>(value - (page_address + linker.page.offset));
 
         std::uint16_t result;
-        if (byte && (mode & mode_two_items) != 0) {
+        if (byte && (mode & kRelTwoItems) != 0) {
             result = static_cast<std::uint16_t>(buffer_word(linker, index) + value);
             bool high_first = linker.byte_order == ByteOrder::high_first;
             std::size_t low_item = high_first ? index + 1u : index;
@@ -221,12 +215,12 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
         }
 
         int error = 0;
-        if (byte && (mode & mode_unsigned) != 0 && result > 0xFF) error = 1;
-        if (byte && (mode & mode_pc_relative) != 0 && result > 0x7F && result < 0xFF80) error = 2;
-        if ((mode & mode_page_zero) != 0 &&
+        if (byte && (mode & kRelUnsigned) != 0 && result > 0xFF) error = 1;
+        if (byte && (mode & kRelPcRelative) != 0 && result > 0x7F && result < 0xFF80) error = 2;
+        if ((mode & kRelPageZero) != 0 &&
             (result > 0xFF || page_address != 0 || linker.page.offset != 0))
             error = 3;
-        if ((mode & mode_paged) != 0 && result > 0xFF) error = 4;
+        if ((mode & kRelPaged) != 0 && result > 0xFF) error = 4;
         if (error != 0) {
             // The offset reported counts the item that this field itself dropped, if any.
             RelocationErrorRecord record{area_number, static_cast<std::uint16_t>(mode),

@@ -1,0 +1,29 @@
+// The relocatable object format as the assembler writes it and the linker reads it: the bits
+// of an area's flags and of a relocation's mode, and how long a name may be.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kit::object {
+
+// Area flags (the number after the A line's second keyword).
+inline constexpr std::uint8_t kAreaOverlaid = 0x04; // every contribution starts at the base
+inline constexpr std::uint8_t kAreaAbsolute = 0x08; // keeps its own address
+inline constexpr std::uint8_t kAreaPaged = 0x10;    // one 256-byte page
+
+// Relocation modes (the first number of each group of an R or P line).
+inline constexpr std::uint8_t kRelByte = 0x01;       // a byte field, else a word
+inline constexpr std::uint8_t kRelSymbol = 0x02;     // the reference is a symbol slot
+inline constexpr std::uint8_t kRelPcRelative = 0x04; // measured from the end of the field
+inline constexpr std::uint8_t kRelTwoItems = 0x08;   // a byte held as a word; its low byte kept
+inline constexpr std::uint8_t kRelUnsigned = 0x10;   // a byte whose result must stay below 256
+inline constexpr std::uint8_t kRelPageZero = 0x20;
+inline constexpr std::uint8_t kRelPaged = 0x40;
+
+// The longest area, symbol or module name: the assembler refuses a longer one, and the
+// linker tells names apart on this many characters, so no two names merge on the way. It
+// holds every name the compiler writes (16 characters and the leading '_') with room over.
+inline constexpr std::size_t kNameLimit = 100;
+
+} // namespace kit::object
