@@ -1,11 +1,11 @@
 // Run control: the command line, file selection, one file's compilation from header to summary,
 // and the error report.
 #include "compiler.h"
+#include "files.h"
+#include "names.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <sys/stat.h>
+#include <optional>
 
 namespace molvex {
 
@@ -44,9 +44,8 @@ namespace {
 // The type letter of a file argument: the last character after "x." or the first after "x.",
 // looked for in the last path component only.
 char type_letter(const std::string& name) {
-    std::size_t slash = name.find_last_of("/\\");
     std::string_view base(name);
-    if (slash != std::string::npos) base.remove_prefix(slash + 1);
+    base.remove_prefix(kit::component_start(kit::host_path(name)));
     std::size_t n = base.size();
     if (n >= 2 && base[n - 2] == '.') return base[n - 1];
     if (n >= 4 && base[n - 4] == '.') return base[n - 3];
@@ -57,19 +56,6 @@ bool ends_with(const std::string& s, std::string_view tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// The output name: the last path component cut after its first ".", then "s".
-std::string output_name(const std::string& input) {
-    std::size_t base = input.rfind('/');
-    base = base == std::string::npos ? 0 : base + 1;
-    std::size_t dot = input.find('.', base);
-    return input.substr(0, dot + 1) + "s";
-}
-
-bool is_directory(const std::string& name) {
-    struct stat st {};
-    return stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 enum class FileResult { compiled, failed, stop_run };
 
 FileResult compile_file(const Options& options, const std::string& name, TextOut& console) {
@@ -77,17 +63,16 @@ FileResult compile_file(const Options& options, const std::string& name, TextOut
     console.write(name);
     console.write("...\n");
     if (!ends_with(name, ".c") && !ends_with(name, ".cpp")) return FileResult::stop_run;
-    // A DOS path still names the file: a backslash separates directories like "/".
-    std::string path = name;
-    std::replace(path.begin(), path.end(), '\\', '/');
-    std::FILE* input = is_directory(path) ? nullptr : std::fopen(path.c_str(), "rb");
+    // The source is opened before the output is touched, so a bad name costs no file.
+    const std::string path = kit::host_path(name);
+    std::FILE* input = kit::is_directory(path) ? nullptr : std::fopen(path.c_str(), "rb");
     if (input == nullptr) {
         console.write("Open failure\n");
         return FileResult::stop_run;
     }
-    std::string out_name = output_name(path);
-    std::FILE* output = std::fopen(out_name.c_str(), "wb");
-    if (output == nullptr) {
+    std::optional<kit::ReplacementFile> output =
+        kit::ReplacementFile::open(kit::with_extension(path, "s"));
+    if (!output) {
         std::fclose(input);
         console.write("Open failure\n");
         return FileResult::stop_run;
@@ -97,21 +82,21 @@ FileResult compile_file(const Options& options, const std::string& name, TextOut
     bool read = true;
     {
         TextIn in(input);
-        TextOut out(output);
+        TextOut out(output->stream());
         Compiler compiler(options, console);
         errors = compiler.compile(name, in, out);
         written = out.flush();
         read = !in.failed();
     }
     std::fclose(input);
-    if (std::fclose(output) != 0) written = false;
     if (!read) {
         // Only part of the source was compiled: the output must not pass for the whole.
+        output->abandon();
         console.write("Read failure\n");
         return FileResult::stop_run;
     }
-    if (!written) {
-        // A short output file would look like a compiled one to the next program.
+    // A file with errors is written whole too: it holds the error report.
+    if (!written || !output->commit()) {
         console.write("Write failure\n");
         return FileResult::stop_run;
     }

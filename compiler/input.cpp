@@ -19,6 +19,7 @@ void Compiler::read_line() {
         clear_line();
         int length = 0;
         bool too_long = false;
+        int null_at = -1;
         for (;;) {
             int c = in_->get();
             if (c < 0) {
@@ -31,8 +32,15 @@ void Compiler::read_line() {
                 too_long = true;
                 continue;
             }
+            // C text holds no NUL; taken for the end of the line it would drop the code after
+            // it, so it is reported and read as a blank.
+            if (c == 0) {
+                if (null_at < 0) null_at = length;
+                c = ' ';
+            }
             raw_line_[length] = static_cast<char>(c);
-            line_[length++] = static_cast<char>(c & 0x7F);
+            // 0x80 would read as the end of the line too; it is no C character either.
+            line_[length++] = static_cast<char>((c & 0x7F) == 0 ? 0x7F : c & 0x7F);
         }
         line_[length] = 0;
         raw_line_[length] = 0;
@@ -47,6 +55,11 @@ void Compiler::read_line() {
             report_error("line too long");
             clear_line();
             return;
+        }
+        if (null_at >= 0) {
+            line_pos_ = null_at;
+            report_error("null character in source");
+            line_pos_ = 0;
         }
         // The preprocessor writes a line marker wherever it dropped lines: before a local
         // declaration after a comment, inside a statement written over several lines. It is no

@@ -26,11 +26,7 @@ std::string cut_extension(std::string_view name) {
 }
 
 std::string compiler_output(std::string_view name) {
-    const std::size_t slash = name.rfind('/');
-    const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
-    const std::size_t dot = name.find('.', start);
-    if (dot == std::string_view::npos) return std::string(name) + ".s";
-    return std::string(name.substr(0, dot)) + ".s";
+    return cut_extension(name) + ".s";
 }
 
 namespace {

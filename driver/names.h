@@ -30,8 +30,8 @@ std::size_t extension_dot(std::string_view name);
 // The name without its extension and dot (unchanged when it has none).
 std::string cut_extension(std::string_view name);
 
-// The assembly file the compiler writes for the preprocessed file `name`: the last path
-// component cut after its first dot, then "s" (game.v2.cpp gives game.s).
+// The assembly file the compiler writes for the preprocessed file `name`: its extension
+// replaced by "s" (game.v2.cpp gives game.v2.s).
 std::string compiler_output(std::string_view name);
 
 // The file's type by its extension, compared without regard to case.

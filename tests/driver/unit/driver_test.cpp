@@ -117,9 +117,9 @@ TEST(Driver, AssemblesWhatTheCompilerWrote) {
     EXPECT_EQ(run_driver({"tavrin", "-s", "game.v2.c", "v.d/x.y.cpp"}, host), 0);
     EXPECT_EQ(host.command_lines(), "bin/prendu game.v2.c game.v2.cpp\n"
                                     "bin/molvex game.v2.cpp\n"
-                                    "bin/okrand -lo game.s\n"
+                                    "bin/okrand -lo game.v2.s\n"
                                     "bin/molvex v.d/x.y.cpp\n"
-                                    "bin/okrand -lo v.d/x.s\n");
+                                    "bin/okrand -lo v.d/x.y.s\n");
 }
 
 TEST(Driver, FailedFileIsSkippedAndTheRunFails) {

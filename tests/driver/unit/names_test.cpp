@@ -50,7 +50,7 @@ TEST(Names, HostPath) {
 
 TEST(Names, CompilerOutput) {
     EXPECT_EQ(compiler_output("main.cpp"), "main.s");
-    EXPECT_EQ(compiler_output("game.v2.cpp"), "game.s");
+    EXPECT_EQ(compiler_output("game.v2.cpp"), "game.v2.s");
     EXPECT_EQ(compiler_output("my.dir/x.cpp"), "my.dir/x.s");
 }
 

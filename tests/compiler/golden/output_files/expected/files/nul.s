@@ -1,0 +1,42 @@
+	; Quarnel Z80 for GameBoy.
+	; Coder   : 
+	; Version : 
+	; Date    : 
+
+	; Standard subroutines.
+
+	.globl	.gchar,.gint,.pchar,.pint,.bool
+	.globl	.sxt
+	.globl	.or,.and,.xor
+	.globl	.eq,.ne,.gt,.le,.ge,.lt,.uge,.ult,.ugt,.ule
+	.globl	.asr,.asl
+	.globl	.sub,.neg,.com,.lneg,.mul,.div
+	.globl	.case
+
+	.title	nul
+	.module	nul
+
+	.area	_CODE
+; int a;   int b;
+;        ^
+; ******  null character in source  ******
+_main:
+
+		LD	HL,(_b)
+	JP	.1
+.1:
+
+	RET
+	.area	_DATA
+	.globl	_a
+	.area	_BSS
+_a:
+	.ds	2
+	.globl	_b
+_b:
+	.ds	2
+	.globl	_main
+
+; 1 error(s) in compilation
+; literal pool : 0
+; global pool : 66
