@@ -20,6 +20,13 @@ bool is_regular_file(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool same_file(const std::string& a, const std::string& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 std::optional<std::string> own_kit() {
     std::string buffer(PATH_MAX, '\0');
     const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());

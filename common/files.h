@@ -12,6 +12,10 @@ namespace kit {
 bool is_directory(const std::string& path);
 bool is_regular_file(const std::string& path);
 
+// Whether both names lead to one existing file (through links, other spellings or a hard
+// link), so that writing one would destroy the other.
+bool same_file(const std::string& a, const std::string& b);
+
 // The kit that holds the running executable: the parent of the directory it is in
 // (<kit>/bin/tool gives <kit>), if the host can tell.
 std::optional<std::string> own_kit();

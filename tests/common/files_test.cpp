@@ -100,6 +100,19 @@ TEST_F(ReplacementFileTest, ADeviceIsWrittenInPlace) {
     }
 }
 
+TEST_F(ReplacementFileTest, SameFileByIdentityNotSpelling) {
+    write(path("a"), "x");
+    write(path("b"), "x");
+    fs::create_symlink(path("a"), path("link"));
+    fs::create_hard_link(path("a"), path("hard"));
+    EXPECT_TRUE(kit::same_file(path("a"), path("a")));
+    EXPECT_TRUE(kit::same_file(path("a"), (dir / "." / "a").string()));
+    EXPECT_TRUE(kit::same_file(path("a"), path("link")));
+    EXPECT_TRUE(kit::same_file(path("hard"), path("link")));
+    EXPECT_FALSE(kit::same_file(path("a"), path("b")));
+    EXPECT_FALSE(kit::same_file(path("none"), path("none")));
+}
+
 TEST(Files, KindsOfNames) {
     EXPECT_TRUE(kit::is_directory("/"));
     EXPECT_FALSE(kit::is_regular_file("/"));

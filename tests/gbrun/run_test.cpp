@@ -45,11 +45,14 @@ protected:
         return path(name);
     }
 
-    // Arguments are single-quoted for the shell; none of them holds a quote.
-    Result run(const std::vector<std::string>& args) {
-        std::string command = "'" GBRUN_PROGRAM "'";
+    // Arguments are single-quoted for the shell; none of them holds a quote. The shell's
+    // prefix (limits, traps) comes before the program; standard output goes to stdout_path.
+    Result run(const std::vector<std::string>& args, const std::string& stdout_path = {},
+               const std::string& prefix = {}) {
+        std::string command = prefix + "'" GBRUN_PROGRAM "'";
         for (const std::string& arg : args) command += " '" + arg + "'";
-        command += " >'" + path("out") + "' 2>'" + path("err") + "' </dev/null";
+        const std::string out = stdout_path.empty() ? path("out") : stdout_path;
+        command += " >'" + out + "' 2>'" + path("err") + "' </dev/null";
         int raw = std::system(command.c_str());
         Result result;
         if (raw != -1 && WIFEXITED(raw)) result.status = WEXITSTATUS(raw);
@@ -255,6 +258,56 @@ TEST_F(GbrunTest, WritesAScreenshot) {
     r = run({"--png", path("no/such/dir/shot.png"), cart});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("shot.png"), std::string::npos) << r.err;
+}
+
+TEST_F(GbrunTest, NeverWritesItsScreenshotOverTheCartridge) {
+    std::string cart = save(screen_cartridge());
+    const std::string image = slurp(cart);
+    fs::create_symlink(cart, path("link.gb"));
+    fs::create_hard_link(cart, path("hard.gb"));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {cart, cart},
+        {path("./cart.gb"), cart},
+        {path("link.gb"), cart},
+        {cart, path("link.gb")},
+        {path("hard.gb"), cart},
+    };
+    for (const auto& [png, cartridge] : cases) {
+        Result r = run({"--text", "--png", png, cartridge});
+        EXPECT_EQ(r.status, 2) << png << " " << cartridge;
+        EXPECT_EQ(r.out, "") << png;
+        EXPECT_NE(r.err.find("would overwrite the cartridge"), std::string::npos) << r.err;
+        EXPECT_EQ(slurp(cart), image) << png;
+    }
+    EXPECT_TRUE(fs::is_symlink(path("link.gb")));
+}
+
+TEST_F(GbrunTest, AReportThatCannotBeWrittenIsAnError) {
+    std::string cart = save(screen_cartridge());
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--text", cart},
+                                                 {"--dump", "C000:10", cart},
+                                                 {"--cycles", cart},
+                                                 {"--help"}}) {
+        Result r = run(args, "/dev/full");
+        EXPECT_EQ(r.status, 2) << args.front();
+        EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(run({cart}, "/dev/full").status, 42); // nothing to write: nothing lost
+}
+
+TEST_F(GbrunTest, AScreenshotThatCannotBeWrittenLeavesThePreviousOne) {
+    std::string cart = save(screen_cartridge());
+    std::ofstream(path("shot.png")) << "an earlier screenshot";
+    Result r = run({"--png", path("shot.png"), cart}, {}, "trap '' XFSZ; ulimit -f 0; ");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(slurp(path("shot.png")), "an earlier screenshot");
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(dir_)) files += entry.is_regular_file();
+    EXPECT_EQ(files, 4u) << "cart.gb, shot.png, out and err, no temporary";
+
+    r = run({"--png", "/dev/full", cart});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 // Turns the screen on over a blank map whose tile is all colour 0, shown white, waits for

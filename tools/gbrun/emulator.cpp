@@ -1,5 +1,7 @@
 #include "emulator.h"
 
+#include "files.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +11,7 @@
 #include <mgba/core/log.h>
 #include <mgba/core/timing.h>
 #include <mgba/internal/sm83/sm83.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gbrun {
 namespace {
@@ -30,12 +32,11 @@ constexpr int kCurrentBank = -1;
 
 bool Emulator::load(const std::string& path, std::string& error) {
     mLogSetDefaultLogger(&quiet_logger);
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
+    if (access(path.c_str(), R_OK) != 0) {
         error = "cannot open cartridge " + path + ": " + std::strerror(errno);
         return false;
     }
-    if (!S_ISREG(info.st_mode)) {
+    if (!kit::is_regular_file(path)) {
         error = "cannot load cartridge " + path + ": not a regular file";
         return false;
     }

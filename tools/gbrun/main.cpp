@@ -2,7 +2,9 @@
 #include "options.h"
 #include "runner.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,10 @@ int main(int argc, char** argv) {
     gbrun::ParseResult parsed = gbrun::parse_options(args, options);
     if (parsed.help) {
         std::fputs(gbrun::usage_text().data(), stdout);
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fprintf(stderr, "gbrun: cannot write the usage: %s\n", std::strerror(errno));
+            return gbrun::kStatusCannotRun;
+        }
         return 0;
     }
     if (!parsed.ok) {

@@ -97,8 +97,8 @@ std::string_view usage_text() {
            "                             joined by +) from FRAME (counted from 0 at reset) for\n"
            "                             HOLD frames (default 10)\n"
            "  --cycles                   print the cycles and frames until the exit record\n"
-           "exit status: main's value (low byte), 124 on a time-out, 2 for bad arguments or a\n"
-           "cartridge that cannot be loaded\n";
+           "exit status: main's value (low byte), 124 on a time-out, 2 for bad arguments, a\n"
+           "cartridge that cannot be loaded, or output that cannot be written\n";
 }
 
 ParseResult parse_options(const std::vector<std::string_view>& args, Options& options) {

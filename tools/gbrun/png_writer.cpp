@@ -1,9 +1,12 @@
 #include "png_writer.h"
 
+#include "files.h"
+
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <png.h>
 
 namespace gbrun {
@@ -51,15 +54,17 @@ bool write_png(const std::string& path, const std::vector<std::uint32_t>& pixels
     std::vector<png_bytep> rows;
     for (unsigned y = 0; y < height; ++y) rows.push_back(bytes.data() + y * width * 3);
 
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    // Written beside the target and renamed over it when whole: a failure leaves the old one.
+    std::optional<kit::ReplacementFile> file = kit::ReplacementFile::open(path);
     if (!file) {
         error = "cannot create " + path + ": " + std::strerror(errno);
         return false;
     }
-    bool written = write_rows(file, rows.data(), width, height);
-    if (std::fclose(file) != 0) written = false;
-    if (!written) error = "cannot write " + path;
-    return written;
+    if (!write_rows(file->stream(), rows.data(), width, height) || !file->commit()) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 } // namespace gbrun

@@ -4,6 +4,11 @@
 #include "png_writer.h"
 #include "report.h"
 
+#include "files.h"
+#include "names.h"
+
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -91,17 +96,18 @@ Outcome run(Emulator& emulator, const Options& options) {
     return outcome;
 }
 
-} // namespace
+// A screenshot written over the cartridge would destroy it: refused whatever the spelling.
+bool writes_over_cartridge(const Options& options) {
+    if (options.png_path.empty()) return false;
+    const std::string png = kit::host_path(options.png_path);
+    const std::string cartridge = kit::host_path(options.cartridge);
+    return png == cartridge || kit::same_file(png, cartridge);
+}
 
-int run_cartridge(const Options& options, std::FILE* out, std::FILE* err) {
-    Emulator emulator;
-    std::string error;
-    if (!emulator.load(options.cartridge, error)) {
-        std::fprintf(err, "gbrun: %s\n", error.c_str());
-        return kStatusCannotRun;
-    }
-    Outcome outcome = run(emulator, options);
-
+// The text, the dumps and the cycle count, in that order; false when they could not all be
+// written.
+bool write_report(Emulator& emulator, const Options& options, const Outcome& outcome,
+                  std::FILE* out) {
     MemoryReader read = [&emulator](std::uint16_t address) { return emulator.read(address); };
     if (options.text) std::fputs(screen_text(read).c_str(), out);
     for (const Dump& dump : options.dumps) {
@@ -112,10 +118,31 @@ int run_cartridge(const Options& options, std::FILE* out, std::FILE* err) {
                      static_cast<unsigned long long>(outcome.cycles),
                      static_cast<unsigned long>(outcome.frames));
     }
-    std::fflush(out);
+    return std::fflush(out) == 0 && std::ferror(out) == 0;
+}
 
-    if (!options.png_path.empty() &&
-        !write_png(options.png_path, outcome.picture, kScreenWidth, kScreenHeight, error)) {
+} // namespace
+
+int run_cartridge(const Options& options, std::FILE* out, std::FILE* err) {
+    if (writes_over_cartridge(options)) {
+        std::fprintf(err, "gbrun: the screenshot %s would overwrite the cartridge %s\n",
+                     options.png_path.c_str(), options.cartridge.c_str());
+        return kStatusCannotRun;
+    }
+    Emulator emulator;
+    std::string error;
+    if (!emulator.load(kit::host_path(options.cartridge), error)) {
+        std::fprintf(err, "gbrun: %s\n", error.c_str());
+        return kStatusCannotRun;
+    }
+    Outcome outcome = run(emulator, options);
+
+    if (!write_report(emulator, options, outcome, out)) {
+        std::fprintf(err, "gbrun: cannot write the report: %s\n", std::strerror(errno));
+        return kStatusCannotRun;
+    }
+    if (!options.png_path.empty() && !write_png(kit::host_path(options.png_path), outcome.picture,
+                                                kScreenWidth, kScreenHeight, error)) {
         std::fprintf(err, "gbrun: %s\n", error.c_str());
         return kStatusCannotRun;
     }
