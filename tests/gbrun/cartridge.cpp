@@ -1,5 +1,7 @@
 #include "cartridge.h"
 
+#include "layout.h"
+
 #include <array>
 #include <fstream>
 #include <stdexcept>
@@ -79,9 +81,9 @@ void Cartridge::wait_until(std::uint8_t io, std::uint8_t mask, std::uint8_t valu
 }
 
 void Cartridge::exit_with(std::uint16_t value) {
-    store(0xFFFE, high(value));
-    store(0xFFFD, low(value));
-    store(0xFFFC, 0xA5);
+    store(kit::layout::kExitValue + 1, high(value));
+    store(kit::layout::kExitValue, low(value));
+    store(kit::layout::kExitMark, kit::layout::kExitDone);
     loop_forever();
 }
 

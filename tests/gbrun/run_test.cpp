@@ -2,6 +2,10 @@
 // cycle counts, screenshots and bad arguments.
 #include "cartridge.h"
 
+#include "layout.h"
+
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -120,10 +124,17 @@ TEST_F(GbrunTest, TimesOutWithoutAnExitRecord) {
 
 TEST_F(GbrunTest, PrintsTextThenDumpsThenCycles) {
     Cartridge c = screen_cartridge();
-    Result r = run({"--cycles", "--dump", "0xFFFC:0x3", "--text", "--dump", "103:12", save(c)});
+    // The exit record: the mark, then 42.
+    const auto mark = static_cast<unsigned>(kit::layout::kExitMark);
+    std::array<char, 32> record{};
+    std::snprintf(record.data(), record.size(), "%04X: %02x 2a 00\n", mark,
+                  static_cast<unsigned>(kit::layout::kExitDone));
+    std::array<char, 16> record_dump{};
+    std::snprintf(record_dump.data(), record_dump.size(), "0x%04X:0x3", mark);
+    Result r =
+        run({"--cycles", "--dump", record_dump.data(), "--text", "--dump", "103:12", save(c)});
     EXPECT_EQ(r.status, 42);
-    std::string expected = std::string(kScreenText) +
-                           "FFFC: a5 2a 00\n"
+    std::string expected = std::string(kScreenText) + record.data() +
                            "0103: 01 ce ed 66 66 cc 0d 00 0b 03 73 00 83 00 0c 00\n"
                            "0113: 0d 00\n"
                            "cycles: " +
@@ -202,7 +213,12 @@ Cartridge joypad_cartridge() {
     std::uint16_t wait_up = c.here();
     read_pad();
     c.jr_nz(wait_up);
-    c.emit({0x79, 0xE0, 0xFD, 0xAF, 0xE0, 0xFE, 0x3E, 0xA5, 0xE0, 0xFC}, 0);
+    // LD A,C; LDH (value),A; XOR A; LDH (value+1),A; LD A,done; LDH (mark),A
+    const auto value = static_cast<std::uint8_t>(kit::layout::kExitValue & 0xFF);
+    const auto mark = static_cast<std::uint8_t>(kit::layout::kExitMark & 0xFF);
+    c.emit({0x79, 0xE0, value, 0xAF, 0xE0, static_cast<std::uint8_t>(value + 1), 0x3E,
+            kit::layout::kExitDone, 0xE0, mark},
+           0);
     c.loop_forever();
     return c;
 }
