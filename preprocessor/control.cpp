@@ -1,15 +1,16 @@
 // Control lines: the directive table, the conditional stack, #include, #line, #pragma, #asm.
+#include "files.h"
 #include "format.h"
+#include "names.h"
 #include "preprocessor.h"
 
-#include <algorithm>
+#include <cerrno>
 
 namespace prendu {
 
 namespace {
 
 constexpr std::size_t MAX_CONDITIONALS = 31;
-constexpr std::size_t PATH_MAX_CHARS = 4095; // the host's path limit
 constexpr int MAX_INCLUDE_DEPTH = 200;
 
 constexpr uint8_t IF_OUTER_ACTIVE = 1;
@@ -41,11 +42,6 @@ Directive find_directive(const std::string& word) {
     for (const auto& d : directive_words)
         if (d.sum == sum) return word == d.word ? d.directive : Directive::None;
     return Directive::None;
-}
-
-std::string with_slashes(std::string name) {
-    std::replace(name.begin(), name.end(), '\\', '/');
-    return name;
 }
 
 } // namespace
@@ -246,7 +242,7 @@ void Preprocessor::do_line() {
         std::string rest = work_.substr(i);
         std::size_t last = rest.rfind('"');
         if (rest[0] == '"' && last != 0 && last != std::string::npos)
-            current_->line_name = rest.substr(1, last - 1);
+            current_->line_name = c_string_value(std::string_view(rest).substr(1, last - 1));
         else
             current_->line_name = rest;
     }
@@ -271,7 +267,7 @@ bool Preprocessor::do_include() {
 }
 
 bool Preprocessor::open_include(const std::string& given, bool quoted) {
-    const std::string name = with_slashes(given);
+    const std::string name = kit::host_path(given);
     const bool has_dir = name.find('/') != std::string::npos;
     if (quoted) {
         std::string path = name;
@@ -283,27 +279,37 @@ bool Preprocessor::open_include(const std::string& given, bool quoted) {
         if (try_open(path)) return true;
     }
     for (const std::string& prefix : include_dirs_)
-        if (try_open(has_dir ? name : with_slashes(prefix) + name)) return true;
+        if (try_open(has_dir ? name : kit::host_path(prefix) + name)) return true;
     return false;
 }
 
 bool Preprocessor::try_open(const std::string& path) {
-    if (path.size() >= PATH_MAX_CHARS) fatal("Filename work buffer overflow");
+    if (path.size() >= kit::kPathLimit) fatal("Filename work buffer overflow");
     auto cached = file_cache_.find(path);
     std::shared_ptr<const std::string> content;
     if (cached != file_cache_.end()) {
         content = cached->second;
     } else {
+        // A directory opens as a stream on this host but holds no text.
+        if (kit::is_directory(path)) return false;
         std::FILE* f = host_.open_read ? host_.open_read(path) : std::fopen(path.c_str(), "r");
         if (!f) return false;
-        if (is_directory(f)) {
-            std::fclose(f);
-            return false;
-        }
         auto text = std::make_shared<std::string>();
         char chunk[1 << 14];
         std::size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text->append(chunk, n);
+        errno = 0;
+        while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+            if (text->size() + n > FILE_LIMIT) {
+                std::fclose(f);
+                file_too_large(path);
+            }
+            text->append(chunk, n);
+        }
+        if (std::ferror(f)) {
+            const int error = errno;
+            std::fclose(f);
+            read_failure(path, error);
+        }
         std::fclose(f);
         content = text;
         file_cache_.emplace(path, content);

@@ -4,8 +4,8 @@
 #include "preprocessor.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace prendu {
 
@@ -16,12 +16,6 @@ constexpr std::size_t NAME_MAX_CHARS = 31;
 constexpr std::size_t WORK_BUFFER = 4096;
 
 } // namespace
-
-bool is_directory(std::FILE* f) {
-    struct stat st {};
-    const int fd = fileno(f);
-    return fd >= 0 && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 InputLevel::~InputLevel() {
     if (owns_file && file) std::fclose(file);
@@ -80,13 +74,23 @@ void Preprocessor::pop_level() {
 // 0 bytes are dropped since the buffer is 0-terminated.
 bool Preprocessor::read_file_line(InputLevel& level) {
     constexpr std::size_t READ_CHUNK = 1 << 15;
-    auto fill = [&level]() {
+    auto fill = [&]() {
         if (!level.file) return false;
         if (!level.read_buf)
             level.read_buf = std::make_unique_for_overwrite<unsigned char[]>(READ_CHUNK);
         level.buf = level.read_buf.get();
         level.buf_pos = 0;
+        errno = 0;
         level.buf_len = std::fread(level.read_buf.get(), 1, READ_CHUNK, level.file);
+        if (level.buf_len == 0 && std::ferror(level.file)) {
+            level.text[0] = 0;
+            read_failure(level.name, errno);
+        }
+        level.bytes_read += level.buf_len;
+        if (level.bytes_read > FILE_LIMIT) {
+            level.text[0] = 0;
+            file_too_large(level.name);
+        }
         return level.buf_len > 0;
     };
     unsigned char* line = level.text.data();
@@ -116,6 +120,16 @@ bool Preprocessor::read_file_line(InputLevel& level) {
     line[n] = 0;
     level.read_pos = 0;
     return n > 0;
+}
+
+void Preprocessor::read_failure(const std::string& name, int error) {
+    const std::string shown = name.empty() ? std::string("-") : name;
+    write_err(shown + ": " + std::strerror(error != 0 ? error : EIO) + "\n");
+    fatal(format("Can't read input file \"%s\"", shown));
+}
+
+void Preprocessor::file_too_large(const std::string& name) {
+    fatal(format("Input file \"%s\" is larger than 64 MiB", name.empty() ? "-" : name));
 }
 
 void Preprocessor::lower_counter(int amount) {

@@ -1,5 +1,6 @@
 // The line loop: text lines with their macros expanded, line markers and empty lines that keep
 // the compiler's line count in step with the source, and #asm block lines.
+#include "format.h"
 #include "preprocessor.h"
 
 namespace prendu {
@@ -12,9 +13,8 @@ void Preprocessor::emit_line_marker() {
         const std::string& name = current_->shown_name();
         if (!last_marker_name_ || *last_marker_name_ != name) {
             last_marker_name_ = name;
-            out(" \"");
-            out(name);
-            out('"');
+            out(' ');
+            out(c_string_literal(name));
         }
     }
     out('\n');

@@ -100,7 +100,7 @@ bool Preprocessor::expand_macro(MacroEntry& e) {
     switch (e.arg_count) {
     case -3:
         if (const InputLevel* file = innermost_file())
-            push_text_level("\"" + file->shown_name() + "\"", "");
+            push_text_level(c_string_literal(file->shown_name()), "");
         return true;
     case -2: push_text_level(std::to_string(line_counter_), ""); return true;
     case -1: substitute_body(e); return true;

@@ -19,8 +19,6 @@ struct Host {
     std::string kit_include;
     // Opens a file for reading; the default uses fopen. Tests and the fuzzer replace it.
     std::function<std::FILE*(const std::string& path)> open_read;
-    // Creates the output file; the default uses fopen.
-    std::function<std::FILE*(const std::string& path)> open_write;
     // Limits for the fuzzer, whose inputs may ask for endless work (0: none). Reaching one is a
     // fatal error.
     std::size_t output_limit = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chars.h"
+#include "files.h"
 #include "prendu.h"
 
 #include <array>
@@ -19,8 +20,8 @@ namespace prendu {
 // Thrown by fatal() and caught by Preprocessor::run(); never leaves the library.
 struct FatalStop {};
 
-// A directory opens as a stream on this host but holds no text, so it is no source file.
-bool is_directory(std::FILE* f);
+// The largest source or header file taken, so that endless input such as a device ends.
+constexpr std::size_t FILE_LIMIT = std::size_t{64} << 20;
 
 // Bytes that input_char must look at closely: ends of text and lines, comment and continuation
 // starts, form feeds and the no-expand mark.
@@ -44,6 +45,7 @@ struct InputLevel {
     std::shared_ptr<const std::string> content;
     const unsigned char* buf = nullptr;
     std::size_t buf_pos = 0, buf_len = 0;
+    std::size_t bytes_read = 0; // from `file`
     bool is_file = false;
     bool owns_file = false;
     std::unique_ptr<InputLevel> outer;
@@ -106,6 +108,8 @@ private:
     void apply_option(const std::string& arg);
     void set_type_sizes(const std::string& arg);
     void define_from_command_line(const std::string& text);
+    std::FILE* open_input(const std::string& name);
+    bool open_output(const std::string& name, const std::string& input);
     bool finish_output();
 
     // Messages and output (report.cpp).
@@ -153,6 +157,8 @@ private:
     void push_text_level(std::string_view text, std::string name);
     void pop_level();
     bool read_file_line(InputLevel& level);
+    [[noreturn]] void read_failure(const std::string& name, int error);
+    [[noreturn]] void file_too_large(const std::string& name);
     bool at_file_level() const { return current_ && current_->is_file; }
     InputLevel* innermost_file() const;
     void read_name(int c);
@@ -213,7 +219,7 @@ private:
 
     // Output.
     std::FILE* out_file_ = nullptr;
-    bool owns_out_file_ = false;
+    std::optional<kit::ReplacementFile> out_replacement_; // a named output file
     std::string out_name_;
     std::string out_buf_;
     bool out_failed_ = false;

@@ -1,5 +1,7 @@
 // The command line, the options, the predefined names and the order of the run.
+#include "files.h"
 #include "format.h"
+#include "names.h"
 #include "preprocessor.h"
 
 #include <cerrno>
@@ -32,10 +34,8 @@ char option_letter(const std::string& arg) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-bool same_file(std::string input, const std::string& output) {
+bool same_file(const std::string& input, const std::string& output) {
     if (input == "-") return false;
-    for (char& c : input)
-        if (c == '\\') c = '/';
     struct stat a {
     }, b{};
     return stat(input.c_str(), &a) == 0 && stat(output.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
@@ -65,18 +65,21 @@ Preprocessor::Preprocessor(const Host& host)
 
 Preprocessor::~Preprocessor() {
     current_.reset();
-    if (owns_out_file_ && out_file_) std::fclose(out_file_);
 }
 
 int Preprocessor::run(const std::vector<std::string>& args) {
     try {
         return run_job(args);
     } catch (const FatalStop&) {
-        try {
-            flush_output();
-        } catch (const FatalStop&) {
+        // A file output is left as it was; a stream keeps what was written so far.
+        out_replacement_.reset();
+        if (out_file_ == host_.out) {
+            try {
+                flush_output();
+            } catch (const FatalStop&) {
+            }
+            if (out_file_) std::fflush(out_file_);
         }
-        if (out_file_) std::fflush(out_file_);
         return 1;
     } catch (const std::bad_alloc&) {
         // The request that failed has been given back, so the report can usually be built.
@@ -165,24 +168,65 @@ void Preprocessor::apply_option(const std::string& arg) {
     }
 }
 
-// Flushes and closes the output; a failed write is an error, never a silent success.
+// Flushes the output and puts a file output in place; a failed write is an error, never a
+// silent success, and leaves the previous file.
 bool Preprocessor::finish_output() {
     flush_output();
     bool ok = !out_failed_;
-    if (out_file_) {
-        if (std::fflush(out_file_) != 0) ok = false;
-        if (owns_out_file_) {
-            if (std::fclose(out_file_) != 0) ok = false;
-            out_file_ = nullptr;
-            owns_out_file_ = false;
+    int failure = out_failed_ ? EIO : 0;
+    if (out_replacement_) {
+        errno = 0;
+        if (ok && !out_replacement_->commit()) {
+            ok = false;
+            failure = errno != 0 ? errno : EIO;
         }
+        out_replacement_.reset();
+        out_file_ = nullptr;
+    } else if (out_file_ && std::fflush(out_file_) != 0) {
+        ok = false;
+        failure = errno != 0 ? errno : EIO;
     }
     if (!ok) {
         const std::string shown = out_name_.empty() ? std::string("-") : out_name_;
-        write_err(shown + ": " + std::strerror(errno != 0 ? errno : EIO) + "\n");
+        write_err(shown + ": " + std::strerror(failure) + "\n");
         error(format("Can't write output file \"%s\"", shown));
     }
     return ok;
+}
+
+// The input is opened and checked before the output is touched, so that a run that cannot
+// read leaves an existing output as it was.
+std::FILE* Preprocessor::open_input(const std::string& name) {
+    errno = 0;
+    std::FILE* in = nullptr;
+    if (kit::is_directory(name))
+        errno = EISDIR;
+    else
+        in = host_.open_read ? host_.open_read(name) : std::fopen(name.c_str(), "r");
+    if (!in) {
+        write_err(name + ": " + std::strerror(errno != 0 ? errno : ENOENT) + "\n");
+        error(format("Can't open input file \"%s\"", name));
+    }
+    return in;
+}
+
+bool Preprocessor::open_output(const std::string& name, const std::string& input) {
+    if (same_file(input, name)) {
+        // Replacing the output would destroy the input.
+        write_err(name + ": is also the input file\n");
+        error(format("Can't open output file \"%s\"", name));
+        return false;
+    }
+    errno = 0;
+    out_replacement_ = kit::ReplacementFile::open(name);
+    if (!out_replacement_) {
+        write_err(name + ": " + std::strerror(errno != 0 ? errno : ENOENT) + "\n");
+        error(format("Can't open output file \"%s\"", name));
+        return false;
+    }
+    out_file_ = out_replacement_->stream();
+    out_name_ = name;
+    return true;
 }
 
 int Preprocessor::run_job(const std::vector<std::string>& args) {
@@ -203,49 +247,19 @@ int Preprocessor::run_job(const std::vector<std::string>& args) {
         return 1;
     }
 
-    out_file_ = host_.out;
-    if (files.size() == 2 && files[1] != "-") {
-        std::string path = files[1];
-        for (char& c : path)
-            if (c == '\\') c = '/';
-        if (same_file(files[0], path)) {
-            // Creating the output would destroy the input before it is read.
-            write_err(path + ": is also the input file\n");
-            error(format("Can't open output file \"%s\"", path));
-            return 1;
-        }
-        errno = 0;
-        std::FILE* f = host_.open_write ? host_.open_write(path) : std::fopen(path.c_str(), "w");
-        if (!f) {
-            write_err(path + ": " + std::strerror(errno != 0 ? errno : ENOENT) + "\n");
-            error(format("Can't open output file \"%s\"", path));
-            return 1;
-        }
-        out_file_ = f;
-        owns_out_file_ = true;
-        out_name_ = path;
-    }
-
     std::FILE* in = host_.in;
     bool owns_in = false;
     std::string in_name;
     if (!files.empty() && files[0] != "-") {
-        in_name = files[0];
-        for (char& c : in_name)
-            if (c == '\\') c = '/';
-        errno = 0;
-        in = host_.open_read ? host_.open_read(in_name) : std::fopen(in_name.c_str(), "r");
-        if (in && is_directory(in)) {
-            std::fclose(in);
-            in = nullptr;
-            errno = EISDIR;
-        }
-        if (!in) {
-            write_err(in_name + ": " + std::strerror(errno != 0 ? errno : ENOENT) + "\n");
-            error(format("Can't open input file \"%s\"", in_name));
-            return 1;
-        }
+        in_name = kit::host_path(files[0]);
+        in = open_input(in_name);
+        if (!in) return 1;
         owns_in = true;
+    }
+    out_file_ = host_.out;
+    if (files.size() == 2 && files[1] != "-" && !open_output(kit::host_path(files[1]), in_name)) {
+        if (owns_in) std::fclose(in);
+        return 1;
     }
 
     include_dirs_.push_back("include/");

@@ -37,7 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return open_memory(header_b, sizeof header_b - 1);
         return nullptr;
     };
-    host.open_write = [](const std::string&) -> std::FILE* { return nullptr; };
     host.output_limit = 1u << 20;
     host.expansion_limit = 50000;
 

@@ -25,6 +25,22 @@ case("cli_directories", "mkdir dir.c && prendu dir.c; echo status $?; prendu in.
      **{"in.c": "#include <sys>\n", "include/sys/x.h": "int x;\n"})
 case("cli_write_failure_with_E", "prendu -E in.c /dev/full", **{"in.c": "int a;\n"})
 case("cli_empty_input", "prendu empty.c", **{"empty.c": ""})
+case("cli_missing_input_keeps_output",
+     "prendu missing.c keep.c; echo status $?; prendu -Ia/ -Ib/ -Ic/ -Id/ -Ie/ in.c keep.c",
+     **{"in.c": "int a;\n", "keep.c": "int kept;\n", "expected/files/keep.c": "int kept;\n"})
+case("cli_read_errors",
+     "ln -s /proc/self/mem mem.c && ln -s /proc/self/mem mem.h\n"
+     "prendu mem.c out.cpp; echo status $?\nprendu <&-; echo status $?\nprendu inc.c out.cpp",
+     **{"inc.c": "int before;\n#include \"mem.h\"\nint after;\n", "out.cpp": "previous\n",
+        "expected/files/out.cpp": "previous\n"})
+case("cli_endless_input",
+     "prendu in.c; echo status $?; prendu /dev/zero",
+     **{"in.c": "int before;\n#include \"/dev/zero\"\n"})
+case("cli_names_as_c_text",
+     "prendu 'x\"); return 99; puts(\".c'; prendu $'new\\nline.c'",
+     **{"x\"); return 99; puts(\".c": "char *f = __FILE__;\n#line 7 \"dir\\\\sub\\\"q.c\"\nchar *g = __FILE__;\n"
+                                         "#line 9 \"\\x41\\102\\tC\"\nchar *h = __FILE__;\n",
+        "new\nline.c": "char *n = __FILE__;\n"})
 
 # ---- options ------------------------------------------------------------------------------
 case("opt_define_undefine",
@@ -89,7 +105,7 @@ case("include_forms", "prendu in.c",
         "q.h": "int q;\n", "include/q.h": "int q_sys;\n"})
 case("include_missing_fatal", "prendu in.c out.cpp",
      **{"in.c": "int before;\n#include \"a.h\"\nint after;\n", "a.h": "int a;\n#include <missing.h>\n",
-        "expected/files/out.cpp": ""})
+        "out.cpp": "previous\n", "expected/files/out.cpp": "previous\n"})
 case("include_name_too_long", "prendu in.c",
      **{"in.c": "#include \"" + "x" * 4093 + ".h\"\n"})
 case("include_self_too_deep", "prendu in.c",
@@ -114,7 +130,7 @@ case("control_errors", "prendu in.c",
 case("nesting_31", "prendu in.c",
      **{"in.c": "#if 1\n" * 31 + "deep\n" + "#endif\n" * 31 + "#if 0\n" + "#ifdef X\n" * 30 + "#endif\n" * 30 + "#endif\nout\n"})
 case("nesting_32_fatal", "prendu in.c out.cpp",
-     **{"in.c": "before\n" + "#ifdef X\n#else\n" * 31 + "#ifndef X\n", "expected/files/out.cpp": ""})
+     **{"in.c": "before\n" + "#ifdef X\n#else\n" * 31 + "#ifndef X\n", "expected/absent": "out.cpp\n"})
 case("open_at_end", "prendu in.c", **{"in.c": "#if 1\n#if 0\nx\n"})
 
 # ---- macros -------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 // Behaviour that the golden cases cannot reach from a command line: the kit's own include
-// directory, output write failures, and line numbers beyond 16 bits.
+// directory, output write failures, read failures, line numbers beyond 16 bits, and the
+// writing and reading of file names as C strings.
+#include "format.h"
 #include "prendu.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,59 @@ TEST(PrenduHost, FailedOutputWriteIsAnError) {
     EXPECT_EQ(c.status, 1);
     EXPECT_NE(c.err.find("/dev/full: No space left on device\n"), std::string::npos) << c.err;
     EXPECT_NE(c.err.find("Can't write output file \"/dev/full\""), std::string::npos) << c.err;
+}
+
+TEST(PrenduHost, ReadFailureOfTheInputIsFatal) {
+    prendu::Host host;
+    std::FILE* directory = std::fopen("/", "r"); // opens, but every read fails
+    ASSERT_NE(directory, nullptr);
+    std::FILE* err = std::tmpfile();
+    host.in = directory;
+    host.out = nullptr;
+    host.err = err;
+    EXPECT_EQ(prendu::run({}, host), 1);
+    std::rewind(err);
+    std::string text;
+    for (int ch; (ch = std::fgetc(err)) != EOF;) text.push_back(static_cast<char>(ch));
+    EXPECT_NE(text.find("-: Is a directory\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Fatal error: Can't read input file \"-\""), std::string::npos) << text;
+    std::fclose(err);
+    std::fclose(directory);
+}
+
+TEST(PrenduNames, WrittenAsCStringLiterals) {
+    const struct {
+        std::string name, literal;
+    } cases[] = {
+        {"plain.c", "\"plain.c\""},
+        {"x\"); return 99; puts(\".c", "\"x\\\"); return 99; puts(\\\".c\""},
+        {"dir\\a.c", "\"dir\\\\a.c\""},
+        {"new\nline\r.c", "\"new\\nline\\r.c\""},
+        {"mark\x1e\x1d"
+         "1.c",
+         "\"mark\\036\\0351.c\""},
+        {"tab\t\x7f", "\"tab\\t\\177\""},
+        {"\xc3\x84.c", "\"\xc3\x84.c\""},
+    };
+    for (const auto& k : cases) {
+        EXPECT_EQ(prendu::c_string_literal(k.name), k.literal) << k.name;
+        const std::string& lit = k.literal;
+        EXPECT_EQ(prendu::c_string_value(std::string_view(lit).substr(1, lit.size() - 2)), k.name);
+    }
+}
+
+TEST(PrenduNames, ValueOfEscapes) {
+    const struct {
+        std::string content, value;
+    } cases[] = {
+        {"\\a\\b\\f\\n\\r\\t\\v", "\a\b\f\n\r\t\v"},
+        {"\\x41\\x4a2", "A\xa2"}, // every hex digit belongs to the escape
+        {"\\101\\0612", "A12"},
+        {"\\?\\'\\\"\\\\", "?'\"\\"},
+        {"\\q\\x", "qx"},
+        {"end\\", "end\\"},
+    };
+    for (const auto& k : cases) EXPECT_EQ(prendu::c_string_value(k.content), k.value) << k.content;
 }
 
 TEST(PrenduHost, LineNumbersGoBeyondSixteenBits) {

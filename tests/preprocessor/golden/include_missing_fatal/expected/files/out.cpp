@@ -1,5 +1,1 @@
-#line 1 "in.c"
-
-int before;
-#line 1 "a.h"
-int a;
+previous

@@ -1,0 +1,3 @@
+int before;
+#include "mem.h"
+int after;

@@ -1,3 +1,0 @@
-#line 1 "in.c"
-
-before
