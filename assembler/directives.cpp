@@ -142,6 +142,9 @@ void data_byte(Assembler& as, const Value& v) {
         p.push(static_cast<uint8_t>(v.addend));
         p.byte_count = 1;
     } else {
+        if (!fits_word(v.addend))
+            as.error("offset " + std::to_string(v.addend) +
+                     " from a relocatable value does not fit in a word");
         p.has_fixup = true;
         p.fixup.item = 0;
         p.fixup.mode = kRelByte | kRelTwoItems | kRelUnsigned;
@@ -161,9 +164,12 @@ void data_byte(Assembler& as, const Value& v) {
 void data_word(Assembler& as, const Value& v) {
     Piece p;
     if (is_constant(v)) {
-        if (v.addend < -32768 || v.addend > 0xFFFF)
+        if (!fits_word(v.addend))
             as.error("value " + std::to_string(v.addend) + " does not fit in a word");
     } else {
+        if (!fits_word(v.addend))
+            as.error("offset " + std::to_string(v.addend) +
+                     " from a relocatable value does not fit in a word");
         p.has_fixup = true;
         p.fixup.item = 0;
         p.fixup.mode = 0;

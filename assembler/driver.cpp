@@ -3,12 +3,15 @@
 #include "okrand.hpp"
 #include "text.hpp"
 
-#include <algorithm>
+#include "files.h"
+#include "names.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace okrand {
 
@@ -88,6 +91,9 @@ void check_module(Assembler& as) {
                           "name " + s.name.substr(0, 16) + "... is too long");
         if (s.global && s.kind == SymbolKind::Equate && s.value.kind == ValueKind::External)
             as.diag.error(s.def_line, "global '" + s.name + "' is defined by an external name");
+        else if (s.global && s.kind != SymbolKind::Undefined && !fits_word(s.value.addend))
+            as.diag.error(s.def_line, "value " + std::to_string(s.value.addend) + " of global '" +
+                                          s.name + "' does not fit in a word");
     }
     if (as.module_name.size() > kMaxObjectName)
         as.diag.error(as.module_line,
@@ -160,19 +166,11 @@ AssembleResult assemble(std::string_view source, std::string_view file_name, boo
     return result;
 }
 
-std::string output_name(std::string_view input, std::string_view extension) {
-    size_t slash = input.find_last_of('/');
-    size_t start = slash == std::string_view::npos ? 0 : slash + 1;
-    // Cut at the first dot of the last component, as the compiler names its output and the
-    // linker completes the names it is given, so a.b.s gives the a.rel that the link opens.
-    size_t dot = start + 1 < input.size() ? input.find('.', start + 1) : std::string_view::npos;
-    std::string name(input);
-    if (dot != std::string_view::npos) name.resize(dot);
-    name += extension;
-    return name;
-}
-
 namespace {
+
+// A source is read whole; this bounds the memory an endless input (a device, a pipe that never
+// ends) can take.
+constexpr size_t kSourceLimit = size_t{16} << 20;
 
 // Reads the whole source; a read error (a directory, say) is a failure, not an empty file.
 bool read_file(const std::string& path, std::string& text, std::ostream& err) {
@@ -183,10 +181,20 @@ bool read_file(const std::string& path, std::string& text, std::ostream& err) {
     }
     char chunk[65536];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, n);
+    bool too_big = false;
+    while (!too_big && (n = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
+        if (text.size() + n > kSourceLimit)
+            too_big = true;
+        else
+            text.append(chunk, n);
+    }
     bool failed = std::ferror(in) != 0;
     int error = errno;
     std::fclose(in);
+    if (too_big) {
+        err << "okrand: " << path << " is larger than " << kSourceLimit << " bytes\n";
+        return false;
+    }
     if (failed) {
         err << "okrand: cannot read " << path << ": " << std::strerror(error) << '\n';
         return false;
@@ -195,32 +203,32 @@ bool read_file(const std::string& path, std::string& text, std::ostream& err) {
 }
 
 bool write_file(const std::string& path, const std::string& text, std::ostream& err) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (out) out.close();
-    if (!out) {
-        err << "okrand: cannot write " << path << ": " << std::strerror(errno) << '\n';
-        std::remove(path.c_str());
-        return false;
-    }
-    return true;
+    if (kit::replace_file(path, text)) return true;
+    err << "okrand: cannot write " << path << ": " << std::strerror(errno) << '\n';
+    return false;
+}
+
+// A failed run must not leave an older object that the link would take for this one; only a
+// plain file of that name is removed, never a directory, a link or anything else.
+void remove_stale_object(const std::string& object_path) {
+    struct stat st {};
+    if (lstat(object_path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(object_path.c_str());
 }
 
 } // namespace
 
 int run(const RunOptions& options, std::ostream& err) {
     // A '\' in a name is a directory separator, so that DOS paths still build.
-    std::string input = options.input;
-    std::replace(input.begin(), input.end(), '\\', '/');
-    std::string object_path = output_name(input, ".rel");
-    std::string listing_path = output_name(input, ".lst");
-    if (object_path == input || listing_path == input) {
+    const std::string input = kit::host_path(options.input);
+    if (kit::has_extension(input, "rel") || kit::has_extension(input, "lst")) {
         err << "okrand: " << input << ": the source must not be named .rel or .lst\n";
         return 1;
     }
+    const std::string object_path = kit::with_extension(input, "rel");
+    const std::string listing_path = kit::with_extension(input, "lst");
     std::string source;
     if (!read_file(input, source, err)) {
-        if (options.object) std::remove(object_path.c_str()); // a stale object would be linked
+        if (options.object) remove_stale_object(object_path);
         return 1;
     }
 
@@ -232,7 +240,7 @@ int run(const RunOptions& options, std::ostream& err) {
         if (ok)
             ok = write_file(object_path, result.object, err);
         else
-            std::remove(object_path.c_str()); // a stale object would be linked
+            remove_stale_object(object_path);
     }
     return ok ? 0 : 1;
 }

@@ -1,9 +1,11 @@
-// Expressions: C operators and precedence over 32-bit values, with names that relocate. A
+// Expressions: C operators and precedence over 64-bit values, with names that relocate. A
 // relocatable value may only gain or lose a constant; the difference of two offsets in the same
-// area is a constant.
+// area is a constant. Nothing wraps: a result beyond 64 bits is an error, and every narrower
+// field checks the true value it is given.
 #include "assembler.hpp"
 #include "text.hpp"
 
+#include <cstdint>
 #include <string>
 
 namespace okrand {
@@ -42,7 +44,7 @@ private:
         while (pos_ < text_.size() && is_blank(text_[pos_])) ++pos_;
     }
 
-    static int32_t wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+    std::optional<Value> overflow() { return fail("value of expression does not fit in 64 bits"); }
 
     std::optional<Value> constant_op(char op, const Value& a, const Value& b) {
         if (!is_constant(a) || !is_constant(b))
@@ -50,10 +52,13 @@ private:
         int64_t x = a.addend, y = b.addend;
         int64_t r = 0;
         switch (op) {
-        case '*': r = x * y; break;
+        case '*':
+            if (__builtin_mul_overflow(x, y, &r)) return overflow();
+            break;
         case '/':
         case '%':
             if (y == 0) return fail("division by zero");
+            if (x == INT64_MIN && y == -1) return overflow();
             r = (op == '/') ? x / y : x % y;
             break;
         case '&': r = x & y; break;
@@ -61,15 +66,16 @@ private:
         case '^': r = x ^ y; break;
         case '<':
             if (y < 0) return fail("negative shift count");
-            r = (y >= 32) ? 0 : static_cast<int64_t>(static_cast<uint32_t>(x) << y);
+            if (x == 0) break;
+            if (y >= 63 || __builtin_mul_overflow(x, int64_t{1} << y, &r)) return overflow();
             break;
         case '>':
             if (y < 0) return fail("negative shift count");
-            r = (y >= 32) ? (x < 0 ? -1 : 0) : (x >> y);
+            r = (y >= 63) ? (x < 0 ? -1 : 0) : (x >> y);
             break;
         default: break;
         }
-        return Value{ValueKind::Constant, 0, wrap(r)};
+        return Value{ValueKind::Constant, 0, r};
     }
 
     // The binary operator at the cursor: its character ('<' and '>' stand for the shifts),
@@ -122,16 +128,21 @@ private:
     std::optional<Value> parse_or() { return parse_binary(1); }
 
     std::optional<Value> add(const Value& a, const Value& b) {
-        if (is_constant(b)) return Value{a.kind, a.index, wrap(int64_t{a.addend} + b.addend)};
-        if (is_constant(a)) return Value{b.kind, b.index, wrap(int64_t{a.addend} + b.addend)};
-        return fail("cannot add two relocatable values");
+        if (!is_constant(a) && !is_constant(b)) return fail("cannot add two relocatable values");
+        const Value& kept = is_constant(b) ? a : b;
+        int64_t sum = 0;
+        if (__builtin_add_overflow(a.addend, b.addend, &sum)) return overflow();
+        return Value{kept.kind, kept.index, sum};
     }
 
     std::optional<Value> subtract(const Value& a, const Value& b) {
-        if (is_constant(b)) return Value{a.kind, a.index, wrap(int64_t{a.addend} - b.addend)};
-        if (a.kind == b.kind && a.index == b.index)
-            return Value{ValueKind::Constant, 0, wrap(int64_t{a.addend} - b.addend)};
-        return fail("cannot subtract values of different areas or names");
+        bool same = a.kind == b.kind && a.index == b.index;
+        if (!is_constant(b) && !same)
+            return fail("cannot subtract values of different areas or names");
+        int64_t difference = 0;
+        if (__builtin_sub_overflow(a.addend, b.addend, &difference)) return overflow();
+        if (is_constant(b)) return Value{a.kind, a.index, difference};
+        return Value{ValueKind::Constant, 0, difference};
     }
 
     std::optional<Value> parse_unary() {
@@ -147,7 +158,8 @@ private:
             if (!is_constant(*v))
                 return fail(std::string("operator '") + op + "' needs a constant operand");
             int64_t x = v->addend;
-            return Value{ValueKind::Constant, 0, wrap(op == '-' ? -x : ~x)};
+            if (op == '-' && x == INT64_MIN) return overflow();
+            return Value{ValueKind::Constant, 0, op == '-' ? -x : ~x};
         }
         return parse_primary();
     }

@@ -101,7 +101,7 @@ public:
         auto v = evaluate(as_, expr);
         if (!v) return placeholder(1);
         if (is_constant(*v)) {
-            int32_t x = v->addend;
+            int64_t x = v->addend;
             bool ok;
             switch (use) {
             case ByteUse::Unsigned: ok = x >= -128 && x <= 255; break;
@@ -125,6 +125,7 @@ public:
             as_.error("a signed offset must be a constant");
             return placeholder(1);
         }
+        if (!offset_fits(*v)) return placeholder(1);
         uint8_t mode = kRelByte | kRelTwoItems | (use == ByteUse::Unsigned ? kRelUnsigned : 0);
         relocated(*v, mode);
         piece_.push(static_cast<uint8_t>(v->addend & 0xFF));
@@ -132,19 +133,20 @@ public:
         ++piece_.byte_count;
     }
 
-    void word_value(std::string_view expr, int32_t extra = 0) {
+    void word_value(std::string_view expr, int extra = 0) {
         if (as_.pass == 1) return placeholder(2);
         auto v = evaluate(as_, expr);
         if (!v) return placeholder(2);
-        v->addend += extra;
         if (is_constant(*v)) {
-            if (v->addend < -32768 || v->addend > 0xFFFF) {
+            if (!fits_word(v->addend) || !fits_word(v->addend + extra)) {
                 as_.error("value " + std::to_string(v->addend) + " does not fit in a word");
                 return placeholder(2);
             }
         } else {
+            if (!offset_fits(*v)) return placeholder(2);
             relocated(*v, 0);
         }
+        v->addend += extra;
         op(static_cast<uint8_t>(v->addend & 0xFF));
         op(static_cast<uint8_t>((v->addend >> 8) & 0xFF));
     }
@@ -159,7 +161,11 @@ public:
         uint32_t next = as_.statement_pc + piece_.byte_count + 1;
         if ((v->kind == ValueKind::AreaRelative && v->index == area) ||
             (is_constant(*v) && absolute_area)) {
-            int32_t d = v->addend - static_cast<int32_t>(next);
+            if (!fits_word(v->addend)) {
+                as_.error("relative jump to " + std::to_string(v->addend) + " is out of range");
+                return placeholder(1);
+            }
+            int64_t d = v->addend - static_cast<int64_t>(next);
             if (d < -128 || d > 127) {
                 if (as_.pass == 2)
                     as_.error("relative jump out of range (offset " + std::to_string(d) + ")");
@@ -172,6 +178,7 @@ public:
             as_.error("relative jump to an absolute address outside an absolute area");
             return placeholder(1);
         }
+        if (!offset_fits(*v)) return placeholder(1);
         relocated(*v, kRelByte | kRelTwoItems | kRelPcRelative);
         piece_.push(static_cast<uint8_t>(v->addend & 0xFF));
         piece_.push(static_cast<uint8_t>((v->addend >> 8) & 0xFF));
@@ -179,7 +186,7 @@ public:
     }
 
     // A constant known from earlier lines, for values that decide the size of the code.
-    std::optional<int32_t> early_constant(std::string_view expr) {
+    std::optional<int64_t> early_constant(std::string_view expr) {
         auto v = evaluate(as_, expr, true);
         if (!v) return std::nullopt;
         if (!is_constant(*v)) {
@@ -189,7 +196,7 @@ public:
         return v->addend;
     }
 
-    std::optional<int32_t> constant(std::string_view expr) {
+    std::optional<int64_t> constant(std::string_view expr) {
         if (as_.pass == 1) return std::nullopt;
         auto v = evaluate(as_, expr);
         if (!v) return std::nullopt;
@@ -211,6 +218,14 @@ private:
 
     void placeholder(int bytes) {
         for (int i = 0; i < bytes; ++i) op(0);
+    }
+
+    // A relocated field carries its added constant as a word; a larger one would be cut.
+    bool offset_fits(const Value& v) {
+        if (fits_word(v.addend)) return true;
+        as_.error("offset " + std::to_string(v.addend) +
+                  " from a relocatable value does not fit in a word");
+        return false;
     }
 
     void relocated(const Value& v, uint8_t mode) {
@@ -424,8 +439,8 @@ private:
     void hl_from_sp(std::string_view expr, bool allow_wide) {
         if (allow_wide) {
             auto k = e_.early_constant(expr);
-            int32_t value = k.value_or(0);
-            if (value < -32768 || value > 0xFFFF) {
+            int64_t value = k.value_or(0);
+            if (!fits_word(value)) {
                 as_.error("stack offset " + std::to_string(value) + " does not fit in a word");
                 value = 0;
             }
@@ -487,14 +502,14 @@ private:
         if (is_reg16(0, kRegHL)) return hl_from_sp(at(1).expr, true);
         if (!is_reg16(0, kRegSP)) return bad_operands();
         // As many ADD SP,e as the count needs, so HL and DE stay untouched.
-        int32_t k = e_.early_constant(at(1).expr).value_or(0);
-        if (k < -32768 || k > 0xFFFF) {
+        int64_t k = e_.early_constant(at(1).expr).value_or(0);
+        if (!fits_word(k)) {
             as_.error("stack adjustment " + std::to_string(k) + " does not fit in a word");
             return;
         }
         if (k > 32767) k -= 0x10000;
         while (k != 0) {
-            int32_t step = k > 127 ? 127 : k < -128 ? -128 : k;
+            int64_t step = k > 127 ? 127 : k < -128 ? -128 : k;
             e_.op(0xE8);
             e_.op(static_cast<uint8_t>(step));
             e_.done();

@@ -28,8 +28,4 @@ struct RunOptions {
 // Returns the exit status (0 success, 1 failure). Never throws, never exits.
 int run(const RunOptions& options, std::ostream& err);
 
-// The name of an output file: the extension of the last path component replaced by `extension`
-// (which includes its dot), or appended when there is none.
-std::string output_name(std::string_view input, std::string_view extension);
-
 } // namespace okrand

@@ -11,8 +11,13 @@ enum class ValueKind { Constant, AreaRelative, External };
 struct Value {
     ValueKind kind = ValueKind::Constant;
     int index = 0;      // area number, or symbol number of an external name
-    int32_t addend = 0; // the constant, or the offset
+    int64_t addend = 0; // the constant, or the offset; never wrapped
 };
+
+// Whether a value can be written as a word, signed or unsigned.
+inline bool fits_word(int64_t v) {
+    return v >= -32768 && v <= 0xFFFF;
+}
 
 inline bool is_constant(const Value& v) {
     return v.kind == ValueKind::Constant;

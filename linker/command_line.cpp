@@ -35,24 +35,6 @@ bool starts_file_name(char c) {
     return is_letter(c) || is_digit(c) || c == '/' || c == '\\';
 }
 
-std::string host_path(std::string_view name) {
-    std::string path(name);
-    for (char& c : path)
-        if (c == '\\') c = '/';
-    return path;
-}
-
-bool same_letters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 bool add_input(Linker& linker, std::string_view name) {
     InputFile* file = linker.pool.make<InputFile>();
     char* text = file != nullptr ? copy_text(linker, name) : nullptr;
@@ -69,7 +51,7 @@ bool add_input(Linker& linker, std::string_view name) {
 // Reads a link list file: one input name a line; empty lines and lines starting with '#'
 // are skipped.
 bool read_list_file(Linker& linker, const char* name) {
-    std::unique_ptr<ByteSource> source = linker.host.open_read(host_path(name));
+    std::unique_ptr<ByteSource> source = linker.host.open_read(kit::host_path(name));
     if (!source) return fatal(linker, "%s: cannot open.\n", name);
     LineReader reader(*source);
     std::string line;
@@ -113,21 +95,10 @@ void print_usage(Linker& linker) {
 }
 
 std::string complete_name(Linker& linker, std::string_view name, std::string_view extension) {
-    std::string path = host_path(name);
-    // The extension is looked for in the last path component only.
-    std::size_t component = path.rfind('/');
-    component = component == std::string::npos ? 0 : component + 1;
-    std::size_t dot = path.find('.', component);
-    std::string result;
-    if (dot != std::string::npos &&
-        same_letters(std::string_view(path).substr(dot + 1), extension)) {
-        // Only the letter case differs: the file keeps the spelling it was given.
-        result = path;
-    } else {
-        result = path.substr(0, dot);
-        result += '.';
-        result += extension;
-    }
+    std::string path = kit::host_path(name);
+    // Only the letter case differs: the file keeps the spelling it was given.
+    std::string result =
+        kit::has_extension(path, extension) ? path : kit::with_extension(path, extension);
     if (result.size() > path_limit) {
         fatal(linker, "%s: name longer than %zu characters.\n", result.c_str(), path_limit);
         return {};

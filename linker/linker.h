@@ -6,6 +6,7 @@
 #include "arena.h"
 #include "io.h"
 
+#include "names.h"
 #include "object_format.h"
 
 #include <array>
@@ -20,7 +21,7 @@ namespace felvor {
 inline constexpr const char* version = "V01.50";
 
 // The host's path limit, which bounds list-file lines and completed file names.
-inline constexpr std::size_t path_limit = 4095;
+inline constexpr std::size_t path_limit = kit::kPathLimit;
 
 // Object lines are read into a buffer of this many characters.
 inline constexpr std::size_t object_line_limit = 127;

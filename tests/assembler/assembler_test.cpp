@@ -142,6 +142,26 @@ TEST(Errors, EachFaultIsReportedOnceWithItsLine) {
         {"\tLDA\tHL,-0x8000*2(SP)", "stack offset -65536 does not fit in a word"},
         {"\tLD\tA,#1<<-1", "negative shift count"},
         {"\tJP\tNZ,", "empty operand"},
+        // Arithmetic never wraps: the true value is shown, also beyond 32 bits.
+        {"\tLD\tHL,#0x100*0x100*0x100*0x100+5", "value 4294967301 does not fit in a word"},
+        {"\tLD\tHL,#0x100*0x100*0x100*0x100+5-0x100*0x100*0x100*0x100", ""},
+        {"\tLD\tA,#1<<40", "value 1099511627776 does not fit in a byte"},
+        {"\tLD\tHL,#0xFFFF*0xFFFF*0xFFFF*0xFFFF*0xFFFF",
+         "value of expression does not fit in 64 bits"},
+        {"\tLD\tHL,#1<<63", "value of expression does not fit in 64 bits"},
+        {"\tLD\tHL,#-(0x4000*0x4000*0x4000*0x4000*0x40)*2",
+         "value -9223372036854775808 does not fit in a word"},
+        {"\tLD\tHL,#-(0x4000*0x4000*0x4000*0x4000*0x40)*2/-1",
+         "value of expression does not fit in 64 bits"},
+        {"\tLD\tHL,#-(0x4000*0x4000*0x4000*0x4000*0x40)*2%-1",
+         "value of expression does not fit in 64 bits"},
+        {"\tLD\tHL,#-(-(0x4000*0x4000*0x4000*0x4000*0x40)*2)",
+         "value of expression does not fit in 64 bits"},
+        {"\t.dw\t_x+0xFFFF*2", "offset 131070 from a relocatable value does not fit in a word"},
+        {"\tCALL\t_x+0x100*0x100*0x100*0x100", "offset 4294967296 from a relocatable value"},
+        {"\tLD\tA,#_x-0x100*0x100*0x100*0x100", "offset -4294967296 from a relocatable value"},
+        {"\tJR\t_x+0x100*0x100*0x100*0x100", "offset 4294967296 from a relocatable value"},
+        {"\t.globl\tbig\nbig\t=\t0xFFFF*2", "value 131070 of global 'big' does not fit in a word"},
     };
     for (const ErrorCase& c : cases) {
         std::string source(c.source, c.source + std::char_traits<char>::length(c.source));
@@ -173,15 +193,6 @@ TEST(Listing, ShowsAddressesBytesAndErrors) {
                          "0000  21 00r00r       2  start:\tLD\tHL,#start\n"
                          "                      3  \tFOO\n"
                          "*** error: unknown instruction 'FOO'\n");
-}
-
-TEST(OutputName, ExtensionOfTheLastComponentOnly) {
-    EXPECT_EQ(okrand::output_name("x.s", ".rel"), "x.rel");
-    EXPECT_EQ(okrand::output_name("dir.v2/x.asm", ".rel"), "dir.v2/x.rel");
-    EXPECT_EQ(okrand::output_name("dir.v2/x", ".lst"), "dir.v2/x.lst");
-    EXPECT_EQ(okrand::output_name("a.b.s", ".rel"), "a.rel");
-    EXPECT_EQ(okrand::output_name("dir.v2/x.y.asm", ".lst"), "dir.v2/x.lst");
-    EXPECT_EQ(okrand::output_name(".hidden", ".rel"), ".hidden.rel");
 }
 
 } // namespace

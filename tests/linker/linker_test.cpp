@@ -118,7 +118,10 @@ TEST(NameCompletion, LastComponentOnly) {
         {"x", "x.rel"},
         {"x.o", "x.rel"},
         {"x.", "x.rel"},
-        {"a.b.c", "a.rel"},
+        {"a.b.c", "a.b.rel"}, // the last dot of the last component, as every program cuts
+        {"level.v2.rel", "level.v2.rel"},
+        {".hidden", ".hidden.rel"},
+        {"x.REL", "x.REL"},
         {"../obj/x.rel", "../obj/x.rel"},
         {"../obj/x", "../obj/x.rel"},
         {"dir.d/x.o", "dir.d/x.rel"},
