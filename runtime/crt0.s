@@ -1,9 +1,9 @@
 ; Vectors, cartridge header and start-up code of every program.
 ;
 ; This module comes first in hovrel.rel, so its order of areas decides the layout of the
-; whole cartridge: the absolute area, then _CODE (linked at 0200), _DATA right behind it
-; in ROM, and _BSS (linked at C000) in work RAM. The empty area _BSSEND comes after every
-; module's _BSS, so its label is the first byte that no global takes.
+; whole cartridge: the absolute area, then _CODE (linked at the code base), _DATA right
+; behind it in ROM, and _BSS (linked at BSS_BASE) in work RAM. The empty area _BSSEND comes
+; after every module's _BSS, so its label is the first byte that no global takes.
 
 	.module	crt0
 	.area	_HEADER (ABS)
@@ -15,11 +15,15 @@
 	.globl	_main, _exit, .exit, .scr_init, _wait_vbl, _puts
 	.globl	_memory, _stack
 
-; memory[a] is the byte at address a; stack[] is the top 512 bytes of work RAM.
-_stack	=	0xDE00
-
-STACK_TOP	=	0xE000
-EXIT_MARK	=	0xA5
+; Where a program lies and how it reports its end, filled in from cmake/Layout.cmake when
+; the run-time is built. memory[a] is the byte at address a; stack[] is the stack's region,
+; from _stack up to STACK_TOP at the top of work RAM.
+_stack	=	@KIT_STACK_BASE@
+BSS_BASE	=	@KIT_BSS_BASE@
+STACK_TOP	=	@KIT_STACK_TOP@
+EXIT_MARK	=	@KIT_EXIT_MARK@
+EXIT_VALUE	=	@KIT_EXIT_VALUE@
+EXIT_DONE	=	@KIT_EXIT_DONE@
 
 	.area	_HEADER (ABS)
 
@@ -120,19 +124,20 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	.db	(0 - HEADER_SUM - 25) & 0xFF
 	.dw	0		; global checksum, filled in by the image maker
 
-; Start-up: interrupts off, stack at the top of work RAM, work RAM and high RAM cleared (so
-; every _BSS byte starts as 0 and the exit record reads "not yet"), the text screen set up,
+; Start-up: interrupts off, stack at the top of work RAM, work RAM from BSS_BASE to the
+; stack's top and high RAM cleared (so every _BSS byte starts as 0 and the exit record reads
+; "not yet"), the text screen set up,
 ; then main with A = 0 arguments.
 	.org	0x0150
 .start:
 	di
 	ld	sp,#STACK_TOP
-	ld	hl,#0xC000
+	ld	hl,#BSS_BASE
 .clear_wram:
 	xor	a
 	ld	(hl+),a
 	ld	a,h
-	cp	#0xE0
+	cp	#STACK_TOP >> 8		; the stack's top is on a page boundary
 	jr	nz,.clear_wram
 	ld	hl,#0xFF80
 .clear_hram:
@@ -158,30 +163,30 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	call	_wait_vbl
 	pop	hl
 	ld	a,l
-	ldh	(0xFD),a
+	ldh	(EXIT_VALUE),a
 	ld	a,h
-	ldh	(0xFE),a
-	ld	a,#EXIT_MARK
-	ldh	(0xFC),a
+	ldh	(EXIT_VALUE+1),a
+	ld	a,#EXIT_DONE
+	ldh	(EXIT_MARK),a
 	di
 .stop:
 	halt
 	nop
 	jr	.stop
 
-; The globals must end below the stack's region (DE00): a program whose globals reach into
+; The globals must end below the stack's region (_stack): a program whose globals reach into
 ; it would have its variables and its return addresses overwrite each other. Such a program
 ; does not start: it says why on the screen and halts without an exit record.
 	.area	_CODE
 .check_ram:
 	ld	hl,#.bss_end
 	ld	a,h
-	cp	#0xC0
+	cp	#BSS_BASE >> 8
 	jr	c,.ram_full		; the globals ran past FFFF
 	xor	a
 	sub	l
 	ld	a,#_stack >> 8
-	sbc	a,h			; borrow: HL above DE00
+	sbc	a,h			; borrow: HL above _stack
 	ret	nc
 .ram_full:
 	ld	hl,#.ram_full_text

@@ -13,6 +13,8 @@ set -u
 kit=$(cd "$1" && pwd) || exit 2
 case_dir=$(cd "$2" && pwd) || exit 2
 bin="$kit/bin"
+# The link bases the driver gives, from the kit's one record of the memory layout.
+. "$kit/lib/layout.sh" || exit 2
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX") || exit 2
 cp -R "$case_dir"/. "$scratch"/
@@ -42,7 +44,7 @@ for src in $(ls | grep -E '\.(c|s|asm|rel)$' | sort); do
     echo "$base.rel" >>link.lst.tmp
 done
 { cat link.lst.tmp; echo "# End"; } >link.lst
-step "$bin/felvor" -im -b_CODE=0x200 -b_BSS=0xC000 cart.ihx "$kit/lib/hovrel.rel" @link.lst
+step "$bin/felvor" -im $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst
 step "$bin/ruskan" cart.gb cart.ihx
 
 args=()

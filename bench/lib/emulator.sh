@@ -1,5 +1,5 @@
 # The second table of bench/run: what the kit's code costs on the GameBoy (sourced, not run).
-# Needs $bin, $kit, $work, $root, built(), note() and add_target_row from bench/run.
+# Needs $bin, $kit, $KIT_LINK_BASES, $work, $root, built(), note() and add_target_row from bench/run.
 
 chain_tools=(prendu molvex okrand felvor ruskan gbrun)
 
@@ -32,7 +32,7 @@ build_cart() {
             echo "$base.rel" >>link.lst
         done
         echo "# End" >>link.lst
-        felvor -im -b_CODE=0x200 -b_BSS=0xC000 cart.ihx "$kit/lib/hovrel.rel" @link.lst >>build.log 2>&1 &&
+        felvor -im $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst >>build.log 2>&1 &&
             ruskan cart.gb cart.ihx >>build.log 2>&1
     )
 }

@@ -95,7 +95,7 @@ bench_linker() {
         dir="$work/felvor-$scale"
         generate "$dir" "$modules"
         growth_row felvor "$scale" "$input" "$(human_size "$(bytes_of "$dir"/*.rel)")" "$dir" \
-            "felvor -im -b_CODE=0x200 -b_BSS=0xC000 cart.ihx @link.lst"
+            "felvor -im $KIT_LINK_BASES cart.ihx @link.lst"
     done
 }
 

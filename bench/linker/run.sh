@@ -13,6 +13,8 @@ if [ -z "$felvor" ]; then
     done
 fi
 [ -n "$felvor" ] && [ -x "$felvor" ] || { echo "felvor not found; build it first" >&2; exit 1; }
+# The link bases the driver gives, from the kit that holds this felvor.
+. "$(dirname "$felvor")/../lib/layout.sh"
 runs=${RUNS:-5}
 work=$(mktemp -d "${TMPDIR:-/tmp}/felvor-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -53,8 +55,8 @@ for count in 100 1000 10000; do
     best_time="" best_mem=""
     for _ in $(seq "$runs"); do
         begin=$(date +%s%N)
-        (cd "$dir" && /usr/bin/time -f '%M' -o "$work/mem" "$felvor" -im -b_CODE=0x200 \
-            -b_BSS=0xC000 cart.ihx @link.lst >/dev/null 2>&1)
+        (cd "$dir" && /usr/bin/time -f '%M' -o "$work/mem" "$felvor" -im $KIT_LINK_BASES \
+            cart.ihx @link.lst >/dev/null 2>&1)
         end=$(date +%s%N)
         t=$(awk -v ns=$((end - begin)) 'BEGIN { printf "%.4f", ns / 1e9 }')
         mem=$(tail -1 "$work/mem")

@@ -12,6 +12,7 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 kit=$(cd "${1:-$here/../../build/kit}" && pwd) || { echo "no kit at ${1:-build/kit}"; exit 1; }
+. "$kit/lib/layout.sh" || { echo "no lib/layout.sh in $kit"; exit 1; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/rtbench.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 ROUNDS=1000
@@ -126,7 +127,7 @@ cycles_of() { # SETUP CALL: clock cycles up to the exit record
     program "$1" "$2" >bench.s
     printf 'bench.rel\n# End\n' >link.lst
     "$kit/bin/okrand" -lo bench.s >/dev/null &&
-        "$kit/bin/felvor" -im -b_CODE=0x200 -b_BSS=0xC000 cart.ihx "$kit/lib/hovrel.rel" @link.lst >/dev/null &&
+        "$kit/bin/felvor" -im $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst >/dev/null &&
         "$kit/bin/ruskan" cart.gb cart.ihx >/dev/null || { echo "build failed for: $2" >&2; return 1; }
     "$kit/bin/gbrun" --cycles cart.gb | sed -n 's/^cycles: //p'
 }

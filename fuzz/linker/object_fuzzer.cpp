@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes to the linker as an object file (and as a list file),
 // with options taken from the first byte, and links entirely in memory.
 #include "felvor.h"
+#include "layout.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -23,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (choice & 4) options += 'c';
     options += (choice & 8) ? 'q' : (choice & 16) ? 'd' : 'x';
     args.push_back(options);
-    args.push_back("-b_CODE=0x200");
-    args.push_back("-b_BSS=0xC000");
+    for (std::string_view base : kit::layout::kLinkBases) args.emplace_back(base);
     if (choice & 32) args.push_back("-g_main=_CODE+(3<<2)");
     args.push_back("out");
     args.push_back("a.rel");

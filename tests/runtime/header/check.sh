@@ -7,13 +7,14 @@
 set -u
 kit=$(cd "$1" && pwd) || exit 2
 here=$(cd "$2" && pwd) || exit 2
+. "$kit/lib/layout.sh" || exit 2
 work=$(mktemp -d "${TMPDIR:-/tmp}/header.XXXXXX") || exit 2
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 2
 cp "$here/main.s" . || exit 2
 printf 'main.rel\n# End\n' >link.lst
 "$kit/bin/okrand" -lo main.s &&
-    "$kit/bin/felvor" -im -b_CODE=0x200 -b_BSS=0xC000 cart.ihx "$kit/lib/hovrel.rel" @link.lst >link.out &&
+    "$kit/bin/felvor" -im $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst >link.out &&
     "$kit/bin/ruskan" cart.gb cart.ihx >image.out || { cat link.out image.out 2>/dev/null; exit 1; }
 
 fail=0
@@ -46,8 +47,9 @@ sum=$(((sum - 0x${stored% *} - 0x${stored#* }) & 0xFFFF))
 expect "global checksum" "$stored" "$(printf '%02x %02x' $((sum >> 8)) $((sum & 0xFF)))"
 
 # The emulator takes it as a GameBoy cartridge by its header, and main's value arrives.
-"$kit/bin/gbrun" --dump FFFC:3 cart.gb >run.out 2>&1
+"$kit/bin/gbrun" --dump "$KIT_EXIT_MARK:3" cart.gb >run.out 2>&1
 status=$?
 expect "gbrun status" "$status" 52
-grep -qi "a5 34 12" run.out || { echo "header: exit record not A5 34 12:"; cat run.out; fail=1; }
+record=$(printf '%02x 34 12' "$KIT_EXIT_DONE")
+grep -q "$record" run.out || { echo "header: exit record not $record:"; cat run.out; fail=1; }
 exit $fail
