@@ -74,11 +74,16 @@ void Compiler::gen_local_address(const SymbolEntry& sym) {
 
 void Compiler::gen_fetch_static(const SymbolEntry* sym) {
     if (sym == nullptr) return;
-    if (sym->type == TYPE_CHAR && sym->ident != IDENT_POINTER) {
+    if (sym->type.is_byte()) {
         out_tab_str("\tLD\tA,(");
         out_name(sym->name.data());
         out_str(")\n");
-        gen_call_runtime(".sxt");
+        if (sym->type.is_unsigned) {
+            out_line("LD\tL,A");
+            out_line("LD\tH,#0");
+        } else {
+            gen_call_runtime(".sxt");
+        }
     } else {
         out_tab_str("\tLD\tHL,(");
         out_name(sym->name.data());
@@ -88,7 +93,7 @@ void Compiler::gen_fetch_static(const SymbolEntry* sym) {
 
 void Compiler::gen_store_static(const SymbolEntry* sym) {
     if (sym == nullptr) return;
-    if (sym->type == TYPE_CHAR && sym->ident != IDENT_POINTER) {
+    if (sym->type.is_byte()) {
         out_line("LD\tA,L");
         out_tab_str("LD\t(");
         out_name(sym->name.data());
@@ -100,13 +105,57 @@ void Compiler::gen_store_static(const SymbolEntry* sym) {
     }
 }
 
-void Compiler::gen_fetch_indirect(int type) {
-    gen_call_runtime(type == TYPE_CHAR ? ".gchar" : ".gint");
+void Compiler::gen_fetch_indirect(const CType& type) {
+    if (type.is_byte() && type.is_unsigned) {
+        out_line("LD\tL,(HL)");
+        out_line("LD\tH,#0");
+        return;
+    }
+    gen_call_runtime(type.is_byte() ? ".gchar" : ".gint");
 }
 
-void Compiler::gen_store_indirect(int type) {
+void Compiler::gen_store_indirect(const CType& type) {
     gen_pop();
-    gen_call_runtime(type == TYPE_CHAR ? ".pchar" : ".pint");
+    gen_call_runtime(type.is_byte() ? ".pchar" : ".pint");
+}
+
+// A value converted to a byte type keeps its low byte, widened as the type says.
+void Compiler::gen_convert(const CType& to) {
+    if (!to.is_byte()) return;
+    if (to.is_unsigned) {
+        out_line("LD\tH,#0");
+    } else {
+        out_line("LD\tA,L");
+        gen_call_runtime(".sxt");
+    }
+}
+
+// HL times the bytes of one pointer step.
+void Compiler::gen_scale(int step) {
+    if (step <= 1) return;
+    if (step == 2) {
+        gen_double();
+        return;
+    }
+    gen_push();
+    gen_immediate();
+    out_decimal(step);
+    out_newline();
+    gen_binary(".mul");
+}
+
+// A byte difference of two pointers made a count of steps.
+void Compiler::gen_unscale(int step) {
+    if (step <= 1) return;
+    if (step == 2) {
+        gen_halve();
+        return;
+    }
+    gen_push();
+    gen_immediate();
+    out_decimal(step);
+    out_newline();
+    gen_binary(".div");
 }
 
 void Compiler::gen_push() {
@@ -187,22 +236,22 @@ void Compiler::gen_halve() {
 
 void Compiler::gen_add(const LValue* lv, const LValue* lv2) {
     gen_pop();
-    if (lv != nullptr && lv2 != nullptr && lv2->ptr_type == TYPE_INT && lv->ptr_type == 0) {
+    if (lv != nullptr && lv2 != nullptr && lv2->type.step() > 1 && !lv->type.is_pointer()) {
         gen_swap();
-        gen_double();
+        gen_scale(lv2->type.step());
         gen_swap();
     }
     out_line("ADD\tHL,DE");
 }
 
 void Compiler::gen_inc(const LValue& lv) {
-    out_line("INC\tHL");
-    if (lv.ptr_type == TYPE_INT) out_line("INC\tHL");
+    int step = lv.type.is_pointer() ? lv.type.step() : 1;
+    for (int i = 0; i < step; ++i) out_line("INC\tHL");
 }
 
 void Compiler::gen_dec(const LValue& lv) {
-    out_line("DEC\tHL");
-    if (lv.ptr_type == TYPE_INT) out_line("DEC\tHL");
+    int step = lv.type.is_pointer() ? lv.type.step() : 1;
+    for (int i = 0; i < step; ++i) out_line("DEC\tHL");
 }
 
 void Compiler::gen_binary(std::string_view routine) {
@@ -210,8 +259,8 @@ void Compiler::gen_binary(std::string_view routine) {
     gen_call_runtime(routine);
 }
 
-void Compiler::gen_mod() {
-    gen_binary(".div");
+void Compiler::gen_mod(bool is_unsigned) {
+    gen_binary(is_unsigned ? ".udiv" : ".div");
     gen_swap();
 }
 

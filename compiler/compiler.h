@@ -4,6 +4,7 @@
 
 #include "molvex.h"
 #include "text_io.h"
+#include "types.h"
 
 #include <array>
 #include <cstdint>
@@ -12,15 +13,15 @@
 
 namespace molvex {
 
+// A pointer is a variable whose type has a derivation; an array's and a function's type is that
+// of the element and of the value returned.
 enum Ident : std::uint8_t {
     IDENT_NONE = 0, // old-style argument not typed yet
     IDENT_VARIABLE = 1,
     IDENT_ARRAY = 2,
-    IDENT_POINTER = 3,
     IDENT_FUNCTION = 4,
+    IDENT_CONSTANT = 5, // an enumeration constant: its value is the offset
 };
-
-enum Type : std::uint8_t { TYPE_NONE = 0, TYPE_CHAR = 1, TYPE_INT = 2 };
 
 enum Storage : std::uint8_t {
     STORAGE_PUBLIC = 1,
@@ -41,18 +42,21 @@ constexpr int kCaseMax = 100;     // case table pairs
 constexpr int kLiteralMax = 2000; // literal pool bytes
 constexpr int kLineMax = 4095;    // characters of a source line
 constexpr int kEntryBytes = 22;   // size of a symbol entry, for the "global pool" summary
-constexpr int kIntSize = 2;       // bytes of an int, a pointer, an argument slot
 constexpr int kNestingMax = 1000; // nesting of expressions and statements before we refuse
 
 using Name = std::array<char, kNameMax + 1>;
 
+constexpr int kParamsUnknown = -1; // a function known only from a call or from "f()"
+
 struct SymbolEntry {
     Name name{};
     std::uint8_t ident = 0;
-    std::uint8_t type = 0;
+    CType type{};
     std::uint8_t storage = 0;
-    int offset = 0; // element count, stack offset, label number or function mark
+    int offset = 0; // element count, stack offset, label number, function mark or value
     int bytes = 0;  // size in bytes of a local, for sizeof
+    int params = kParamsUnknown; // a function's parameter count, when a prototype gave it
+    bool variadic = false;       // "..." ends the parameters: more arguments may follow
 };
 
 struct LoopEntry {
@@ -70,10 +74,13 @@ struct CaseEntry {
     int label = 0;
 };
 
+// What one level of the expression parser hands back: the symbol named (if any), the type of
+// the object whose address is in HL (empty when the value is fetched by name or is already in
+// HL), and the type of the value.
 struct LValue {
     SymbolEntry* symbol = nullptr;
-    int indirect_type = 0;
-    int ptr_type = 0;
+    CType indirect_type{};
+    CType type{};
 };
 
 class Compiler {
@@ -162,8 +169,8 @@ private:
     // ---- symbol tables, labels, control stack, case table (symbols.cpp)
     SymbolEntry* find_global(const char* name);
     SymbolEntry* find_local(const char* name);
-    SymbolEntry* add_global(const char* name, int ident, int type, int offset, int storage);
-    SymbolEntry* add_local(const char* name, int ident, int type, int value, int storage);
+    SymbolEntry* add_global(const char* name, int ident, CType type, int offset, int storage);
+    SymbolEntry* add_local(const char* name, int ident, CType type, int value, int storage);
     int new_label() { return label_counter_++; }
     void print_label(int n);
     void define_label(int n);
@@ -187,8 +194,9 @@ private:
     void gen_local_address(const SymbolEntry& sym);
     void gen_fetch_static(const SymbolEntry* sym);
     void gen_store_static(const SymbolEntry* sym);
-    void gen_fetch_indirect(int type);
-    void gen_store_indirect(int type);
+    void gen_fetch_indirect(const CType& type);
+    void gen_store_indirect(const CType& type);
+    void gen_convert(const CType& to);
     void gen_push();
     void gen_pop();
     void gen_swap();
@@ -204,28 +212,43 @@ private:
     void gen_test_jump(int label, bool when_true);
     void gen_switch_jump() { out_line("JP\t.case"); }
     void gen_double() { out_line("ADD\tHL,HL"); }
+    void gen_scale(int step);
+    void gen_unscale(int step);
     void gen_halve();
     void gen_add(const LValue* lv, const LValue* lv2);
     void gen_inc(const LValue& lv);
     void gen_dec(const LValue& lv);
     void gen_binary(std::string_view routine);
-    void gen_mod();
+    void gen_mod(bool is_unsigned);
 
-    // ---- declarations and function definitions (declarations.cpp)
+    // ---- types, declarations and function definitions (declarations.cpp)
+    bool read_type_specifiers(CType& type);
+    int read_pointer_stars();
+    bool type_name_follows_paren();
+    void read_type_name(CType& type);
+    void parse_enum();
+    void declare_constant(const Name& name, int value);
+    bool parse_constant_expr(int& value);
+    bool const_binary(long& value, int level);
+    bool const_unary(long& value);
     bool declare_globals(int storage);
-    bool parse_global_declarators(int type, int storage);
-    void compile_function_new(const Name& name);
+    bool parse_global_declarators(CType type, int storage);
+    bool define_or_declare_function(const Name& name, CType type, int storage, bool first);
+    void declare_prototype(const Name& name, CType type, int storage);
+    bool compile_function_new(const Name& name, SymbolEntry* sym, bool label_first);
     void compile_function_old();
     int array_size();
-    bool read_argument_type(int& type);
-    bool read_argument_declarator(Name& name, int& ident);
+    bool read_parameters(bool defining, int& count, bool& variadic);
+    bool read_argument_type(CType& type);
+    bool read_argument_declarator(Name& name, CType& type, bool defining);
     void finish_function();
 
     // ---- statements (statements.cpp)
     void compile_statement(bool function_body);
     void dispatch_statement();
     void compile_compound(bool function_body);
-    bool declare_locals();
+    bool declare_locals(bool for_clause);
+    void initialise_local(const SymbolEntry& sym);
     void restore_levels(int local_level, int stack_level);
     void statement_if();
     void statement_while();
@@ -244,6 +267,7 @@ private:
     void parse_condition(int label, bool when_true);
     void gen_rvalue(const LValue& lv);
     void gen_store(const LValue& lv);
+    void check_writable(const LValue& lv);
     void compile_call(const SymbolEntry* sym);
     int parse_assignment(LValue& lv);
     int parse_conditional(LValue& lv);
@@ -269,6 +293,9 @@ private:
     // ---- primaries and constants (primaries.cpp)
     int parse_primary(LValue& lv);
     void parse_sizeof();
+    bool name_alone_follows(bool in_parens);
+    int size_of_expression();
+    void sizeof_name(const Name& name);
     bool parse_constant();
     bool parse_number(int& value);
     bool parse_char_constant(int& value);
@@ -281,6 +308,7 @@ private:
     TextOut& console_;
     TextOut* file_out_ = nullptr;
     TextOut* out_ = nullptr;
+    TextOut discard_{TextOut::Mode::drop}; // where code parsed only for its type goes
     TextIn* in_ = nullptr;
 
     std::array<char, kLineMax + 1> line_{};     // the line as parsed: 7-bit characters
@@ -309,6 +337,7 @@ private:
     int nesting_ = 0;
 
     int return_label_ = 0;
+    bool in_function_ = false;
     int function_level_ = 0; // stack level of the function's outer block, where return goes
 };
 

@@ -1,90 +1,400 @@
-// Top-level declarations: global variables, pointers and arrays, and function definitions in
+// Types and top-level declarations: type specifiers and declarators, enumerations, constant
+// expressions, global variables, pointers and arrays, prototypes, and function definitions in
 // the new (typed argument list) and the old (type lines before the body) style.
 #include "compiler.h"
 
 namespace molvex {
 
+namespace {
+
+// The words that begin a type name (in a cast or sizeof).
+constexpr std::string_view kTypeWords[] = {"char", "int",   "short",    "signed", "unsigned",
+                                           "void", "const", "volatile", "enum"};
+
+// Where the ")" that closes a parameter list stands, seen from the text after its "(": before
+// ";" or "," (a prototype), before anything else (a definition), or not on this line.
+enum class ListEnd { prototype, definition, unknown };
+
+ListEnd parameter_list_end(const char* s) {
+    int depth = 1;
+    for (; *s != 0; ++s) {
+        if (*s == '(') ++depth;
+        if (*s == ')' && --depth == 0) break;
+    }
+    if (*s == 0) return ListEnd::unknown;
+    ++s;
+    while (*s == ' ' || *s == '\t') ++s;
+    return *s == ';' || *s == ',' ? ListEnd::prototype : ListEnd::definition;
+}
+
+} // namespace
+
+// Type keywords and qualifiers in any order: "unsigned char", "const int", "short",
+// "enum tag { ... }". False, with nothing consumed but blanks, when there is none.
+bool Compiler::read_type_specifiers(CType& type) {
+    bool found = false;
+    bool is_signed = false;
+    bool is_unsigned = false;
+    type = CType{};
+    for (;;) {
+        skip_blanks();
+        BaseKind base = BaseKind::none;
+        if (match_keyword("const")) {
+            type.quals |= QUAL_CONST;
+        } else if (match_keyword("volatile")) {
+            type.quals |= QUAL_VOLATILE;
+        } else if (match_keyword("unsigned")) {
+            is_unsigned = true;
+        } else if (match_keyword("signed")) {
+            is_signed = true;
+        } else if (match_keyword("char")) {
+            base = BaseKind::char_type;
+        } else if (match_keyword("int") || match_keyword("short")) {
+            base = BaseKind::int_type;
+        } else if (match_keyword("void")) {
+            base = BaseKind::void_type;
+        } else if (match_keyword("enum")) {
+            parse_enum();
+            base = BaseKind::int_type;
+        } else {
+            break;
+        }
+        found = true;
+        if (base == BaseKind::none) continue;
+        // "short int" and "int short" name one type.
+        if (type.base != BaseKind::none && !(type.base == base && base == BaseKind::int_type))
+            report_error("two types in one declaration");
+        type.base = base;
+    }
+    if (!found) return false;
+    if (is_signed && is_unsigned) report_error("signed and unsigned in one declaration");
+    if (type.base == BaseKind::none) type.base = BaseKind::int_type;
+    if (type.base == BaseKind::void_type && (is_signed || is_unsigned))
+        report_error("void cannot be signed or unsigned");
+    type.is_unsigned = is_unsigned && type.base != BaseKind::void_type;
+    return true;
+}
+
+// The "*"s of a declarator, each with its qualifiers (which only a pointer itself would carry).
+int Compiler::read_pointer_stars() {
+    int stars = 0;
+    while (match_token("*")) {
+        ++stars;
+        while (match_keyword("const") || match_keyword("volatile")) {
+        }
+    }
+    return stars;
+}
+
+// Whether the text at hand is "(" followed by a type keyword: a cast or sizeof of a type.
+bool Compiler::type_name_follows_paren() {
+    skip_blanks();
+    if (cur_char() != '(') return false;
+    const char* s = here() + 1;
+    while (*s == ' ' || *s == '\t') ++s;
+    for (std::string_view word : kTypeWords) {
+        char buf[16] = {};
+        word.copy(buf, word.size());
+        if (word_length(s, buf, static_cast<int>(word.size())) != 0) return true;
+    }
+    return false;
+}
+
+// A type name after its "(": specifiers and the "*"s of an abstract declarator.
+void Compiler::read_type_name(CType& type) {
+    read_type_specifiers(type);
+    type.depth = static_cast<std::uint8_t>(type.depth + read_pointer_stars());
+}
+
+// After "enum": an optional tag, then optionally the list of constants. The tag names no
+// more than int, so it is not kept.
+void Compiler::parse_enum() {
+    Name tag{};
+    read_symbol_name(tag);
+    if (!match_token("{")) return;
+    int next = 0;
+    while (!match_token("}")) {
+        if (at_end_of_input()) return;
+        Name name{};
+        if (!read_symbol_name(name)) {
+            report_illegal_name();
+            while (!at_statement_end() && !match_token("}")) next_input_char();
+            return;
+        }
+        if (match_token("=") && !parse_constant_expr(next)) report_error("must be constant");
+        declare_constant(name, next);
+        next = wrap16(next + 1L);
+        if (!match_token(",")) {
+            need_token("}");
+            return;
+        }
+    }
+}
+
+void Compiler::declare_constant(const Name& name, int value) {
+    if (in_function_) {
+        if (find_local(name.data()) != nullptr) {
+            report_already_defined(name.data());
+            return;
+        }
+        add_local(name.data(), IDENT_CONSTANT, kIntType, value, STORAGE_AUTO);
+        return;
+    }
+    if (find_global(name.data()) != nullptr) {
+        report_already_defined(name.data());
+        return;
+    }
+    add_global(name.data(), IDENT_CONSTANT, kIntType, value, STORAGE_STATIC);
+}
+
+// ---- constant expressions: array sizes, case labels, enumeration values
+
+bool Compiler::parse_constant_expr(int& value) {
+    long v = 0;
+    if (!const_binary(v, 0)) return false;
+    value = wrap16(v);
+    return true;
+}
+
+// The binary levels from "|" (level 0) to "*" (level 5), each grouping from the left.
+bool Compiler::const_binary(long& value, int level) {
+    if (level == 6) return const_unary(value);
+    if (!const_binary(value, level + 1)) return false;
+    for (;;) {
+        skip_blanks();
+        char c = cur_char();
+        char n = peek_char();
+        std::string_view op;
+        switch (level) {
+        case 0:
+            if (c == '|' && n != '|' && n != '=') op = "|";
+            break;
+        case 1:
+            if (c == '^' && n != '=') op = "^";
+            break;
+        case 2:
+            if (c == '&' && n != '&' && n != '=') op = "&";
+            break;
+        case 3:
+            if ((at_token("<<") || at_token(">>")) && !at_token("<<=") && !at_token(">>="))
+                op = c == '<' ? "<<" : ">>";
+            break;
+        case 4:
+            if ((c == '+' || c == '-') && n != '=' && n != c) op = c == '+' ? "+" : "-";
+            break;
+        default:
+            if ((c == '*' || c == '/' || c == '%') && n != '=') op = std::string_view(here(), 1);
+            break;
+        }
+        if (op.empty()) return true;
+        char oc = op[0];
+        bool wide = op.size() == 2;
+        match_token(op);
+        long right = 0;
+        if (!const_binary(right, level + 1)) return false;
+        long a = wrap16(value);
+        long b = wrap16(right);
+        switch (oc) {
+        case '|': value = a | b; break;
+        case '^': value = a ^ b; break;
+        case '&': value = a & b; break;
+        case '<': value = (b & 0xFFFF) >= 16 ? 0 : a * (1L << b); break;
+        case '>':
+            if (wide) value = (b & 0xFFFF) >= 16 ? (a < 0 ? -1 : 0) : a >> b;
+            break;
+        case '+': value = a + b; break;
+        case '-': value = a - b; break;
+        case '*': value = a * b; break;
+        default:
+            if (b == 0) {
+                report_error("division by zero");
+                value = 0;
+            } else {
+                value = oc == '/' ? a / b : a % b;
+            }
+            break;
+        }
+        value = wrap16(value);
+    }
+}
+
+bool Compiler::const_unary(long& value) {
+    skip_blanks();
+    char c = cur_char();
+    if ((c == '-' || c == '+' || c == '~' || c == '!') && peek_char() != '=') {
+        next_input_char();
+        if (!const_unary(value)) return false;
+        if (c == '-') value = -value;
+        if (c == '~') value = ~value;
+        if (c == '!') value = value == 0 ? 1 : 0;
+        value = wrap16(value);
+        return true;
+    }
+    if (c == '(') {
+        next_input_char();
+        if (!const_binary(value, 0)) return false;
+        need_token(")");
+        return true;
+    }
+    int n = 0;
+    if (is_digit(c)) {
+        parse_number(n);
+        value = n;
+        return true;
+    }
+    if (parse_char_constant(n)) {
+        value = n;
+        return true;
+    }
+    if (is_alpha(c)) {
+        // Only an enumeration constant; any other name is left for the caller's message.
+        int start = line_pos_;
+        Name name{};
+        read_symbol_name(name);
+        SymbolEntry* sym = find_local(name.data());
+        if (sym == nullptr) sym = find_global(name.data());
+        if (sym != nullptr && sym->ident == IDENT_CONSTANT) {
+            value = sym->offset;
+            return true;
+        }
+        line_pos_ = start;
+    }
+    return false;
+}
+
+// ---- global declarations
+
 bool Compiler::declare_globals(int storage) {
     skip_blanks();
-    int type;
-    if (match_keyword("char")) {
-        type = TYPE_CHAR;
-    } else if (match_keyword("int") || match_keyword("void")) {
-        type = TYPE_INT;
-    } else if (storage != STORAGE_PUBLIC) {
-        type = TYPE_INT;
-    } else {
-        return false;
+    CType type;
+    if (!read_type_specifiers(type)) {
+        if (storage == STORAGE_PUBLIC) return false;
+        type = kIntType;
     }
     if (parse_global_declarators(type, storage)) need_semicolon();
     return true;
 }
 
-bool Compiler::parse_global_declarators(int type, int storage) {
-    // One declarator: "*" name, name, or name "[" size "]". Returns false after a declarator
-    // without a usable name, which is passed over.
-    auto declarator = [&](Name& name, int& ident, int& count) {
-        ident = match_token("*") ? IDENT_POINTER : IDENT_VARIABLE;
-        count = 1;
-        if (!read_symbol_name(name)) {
-            report_illegal_name();
-            return false;
-        }
-        return true;
-    };
-    auto brackets = [&](int& ident, int& count) {
+bool Compiler::parse_global_declarators(CType type, int storage) {
+    // A void variable is taken as an int, as it always was; only pointers and functions keep it.
+    auto object_type = [&](CType t) { return t.is_void() ? kIntType : t; };
+    auto brackets = [&](int& ident, int& count, CType& t) {
         if (!match_token("[")) return;
         count = array_size();
         if (count != 0 || storage == STORAGE_EXTERN) {
             ident = IDENT_ARRAY;
         } else {
-            ident = IDENT_POINTER;
+            // Empty brackets on a global that is no extern make a pointer.
+            t = t.pointer_to();
             count = 1;
         }
     };
     Name name{};
-    int ident = 0;
-    int count = 0;
     if (opt_.new_style) {
         if (at_statement_end()) return true;
-        bool named = declarator(name, ident, count);
-        if (named && match_token("(")) {
-            // A function definition, whatever the storage and the "*".
-            SymbolEntry* sym = find_global(name.data());
-            if (sym == nullptr) {
-                add_global(name.data(), IDENT_FUNCTION, TYPE_INT, IDENT_FUNCTION, STORAGE_PUBLIC);
-                compile_function_new(name);
-                return false;
+        bool first = true;
+        for (;;) {
+            CType t = type;
+            t.depth = static_cast<std::uint8_t>(t.depth + read_pointer_stars());
+            bool named = read_symbol_name(name);
+            if (!named) report_illegal_name();
+            if (named && match_token("(")) {
+                if (define_or_declare_function(name, t, storage, first)) return false;
+            } else {
+                SymbolEntry* known = named ? find_global(name.data()) : nullptr;
+                // An extern declaration is completed by the definition that follows it.
+                bool completes = known != nullptr && known->ident != IDENT_FUNCTION &&
+                                 (known->storage == STORAGE_EXTERN || storage == STORAGE_EXTERN) &&
+                                 known->type.same_as(object_type(t));
+                if (known != nullptr && !completes) report_already_defined(name.data());
+                int ident = IDENT_VARIABLE;
+                int count = 1;
+                brackets(ident, count, t);
+                t = object_type(t);
+                if (completes) {
+                    bool same_kind = known->ident == ident && known->type.same_as(t);
+                    if (!same_kind) {
+                        report_already_defined(name.data());
+                    } else if (storage != STORAGE_EXTERN) {
+                        known->storage = static_cast<std::uint8_t>(storage);
+                        known->offset = count;
+                    }
+                } else if (named) {
+                    add_global(name.data(), ident, t, count, storage);
+                }
             }
-            if (sym->ident == IDENT_FUNCTION && sym->offset != IDENT_FUNCTION) {
-                sym->type = TYPE_INT;
-                sym->storage = STORAGE_PUBLIC;
-                sym->offset = IDENT_FUNCTION;
-                compile_function_new(name);
-                return false;
-            }
-            report_already_defined(name.data());
-        } else {
-            if (named && find_global(name.data()) != nullptr) report_already_defined(name.data());
-            brackets(ident, count);
-            if (named) add_global(name.data(), ident, type, count, storage);
             if (!match_token(",")) return true;
+            first = false;
+            if (at_statement_end()) return true;
         }
     }
+    // Old style: plain declarators only.
     while (!at_statement_end()) {
-        bool named = declarator(name, ident, count);
+        CType t = type;
+        t.depth = static_cast<std::uint8_t>(t.depth + read_pointer_stars());
+        bool named = read_symbol_name(name);
+        if (!named) report_illegal_name();
         if (named && find_global(name.data()) != nullptr) report_already_defined(name.data());
-        brackets(ident, count);
-        if (named) add_global(name.data(), ident, type, count, storage);
+        int ident = IDENT_VARIABLE;
+        int count = 1;
+        brackets(ident, count, t);
+        if (named) add_global(name.data(), ident, object_type(t), count, storage);
         if (!match_token(",")) return true;
     }
     return true;
 }
 
+// After "name (": a definition (true, the body compiled) or a prototype (false).
+bool Compiler::define_or_declare_function(const Name& name, CType type, int storage, bool first) {
+    ListEnd end = parameter_list_end(here());
+    if (!first || end == ListEnd::prototype) {
+        declare_prototype(name, type, storage);
+        return false;
+    }
+    SymbolEntry* sym = find_global(name.data());
+    if (sym == nullptr) {
+        sym = add_global(name.data(), IDENT_FUNCTION, type, IDENT_FUNCTION, STORAGE_PUBLIC);
+    } else if (sym->ident == IDENT_FUNCTION && sym->offset != IDENT_FUNCTION) {
+        sym->type = type;
+        sym->storage = STORAGE_PUBLIC;
+        sym->offset = IDENT_FUNCTION;
+    } else {
+        report_already_defined(name.data());
+        return false;
+    }
+    if (compile_function_new(name, sym, end == ListEnd::definition)) return true;
+    // The parameter list ended on a later line before ";": a prototype after all.
+    if (sym != nullptr) {
+        sym->offset = 0;
+        if (storage == STORAGE_STATIC) sym->storage = STORAGE_STATIC;
+    }
+    return false;
+}
+
+void Compiler::declare_prototype(const Name& name, CType type, int storage) {
+    int count = 0;
+    bool variadic = false;
+    bool clean = read_parameters(false, count, variadic);
+    SymbolEntry* sym = find_global(name.data());
+    if (sym == nullptr) {
+        int kept = storage == STORAGE_STATIC ? STORAGE_STATIC : STORAGE_PUBLIC;
+        sym = add_global(name.data(), IDENT_FUNCTION, type, 0, kept);
+    } else if (sym->ident != IDENT_FUNCTION) {
+        report_already_defined(name.data());
+        return;
+    }
+    if (sym == nullptr || !clean) return;
+    if (sym->offset != IDENT_FUNCTION) sym->type = type;
+    if (count != kParamsUnknown) {
+        sym->params = count;
+        sym->variadic = variadic;
+    }
+}
+
 int Compiler::array_size() {
     if (match_token("]")) return 0;
     int value = 0;
-    if (!parse_number(value)) {
+    if (!parse_constant_expr(value)) {
         report_error("must be constant");
         value = 1;
     }
@@ -96,71 +406,117 @@ int Compiler::array_size() {
     return value;
 }
 
-// "register" ["char" | "int"], "char" or "int": the type of an argument.
-bool Compiler::read_argument_type(int& type) {
-    if (match_keyword("register")) {
-        if (match_keyword("char")) {
-            type = TYPE_CHAR;
-        } else {
-            match_keyword("int");
-            type = TYPE_INT;
-        }
-        return true;
-    }
-    if (match_keyword("char")) {
-        type = TYPE_CHAR;
-        return true;
-    }
-    if (match_keyword("int")) {
-        type = TYPE_INT;
-        return true;
-    }
-    return false;
+// "register" and the type specifiers of an argument; "register" alone is an int.
+bool Compiler::read_argument_type(CType& type) {
+    bool reg = match_keyword("register");
+    if (read_type_specifiers(type)) return true;
+    type = kIntType;
+    return reg;
 }
 
-// "*" name, name, or name "[" ... "]" in an argument list or a type line; brackets make a
-// pointer. Returns false when there was no name.
-bool Compiler::read_argument_declarator(Name& name, int& ident) {
-    ident = match_token("*") ? IDENT_POINTER : IDENT_VARIABLE;
+// The "*"s, the name and the brackets of an argument; brackets make a pointer. A prototype's
+// argument may go without a name. Returns false when there was no name.
+bool Compiler::read_argument_declarator(Name& name, CType& type, bool defining) {
+    type.depth = static_cast<std::uint8_t>(type.depth + read_pointer_stars());
+    skip_blanks();
+    bool unnamed_ok = !defining && (cur_char() == ',' || cur_char() == ')' || cur_char() == '[');
     bool named = read_symbol_name(name);
-    if (!named) report_illegal_name();
+    if (!named && !unnamed_ok) report_illegal_name();
     if (match_token("[")) {
         while (!at_statement_end())
             if (next_input_char() == ']') break;
-        ident = IDENT_POINTER;
+        type = type.pointer_to();
     }
+    if (type.is_void()) type = kIntType;
     return named;
 }
 
-void Compiler::compile_function_new(const Name& name) {
-    return_label_ = new_label();
-    out_name(name.data());
-    out_str(":\n\n");
-    local_count_ = 0;
-    int arg_bytes = 0;
-    if (!match_token(")")) {
-        for (;;) {
-            int type = 0;
-            if (!read_argument_type(type)) {
-                report_error("illegal argument type");
-                skip_token();
-                break;
-            }
-            Name arg{};
-            int ident = 0;
-            if (read_argument_declarator(arg, ident)) {
-                if (find_local(arg.data()) != nullptr) {
-                    report_already_defined(arg.data());
-                } else {
-                    add_local(arg.data(), ident, type, arg_bytes, STORAGE_AUTO);
-                    arg_bytes += kIntSize;
-                }
-            }
-            if (match_token(")")) break;
-            if (!match_token(",")) report_error("expected comma");
+// The arguments after "(", up to ")". A definition makes them locals, numbered from the left.
+// count is the number of arguments, or unknown for the "()" of a prototype. False when an
+// error was reported.
+bool Compiler::read_parameters(bool defining, int& count, bool& variadic) {
+    int errors_before = error_count_;
+    count = 0;
+    variadic = false;
+    if (match_token(")")) {
+        if (!defining) count = kParamsUnknown;
+        return true;
+    }
+    // "(void)": no arguments.
+    if (at_token("void")) {
+        const char* s = here() + 4;
+        while (*s == ' ' || *s == '\t') ++s;
+        if (*s == ')') {
+            match_keyword("void");
+            match_token(")");
+            return true;
         }
     }
+    int arg_bytes = 0;
+    for (;;) {
+        if (match_token("...")) {
+            variadic = true;
+            need_token(")");
+            break;
+        }
+        CType type;
+        if (!read_argument_type(type)) {
+            report_error("illegal argument type");
+            skip_token();
+            break;
+        }
+        Name arg{};
+        if (read_argument_declarator(arg, type, defining) && defining) {
+            if (find_local(arg.data()) != nullptr) {
+                report_already_defined(arg.data());
+            } else {
+                add_local(arg.data(), IDENT_VARIABLE, type, arg_bytes, STORAGE_AUTO);
+                arg_bytes += kIntSize;
+            }
+        }
+        ++count;
+        if (match_token(")")) break;
+        if (!match_token(",")) report_error("expected comma");
+    }
+    return error_count_ == errors_before;
+}
+
+// A new-style definition after its "(". The entry label comes first when the parameter list
+// closes on this line; else it waits for the list, which may still end as a prototype (then
+// false is returned and nothing has been written).
+bool Compiler::compile_function_new(const Name& name, SymbolEntry* sym, bool label_first) {
+    int label = label_counter_;
+    return_label_ = new_label();
+    if (label_first) {
+        out_name(name.data());
+        out_str(":\n\n");
+    }
+    local_count_ = 0;
+    in_function_ = true;
+    int count = 0;
+    bool variadic = false;
+    bool clean = read_parameters(true, count, variadic);
+    if (!label_first) {
+        skip_blanks();
+        if (cur_char() == ';' || cur_char() == ',') {
+            local_count_ = 0;
+            in_function_ = false;
+            label_counter_ = label;
+            if (sym != nullptr && clean) {
+                sym->params = count;
+                sym->variadic = variadic;
+            }
+            return false;
+        }
+        out_name(name.data());
+        out_str(":\n\n");
+    }
+    if (sym != nullptr && clean) {
+        sym->params = count;
+        sym->variadic = variadic;
+    }
     stack_offset_ = 0;
+    int arg_bytes = kIntSize * local_count_;
     int arg_total = arg_bytes;
     // The arguments were numbered from the left; the last one pushed lies nearest.
     for (int i = 0; i < local_count_ && arg_bytes != 0; ++i) {
@@ -168,6 +524,7 @@ void Compiler::compile_function_new(const Name& name) {
         arg_bytes -= kIntSize;
     }
     finish_function();
+    return true;
 }
 
 void Compiler::compile_function_old() {
@@ -180,7 +537,7 @@ void Compiler::compile_function_old() {
     }
     SymbolEntry* sym = find_global(name.data());
     if (sym == nullptr) {
-        add_global(name.data(), IDENT_FUNCTION, TYPE_INT, IDENT_FUNCTION, STORAGE_PUBLIC);
+        add_global(name.data(), IDENT_FUNCTION, kIntType, IDENT_FUNCTION, STORAGE_PUBLIC);
     } else if (sym->ident != IDENT_FUNCTION || sym->offset == IDENT_FUNCTION) {
         report_already_defined(name.data());
     } else {
@@ -190,6 +547,7 @@ void Compiler::compile_function_old() {
     out_name(name.data());
     out_str(":\n\n");
     local_count_ = 0;
+    in_function_ = true;
     int arg_bytes = 0;
     while (!match_token(")")) {
         Name arg{};
@@ -199,7 +557,7 @@ void Compiler::compile_function_old() {
         } else if (find_local(arg.data()) != nullptr) {
             report_already_defined(arg.data());
         } else {
-            add_local(arg.data(), IDENT_NONE, TYPE_NONE, arg_bytes, STORAGE_AUTO);
+            add_local(arg.data(), IDENT_NONE, CType{}, arg_bytes, STORAGE_AUTO);
             arg_bytes += kIntSize;
         }
         skip_blanks();
@@ -209,18 +567,18 @@ void Compiler::compile_function_old() {
     stack_offset_ = 0;
     int arg_total = arg_bytes;
     while (arg_bytes != 0) {
-        int type = 0;
+        CType type;
         if (!read_argument_type(type)) {
             report_error("wrong number args");
             break;
         }
         while (arg_bytes != 0) {
             Name arg{};
-            int ident = 0;
-            if (read_argument_declarator(arg, ident)) {
+            CType arg_type = type;
+            if (read_argument_declarator(arg, arg_type, true)) {
                 if (SymbolEntry* local = find_local(arg.data())) {
-                    local->ident = static_cast<std::uint8_t>(ident);
-                    local->type = static_cast<std::uint8_t>(type);
+                    local->ident = IDENT_VARIABLE;
+                    local->type = arg_type;
                     local->offset = arg_total - local->offset;
                 } else {
                     report_error("expecting argument name");
@@ -236,7 +594,7 @@ void Compiler::compile_function_old() {
     for (int i = 0; i < local_count_; ++i) {
         if (locals_[i].ident != IDENT_NONE) continue;
         locals_[i].ident = IDENT_VARIABLE;
-        locals_[i].type = TYPE_INT;
+        locals_[i].type = kIntType;
         locals_[i].offset = arg_total - locals_[i].offset;
     }
     finish_function();
@@ -245,12 +603,17 @@ void Compiler::compile_function_old() {
 // The body, the common exit and the release of the outer block's locals.
 void Compiler::finish_function() {
     function_level_ = 0;
+    in_function_ = true;
     compile_statement(true);
+    // Locals declared after the first statement of the body: the fall-through path frees them
+    // here, where every return arrives with them freed already.
+    if (stack_offset_ != function_level_) stack_offset_ = gen_adjust_stack(function_level_);
     define_label(return_label_);
     stack_offset_ = gen_adjust_stack(0);
     gen_return();
     stack_offset_ = 0;
     local_count_ = 0;
+    in_function_ = false;
 }
 
 } // namespace molvex

@@ -148,8 +148,8 @@ void Compiler::reset_file_state() {
     echo_gate_ = true;
     input_ended_ = false;
     clear_line();
-    add_global("memory", IDENT_ARRAY, TYPE_CHAR, 0, STORAGE_EXTERN);
-    add_global("stack", IDENT_ARRAY, TYPE_CHAR, 0, STORAGE_EXTERN);
+    add_global("memory", IDENT_ARRAY, kCharType, 0, STORAGE_EXTERN);
+    add_global("stack", IDENT_ARRAY, kCharType, 0, STORAGE_EXTERN);
     first_user_global_ = global_count_;
 }
 
@@ -194,6 +194,7 @@ void Compiler::dump_globals() {
     bool in_storage_area = false;
     for (int i = first_user_global_; i < global_count_; ++i) {
         const SymbolEntry& sym = globals_[i];
+        if (sym.ident == IDENT_CONSTANT) continue;
         gen_globl(sym);
         if (sym.ident == IDENT_FUNCTION || sym.storage == STORAGE_EXTERN) continue;
         // Globals are written at run time, so their storage lies in RAM.
@@ -204,9 +205,7 @@ void Compiler::dump_globals() {
         out_name(sym.name.data());
         out_str(":\n");
         gen_def_storage();
-        long size = sym.offset;
-        if (sym.type == TYPE_INT || sym.ident == IDENT_POINTER) size *= kIntSize;
-        out_number(size);
+        out_number(static_cast<long>(sym.offset) * sym.type.size());
         out_newline();
     }
 }
@@ -248,10 +247,12 @@ void Compiler::write_error_lines(std::string_view message) {
 }
 
 void Compiler::report_error(std::string_view message) {
+    TextOut* current = out_;
     out_ = &console_;
     write_error_lines(message);
     out_ = file_out_;
     write_error_lines(message);
+    out_ = current;
     ++error_count_;
 }
 

@@ -6,22 +6,32 @@ namespace molvex {
 
 namespace {
 
-bool needs_scaling(const LValue& a, const LValue& b) {
-    return a.ptr_type == TYPE_INT && b.ptr_type == 0;
+// The bytes by which the plain operand b moves the pointer a, or 0 when nothing is scaled.
+int scaling(const LValue& a, const LValue& b) {
+    return a.type.is_pointer() && !b.type.is_pointer() ? a.type.step() : 0;
 }
 
+// The result of "+" or "-": the pointer operand's descriptor, a number for two pointers, and
+// C's arithmetic conversions for two numbers.
 void merge_pointer_type(LValue& a, const LValue& b) {
-    if (a.ptr_type != 0 && b.ptr_type != 0) {
-        a.ptr_type = 0;
-    } else if (b.ptr_type != 0) {
+    if (a.type.is_pointer() && b.type.is_pointer()) {
+        a.type = kIntType;
+    } else if (b.type.is_pointer()) {
         a = b;
+    } else if (!a.type.is_pointer()) {
+        a.type = arithmetic_result(a.type, b.type);
     }
 }
 
 // Only "+" and "-" give a pointer; every other operator's result is a plain number, so that
 // (p == q) + 1 or n += (p != 0) is not scaled.
-void plain_number(LValue& lv) {
-    lv.ptr_type = 0;
+void plain_number(LValue& lv, const CType& type = kIntType) {
+    lv.type = type;
+}
+
+// The number type of an operator's result from both operands.
+CType number_result(const LValue& a, const LValue& b) {
+    return arithmetic_result(a.type, b.type);
 }
 
 } // namespace
@@ -41,7 +51,7 @@ void Compiler::parse_condition(int label, bool when_true) {
 }
 
 void Compiler::gen_rvalue(const LValue& lv) {
-    if (lv.symbol != nullptr && lv.indirect_type == 0) {
+    if (lv.symbol != nullptr && lv.indirect_type.empty()) {
         gen_fetch_static(lv.symbol);
     } else {
         gen_fetch_indirect(lv.indirect_type);
@@ -49,11 +59,18 @@ void Compiler::gen_rvalue(const LValue& lv) {
 }
 
 void Compiler::gen_store(const LValue& lv) {
-    if (lv.indirect_type != 0) {
+    if (!lv.indirect_type.empty()) {
         gen_store_indirect(lv.indirect_type);
     } else {
         gen_store_static(lv.symbol);
     }
+}
+
+// C forbids a store into a const object.
+void Compiler::check_writable(const LValue& lv) {
+    const CType* object = &lv.indirect_type;
+    if (object->empty() && lv.symbol != nullptr) object = &lv.symbol->type;
+    if (object->is_const_object()) report_error("assignment to const");
 }
 
 void Compiler::compile_call(const SymbolEntry* sym) {
@@ -69,6 +86,12 @@ void Compiler::compile_call(const SymbolEntry* sym) {
         if (!match_token(",")) break;
     }
     need_token(")");
+    // A prototype or a definition gave the number of arguments.
+    if (sym != nullptr && sym->params != kParamsUnknown) {
+        int given = count / kIntSize;
+        if (sym->variadic ? given < sym->params : given != sym->params)
+            report_error("wrong number of arguments");
+    }
     if (opt_.arg_count) gen_arg_count(count / kIntSize);
     if (sym != nullptr) {
         gen_call_named(sym->name.data());
@@ -94,7 +117,8 @@ int Compiler::parse_assignment(LValue& lv) {
             report_error("must be lvalue");
             return 0;
         }
-        if (lv.indirect_type != 0) gen_push();
+        check_writable(lv);
+        if (!lv.indirect_type.empty()) gen_push();
         if (parse_assignment(lv2) != 0) gen_rvalue(lv2);
         gen_store(lv);
         return 0;
@@ -114,26 +138,28 @@ int Compiler::parse_assignment(LValue& lv) {
         report_error("must be lvalue");
         return 0;
     }
+    check_writable(lv);
     const LValue target = lv;
-    if (lv.indirect_type != 0) gen_push();
+    if (!lv.indirect_type.empty()) gen_push();
     gen_rvalue(lv);
     gen_push();
     if (parse_assignment(lv2) != 0) gen_rvalue(lv2);
+    bool is_unsigned = number_result(lv, lv2).is_unsigned_int();
     switch (op) {
     case '-':
-        if (needs_scaling(lv, lv2)) gen_double();
+        gen_scale(scaling(lv, lv2));
         gen_binary(".sub");
         merge_pointer_type(lv, lv2);
         break;
     case '+':
-        if (needs_scaling(lv, lv2)) gen_double();
+        gen_scale(scaling(lv, lv2));
         gen_add(&lv, &lv2);
         merge_pointer_type(lv, lv2);
         break;
     case '*': gen_binary(".mul"); break;
-    case '/': gen_binary(".div"); break;
-    case '%': gen_mod(); break;
-    case '>': gen_binary(".asr"); break;
+    case '/': gen_binary(is_unsigned ? ".udiv" : ".div"); break;
+    case '%': gen_mod(is_unsigned); break;
+    case '>': gen_binary(promoted(lv.type).is_unsigned_int() ? ".lsr" : ".asr"); break;
     case '<': gen_binary(".asl"); break;
     case '&': gen_binary(".and"); break;
     case '^': gen_binary(".xor"); break;
@@ -141,6 +167,7 @@ int Compiler::parse_assignment(LValue& lv) {
     default: break;
     }
     gen_store(target);
+    lv = target;
     return 0;
 }
 
@@ -174,8 +201,12 @@ int Compiler::parse_conditional(LValue& lv) {
     if (parse_conditional(when_false) != 0) gen_rvalue(when_false);
     define_label(end_label);
     // The value is one of the branches: it is a pointer when a branch is one, else a number.
-    const LValue& branch = when_true.ptr_type != 0 ? when_true : when_false;
-    lv = LValue{branch.ptr_type != 0 ? branch.symbol : nullptr, 0, branch.ptr_type};
+    const LValue& branch = when_true.type.is_pointer() ? when_true : when_false;
+    if (branch.type.is_pointer()) {
+        lv = LValue{branch.symbol, {}, branch.type};
+    } else {
+        lv = LValue{nullptr, {}, arithmetic_result(when_true.type, when_false.type)};
+    }
     return 0;
 }
 
@@ -241,9 +272,9 @@ int Compiler::parse_bit_level(LValue& lv, char op, int (Compiler::*operand)(LVal
         LValue lv2;
         if ((this->*operand)(lv2) != 0) gen_rvalue(lv2);
         gen_binary(routine);
+        lv.type = number_result(lv, lv2);
         skip_blanks();
     }
-    plain_number(lv);
     return 0;
 }
 
@@ -295,7 +326,7 @@ int Compiler::parse_relational(LValue& lv) {
         gen_push();
         LValue lv2;
         if (parse_shift(lv2) != 0) gen_rvalue(lv2);
-        bool is_unsigned = lv.ptr_type != 0 || lv2.ptr_type != 0;
+        bool is_unsigned = lv.type.compares_unsigned() || lv2.type.compares_unsigned();
         switch (op) {
         case 'l': gen_binary(is_unsigned ? ".ule" : ".le"); break;
         case 'g': gen_binary(is_unsigned ? ".uge" : ".ge"); break;
@@ -323,10 +354,17 @@ int Compiler::parse_shift(LValue& lv) {
         gen_push();
         LValue lv2;
         if (parse_additive(lv2) != 0) gen_rvalue(lv2);
-        gen_binary(op == '>' ? ".asr" : ".asl");
+        // The result has the type of the promoted left operand; unsigned shifts in zeros.
+        CType left = promoted(lv.type);
+        if (left.is_pointer()) left = kIntType;
+        if (op == '>') {
+            gen_binary(left.is_unsigned_int() ? ".lsr" : ".asr");
+        } else {
+            gen_binary(".asl");
+        }
+        plain_number(lv, left);
         skip_blanks();
     }
-    plain_number(lv);
     return 0;
 }
 
@@ -346,12 +384,13 @@ int Compiler::parse_additive(LValue& lv) {
         gen_push();
         LValue lv2;
         if (parse_multiplicative(lv2) != 0) gen_rvalue(lv2);
-        if (needs_scaling(lv, lv2)) gen_double();
+        gen_scale(scaling(lv, lv2));
         if (plus) {
             gen_add(&lv, &lv2);
         } else {
             gen_binary(".sub");
-            if (lv.ptr_type == TYPE_INT && lv2.ptr_type == TYPE_INT) gen_halve();
+            if (lv.type.is_pointer() && lv2.type.is_pointer() && lv.type.step() == lv2.type.step())
+                gen_unscale(lv.type.step());
         }
         merge_pointer_type(lv, lv2);
     }
@@ -376,14 +415,15 @@ int Compiler::parse_multiplicative(LValue& lv) {
         gen_push();
         LValue lv2;
         if (parse_unary(lv2) != 0) gen_rvalue(lv2);
+        bool is_unsigned = number_result(lv, lv2).is_unsigned_int();
         if (op == '*') {
             gen_binary(".mul");
         } else if (op == '/') {
-            gen_binary(".div");
+            gen_binary(is_unsigned ? ".udiv" : ".div");
         } else {
-            gen_mod();
+            gen_mod(is_unsigned);
         }
-        plain_number(lv);
+        plain_number(lv, number_result(lv, lv2));
     }
 }
 
@@ -405,7 +445,8 @@ int Compiler::parse_unary(LValue& lv) {
             report_error("must be lvalue");
             return 0;
         }
-        if (lv.indirect_type != 0) gen_push();
+        check_writable(lv);
+        if (!lv.indirect_type.empty()) gen_push();
         gen_rvalue(lv);
         if (inc) {
             gen_inc(lv);
@@ -419,14 +460,23 @@ int Compiler::parse_unary(LValue& lv) {
         char op = line_[line_pos_ - 1];
         if (parse_unary(lv) != 0) gen_rvalue(lv);
         gen_call_runtime(op == '-' ? ".neg" : op == '~' ? ".com" : ".lneg");
-        plain_number(lv);
+        CType result = promoted(lv.type);
+        plain_number(lv, op == '!' || result.is_pointer() ? kIntType : result);
         return 0;
     }
     if (cur_char() == '*' && peek_char() != '=') {
         next_input_char();
         if (parse_unary(lv) != 0) gen_rvalue(lv);
-        lv.indirect_type = lv.symbol != nullptr ? lv.symbol->type : static_cast<int>(TYPE_INT);
-        lv.ptr_type = 0;
+        // Through a pointer its element; through a plain number the named symbol's type.
+        CType object = kIntType;
+        if (lv.type.is_pointer()) {
+            object = lv.type.element();
+        } else if (lv.symbol != nullptr) {
+            object = lv.symbol->type.base_type();
+        }
+        if (object.is_void()) report_error("dereference of a void pointer");
+        lv.indirect_type = object;
+        lv.type = object;
         return 1;
     }
     if (cur_char() == '&' && peek_char() != '&' && peek_char() != '=') {
@@ -435,16 +485,33 @@ int Compiler::parse_unary(LValue& lv) {
             report_error("illegal address");
             return 0;
         }
-        // Without a symbol (an element reached through a subscript or "*") the address
-        // points to the element's type.
-        lv.ptr_type = lv.symbol != nullptr ? lv.symbol->type : lv.indirect_type;
-        if (lv.indirect_type != 0) return 0;
+        // The address points to the object's type: the element reached through a subscript
+        // or "*", or the variable named.
+        CType object = kIntType;
+        if (!lv.indirect_type.empty()) {
+            object = lv.indirect_type;
+        } else if (lv.symbol != nullptr) {
+            object = lv.symbol->type;
+        }
+        lv.type = object.pointer_to();
+        if (!lv.indirect_type.empty()) return 0;
         if (lv.symbol != nullptr) {
             gen_immediate();
             out_name(lv.symbol->name.data());
             out_newline();
             lv.indirect_type = lv.symbol->type;
         }
+        return 0;
+    }
+    if (type_name_follows_paren()) {
+        // A cast: the operand's value converted to the type named.
+        match_token("(");
+        CType type;
+        read_type_name(type);
+        need_token(")");
+        if (parse_unary(lv) != 0) gen_rvalue(lv);
+        gen_convert(type);
+        lv = LValue{nullptr, {}, type};
         return 0;
     }
     int k = parse_postfix(lv);
@@ -454,7 +521,8 @@ int Compiler::parse_unary(LValue& lv) {
             report_error("must be lvalue");
             return 0;
         }
-        if (lv.indirect_type != 0) gen_push();
+        check_writable(lv);
+        if (!lv.indirect_type.empty()) gen_push();
         gen_rvalue(lv);
         if (inc) {
             gen_inc(lv);
@@ -481,33 +549,39 @@ int Compiler::parse_postfix(LValue& lv) {
             gen_immediate();
             out_name(ptr->name.data());
             out_newline();
+            lv.type = kIntType;
             return 0;
         }
         return k;
     }
     for (;;) {
         if (match_token("[")) {
-            if (ptr == nullptr) {
+            bool pointer = lv.type.is_pointer();
+            if (!pointer && ptr == nullptr) {
                 report_error("can't subscript");
                 skip_token();
                 need_token("]");
                 return 0;
             }
-            // A pointer is fetched unless HL already holds a computed value, as after (p + 1).
-            if (ptr->ident == IDENT_POINTER) {
+            // A pointer is fetched unless HL already holds its value, as after (p + 1) or for
+            // an array.
+            CType element;
+            if (pointer) {
                 if (k != 0) gen_rvalue(lv);
-            } else if (ptr->ident != IDENT_ARRAY) {
+                element = lv.type.element();
+            } else {
                 report_error("can't subscript");
+                element = ptr->type.base_type();
             }
             gen_push();
             parse_expression(true);
             need_token("]");
-            if (ptr->type == TYPE_INT) gen_double();
+            gen_scale(element.size());
             gen_add(nullptr, nullptr);
-            // The element itself is no pointer, whatever the name it was reached through.
-            lv = LValue{nullptr, ptr->type, 0};
+            lv = LValue{nullptr, element, element};
             k = 1;
         } else if (match_token("(")) {
+            CType result = kIntType;
             if (ptr == nullptr) {
                 compile_call(nullptr);
             } else if (ptr->ident != IDENT_FUNCTION) {
@@ -515,10 +589,11 @@ int Compiler::parse_postfix(LValue& lv) {
                 compile_call(nullptr);
             } else {
                 compile_call(ptr);
+                // A void function's value is taken as an int, as it always was.
+                if (!ptr->type.is_void()) result = ptr->type;
             }
             k = 0;
-            lv.symbol = nullptr;
-            lv.ptr_type = 0;
+            lv = LValue{nullptr, {}, result};
             // What follows applies to the value the call returned, not to the name again.
             ptr = nullptr;
         } else {

@@ -5,7 +5,7 @@
 namespace molvex {
 
 int Compiler::parse_primary(LValue& lv) {
-    lv.ptr_type = 0;
+    lv.type = kIntType;
     if (match_token("(")) {
         int k = parse_assignment(lv);
         need_token(")");
@@ -14,51 +14,60 @@ int Compiler::parse_primary(LValue& lv) {
     if (match_keyword("sizeof")) {
         parse_sizeof();
         lv.symbol = nullptr;
-        lv.indirect_type = 0;
+        lv.indirect_type = CType{};
+        // An int, as it always was here, so that sizeof in a comparison stays signed.
         return 0;
     }
     Name name{};
     if (read_symbol_name(name)) {
-        if (SymbolEntry* sym = find_local(name.data())) {
+        SymbolEntry* sym = find_local(name.data());
+        bool local = sym != nullptr;
+        if (!local) sym = find_global(name.data());
+        if (sym != nullptr && sym->ident == IDENT_CONSTANT) {
+            gen_immediate();
+            out_decimal(sym->offset);
+            out_newline();
+            lv.symbol = nullptr;
+            lv.indirect_type = CType{};
+            return 0;
+        }
+        if (local) {
             gen_local_address(*sym);
             lv.symbol = sym;
             lv.indirect_type = sym->type;
-            if (sym->ident == IDENT_POINTER) {
-                lv.indirect_type = TYPE_INT;
-                lv.ptr_type = sym->type;
-            } else if (sym->ident == IDENT_ARRAY) {
+            lv.type = sym->type;
+            if (sym->ident == IDENT_ARRAY) {
                 // An array's value is its address, scaled like a pointer to its elements.
-                lv.ptr_type = sym->type;
+                lv.type = sym->type.pointer_to();
                 return 0;
             }
             return 1;
         }
-        SymbolEntry* sym = find_global(name.data());
         if (sym != nullptr && sym->ident != IDENT_FUNCTION) {
             lv.symbol = sym;
-            lv.indirect_type = 0;
+            lv.indirect_type = CType{};
+            lv.type = sym->type;
             if (sym->ident == IDENT_ARRAY) {
                 gen_immediate();
                 out_name(sym->name.data());
                 out_newline();
                 lv.indirect_type = sym->type;
-                lv.ptr_type = sym->type;
+                lv.type = sym->type.pointer_to();
                 return 0;
             }
-            if (sym->ident == IDENT_POINTER) lv.ptr_type = sym->type;
             return 1;
         }
         // A known function used without a call is its address, as in C; only a name that
         // is known nowhere is an error.
         skip_blanks();
         if (cur_char() != '(' && sym == nullptr) report_error("undeclared variable");
-        lv.symbol = add_global(name.data(), IDENT_FUNCTION, TYPE_INT, 0, STORAGE_PUBLIC);
-        lv.indirect_type = 0;
+        lv.symbol = add_global(name.data(), IDENT_FUNCTION, kIntType, 0, STORAGE_PUBLIC);
+        lv.indirect_type = CType{};
         return 0;
     }
     if (parse_constant()) {
         lv.symbol = nullptr;
-        lv.indirect_type = 0;
+        lv.indirect_type = CType{};
         return 0;
     }
     report_error("invalid expression");
@@ -67,41 +76,97 @@ int Compiler::parse_primary(LValue& lv) {
     out_newline();
     skip_token();
     lv.symbol = nullptr;
-    lv.indirect_type = 0;
+    lv.indirect_type = CType{};
     return 0;
 }
 
+// "sizeof": of a type name, of a name (an array gives all its bytes), or of any other
+// expression, which is parsed for its type only and leaves no code.
 void Compiler::parse_sizeof() {
-    need_token("(");
-    gen_immediate();
-    Name name{};
-    if (match_keyword("int")) {
-        out_decimal(kIntSize);
-    } else if (match_keyword("char")) {
-        out_decimal(1);
-    } else if (read_symbol_name(name)) {
-        SymbolEntry* sym = find_local(name.data());
-        if (sym == nullptr) sym = find_global(name.data());
-        if (sym == nullptr) {
-            report_error("sizeof undeclared variable");
-            out_decimal(0);
-        } else if (sym->storage == STORAGE_AUTO) {
-            // A stack local's offset is no element count: its size was noted at its declaration.
-            int size = sym->bytes;
-            if (size == 0)
-                size = sym->type == TYPE_CHAR && sym->ident == IDENT_VARIABLE ? 1 : kIntSize;
-            out_decimal(size);
-        } else {
-            if (sym->storage == STORAGE_LSTATIC) report_error("sizeof local static");
-            long size = sym->offset;
-            if (sym->type == TYPE_INT || sym->ident == IDENT_POINTER) size *= kIntSize;
-            out_number(size);
-        }
-    } else {
-        report_error("sizeof only on type or variable");
+    skip_blanks();
+    if (type_name_follows_paren()) {
+        match_token("(");
+        CType type;
+        read_type_name(type);
+        // An array type: the element's size times the count.
+        long size = type.size();
+        while (match_token("[")) size *= array_size();
+        need_token(")");
+        gen_immediate();
+        out_decimal(wrap16(size));
+        out_newline();
+        return;
     }
-    need_token(")");
+    bool paren = cur_char() == '(';
+    if (name_alone_follows(paren)) {
+        if (paren) need_token("(");
+        gen_immediate();
+        Name name{};
+        read_symbol_name(name);
+        sizeof_name(name);
+        if (paren) need_token(")");
+        out_newline();
+        return;
+    }
+    int size = size_of_expression();
+    gen_immediate();
+    out_decimal(size);
     out_newline();
+}
+
+// Whether a lone name follows: "( name )" in parentheses, else a name that no subscript or
+// call goes on from.
+bool Compiler::name_alone_follows(bool in_parens) {
+    const char* s = here();
+    if (in_parens) {
+        ++s;
+        while (*s == ' ' || *s == '\t') ++s;
+    }
+    if (!is_alpha(*s)) return false;
+    while (is_alnum(*s)) ++s;
+    while (*s == ' ' || *s == '\t') ++s;
+    if (in_parens) return *s == ')';
+    return *s != '[' && *s != '(' && !(s[0] == '+' && s[1] == '+') && !(s[0] == '-' && s[1] == '-');
+}
+
+// The size of the type of the unary expression at hand. Its code goes nowhere, and the
+// labels, strings and implicit declarations it made are taken back.
+int Compiler::size_of_expression() {
+    TextOut* saved_out = out_;
+    int saved_stack = stack_offset_;
+    int saved_labels = label_counter_;
+    int saved_literals = literal_count_;
+    int saved_globals = global_count_;
+    out_ = &discard_;
+    LValue lv;
+    int k = parse_unary(lv);
+    out_ = saved_out;
+    stack_offset_ = saved_stack;
+    label_counter_ = saved_labels;
+    literal_count_ = saved_literals;
+    global_count_ = saved_globals;
+    CType type = k != 0 && !lv.indirect_type.empty() ? lv.indirect_type : lv.type;
+    return type.size();
+}
+
+void Compiler::sizeof_name(const Name& name) {
+    SymbolEntry* sym = find_local(name.data());
+    if (sym == nullptr) sym = find_global(name.data());
+    if (sym == nullptr) {
+        report_error("sizeof undeclared variable");
+        out_decimal(0);
+    } else if (sym->ident == IDENT_CONSTANT) {
+        out_decimal(kIntSize);
+    } else if (sym->storage == STORAGE_AUTO) {
+        // A stack local's offset is no element count: its size was noted at its declaration.
+        int size = sym->bytes;
+        if (size == 0) size = sym->type.size();
+        out_decimal(size);
+    } else {
+        if (sym->storage == STORAGE_LSTATIC) report_error("sizeof local static");
+        int element = sym->ident == IDENT_FUNCTION ? kIntSize : sym->type.size();
+        out_number(static_cast<long>(sym->offset) * element);
+    }
 }
 
 bool Compiler::parse_constant() {

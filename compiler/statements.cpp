@@ -72,11 +72,13 @@ void Compiler::compile_compound(bool function_body) {
     ++block_depth_;
     int saved_local = local_count_;
     int saved_stack = stack_offset_;
+    // Declarations may follow statements; the function's outer level is where its first
+    // statement begins, and later locals are freed before its exit.
     bool declarations = true;
     while (!match_token("}")) {
         if (at_end_of_input()) return;
+        if (declare_locals(false)) continue;
         if (declarations) {
-            if (declare_locals()) continue;
             declarations = false;
             if (function_body) function_level_ = stack_offset_;
             continue;
@@ -93,26 +95,24 @@ void Compiler::compile_compound(bool function_body) {
     restore_levels(saved_local, saved_stack);
 }
 
-bool Compiler::declare_locals() {
+// A local declaration, or false with nothing consumed but blanks. In the first clause of a
+// "for" each name may take an initial value.
+bool Compiler::declare_locals(bool for_clause) {
     enum { plain, register_class, static_class } cls = plain;
     if (match_keyword("register") || match_keyword("auto")) {
         cls = register_class;
-    } else if (match_keyword("static")) {
+    } else if (!for_clause && match_keyword("static")) {
         cls = static_class;
     }
     skip_blanks();
-    int type;
-    if (match_keyword("char")) {
-        type = TYPE_CHAR;
-    } else if (match_keyword("int")) {
-        type = TYPE_INT;
-    } else if (cls != plain) {
-        type = TYPE_INT;
-    } else {
-        return false;
+    CType type;
+    if (!read_type_specifiers(type)) {
+        if (cls == plain) return false;
+        type = kIntType;
     }
     while (!at_statement_end()) {
-        int ident = match_token("*") ? IDENT_POINTER : IDENT_VARIABLE;
+        CType t = type;
+        t.depth = static_cast<std::uint8_t>(t.depth + read_pointer_stars());
         Name name{};
         bool named = read_symbol_name(name);
         if (!named) {
@@ -120,33 +120,52 @@ bool Compiler::declare_locals() {
         } else if (find_local(name.data()) != nullptr) {
             report_already_defined(name.data());
         }
+        int ident = IDENT_VARIABLE;
         int size;
         if (match_token("[")) {
             int n = array_size();
             if (n != 0) {
                 ident = IDENT_ARRAY;
-                size = type == TYPE_CHAR ? n : n * kIntSize;
+                size = n * t.size();
             } else {
-                ident = IDENT_POINTER;
+                t = t.pointer_to();
                 size = kIntSize;
             }
         } else {
-            size = type == TYPE_INT || ident == IDENT_POINTER ? kIntSize : 1;
+            size = t.size();
+        }
+        if (t.is_void()) {
+            report_error("void variable");
+            t = kIntType;
+            size = kIntSize;
         }
         if (named) {
             int before = local_count_;
             if (cls == static_class) {
-                add_local(name.data(), ident, type, size, STORAGE_LSTATIC);
+                add_local(name.data(), ident, t, size, STORAGE_LSTATIC);
             } else {
                 stack_offset_ = gen_adjust_stack(stack_offset_ - size);
-                SymbolEntry* sym = add_local(name.data(), ident, type, stack_offset_, STORAGE_AUTO);
-                if (sym != nullptr && local_count_ != before) sym->bytes = size;
+                SymbolEntry* sym = add_local(name.data(), ident, t, stack_offset_, STORAGE_AUTO);
+                if (sym != nullptr && local_count_ != before) {
+                    sym->bytes = size;
+                    if (for_clause && ident == IDENT_VARIABLE && match_token("="))
+                        initialise_local(*sym);
+                }
             }
         }
         if (!match_token(",")) break;
     }
     need_semicolon();
     return true;
+}
+
+// "= expression" after a local's name: the value stored into it.
+void Compiler::initialise_local(const SymbolEntry& sym) {
+    gen_local_address(sym);
+    gen_push();
+    LValue value;
+    if (parse_assignment(value) != 0) gen_rvalue(value);
+    gen_store_indirect(sym.type);
 }
 
 void Compiler::restore_levels(int local_level, int stack_level) {
@@ -225,10 +244,14 @@ void Compiler::statement_for() {
     local_copy.exit_label = new_label();
     bool pushed = push_loop(local_copy);
     LoopEntry& entry = pushed ? loops_[loop_count_ - 1] : local_copy;
+    const int saved_stack = local_copy.stack_level;
     const int body = entry.body_label;
     const int exit = entry.exit_label;
     need_token("(");
-    if (!match_token(";")) {
+    if (declare_locals(true)) {
+        // The loop's own locals stay allocated on every path to its exit, freed after it.
+        entry.stack_level = stack_offset_;
+    } else if (!match_token(";")) {
         parse_expression(true);
         need_semicolon();
     }
@@ -253,7 +276,7 @@ void Compiler::statement_for() {
     compile_statement(false);
     gen_jump(entry.step_label);
     define_label(exit);
-    restore_levels(local_copy.local_level, local_copy.stack_level);
+    restore_levels(local_copy.local_level, saved_stack);
     if (pushed) pop_loop();
 }
 
@@ -330,7 +353,7 @@ void Compiler::statement_case() {
         return;
     }
     int value = 0;
-    if (!parse_number(value) && !parse_char_constant(value)) {
+    if (!parse_constant_expr(value)) {
         report_error("bad case label");
         value = 0;
     }

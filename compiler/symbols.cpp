@@ -29,7 +29,8 @@ SymbolEntry* Compiler::find_local(const char* name) {
     return nullptr;
 }
 
-SymbolEntry* Compiler::add_global(const char* name, int ident, int type, int offset, int storage) {
+SymbolEntry* Compiler::add_global(const char* name, int ident, CType type, int offset,
+                                  int storage) {
     if (SymbolEntry* found = find_global(name)) return found;
     if (global_count_ == kGlobalMax) {
         report_error("global symbol table overflow");
@@ -39,13 +40,13 @@ SymbolEntry* Compiler::add_global(const char* name, int ident, int type, int off
     sym = SymbolEntry{};
     copy_name(sym.name, name);
     sym.ident = static_cast<std::uint8_t>(ident);
-    sym.type = static_cast<std::uint8_t>(type);
+    sym.type = type;
     sym.storage = static_cast<std::uint8_t>(storage);
     sym.offset = offset;
     return &sym;
 }
 
-SymbolEntry* Compiler::add_local(const char* name, int ident, int type, int value, int storage) {
+SymbolEntry* Compiler::add_local(const char* name, int ident, CType type, int value, int storage) {
     if (SymbolEntry* found = find_local(name)) return found;
     if (local_count_ == kLocalMax) {
         report_error("local symbol table overflow");
@@ -55,7 +56,7 @@ SymbolEntry* Compiler::add_local(const char* name, int ident, int type, int valu
     sym = SymbolEntry{};
     copy_name(sym.name, name);
     sym.ident = static_cast<std::uint8_t>(ident);
-    sym.type = static_cast<std::uint8_t>(type);
+    sym.type = type;
     sym.storage = static_cast<std::uint8_t>(storage);
     if (storage == STORAGE_LSTATIC) {
         // A local static is written at run time like a global, so it lives in RAM too.

@@ -262,21 +262,11 @@ _stmts:
 	POP	DE
 	ADD	HL,DE
 	PUSH	HL
-	LD	HL,#; 	a = sizeof(st) + sizeof(none) + sizeof(1);
-; 	                                       ^
-; ******  sizeof only on type or variable  ******
-; 	a = sizeof(st) + sizeof(none) + sizeof(1);
-; 	                                       ^
-; ******  missing bracket  ******
-; )
-
+	LD	HL,#2
 	POP	DE
 	ADD	HL,DE
 	POP	DE
 	CALL	.pint
-; 	a = sizeof(st) + sizeof(none) + sizeof(1);
-; 	                                       ^
-; ******  missing semicolon  ******
 	LD	HL,#4
 	ADD	HL,SP
 	PUSH	HL
@@ -335,12 +325,9 @@ _stmts:
 	JP	.15
 .16:
 
+	LDA	SP,-2(SP)
 ; int last()
-;     ^
-; ******  undeclared variable  ******
-	LD	HL,#_int
-; int last()
-;     ^
+;         ^
 ; ******  missing semicolon  ******
 	LD	HL,#1
 	LD	A,H
@@ -348,6 +335,7 @@ _stmts:
 	JP	Z,.20
 .20:
 
+	LDA	SP,2(SP)
 	JP	.11
 	.area	_DATA
 .10:
@@ -380,11 +368,10 @@ _return:
 	.globl	_body
 	.globl	_stmts
 	.globl	_x
-	.globl	_int
 ; 
 ; ^
 ; ******  missing closing bracket  ******
 
-; 51 error(s) in compilation
+; 47 error(s) in compilation
 ; literal pool : 0
-; global pool : 242
+; global pool : 220

@@ -1,0 +1,81 @@
+// The C types molvex knows: a base kind with its signedness and qualifiers, and the pointer
+// derivations on top of it. Arrays and functions are identities of a symbol (its element count,
+// its parameters) whose type field holds the element or the return type.
+#pragma once
+
+#include <cstdint>
+
+namespace molvex {
+
+enum class BaseKind : std::uint8_t { none, void_type, char_type, int_type };
+
+enum Qualifier : std::uint8_t { QUAL_CONST = 1, QUAL_VOLATILE = 2 };
+
+constexpr int kIntSize = 2; // bytes of an int, a pointer, an argument slot
+
+struct CType {
+    BaseKind base = BaseKind::none;
+    bool is_unsigned = false;
+    std::uint8_t quals = 0; // of the base object; those of the pointer levels are not kept
+    std::uint8_t depth = 0; // pointer derivations
+
+    bool empty() const { return base == BaseKind::none; }
+    bool is_pointer() const { return depth != 0; }
+    bool is_const_object() const { return depth == 0 && (quals & QUAL_CONST) != 0; }
+    bool is_void() const { return depth == 0 && base == BaseKind::void_type; }
+    // A single byte in memory: loaded widened, stored as its low byte.
+    bool is_byte() const { return depth == 0 && base == BaseKind::char_type; }
+    // The value is an unsigned int after the integer promotions (a char becomes an int).
+    bool is_unsigned_int() const { return depth == 0 && base == BaseKind::int_type && is_unsigned; }
+    // Compared without a sign: unsigned ints and addresses.
+    bool compares_unsigned() const { return depth != 0 || is_unsigned_int(); }
+    int size() const {
+        if (depth != 0) return kIntSize;
+        switch (base) {
+        case BaseKind::char_type: return 1;
+        case BaseKind::int_type: return kIntSize;
+        case BaseKind::void_type: return 1; // so that void pointers move by bytes
+        case BaseKind::none: break;
+        }
+        return 0;
+    }
+    CType element() const {
+        CType t = *this;
+        if (t.depth != 0) --t.depth;
+        return t;
+    }
+    CType pointer_to() const {
+        CType t = *this;
+        ++t.depth;
+        return t;
+    }
+    // Bytes that one step of a pointer of this type moves; 0 for a value that is no pointer.
+    int step() const { return depth != 0 ? element().size() : 0; }
+    // The type with the derivations taken off.
+    CType base_type() const {
+        CType t = *this;
+        t.depth = 0;
+        return t;
+    }
+    bool same_as(const CType& o) const {
+        return base == o.base && is_unsigned == o.is_unsigned && depth == o.depth;
+    }
+};
+
+constexpr CType kIntType{BaseKind::int_type, false, 0, 0};
+constexpr CType kUnsignedType{BaseKind::int_type, true, 0, 0};
+constexpr CType kCharType{BaseKind::char_type, false, 0, 0};
+
+// The usual arithmetic conversions at 16 bits: unsigned when either operand is an unsigned
+// int, else int.
+inline CType arithmetic_result(const CType& a, const CType& b) {
+    return a.is_unsigned_int() || b.is_unsigned_int() ? kUnsignedType : kIntType;
+}
+
+// The integer promotions: every char becomes an int; an unsigned int stays one.
+inline CType promoted(const CType& t) {
+    if (t.depth != 0) return t;
+    return t.is_unsigned_int() ? kUnsignedType : kIntType;
+}
+
+} // namespace molvex
