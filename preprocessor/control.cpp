@@ -33,6 +33,7 @@ constexpr DirectiveWord directive_words[] = {
     {530, "undef", Directive::Undef},   {619, "define", Directive::Define},
     {620, "ifndef", Directive::Ifndef}, {632, "pragma", Directive::Pragma},
     {658, "assert", Directive::Assert}, {740, "include", Directive::Include},
+    {554, "error", Directive::Error},   {758, "warning", Directive::Warning},
 };
 
 Directive find_directive(const std::string& word) {
@@ -91,10 +92,11 @@ int Preprocessor::control_line(int pending) {
     if (!at_file_level()) warning(format("Control line \"%s\" within macro expansion", word));
 
     if (!compiling_) {
+        // In a skipped group only the conditionals count; any other line, also one that is no
+        // directive, is passed over.
         if (d == Directive::If || d == Directive::Ifdef || d == Directive::Ifndef)
             push_conditional(0, word);
-        if (d != Directive::Elif && d != Directive::Else && d != Directive::Endif &&
-            d != Directive::None) {
+        if (d != Directive::Elif && d != Directive::Else && d != Directive::Endif) {
             skip_to_line_end();
             return pending + 1;
         }
@@ -176,15 +178,37 @@ int Preprocessor::control_line(int pending) {
         unread_char();
         return end_check(pending);
     case Directive::Assert:
-        if (eval_if() == 0) error("Preprocessor assertion failure");
+        if (!eval_if()) error("Preprocessor assertion failure");
         return end_check(pending);
     case Directive::Include:
         // After a syntax error the rest of the line, its line end included, is read as text.
         return do_include() ? pending + 1 : pending;
+    case Directive::Error: error(directive_text(word)); return end_check(pending);
+    case Directive::Warning: warning(directive_text(word)); return end_check(pending);
     case Directive::None: break;
     }
     error(format("Illegal # command \"%s\"", word));
     return end_check(pending);
+}
+
+// The message of #error or #warning: the directive and its text, as the line gives them
+// (comments removed, macros not expanded, white space runs as one blank).
+std::string Preprocessor::directive_text(const std::string& word) {
+    std::string text = "#" + word;
+    int c = skip_white();
+    if (c != 0 && !is_line_end(c)) text.push_back(' ');
+    bool blank = false;
+    for (; c != 0 && !is_line_end(c); c = input_char()) {
+        if (class_of(c) == CC_WHITE) {
+            blank = true;
+            continue;
+        }
+        if (blank) text.push_back(' ');
+        blank = false;
+        if (c != PASTE_MARK) text.push_back(static_cast<char>(c));
+    }
+    keep_line_end(c);
+    return text;
 }
 
 void Preprocessor::start_conditional(Directive kind) {
@@ -199,7 +223,7 @@ void Preprocessor::start_conditional(Directive kind) {
     bool condition;
     if (kind == Directive::If) {
         unread_char();
-        condition = eval_if() != 0;
+        condition = eval_if();
     } else {
         if (class_of(c) != CC_IDENT) {
             error("#if, #ifdef, or #ifndef without an argument");
@@ -218,11 +242,26 @@ void Preprocessor::start_conditional(Directive kind) {
     }
 }
 
+// The operands may come from macros; a quoted name is taken as it stands.
 void Preprocessor::do_line() {
     int c = skip_white();
     work_reset();
     while (c != 0 && !is_line_end(c)) {
-        work_put(c);
+        const uint8_t k = class_of(c);
+        if (k == CC_QUOTE) {
+            for (; c != 0 && !is_line_end(c); c = input_char()) work_put(c);
+            break;
+        }
+        if (k == CC_DIGIT) {
+            scan_number(c, Sink::Work);
+        } else if (k == CC_IDENT) {
+            c = expand_names(c);
+            if (class_of(c) != CC_IDENT) continue; // the first byte of an expansion
+            if (!paste_after_name())
+                for (char ch : name_) work_put(ch);
+        } else {
+            work_put(c);
+        }
         c = input_char();
     }
     unread_char();

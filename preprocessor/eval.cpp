@@ -1,5 +1,5 @@
-// The #if evaluator: operator precedence over 16-bit signed values, with defined, sizeof and
-// character constants.
+// The #if evaluator: operator precedence over 32-bit values, signed or unsigned as in C for a
+// 32-bit long, with defined, sizeof and character constants.
 #include "format.h"
 #include "preprocessor.h"
 
@@ -55,8 +55,12 @@ bool is_unary(int op) {
     return op >= OP_PLU && op <= OP_NOT;
 }
 
-int16_t wrap(long v) {
-    return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF));
+IfValue signed_value(int32_t v) {
+    return {static_cast<uint32_t>(v), false};
+}
+
+IfValue truth_value(bool v) {
+    return {v ? 1u : 0u, false};
 }
 
 int digit_value(int c) {
@@ -78,33 +82,33 @@ constexpr TypeWord type_words[] = {
 
 } // namespace
 
-int16_t Preprocessor::eval_if() {
+bool Preprocessor::eval_if() {
     struct OpEntry {
         uint8_t op, priority, skip;
     };
     std::vector<OpEntry> ops;
     ops.reserve(STACK_LIMIT + 1);
     ops.push_back({OP_NONE, 0x13, 0});
-    std::vector<int16_t> values;
+    std::vector<IfValue> values;
     values.reserve(STACK_LIMIT);
     bool want_operator = false;
 
     for (;;) {
-        int16_t value = 0;
+        IfValue value;
         int t = if_token(ops.back().skip, value);
         if (!want_operator) {
             if (t == OP_SUB) t = OP_NEG;
             if (t == OP_ADD) t = OP_PLU;
         }
-        if (t == OP_FAIL) return 1;
+        if (t == OP_FAIL) return true;
         if (t == OP_VAL) {
             if (want_operator) {
                 error("misplaced constant in #if");
-                return 1;
+                return true;
             }
             if (values.size() >= STACK_LIMIT) {
                 error("#if value stack overflow");
-                return 1;
+                return true;
             }
             values.push_back(value);
             want_operator = true;
@@ -112,12 +116,12 @@ int16_t Preprocessor::eval_if() {
         }
         if (t > OP_NONE) {
             error("Illegal #if line");
-            return 1;
+            return true;
         }
         const uint8_t p = op_info[t].priority;
         if (((p & 1) != 0) != want_operator) {
             error(format("Operator %s in incorrect context", op_info[t].name));
-            return 1;
+            return true;
         }
         want_operator = (p & 2) != 0;
 
@@ -129,9 +133,9 @@ int16_t Preprocessor::eval_if() {
                 uint8_t stacked = t == OP_LPA ? 0x0B : t == OP_QUE ? 0x1C : p;
                 if (ops.size() - 1 >= STACK_LIMIT) {
                     error(format("expression stack overflow at op \"%s\"", op_info[t].name));
-                    return 1;
+                    return true;
                 }
-                const bool v = !values.empty() && values.back() != 0;
+                const bool v = !values.empty() && values.back().bits != 0;
                 const uint8_t old = top.skip;
                 uint8_t skip = old;
                 if ((t == OP_ANA && !v) || (t == OP_ORO && v))
@@ -149,7 +153,7 @@ int16_t Preprocessor::eval_if() {
                 if (ops.back().op != OP_QUE) {
                     error(format("Misplaced '?' or ':', previous operator is %s",
                                  op_info[ops.back().op].name));
-                    return 1;
+                    return true;
                 }
                 ops.pop_back();
                 apply_operator(OP_COL, top.skip, values);
@@ -161,10 +165,10 @@ int16_t Preprocessor::eval_if() {
                     break;
                 }
                 error(format("unbalanced paren's, op is \"%s\"", op_info[t].name));
-                return 1;
+                return true;
             }
             if (top.op == OP_NONE) {
-                if (t == OP_END) return values.empty() ? 1 : values.back();
+                if (t == OP_END) return values.empty() || values.back().bits != 0;
                 break; // a ")" without its "(" is ignored
             }
             ops.pop_back();
@@ -173,72 +177,95 @@ int16_t Preprocessor::eval_if() {
     }
 }
 
-bool Preprocessor::apply_operator(int op, uint8_t skip, std::vector<int16_t>& values) {
-    auto pop = [&]() -> int {
-        if (values.empty()) return 0;
-        int v = values.back();
+// Operands of different signedness meet as unsigned, as C converts them; sums, products and
+// shifts wrap at 32 bits.
+bool Preprocessor::apply_operator(int op, uint8_t skip, std::vector<IfValue>& values) {
+    auto pop = [&]() -> IfValue {
+        if (values.empty()) return {};
+        IfValue v = values.back();
         values.pop_back();
         return v;
     };
     if (op == OP_COL) {
-        int if_false = pop(), if_true = pop(), condition = pop();
-        values.push_back(wrap(condition ? if_true : if_false));
+        const IfValue if_false = pop(), if_true = pop(), condition = pop();
+        IfValue r = condition.bits != 0 ? if_true : if_false;
+        r.is_unsigned = if_true.is_unsigned || if_false.is_unsigned;
+        values.push_back(r);
         return true;
     }
     if (is_unary(op)) {
-        int a = pop();
-        long r = op == OP_PLU ? a : op == OP_NEG ? -a : op == OP_COM ? ~a : !a;
-        values.push_back(wrap(r));
+        const IfValue a = pop();
+        switch (op) {
+        case OP_PLU: values.push_back(a); break;
+        case OP_NEG: values.push_back({0u - a.bits, a.is_unsigned}); break;
+        case OP_COM: values.push_back({~a.bits, a.is_unsigned}); break;
+        default: values.push_back(truth_value(a.bits == 0)); break;
+        }
         return true;
     }
     if (op < OP_ADD || op > OP_COL) {
         error(format("#if bug, operand = %d.", op));
-        values.push_back(0);
+        values.push_back({});
         return false;
     }
-    const int b = pop(), a = pop();
-    long r = 0;
+    const IfValue b = pop(), a = pop();
+    const bool is_unsigned = a.is_unsigned || b.is_unsigned;
+    const int32_t sa = static_cast<int32_t>(a.bits), sb = static_cast<int32_t>(b.bits);
+    IfValue r{0, is_unsigned};
     switch (op) {
-    case OP_ADD: r = a + b; break;
-    case OP_SUB: r = a - b; break;
-    case OP_MUL: r = static_cast<long>(a) * b; break;
+    case OP_ADD: r.bits = a.bits + b.bits; break;
+    case OP_SUB: r.bits = a.bits - b.bits; break;
+    case OP_MUL: r.bits = a.bits * b.bits; break;
     case OP_DIV:
     case OP_MOD:
-        if (b == 0) {
+        if (b.bits == 0) {
             if (skip == 0)
                 warning(format("%s by zero in #if, zero result assumed",
                                op == OP_DIV ? "divide" : "mod"));
-            r = 0;
+        } else if (is_unsigned) {
+            r.bits = op == OP_DIV ? a.bits / b.bits : a.bits % b.bits;
+        } else if (sb == -1) {
+            // The most negative value divided by -1 wraps to itself, with remainder 0.
+            r.bits = op == OP_DIV ? 0u - a.bits : 0u;
         } else {
-            // -32768 / -1 wraps to -32768 with remainder 0.
-            r = op == OP_DIV ? a / b : a % b;
+            r = signed_value(op == OP_DIV ? sa / sb : sa % sb);
         }
         break;
     case OP_ASL:
-        r = (b < 0 || b >= 16) ? 0 : static_cast<long>(static_cast<uint16_t>(a) << b);
-        break;
-    case OP_ASR: r = (b < 0 || b >= 16) ? (a < 0 ? -1 : 0) : (a >> b); break;
-    case OP_AND: r = a & b; break;
-    case OP_OR: r = a | b; break;
-    case OP_XOR: r = a ^ b; break;
-    case OP_EQ: r = a == b; break;
-    case OP_NE: r = a != b; break;
-    case OP_LT: r = a < b; break;
-    case OP_LE: r = a <= b; break;
-    case OP_GE: r = a >= b; break;
-    case OP_GT: r = a > b; break;
-    case OP_ANA: r = a != 0 && b != 0; break;
-    case OP_ORO: r = a != 0 || b != 0; break;
-    default:
-        error(format("#if bug, operand = %d.", op));
-        r = 0;
+    case OP_ASR: {
+        // The result has the left operand's type; a count outside 0 to 31 shifts every bit out.
+        r.is_unsigned = a.is_unsigned;
+        const bool in_range = b.is_unsigned ? b.bits < 32 : (sb >= 0 && sb < 32);
+        const bool negative = !a.is_unsigned && sa < 0;
+        if (op == OP_ASL)
+            r.bits = in_range ? a.bits << b.bits : 0u;
+        else if (!in_range)
+            r.bits = negative ? ~0u : 0u;
+        else
+            r.bits = a.is_unsigned ? a.bits >> b.bits : static_cast<uint32_t>(sa >> b.bits);
         break;
     }
-    values.push_back(wrap(r));
+    case OP_AND: r.bits = a.bits & b.bits; break;
+    case OP_OR: r.bits = a.bits | b.bits; break;
+    case OP_XOR: r.bits = a.bits ^ b.bits; break;
+    case OP_EQ: r = truth_value(a.bits == b.bits); break;
+    case OP_NE: r = truth_value(a.bits != b.bits); break;
+    case OP_LT: r = truth_value(is_unsigned ? a.bits < b.bits : sa < sb); break;
+    case OP_LE: r = truth_value(is_unsigned ? a.bits <= b.bits : sa <= sb); break;
+    case OP_GE: r = truth_value(is_unsigned ? a.bits >= b.bits : sa >= sb); break;
+    case OP_GT: r = truth_value(is_unsigned ? a.bits > b.bits : sa > sb); break;
+    case OP_ANA: r = truth_value(a.bits != 0 && b.bits != 0); break;
+    case OP_ORO: r = truth_value(a.bits != 0 || b.bits != 0); break;
+    default:
+        error(format("#if bug, operand = %d.", op));
+        r = {};
+        break;
+    }
+    values.push_back(r);
     return true;
 }
 
-int Preprocessor::if_token(uint8_t skip, int16_t& value) {
+int Preprocessor::if_token(uint8_t skip, IfValue& value) {
     for (;;) {
         int c = expand_names(skip_white());
         if (c == 0 || is_line_end(c)) {
@@ -257,7 +284,7 @@ int Preprocessor::if_token(uint8_t skip, int16_t& value) {
             return OP_FAIL;
         }
         if (c == '\'') {
-            value = if_char_constant(skip);
+            value = signed_value(if_char_constant(skip));
             return OP_VAL;
         }
         if (c == '"') {
@@ -274,7 +301,7 @@ int Preprocessor::if_token(uint8_t skip, int16_t& value) {
                     error("Bad #if ... defined() syntax");
                     return OP_FAIL;
                 }
-                value = find_macro(c) != nullptr;
+                value = truth_value(find_macro(c) != nullptr);
                 if (paren) {
                     c = skip_white();
                     if (c != ')') {
@@ -286,7 +313,7 @@ int Preprocessor::if_token(uint8_t skip, int16_t& value) {
                 return OP_VAL;
             }
             if (name_ == "sizeof") return if_sizeof(value);
-            value = 0;
+            value = {};
             return OP_VAL;
         }
         if (k == CC_DIGIT) {
@@ -326,9 +353,11 @@ int Preprocessor::if_token(uint8_t skip, int16_t& value) {
     }
 }
 
-int16_t Preprocessor::if_number(int c) {
+// A number is unsigned with a U suffix or when it does not fit a signed 32-bit long.
+IfValue Preprocessor::if_number(int c) {
     int radix = 10;
-    uint16_t value = 0;
+    uint64_t value = 0;
+    bool too_large = false;
     if (c == '0') {
         c = input_char_no_paste();
         if (c == 'x' || c == 'X') {
@@ -341,10 +370,13 @@ int16_t Preprocessor::if_number(int c) {
     for (;;) {
         int d = digit_value(c);
         if (d < 0 || d >= radix) break;
-        value = static_cast<uint16_t>(value * radix + d);
+        value = value * static_cast<unsigned>(radix) + static_cast<unsigned>(d);
+        if (value > 0xFFFFFFFFu) {
+            too_large = true;
+            value &= 0xFFFFFFFFu;
+        }
         c = input_char_no_paste();
     }
-    // The suffixes U and L, in either order, say nothing about a 16-bit value.
     bool long_seen = false, unsigned_seen = false;
     for (;;) {
         if (!unsigned_seen && (c == 'u' || c == 'U'))
@@ -356,19 +388,20 @@ int16_t Preprocessor::if_number(int c) {
         c = input_char_no_paste();
     }
     unread_char();
-    return static_cast<int16_t>(value);
+    if (too_large) warning("#if constant does not fit 32 bits, only its low 32 bits are kept");
+    return {static_cast<uint32_t>(value), unsigned_seen || value > 0x7FFFFFFFu};
 }
 
 // Reads a character constant after its opening quote. A line end is never taken, so that an
 // unclosed constant cannot carry the expression into the next line.
-int16_t Preprocessor::if_char_constant(uint8_t skip) {
+int32_t Preprocessor::if_char_constant(uint8_t skip) {
     in_literal_ = true;
-    auto finish = [&](long v) {
+    auto finish = [&](uint32_t v) {
         in_literal_ = false;
-        return wrap(v);
+        return static_cast<int32_t>(v);
     };
     int c = input_char_no_paste();
-    long value;
+    uint32_t value;
     if (c == 0 || is_line_end(c)) {
         unread_char();
         return finish(0);
@@ -428,13 +461,13 @@ int16_t Preprocessor::if_char_constant(uint8_t skip) {
             unread_char();
             break;
         }
-        value = (value * 256 + c) & 0xFFFF;
+        value = value * 256 + static_cast<uint32_t>(c);
         if (skip == 0) warning(format("multi-byte constant '%c' isn't portable", c));
     }
     return finish(value);
 }
 
-int Preprocessor::if_sizeof(int16_t& value) {
+int Preprocessor::if_sizeof(IfValue& value) {
     auto syntax_error = [&](int c) {
         keep_line_end(c);
         error("#if ... sizeof() syntax error");
@@ -495,7 +528,7 @@ int Preprocessor::if_sizeof(int16_t& value) {
     }
     for (const TypeSize& row : type_sizes_) {
         if (row.type_code == (bits & ~0x0100)) {
-            value = (bits & 0x0100) ? row.pointer_size : row.size;
+            value = signed_value((bits & 0x0100) ? row.pointer_size : row.size);
             return OP_VAL;
         }
     }

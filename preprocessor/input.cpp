@@ -171,6 +171,11 @@ int Preprocessor::input_char_slow() {
         if (c == '/') {
             in_literal_ = true;
             int next = input_char();
+            if (next == '/') {
+                line_comment();
+                in_literal_ = false;
+                continue;
+            }
             if (next != '*') {
                 in_literal_ = false;
                 unread_char();
@@ -216,6 +221,33 @@ int Preprocessor::input_char_slow() {
         }
         if (c == 0x0C || c == 0x0B) return ' ';
         return c;
+    }
+}
+
+// Reads a comment from "//" to the end of its line, which is left to be read; a backslash at
+// the end of the line continues the comment on the next one. The comment ends with the text of
+// its level, so that it never takes in the line of an including file.
+void Preprocessor::line_comment() {
+    if (comments_now_) out("//");
+    for (;;) {
+        InputLevel* level = current_.get();
+        const unsigned char k = level->text[level->read_pos];
+        if (k == 0) {
+            if (level->is_file && read_file_line(*level)) continue; // a long line's next piece
+            return;
+        }
+        if (is_line_end(k)) return;
+        ++level->read_pos;
+        if (k == '\\' && is_line_end(level->text[level->read_pos])) {
+            ++level->read_pos;
+            ++line_counter_;
+            if (comments_now_)
+                out("\\\n");
+            else
+                need_marker_ = true;
+            continue;
+        }
+        if (comments_now_ && k != PASTE_MARK) out(k);
     }
 }
 

@@ -68,6 +68,12 @@ struct MacroEntry {
     std::string name;
 };
 
+// An #if value: 32 bits, taken as signed or unsigned.
+struct IfValue {
+    uint32_t bits = 0;
+    bool is_unsigned = false;
+};
+
 struct TypeSize {
     int16_t type_code;
     int16_t size;
@@ -92,7 +98,9 @@ enum class Directive {
     Ifndef,
     Pragma,
     Assert,
-    Include
+    Include,
+    Error,
+    Warning
 };
 
 class Preprocessor {
@@ -147,6 +155,7 @@ private:
         while (!needs_care[t[p]] && keep(t[p])) ++p;
         level->read_pos = p;
     }
+    void line_comment();
     void unread_char();
     int input_char_no_paste();
     int skip_white();
@@ -180,6 +189,7 @@ private:
     void push_conditional(uint8_t entry, const std::string& word);
     void start_conditional(Directive kind);
     void do_line();
+    std::string directive_text(const std::string& word);
     bool do_include();
     bool open_include(const std::string& name, bool quoted);
     bool try_open(const std::string& path);
@@ -200,12 +210,12 @@ private:
     void area_put(int c);
 
     // #if (eval.cpp).
-    int16_t eval_if();
-    int if_token(uint8_t skip, int16_t& value);
-    int16_t if_number(int c);
-    int16_t if_char_constant(uint8_t skip);
-    int if_sizeof(int16_t& value);
-    bool apply_operator(int op, uint8_t skip, std::vector<int16_t>& values);
+    bool eval_if();
+    int if_token(uint8_t skip, IfValue& value);
+    IfValue if_number(int c);
+    int32_t if_char_constant(uint8_t skip);
+    int if_sizeof(IfValue& value);
+    bool apply_operator(int op, uint8_t skip, std::vector<IfValue>& values);
 
     const Host& host_;
 

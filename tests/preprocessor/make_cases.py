@@ -217,6 +217,37 @@ case("if_stacks", "prendu in.c", **{"in.c":
     "#if " + "(" * 128 + "1" + ")" * 128 + "\n#endif\n"
     "#if " + "1?" * 127 + "1\n#endif\n"
     "#if " + "-" * 128 + "1\n#endif\nend\n"})
+case("if_long_arithmetic", "prendu in.c", **{"in.c": if_cases([
+    "931*43 > 531", "40000 * 2 == 80000", "(1 << 16) == 65536", "(1 << 31) < 0", "(1u << 31) > 0",
+    "0x7FFFFFFF + 1 < 0", "2147483647 > 0", "2147483648 > 0", "0xFFFFFFFF == -1", "0xFFFFFFFF > 0",
+    "4294967295 == -1", "-1 < 0u", "-1 > 0u", "(-1u >> 31) == 1", "(-1 >> 31) == -1",
+    "(-8 >> 1) == -4", "(1 << 32) == 0", "(-1 >> 40) == -1", "(-1u >> 32) == 0",
+    "(-7 / 2) == -3", "(-7 / 2u) == 2147483644", "(-7 % 2u) == 1", "(-2147483647 - 1) / -1 < 0",
+    "((-2147483647 - 1) % -1) == 0", "(0 ? 1u : -1) > 0", "(1 ? -1 : 0) < 0", "~0u > 0", "-0u == 0",
+    "!0u == 1", "(0u - 1) / 2 == 0x7FFFFFFF", "(1 < 2u) == 1", "(2u > -1) == 0",
+    "'abcd' == 0x61626364", "4294967296 == 0", "100000L * 3 == 300000",
+    "65535 + 1 == 65536", "-32768 - 1 == -32769"])})
+case("line_comments", "prendu in.c; prendu -C in.c",
+     **{"in.c": "int a; // a comment\n// a whole line\nint b = 1 // after\n  + 2;\n"
+               "char *s = \"// not a comment\"; char c = '/'; // but this is\n"
+               "int d = 6 / 2 /* block */ // line\n;\n"
+               "#define X 1 // not in the body\nint e = X;\n"
+               "// continued \\\nstill the comment\nint f;\n"
+               "#if 1 // a comment on a directive\nint g;\n#endif // here too\n"
+               "int h; //"})
+case("error_warning", "prendu in.c; echo status $?; prendu -E in.c >/dev/null; echo status $?",
+     **{"in.c": "#warning   check   this  /* not part */ text\nint a;\n#define N 3\n#error N is \"wrong\" %s %d\n"
+               "#error\n#if 0\n#error not seen\n#warning not seen\n#foo not a directive\n"
+               "#include <missing.h>\n#line junk\n#define bad(\n#else\nint b;\n#endif\n"})
+case("skipped_groups", "prendu in.c",
+     **{"in.c": "#if 0\n#error x\n#endif\n#ifdef NOT_DEFINED\n#pragma skipped\n#asm\n#unknown\n"
+               "#if 1\n#error nested\n#elif garbage(\n#else\n#endif\n#elif 1\nint taken;\n#endif\n"
+               "#if 1\nint one;\n#elif 1/0 junk\n#error never\n#endif\n"})
+case("line_from_macro", "prendu in.c",
+     **{"in.c": "#define L 100\n#define F \"from_macro.c\"\n#define BOTH 200 F\n#define E\n"
+               "#line L\nint l100 = __LINE__;\n#line BOTH\nint l200 = __LINE__; char *f = __FILE__;\n"
+               "#line 300 E\nint l300 = __LINE__;\n#line __LINE__\nint l301 = __LINE__;\n"
+               "#line L \"L.c\"\nchar *g = __FILE__;\n"})
 case("date_time_form",
      "prendu in.c | sed -n 3p | grep -Eq '^\"(Mon|Tue|Wed|Thu|Fri|Sat|Sun) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4}\"$' && echo form ok",
      **{"in.c": "__DATE__\n"})
