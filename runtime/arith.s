@@ -3,8 +3,8 @@
 
 	.module	arith
 	.area	_CODE
-	.globl	.sub, .mul, .div, .neg, .com
-	.globl	.or, .and, .xor, .asr, .asl
+	.globl	.sub, .mul, .div, .udiv, .neg, .com
+	.globl	.or, .and, .xor, .asr, .asl, .lsr
 
 ; HL = DE - HL
 .sub:
@@ -104,7 +104,7 @@
 
 ; HL = DE / HL, DE = DE % HL, signed. The quotient is truncated toward zero and the
 ; remainder has the sign of the dividend, as in C. Dividing by 0 gives the quotient 0 and
-; leaves the dividend as the remainder.
+; leaves the dividend as the remainder. The magnitudes are divided by .udiv.
 .div:
 	ld	a,h
 	or	l
@@ -114,15 +114,15 @@
 	xor	h
 	ld	c,a			; C bit 7: sign of the quotient
 	push	bc
-	bit	7,h			; HL = -|divisor|
-	jr	nz,.div_dneg
+	bit	7,h			; HL = |divisor|
+	jr	z,.div_dpos
 	xor	a
 	sub	l
 	ld	l,a
 	sbc	a,a
 	sub	h
 	ld	h,a
-.div_dneg:
+.div_dpos:
 	bit	7,d			; DE = |dividend|
 	jr	z,.div_npos
 	xor	a
@@ -132,29 +132,7 @@
 	sub	d
 	ld	d,a
 .div_npos:
-	ld	b,d
-	ld	c,e			; BC = |dividend|
-	ld	d,h
-	ld	e,l			; DE = -|divisor|
-	ld	hl,#0			; HL = running remainder
-	ld	a,b
-	or	a
-	jr	z,.div_low		; high byte 0: its eight steps would change nothing
-	push	bc
-	ld	c,b
-	call	.div_byte
-	ld	a,c
-	pop	bc
-	ld	b,a			; B = high byte of the quotient
-.div_low:
-	push	bc
-	call	.div_byte
-	pop	af			; A = high byte of the quotient
-	ld	b,a
-	ld	d,h
-	ld	e,l			; DE = remainder
-	ld	h,b
-	ld	l,c			; HL = quotient
+	call	.udiv
 	pop	bc
 	bit	7,c
 	jr	z,.div_qpos
@@ -175,12 +153,46 @@
 	ld	d,a
 	ret
 
+; HL = DE / HL, DE = DE % HL, unsigned. Dividing by 0 gives the quotient 0 and leaves the
+; dividend as the remainder, as .div does.
+.udiv:
+	ld	a,h
+	or	l
+	ret	z
+	ld	b,d
+	ld	c,e			; BC = dividend
+	xor	a
+	sub	l
+	ld	e,a
+	sbc	a,a
+	sub	h
+	ld	d,a			; DE = -divisor
+	ld	hl,#0			; HL = running remainder
+	ld	a,b
+	or	a
+	jr	z,.udiv_low		; high byte 0: its eight steps would change nothing
+	push	bc
+	ld	c,b
+	call	.udiv_byte
+	ld	a,c
+	pop	bc
+	ld	b,a			; B = high byte of the quotient
+.udiv_low:
+	push	bc
+	call	.udiv_byte
+	pop	af			; A = high byte of the quotient
+	ld	d,h
+	ld	e,l			; DE = remainder
+	ld	h,a
+	ld	l,c			; HL = quotient
+	ret
+
 ; Eight steps of shift and subtract: C is the dividend byte in and the quotient byte out,
-; HL the remainder, DE the negated divisor (whose magnitude is at most 0x8000, so the
-; shifted remainder never overflows).
-.div_byte:
+; HL the remainder, DE the negated divisor. After k steps of the 16 the remainder is below
+; 2^k, so shifting it never carries out of HL.
+.udiv_byte:
 	ld	b,#8
-.div_step:
+.udiv_step:
 	sla	c
 	rl	l
 	rl	h
@@ -188,12 +200,12 @@
 	add	a,e
 	ld	a,h
 	adc	a,d			; carry: remainder >= divisor
-	jr	nc,.div_next
+	jr	nc,.udiv_next
 	add	hl,de
 	inc	c
-.div_next:
+.udiv_next:
 	dec	b
-	jr	nz,.div_step
+	jr	nz,.udiv_step
 	ret
 
 ; HL = DE << HL; a count of 16 or more (or negative) gives 0.
@@ -260,4 +272,29 @@
 	sbc	a,a
 	ld	h,a
 	ld	l,a
+	ret
+
+; HL = DE >> HL with zeros shifted in; a count of 16 or more (or negative) gives 0.
+.lsr:
+	ld	a,h
+	or	a
+	jr	nz,.shift_zero
+	ld	a,l
+	cp	#16
+	jr	nc,.shift_zero
+	ld	h,d
+	ld	l,e
+	or	a
+	ret	z
+	cp	#8
+	jr	c,.lsr_loop
+	ld	l,h
+	ld	h,#0
+	sub	#8
+	ret	z
+.lsr_loop:
+	srl	h
+	rr	l
+	dec	a
+	jr	nz,.lsr_loop
 	ret

@@ -55,9 +55,18 @@ Result divide(Word l, Word r) {
     return {w(q), w(m)};
 }
 
+Result divide_unsigned(Word l, Word r) {
+    if (r == 0) return {0, l};
+    return {w(l / r), w(l % r)};
+}
+
 Result shift_right(Word l, Word r) {
     if (r >= 16) return one(s(l) < 0 ? -1 : 0);
     return one(s(l) >> r);
+}
+
+Result shift_right_logical(Word l, Word r) {
+    return one(r >= 16 ? 0 : l >> r);
 }
 
 Result shift_left(Word l, Word r) {
@@ -69,11 +78,13 @@ const std::vector<Routine>& routines() {
         {".sub", Kind::Binary, false, [](Word l, Word r) { return one(l - r); }},
         {".mul", Kind::Binary, false, [](Word l, Word r) { return one(static_cast<long>(l) * r); }},
         {".div", Kind::Division, false, divide},
+        {".udiv", Kind::Division, false, divide_unsigned},
         {".or", Kind::Binary, false, [](Word l, Word r) { return one(l | r); }},
         {".and", Kind::Binary, false, [](Word l, Word r) { return one(l & r); }},
         {".xor", Kind::Binary, false, [](Word l, Word r) { return one(l ^ r); }},
         {".asr", Kind::Binary, true, shift_right},
         {".asl", Kind::Binary, true, shift_left},
+        {".lsr", Kind::Binary, true, shift_right_logical},
         {".eq", Kind::Binary, false, [](Word l, Word r) { return one(l == r); }},
         {".ne", Kind::Binary, false, [](Word l, Word r) { return one(l != r); }},
         {".lt", Kind::Binary, false, [](Word l, Word r) { return one(s(l) < s(r)); }},
@@ -144,7 +155,8 @@ int main(int argc, char** argv) {
     std::fputs("; Written by routine_model: operands and the results the routines must give.\n"
                "\t.module\texpect\n\t.area\t_DATA\n\t.globl\ttests\n",
                out);
-    std::fputs("\t.globl\t.sub,.mul,.div,.or,.and,.xor,.asr,.asl,.eq,.ne,.lt,.le,.gt,.ge\n"
+    std::fputs("\t.globl\t.sub,.mul,.div,.udiv,.or,.and,.xor,.asr,.asl,.lsr\n"
+               "\t.globl\t.eq,.ne,.lt,.le,.gt,.ge\n"
                "\t.globl\t.ult,.ule,.ugt,.uge,.neg,.com,.lneg,.bool,.sxt,.gchar,.gint\n"
                "\t.globl\t.pchar,.pint\n",
                out);
