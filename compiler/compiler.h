@@ -85,7 +85,9 @@ struct LValue {
 
 class Compiler {
 public:
-    Compiler(const Options& options, TextOut& console) : opt_(options), console_(console) {}
+    // console takes the three-line reports, diagnostics the one-line FILE:LINE form.
+    Compiler(const Options& options, TextOut& console, TextOut& diagnostics)
+        : opt_(options), console_(console), diagnostics_(diagnostics) {}
 
     // Compiles one opened source into out. Returns the number of errors.
     int compile(std::string_view source_name, TextIn& in, TextOut& out);
@@ -97,13 +99,18 @@ private:
     void dump_globals();
     void write_summary();
     void write_error_lines(std::string_view message);
-    void report_error(std::string_view message);
+    // The message as the reports give it; detail names what it is about on the FILE:LINE line.
+    void report_error(std::string_view message, std::string_view detail = {});
+    void report_warning(std::string_view message);
+    void write_diagnostic(std::string_view severity, std::string_view message,
+                          std::string_view detail);
     void report_illegal_name() { report_error("illegal symbol name"); }
     void report_already_defined(const char* name);
 
     // ---- source input and lexical primitives (input.cpp)
     void read_line();
     bool is_line_marker() const;
+    void read_line_marker();
     void clear_line() {
         line_pos_ = 0;
         line_[0] = 0;
@@ -115,6 +122,8 @@ private:
     }
     bool at_end_of_input() const { return input_ended_ && cur_char() == 0; }
     char cur_char() const { return line_[line_pos_]; }
+    // The byte at the current position as it was read, all eight bits of it.
+    unsigned char raw_char() const { return static_cast<unsigned char>(raw_line_[line_pos_]); }
     char peek_char() const { return cur_char() == 0 ? 0 : line_[line_pos_ + 1]; }
     char get_char() {
         char c = cur_char();
@@ -300,12 +309,14 @@ private:
     bool parse_number(int& value);
     bool parse_char_constant(int& value);
     bool parse_string_constant(int& offset);
-    char read_escape();
+    // The byte (0 to 255) of the escape after a backslash; report: warn about a value cut.
+    int read_escape(bool report);
     void dump_literal_pool();
 
     // ---- state
     const Options& opt_;
     TextOut& console_;
+    TextOut& diagnostics_;
     TextOut* file_out_ = nullptr;
     TextOut* out_ = nullptr;
     TextOut discard_{TextOut::Mode::drop}; // where code parsed only for its type goes
@@ -315,6 +326,10 @@ private:
     std::array<char, kLineMax + 1> raw_line_{}; // the same line as read, for the copies of it
     int line_pos_ = 0;
     bool input_ended_ = false;
+    bool after_cr_ = false;   // the last line ended with a carriage return
+    std::string source_name_; // the user's file, from the line markers
+    long line_number_ = 0;    // of the line in the buffer, in that file
+    long next_line_number_ = 1;
     bool echo_gate_ = true;
 
     std::array<SymbolEntry, kGlobalMax> globals_{};

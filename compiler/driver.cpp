@@ -58,7 +58,8 @@ bool ends_with(const std::string& s, std::string_view tail) {
 
 enum class FileResult { compiled, failed, stop_run };
 
-FileResult compile_file(const Options& options, const std::string& name, TextOut& console) {
+FileResult compile_file(const Options& options, const std::string& name, TextOut& console,
+                        TextOut& diagnostics) {
     console.write("Compiling ");
     console.write(name);
     console.write("...\n");
@@ -83,7 +84,7 @@ FileResult compile_file(const Options& options, const std::string& name, TextOut
     {
         TextIn in(input);
         TextOut out(output->stream());
-        Compiler compiler(options, console);
+        Compiler compiler(options, console, diagnostics);
         errors = compiler.compile(name, in, out);
         written = out.flush();
         read = !in.failed();
@@ -107,11 +108,13 @@ FileResult compile_file(const Options& options, const std::string& name, TextOut
 
 int run(const Options& options, const std::vector<std::string>& files) {
     TextOut console(stdout);
+    TextOut diagnostics(stderr);
     bool any_file_failed = false;
     for (const std::string& name : files) {
         if (type_letter(name) != 'c') continue;
-        FileResult result = compile_file(options, name, console);
+        FileResult result = compile_file(options, name, console, diagnostics);
         console.flush();
+        diagnostics.flush();
         if (result == FileResult::stop_run) return 1;
         if (result == FileResult::failed) any_file_failed = true;
     }
@@ -122,15 +125,17 @@ MemoryResult compile_text(const Options& options, std::string_view name, std::st
                           bool keep_output) {
     auto mode = keep_output ? TextOut::Mode::keep : TextOut::Mode::drop;
     TextOut console(mode);
+    TextOut diagnostics(mode);
     TextOut out(mode);
     TextIn in(source);
     MemoryResult result;
     {
-        Compiler compiler(options, console);
+        Compiler compiler(options, console, diagnostics);
         result.errors = compiler.compile(name, in, out);
     }
     result.assembly = out.kept();
     result.console = console.kept();
+    result.diagnostics = diagnostics.kept();
     return result;
 }
 
@@ -156,6 +161,11 @@ void Compiler::reset_file_state() {
 int Compiler::compile(std::string_view source_name, TextIn& in, TextOut& out) {
     in_ = &in;
     file_out_ = out_ = &out;
+    // Until a line marker names the user's file, the lines are those of the file compiled.
+    source_name_ = source_name;
+    line_number_ = 0;
+    next_line_number_ = 1;
+    after_cr_ = false;
     reset_file_state();
     gen_header(source_name);
     gen_code_area();
@@ -246,18 +256,40 @@ void Compiler::write_error_lines(std::string_view message) {
     out_str("  ******\n");
 }
 
-void Compiler::report_error(std::string_view message) {
+void Compiler::report_error(std::string_view message, std::string_view detail) {
     TextOut* current = out_;
     out_ = &console_;
     write_error_lines(message);
     out_ = file_out_;
     write_error_lines(message);
     out_ = current;
+    write_diagnostic("error", message, detail);
     ++error_count_;
 }
 
+void Compiler::report_warning(std::string_view message) {
+    write_diagnostic("warning", message, {});
+}
+
+// FILE:LINE: SEVERITY: TEXT, the form editors jump to.
+void Compiler::write_diagnostic(std::string_view severity, std::string_view message,
+                                std::string_view detail) {
+    diagnostics_.write(source_name_);
+    diagnostics_.put(':');
+    diagnostics_.write(std::to_string(line_number_));
+    diagnostics_.write(": ");
+    diagnostics_.write(severity);
+    diagnostics_.write(": ");
+    diagnostics_.write(message);
+    if (!detail.empty()) {
+        diagnostics_.write(": ");
+        diagnostics_.write(detail);
+    }
+    diagnostics_.put('\n');
+}
+
 void Compiler::report_already_defined(const char* name) {
-    report_error("already defined");
+    report_error("already defined", name);
     out_str("; ");
     out_str(name);
     out_newline();

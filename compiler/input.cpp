@@ -20,13 +20,23 @@ void Compiler::read_line() {
         int length = 0;
         bool too_long = false;
         int null_at = -1;
+        const long number = next_line_number_;
         for (;;) {
             int c = in_->get();
             if (c < 0) {
                 input_ended_ = true;
                 break;
             }
-            if (c == '\n' || c == '\r') break;
+            // A line feed after a carriage return ends no second line.
+            if (c == '\n' && after_cr_ && length == 0) {
+                after_cr_ = false;
+                continue;
+            }
+            if (c == '\n' || c == '\r') {
+                after_cr_ = c == '\r';
+                ++next_line_number_;
+                break;
+            }
             // A line longer than the buffer is refused whole rather than cut into pieces.
             if (length == kLineMax) {
                 too_long = true;
@@ -45,6 +55,7 @@ void Compiler::read_line() {
         line_[length] = 0;
         raw_line_[length] = 0;
         if (length == 0) continue;
+        line_number_ = number;
         if (opt_.echo_source && echo_gate_) {
             out_str("; ");
             out_str(raw_line_.data());
@@ -64,12 +75,45 @@ void Compiler::read_line() {
         // The preprocessor writes a line marker wherever it dropped lines: before a local
         // declaration after a comment, inside a statement written over several lines. It is no
         // C text at any of those places, so it is passed over here (an #asm block keeps it).
-        if (echo_gate_ && is_line_marker()) continue;
+        if (is_line_marker()) {
+            read_line_marker();
+            if (echo_gate_) continue;
+        }
         return;
     }
 }
 
+// "#line N" or "#line N "name"": the next line is line N of that file. The name is written as
+// a C string literal.
+void Compiler::read_line_marker() {
+    line_pos_ = 0;
+    match_token("#line");
+    while (cur_char() == ' ' || cur_char() == '\t') ++line_pos_;
+    if (!is_digit(cur_char())) {
+        line_pos_ = 0;
+        return;
+    }
+    long number = 0;
+    while (is_digit(cur_char()) && number < 100000000) number = number * 10 + (get_char() - '0');
+    while (cur_char() == ' ' || cur_char() == '\t') ++line_pos_;
+    if (cur_char() == '"') {
+        get_char();
+        std::string name;
+        while (cur_char() != 0 && raw_char() != '"') {
+            if (get_char() == '\\') {
+                name.push_back(static_cast<char>(read_escape(false)));
+            } else {
+                name.push_back(raw_line_[line_pos_ - 1]);
+            }
+        }
+        source_name_ = name;
+    }
+    next_line_number_ = number;
+    line_pos_ = 0;
+}
+
 bool Compiler::is_line_marker() const {
+    if (line_[0] != '#' && line_[0] != ' ' && line_[0] != '\t') return false;
     int i = 0;
     while (line_[i] == ' ' || line_[i] == '\t') ++i;
     return std::strncmp(&line_[i], "#line", 5) == 0;
@@ -136,7 +180,7 @@ void Compiler::need_semicolon() {
 
 void Compiler::need_token(std::string_view lit) {
     if (match_token(lit)) return;
-    report_error("missing bracket");
+    report_error("missing bracket", lit);
     out_str("; ");
     out_str(lit);
     out_newline();

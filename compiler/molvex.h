@@ -25,6 +25,7 @@ int run(const Options& options, const std::vector<std::string>& files);
 struct MemoryResult {
     std::string assembly;
     std::string console;
+    std::string diagnostics; // the FILE:LINE lines of standard error
     int errors = 0;
 };
 MemoryResult compile_text(const Options& options, std::string_view name, std::string_view source,

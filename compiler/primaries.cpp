@@ -1,5 +1,6 @@
 // Primaries: names, constants, "sizeof" and parenthesised expressions; the readers of numeric,
 // character and string constants; the literal pool.
+#include "char_codes.h"
 #include "compiler.h"
 
 namespace molvex {
@@ -60,7 +61,7 @@ int Compiler::parse_primary(LValue& lv) {
         // A known function used without a call is its address, as in C; only a name that
         // is known nowhere is an error.
         skip_blanks();
-        if (cur_char() != '(' && sym == nullptr) report_error("undeclared variable");
+        if (cur_char() != '(' && sym == nullptr) report_error("undeclared variable", name.data());
         lv.symbol = add_global(name.data(), IDENT_FUNCTION, kIntType, 0, STORAGE_PUBLIC);
         lv.indirect_type = CType{};
         return 0;
@@ -153,7 +154,7 @@ void Compiler::sizeof_name(const Name& name) {
     SymbolEntry* sym = find_local(name.data());
     if (sym == nullptr) sym = find_global(name.data());
     if (sym == nullptr) {
-        report_error("sizeof undeclared variable");
+        report_error("sizeof undeclared variable", name.data());
         out_decimal(0);
     } else if (sym->ident == IDENT_CONSTANT) {
         out_decimal(kIntSize);
@@ -201,7 +202,17 @@ bool Compiler::parse_number(int& value) {
         if (!sign) break;
     }
     if (!is_digit(cur_char())) return false;
-    unsigned n = 0;
+    // Kept whole (up to a bound) so that a constant too large for 16 bits can be told.
+    constexpr unsigned long kBound = 0x10000;
+    unsigned long n = 0;
+    bool too_large = false;
+    auto take = [&](unsigned base, unsigned digit) {
+        n = n * base + digit;
+        if (n >= kBound) {
+            too_large = true;
+            n &= kBound - 1;
+        }
+    };
     if (match_token("0x") || match_token("0X")) {
         for (;;) {
             char c = cur_char();
@@ -214,14 +225,13 @@ bool Compiler::parse_number(int& value) {
                 break;
             }
             next_input_char();
-            n = (n * 16 + digit) & 0xFFFF;
+            take(16, digit);
         }
     } else {
         unsigned base = cur_char() == '0' ? 8 : 10;
-        while (is_digit(cur_char())) {
-            n = (n * base + static_cast<unsigned>(next_input_char() - '0')) & 0xFFFF;
-        }
+        while (is_digit(cur_char())) take(base, static_cast<unsigned>(next_input_char() - '0'));
     }
+    if (too_large) report_warning("integer constant does not fit 16 bits");
     value = wrap16(negative ? -static_cast<long>(n) : static_cast<long>(n));
     return true;
 }
@@ -229,17 +239,23 @@ bool Compiler::parse_number(int& value) {
 bool Compiler::parse_char_constant(int& value) {
     if (!match_token("'")) return false;
     unsigned v = 0;
+    int count = 0;
     for (;;) {
-        char c = get_char();
-        if (c == 0) {
+        if (cur_char() == 0) {
             // The line ends before the closing quote: the constant ends with it.
             report_error("missing quote");
             break;
         }
+        unsigned char c = raw_char();
+        get_char();
         if (c == '\'') break;
-        if (c == '\\') c = read_escape();
-        v = ((v & 0xFF) << 8) + static_cast<unsigned char>(c);
+        unsigned byte = c == '\\' ? static_cast<unsigned>(read_escape(true)) : c;
+        v = ((v & 0xFF) << 8) + byte;
+        ++count;
     }
+    if (count > 2) report_warning("character constant does not fit 16 bits");
+    // One character is a char: a byte above 127 is negative, as a char variable holding it.
+    if (count == 1 && v >= 0x80) v |= 0xFF00;
     value = wrap16(v);
     return true;
 }
@@ -247,20 +263,23 @@ bool Compiler::parse_char_constant(int& value) {
 bool Compiler::parse_string_constant(int& offset) {
     if (!match_token("\"")) return false;
     offset = literal_count_;
-    while (cur_char() != '"' && cur_char() != 0) {
+    // Bytes are taken as read, so that one above 127 whose low bits are a quote ends nothing.
+    while (raw_char() != '"' && cur_char() != 0) {
         if (literal_count_ >= kLiteralMax - 1) {
             report_error("string space exhausted");
             // The rest of the constant, to its closing quote or the end of its line.
             while (cur_char() != 0) {
-                char c = get_char();
+                unsigned char c = raw_char();
+                get_char();
                 if (c == '"') break;
                 if (c == '\\') get_char();
             }
             return true;
         }
-        char c = get_char();
-        if (c == '\\') c = read_escape();
-        literal_pool_[literal_count_++] = static_cast<unsigned char>(c);
+        unsigned char c = raw_char();
+        get_char();
+        int byte = c == '\\' ? read_escape(true) : c;
+        literal_pool_[literal_count_++] = static_cast<unsigned char>(byte);
     }
     get_char();
     if (literal_count_ >= kLiteralMax) {
@@ -272,18 +291,43 @@ bool Compiler::parse_string_constant(int& offset) {
     return true;
 }
 
-char Compiler::read_escape() {
+int Compiler::read_escape(bool report) {
     char c = cur_char();
     if (c == 0) return 0;
+    unsigned char raw = raw_char();
     get_char();
+    if (kit::is_octal_digit(c)) {
+        // Up to three octal digits, as in C: \0, \012, \101.
+        unsigned value = static_cast<unsigned>(c - '0');
+        for (int digits = 1; digits < 3 && kit::is_octal_digit(cur_char()); ++digits)
+            value = value * 8 + static_cast<unsigned>(get_char() - '0');
+        if (value > 0xFF && report) report_warning("octal escape does not fit a byte");
+        return static_cast<int>(value & 0xFF);
+    }
+    if (c == 'x') {
+        if (kit::hex_digit(cur_char()) < 0) {
+            if (report) report_error("hex escape without digits");
+            return 0;
+        }
+        unsigned value = 0;
+        bool too_large = false;
+        while (kit::hex_digit(cur_char()) >= 0) {
+            value = value * 16 + static_cast<unsigned>(kit::hex_digit(get_char()));
+            if (value > 0xFF) too_large = true;
+            value &= 0xFFF;
+        }
+        if (too_large && report) report_warning("hex escape does not fit a byte");
+        return static_cast<int>(value & 0xFF);
+    }
     switch (c) {
     case 'n': return 10;
     case 't': return 9;
     case 'r': return 13;
     case 'f': return 12;
     case 'b': return 8;
-    case '0': return 0;
-    default: return c;
+    case 'a': return 7;
+    case 'v': return 11;
+    default: return raw; // a backslash, a quote, "?" and any other byte stand for themselves
     }
 }
 
@@ -297,7 +341,7 @@ void Compiler::dump_literal_pool() {
         } else {
             out_char(',');
         }
-        out_decimal(literal_pool_[i] & 0x7F);
+        out_decimal(literal_pool_[i]);
         if (i % 8 == 7 || i + 1 == literal_count_) out_newline();
     }
 }

@@ -39,6 +39,9 @@ HOST_BINARY = {
     '&': 'W(({a}) & ({b}))', '^': 'W(({a}) ^ ({b}))', '|': 'W(({a}) | ({b}))',
     '&&': '(({a}) && ({b}))', '||': '(({a}) || ({b}))',
 }
+# Escapes of character constants and strings: octal, hex, the letters, bytes above 127.
+ESCAPES = ['\\101', '\\0', '\\012', '\\7', '\\x41', '\\x7f', '\\xFF', '\\377', '\\200',
+           '\\a', '\\v', '\\?', '\\b', '\\f', '\\r']
 COMPOUND = ['+=', '-=', '*=', '/=', '%=', '<<=', '>>=', '&=', '^=', '|=']
 
 HOST_PRELUDE = r"""#include <stdio.h>
@@ -78,7 +81,7 @@ class Gen:
         elif k < 7:
             v = r.choice([32767, -32768, -1, 255, 256, 128, 127, -128, 16, 15, 17])
         elif k < 8:
-            c = r.choice("azAZ09 !~")
+            c = r.choice(["a", "z", "A", "Z", "0", "9", " ", "!", "~"] + ESCAPES)
             return Node("'%s'" % c, "((I)'%s')" % c, 15)
         elif k < 9:
             v = r.randrange(0, 0x10000)
@@ -323,7 +326,9 @@ class Gen:
             text = "".join(r.choice("abcXYZ019 .,!~-") for _ in range(r.randrange(5, 12)))
             text = text.replace("\\", "")
             esc = r.choice(['', '\\n', '\\t', '\\\\', "\\'", '\\"'])
-            lit = '"%s%s"' % (esc, text)
+            # Numeric escapes last, where no digit can follow and lengthen them.
+            tail = r.choice([''] + ESCAPES)
+            lit = '"%s%s%s"' % (esc, text, tail)
             i = self.index(scope, 3)
             out.append(("%sr = %s + (%s);" % (ind, lit, i.kit), "%sr = %s + (%s);" % (ind, lit, i.host)))
             out.append(("%sT(*r * 3 + r[1]);" % ind, "%sT(W(*r * 3 + r[1]));" % ind))

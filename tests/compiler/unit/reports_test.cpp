@@ -89,3 +89,27 @@ TEST(Reports, LineMarkersArePassedOverWhereverTheyStand) {
 }
 
 } // namespace
+
+TEST(Reports, DiagnosticLinesNameTheUsersFileAndLine) {
+    const struct {
+        const char* source;
+        const char* diagnostics;
+    } cases[] = {
+        // Lines ended by CR LF, by CR alone and by LF count alike.
+        {"int a;\r\n\r\nint main() { return y; }\r\n",
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"\r\rint f() { return y; }\n", "reports.c:3: error: undeclared variable: y\n"},
+        // A marker's name is a C string literal; the line after it has the marker's number.
+        {"#line 20 \"a\\\\b\\\"c.c\"\nint main() { return y; }\n",
+         "a\\b\"c.c:20: error: undeclared variable: y\n"},
+        {"#line 5\n\nint main() { return y; }\n", "reports.c:6: error: undeclared variable: y\n"},
+        // The error at the end of the input is on the last line, not past it.
+        {"int main() {\n", "reports.c:1: error: missing closing bracket\n"},
+        {"int main() { return 65536; }\n",
+         "reports.c:1: warning: integer constant does not fit 16 bits\n"},
+    };
+    for (const auto& c : cases) {
+        auto result = compile(c.source);
+        EXPECT_EQ(result.diagnostics, c.diagnostics) << c.source;
+    }
+}

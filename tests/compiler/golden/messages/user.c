@@ -1,0 +1,8 @@
+/* a comment
+   over lines */
+#include "util.h"
+
+int main()
+{
+	return twice(z);
+}

@@ -1,0 +1,4 @@
+int twice(int v)
+{
+	return v + w;
+}
