@@ -1,11 +1,22 @@
 // Between the passes: user bases, address assignment, user globals and undefined globals.
 #include "linker.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace felvor {
 
 namespace {
+
+// The bytes an area spans, without the 16-bit wrap of its size: an area whose contributions
+// add up past 64 KB must not look small.
+std::uint32_t area_extent(const Area& area) {
+    if ((area.flags & kit::object::kAreaOverlaid) != 0) return area.size;
+    std::uint32_t total = 0;
+    for (const Contribution* piece = area.contributions; piece; piece = piece->next)
+        total += piece->size;
+    return total;
+}
 
 void lay_out(Linker& linker, Area& area) {
     bool paged = (area.flags & kit::object::kAreaPaged) != 0;
@@ -86,12 +97,35 @@ void apply_global_definitions(Linker& linker) {
     }
 }
 
-void report_undefined_globals(Linker& linker, TextSink& sink) {
+void check_layout(Linker& linker) {
+    constexpr std::uint32_t address_space = 0x10000;
+    for (const Area* area = linker.first_area; area; area = area->next)
+        if (std::uint32_t end = std::uint32_t{area->address} + area_extent(*area);
+            end > address_space)
+            image_error(linker, "\n?Ostlak-W-Area %s runs past FFFF (to %05X)\n",
+                        area->name.text().c_str(), static_cast<unsigned>(end - 1));
+    // Absolute areas are left out: their size is their highest address, not what they fill.
+    for (const Area* a = linker.first_area; a; a = a->next) {
+        if ((a->flags & kit::object::kAreaAbsolute) != 0 || area_extent(*a) == 0) continue;
+        for (const Area* b = a->next; b; b = b->next) {
+            if ((b->flags & kit::object::kAreaAbsolute) != 0 || area_extent(*b) == 0) continue;
+            std::uint32_t a_end = std::uint32_t{a->address} + area_extent(*a);
+            std::uint32_t b_end = std::uint32_t{b->address} + area_extent(*b);
+            if (a->address < b_end && b->address < a_end)
+                image_error(linker, "\n?Ostlak-W-Areas %s and %s overlap at %04X\n",
+                            a->name.text().c_str(), b->name.text().c_str(),
+                            std::max(a->address, b->address));
+        }
+    }
+}
+
+unsigned report_undefined_globals(Linker& linker, TextSink& sink) {
     Contribution* absolute =
         linker.first_area != nullptr ? linker.first_area->contributions : nullptr;
     // The referencing modules of each undefined symbol, gathered in one walk over the slots so
     // that the report costs no more than the slots themselves.
     std::unordered_map<const Symbol*, std::vector<const Module*>> references;
+    unsigned reports = 0;
     for (const Module* module = linker.first_module; module; module = module->next)
         for (std::int16_t i = 0; i < module->symbol_count; ++i) {
             const Symbol* symbol = module->symbol_slots[i];
@@ -104,10 +138,13 @@ void report_undefined_globals(Linker& linker, TextSink& sink) {
             if ((symbol->flags & symbol_defined) != 0) continue;
             auto found = references.find(symbol);
             if (found == references.end()) continue;
-            for (const Module* module : found->second)
+            for (const Module* module : found->second) {
                 print(sink, "\n?Ostlak-W-Undefined Global %8.8s referenced by module %8.8s\n",
                       symbol->name.text().c_str(), module->name.text().c_str());
+                ++reports;
+            }
         }
+    return reports;
 }
 
 } // namespace felvor

@@ -29,9 +29,18 @@ bool fatal(Linker& linker, const char* format, ...) {
     return false;
 }
 
-void report(Linker& linker, const std::string& text) {
+void image_error(Linker& linker, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    linker.err.write(vformat(format, args));
+    va_end(args);
+    ++linker.image_errors;
+}
+
+void report_image_error(Linker& linker, const std::string& text) {
     linker.err.write(text);
     if (linker.map) linker.map->write(text);
+    ++linker.image_errors;
 }
 
 } // namespace felvor

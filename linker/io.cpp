@@ -1,6 +1,8 @@
 // The host side of the linker: streams of bytes and text, and files on disk or in memory.
 #include "io.h"
 
+#include "files.h"
+
 #include <cstdarg>
 #include <cstring>
 #include <sys/stat.h>
@@ -106,10 +108,51 @@ std::unique_ptr<ByteSource> PosixHost::open_read(const std::string& path) {
     return std::make_unique<FileSource>(file);
 }
 
+namespace {
+
+// A file on disk written beside its target and renamed over it when closed.
+class ReplacementSink : public TextSink {
+public:
+    explicit ReplacementSink(kit::ReplacementFile file) : file_(std::move(file)) {}
+    void write(std::string_view text) override {
+        if (!closed_) std::fwrite(text.data(), 1, text.size(), file_.stream());
+    }
+    bool close() override {
+        if (closed_) return true;
+        closed_ = true;
+        return file_.commit();
+    }
+
+private:
+    kit::ReplacementFile file_;
+    bool closed_ = false;
+};
+
+// A file in memory that takes its new content when closed.
+class MemoryFileSink : public TextSink {
+public:
+    MemoryFileSink(std::map<std::string, std::string>& files, std::string path)
+        : files_(files), path_(std::move(path)) {}
+    void write(std::string_view text) override { text_.append(text); }
+    bool close() override {
+        if (!closed_) files_[path_] = std::move(text_);
+        closed_ = true;
+        return true;
+    }
+
+private:
+    std::map<std::string, std::string>& files_;
+    std::string path_;
+    std::string text_;
+    bool closed_ = false;
+};
+
+} // namespace
+
 std::unique_ptr<TextSink> PosixHost::create(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return nullptr;
-    return std::make_unique<FileSink>(file, true);
+    std::optional<kit::ReplacementFile> file = kit::ReplacementFile::open(path);
+    if (!file) return nullptr;
+    return std::make_unique<ReplacementSink>(std::move(*file));
 }
 
 std::unique_ptr<ByteSource> MemoryHost::open_read(const std::string& path) {
@@ -119,9 +162,7 @@ std::unique_ptr<ByteSource> MemoryHost::open_read(const std::string& path) {
 }
 
 std::unique_ptr<TextSink> MemoryHost::create(const std::string& path) {
-    std::string& text = files[path];
-    text.clear();
-    return std::make_unique<StringSink>(text);
+    return std::make_unique<MemoryFileSink>(files, path);
 }
 
 } // namespace felvor

@@ -21,7 +21,8 @@ public:
     virtual bool failed() const { return false; }
 };
 
-// A text stream written in pieces.
+// A text stream written in pieces. An output file made by a Host replaces the file of its
+// name only at close(); destroyed without close(), it leaves the old file as it was.
 class TextSink {
 public:
     virtual ~TextSink() = default;
@@ -38,7 +39,8 @@ class Host {
 public:
     virtual ~Host() = default;
     virtual std::unique_ptr<ByteSource> open_read(const std::string& path) = 0;
-    // Creates the file anew, emptying an existing one; nullptr when that fails.
+    // Starts the file's new content; the file is replaced when the sink is closed. nullptr
+    // when the file cannot be made.
     virtual std::unique_ptr<TextSink> create(const std::string& path) = 0;
 };
 

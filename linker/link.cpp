@@ -36,8 +36,9 @@ bool run_pass(Linker& linker, int pass) {
 bool between_passes(Linker& linker) {
     apply_base_definitions(linker);
     assign_addresses(linker);
+    check_layout(linker);
     apply_global_definitions(linker);
-    report_undefined_globals(linker, linker.err);
+    linker.image_errors += report_undefined_globals(linker, linker.err);
     if (linker.settings.map_wanted) {
         if (!create_output(linker, "map", linker.map, linker.map_path)) return false;
         write_map(linker, *linker.map);
@@ -68,7 +69,10 @@ bool link(Linker& linker, const std::vector<std::string>& args) {
     write_end_record(linker);
     if (!close_outputs(linker)) return false;
     print(linker.out, "Done\n");
-    return true;
+    // The outputs stay for reading the map, but the program they hold cannot be right.
+    if (linker.image_errors > 0)
+        print(linker.err, "Link failed with %u error(s)\n", linker.image_errors);
+    return linker.image_errors == 0;
 }
 
 } // namespace
@@ -76,9 +80,8 @@ bool link(Linker& linker, const std::vector<std::string>& args) {
 int run_linker(const std::vector<std::string>& args, Host& host, TextSink& out, TextSink& err,
                std::size_t pool_limit) {
     Linker linker(host, out, err, pool_limit);
-    bool ok = link(linker, args);
-    if (!ok) close_outputs(linker);
-    return ok ? 0 : 1;
+    // After a fatal condition the outputs are dropped unclosed: their files stay as they were.
+    return link(linker, args) ? 0 : 1;
 }
 
 } // namespace felvor

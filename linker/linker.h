@@ -26,13 +26,18 @@ inline constexpr std::size_t path_limit = kit::kPathLimit;
 // Object lines are read into a buffer of this many characters.
 inline constexpr std::size_t object_line_limit = 127;
 
-// A name of an area, symbol or module: 16 characters, zero-padded.
+// A name of an area, symbol or module, zero-padded. Names are told apart on as many
+// characters as the assembler may write, so that every name the compiler keeps distinct (16
+// characters and the leading '_') stays distinct through the link.
 struct Name {
-    std::array<char, 16> chars;
+    std::array<char, kit::object::kNameLimit> chars;
 
     std::string text() const;   // the characters before the first zero byte
-    std::string padded() const; // exactly 16 characters, zero bytes as blanks
+    std::string padded() const; // padded with blanks to 16 characters; a longer name whole
 };
+
+// The width of a name's column in the map.
+inline constexpr std::size_t name_column = 16;
 
 struct Area;
 struct Contribution;
@@ -150,7 +155,8 @@ struct Linker {
     TextSink& out;
     TextSink& err;
     Arena pool;
-    bool failed = false; // a fatal condition ended the run
+    bool failed = false;       // a fatal condition ended the run
+    unsigned image_errors = 0; // problems that make the output wrong; the run goes on
 
     LinkSettings settings;
     InputFile* first_file = nullptr;
@@ -193,8 +199,12 @@ void warn(Linker& linker, const char* format, ...) __attribute__((format(printf,
 // A fatal condition: the message on standard error, and the run is marked failed.
 // Always returns false so that callers can `return fatal(...)`.
 bool fatal(Linker& linker, const char* format, ...) __attribute__((format(printf, 2, 3)));
-// A report written to standard error and then, when the map is open, to the map.
-void report(Linker& linker, const std::string& text);
+// A warning about a fault that makes the linked image wrong (an undefined global, a relocation
+// error, a malformed line, overlapping areas, a symbol defined twice): written as a warning,
+// and the link ends with status 1 although its outputs are written.
+void image_error(Linker& linker, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Such a fault's report, written to standard error and then, when the map is open, to the map.
+void report_image_error(Linker& linker, const std::string& text);
 std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // --- names.cpp: character classes, the name rule, areas and symbols.
@@ -237,7 +247,10 @@ std::uint16_t evaluate_expression(Linker& linker, LineCursor& cursor, int level 
 void apply_base_definitions(Linker& linker);
 void assign_addresses(Linker& linker);
 void apply_global_definitions(Linker& linker);
-void report_undefined_globals(Linker& linker, TextSink& sink);
+// Checks that no area runs past FFFF and that no two relocatable areas share an address.
+void check_layout(Linker& linker);
+// Returns the number of reports written.
+unsigned report_undefined_globals(Linker& linker, TextSink& sink);
 
 // --- relocation.cpp (pass 2)
 void text_line(Linker& linker, LineCursor& cursor);

@@ -1,4 +1,4 @@
-// Character classes, the name rule (16 characters, letter case folded unless -c), the symbol
+// Character classes, the name rule (letter case folded unless -c), the symbol
 // table and the area list.
 #include "linker.h"
 
@@ -38,9 +38,8 @@ std::string Name::text() const {
 }
 
 std::string Name::padded() const {
-    std::string result(chars.data(), chars.size());
-    for (char& c : result)
-        if (c == '\0') c = ' ';
+    std::string result = text();
+    if (result.size() < name_column) result.resize(name_column, ' ');
     return result;
 }
 

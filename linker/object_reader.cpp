@@ -67,7 +67,7 @@ void module_line(Linker& linker, LineCursor& cursor) {
     if (linker.pass != 1) return;
     Name name = read_name(cursor);
     if (linker.current_module == nullptr) {
-        warn(linker, "No header defined\n");
+        image_error(linker, "No header defined\n");
         return;
     }
     linker.current_module->name = name;
@@ -113,8 +113,10 @@ bool symbol_line(Linker& linker, LineCursor& cursor) {
         symbol->flags |= symbol_referenced;
         if (value != 0) warn(linker, "Non zero S_REF\n");
     } else if (type == 'D') {
-        if ((symbol->flags & symbol_defined) != 0 && symbol->value != value)
-            warn(linker, "Multiple definition of %.8s\n", name.text().c_str());
+        // Reported also when the values agree: two modules at the same offset of their own
+        // contributions are still two different places.
+        if ((symbol->flags & symbol_defined) != 0)
+            image_error(linker, "Multiple definition of %.8s\n", name.text().c_str());
         symbol->flags |= symbol_defined;
         symbol->value = value;
         symbol->contribution = linker.current_contribution;
@@ -184,7 +186,7 @@ bool dispatch_line(Linker& linker, std::string_view line) {
     case 'P':
         if (linker.pass != 2) return true;
         if (linker.current_module == nullptr) {
-            warn(linker, "No header defined\n");
+            image_error(linker, "No header defined\n");
             return true;
         }
         if (kind == 'T') text_line(linker, cursor);
@@ -207,8 +209,8 @@ bool read_object(Linker& linker, ByteSource& source, const std::string& path) {
                 // The line buffer is full: this character is lost and the next one starts a
                 // new line.
                 if (linker.pass == 1)
-                    warn(linker, "%s: line %u is longer than %zu characters and was cut\n",
-                         path.c_str(), linker.line_number + 1, object_line_limit);
+                    image_error(linker, "%s: line %u is longer than %zu characters and was cut\n",
+                                path.c_str(), linker.line_number + 1, object_line_limit);
                 break;
             }
             line.push_back(static_cast<char>(c));

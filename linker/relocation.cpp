@@ -57,7 +57,7 @@ void report_relocation_error(Linker& linker, int error, const RelocationErrorRec
     std::uint16_t defined_value;
     if ((record.mode & kRelSymbol) != 0) {
         const Symbol* symbol = symbol_slot(module, record.reference);
-        text += format_text(" for symbol  %.*s\n", 16, symbol->name.text().c_str());
+        text += format_text(" for symbol  %s\n", symbol->name.text().c_str());
         defining = symbol->contribution;
         defined_value = symbol->value;
     } else {
@@ -74,13 +74,13 @@ void report_relocation_error(Linker& linker, int error, const RelocationErrorRec
     text += format_text("  Defin  %-8.8s    %-8.8s    %-8.8s    ", file_name(owner).c_str(),
                         module_name(owner).c_str(), area_name(defining).c_str());
     text += radix_number(linker, defined_value);
-    report(linker, text);
+    report_image_error(linker, text);
 }
 
 // Reads "0 0" at the start of an R or P line.
 void leading_zeros(Linker& linker, LineCursor& cursor, const char* message) {
     if (read_number(linker, cursor) != 0 || read_number(linker, cursor) != 0)
-        warn(linker, "%s", message);
+        image_error(linker, "%s", message);
 }
 
 // The value a field refers to: a symbol's absolute value or a contribution's address.
@@ -119,11 +119,12 @@ bool read_group(Linker& linker, LineCursor& cursor, char letter, RelocationGroup
     group.index = read_number(linker, cursor);
     group.reference = read_word(linker, cursor);
     if (cursor.pos == before) {
-        warn(linker, "%c input error\n", letter);
+        image_error(linker, "%c input error\n", letter);
         return false;
     }
     if (!reference_value(linker, group.mode, group.reference, group.value)) {
-        warn(linker, "%c %s error\n", letter, (group.mode & kRelSymbol) != 0 ? "symbol" : "area");
+        image_error(linker, "%c %s error\n", letter,
+                    (group.mode & kRelSymbol) != 0 ? "symbol" : "area");
         return false;
     }
     return true;
@@ -154,7 +155,7 @@ void text_line(Linker& linker, LineCursor& cursor) {
         ++text.count;
     }
     text.pending = true;
-    if (malformed) warn(linker, "T input error\n");
+    if (malformed) image_error(linker, "T input error\n");
 }
 
 void relocation_line(Linker& linker, LineCursor& cursor) {
@@ -162,7 +163,7 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
     TextBuffer& text = linker.text;
     if (!text.pending) {
         // Relocating the same text twice would emit it twice, the second time wrongly.
-        warn(linker, "R input error\n");
+        image_error(linker, "R input error\n");
         return;
     }
     text.pending = false;
@@ -170,7 +171,7 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
     std::uint16_t area_number = read_word(linker, cursor);
     const Contribution* text_piece = area_slot(module, area_number);
     if (text_piece == nullptr) {
-        warn(linker, "R area error\n");
+        image_error(linker, "R area error\n");
         return;
     }
     std::uint16_t offset = buffer_word(linker, 0);
@@ -189,7 +190,7 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
         bool byte = (mode & kRelByte) != 0;
         bool two_items = !byte || (mode & kRelTwoItems) != 0;
         if (!field_fits(linker, index, two_items)) {
-            warn(linker, "R index error\n");
+            image_error(linker, "R index error\n");
             return;
         }
         if ((mode & kRelPcRelative) != 0)
@@ -232,7 +233,7 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
     // An item that no field relocated must already be a byte: a record holds nothing more.
     for (std::size_t i = 2; i < text.count; ++i)
         if (text.keep[i] && text.value[i] > 0xFF) {
-            warn(linker, "T input error\n");
+            image_error(linker, "T input error\n");
             break;
         }
     if (linker.output) write_data_record(linker);
@@ -242,13 +243,13 @@ void paging_line(Linker& linker, LineCursor& cursor) {
     const Module& module = *linker.current_module;
     TextBuffer& text = linker.text;
     if (!text.pending) {
-        warn(linker, "P input error\n");
+        image_error(linker, "P input error\n");
         return;
     }
     text.pending = false;
     leading_zeros(linker, cursor, "P input error\n");
     if (area_slot(module, read_word(linker, cursor)) == nullptr) {
-        warn(linker, "P area error\n");
+        image_error(linker, "P area error\n");
         return;
     }
     RelocationGroup group;
@@ -257,7 +258,7 @@ void paging_line(Linker& linker, LineCursor& cursor) {
         std::uint16_t index = group.index;
         std::uint16_t value = group.value;
         if (!field_fits(linker, index, true)) {
-            warn(linker, "P index error\n");
+            image_error(linker, "P index error\n");
             return;
         }
         set_buffer_word(linker, index,
@@ -266,7 +267,7 @@ void paging_line(Linker& linker, LineCursor& cursor) {
     // Items missing from the text line read as 0.
     Contribution* page_piece = area_slot(module, buffer_word(linker, 2));
     if (page_piece == nullptr) {
-        warn(linker, "P area error\n");
+        image_error(linker, "P area error\n");
         return;
     }
     linker.page.contribution = page_piece;
@@ -280,7 +281,7 @@ void paging_line(Linker& linker, LineCursor& cursor) {
             module_name(page_piece->module).c_str(), page_piece->area->name.text().c_str());
         report_text += radix_number(
             linker, static_cast<std::uint16_t>(linker.page.area->address + linker.page.offset));
-        report(linker, report_text);
+        report_image_error(linker, report_text);
     }
 }
 

@@ -142,32 +142,49 @@ TEST(NameCompletion, LastComponentOnly) {
     EXPECT_TRUE(bench.linker.failed);
 }
 
-TEST(Names, CaseFoldingAndSixteenCharacters) {
-    auto object_with = [](const char* slots) {
-        return std::string("XL\nH 1 areas ") + slots +
-               " global\nM m\nA _CODE size 10 flags 0\n"
-               "S Main Def0001\nS main Def0001\nS abcdefghijklmnopXYZ Def0002\n";
+// Two modules, each defining one name at offset 0 of its 1-byte _CODE piece.
+std::map<std::string, std::string> two_definitions(const std::string& first,
+                                                   const std::string& second) {
+    auto module = [](const std::string& module_name, const std::string& symbol) {
+        return "XL\nH 1 areas 1 global\nM " + module_name + "\nA _CODE size 1 flags 0\nS " +
+               symbol + " Def0000\n";
     };
-    const std::string object = object_with("3");
-    auto folded =
-        link({"-m", "out", "a.rel"}, {{"a.rel", object + "S abcdefghijklmnopQ Ref0000\n"}});
-    EXPECT_EQ(folded.status, 1); // four S lines for three slots: Main and main are one symbol
-    EXPECT_EQ(folded.err, "Header symbol list overflow\n");
+    return {{"a.rel", module("a", first)}, {"b.rel", module("b", second)}};
+}
 
-    auto one = link({"-m", "-b_code=0x300", "out", "a.rel"}, {{"a.rel", object}});
-    EXPECT_EQ(one.status, 0) << one.err;
-    const std::string& map = one.file("out.map");
-    EXPECT_NE(map.find("_CODE              0300"), std::string::npos) << map;
-    EXPECT_NE(map.find("0301  Main             |   0302  abcdefghijklmnop\n"), std::string::npos)
-        << map;
+TEST(Names, CaseFoldsOnlyWithoutC) {
+    // Without -c, Foo and foo are one symbol defined twice: always reported, and the link fails.
+    auto folded = link({"-m", "-b_code=0x300", "out", "a", "b"}, two_definitions("_Foo", "_foo"));
+    EXPECT_EQ(folded.status, 1);
+    EXPECT_EQ(folded.err, "Multiple definition of _foo\nLink failed with 1 error(s)\n");
+    EXPECT_NE(folded.file("out.map").find("_CODE              0300"), std::string::npos);
 
-    auto exact = link({"-mc", "-b_code=0x300", "out", "a.rel"},
-                      {{"a.rel", object_with("4") + "S abcdefghijklmnopQ Ref0000\n"}});
-    EXPECT_EQ(exact.status, 0); // the long names agree on their first 16 characters
+    // With -c they stay two symbols, and the area name is compared exactly too.
+    auto exact = link({"-mc", "-b_code=0x300", "out", "a", "b"}, two_definitions("_Foo", "_foo"));
+    EXPECT_EQ(exact.status, 0) << exact.err;
     EXPECT_EQ(exact.err, "No definition of area _code\n");
-    EXPECT_NE(exact.file("out.map").find("0001  Main             |   0001  main"),
+    EXPECT_NE(exact.file("out.map").find("0000  _Foo             |   0001  _foo"),
               std::string::npos)
         << exact.file("out.map");
+}
+
+TEST(Names, EveryNameTheCompilerKeepsStaysDistinct) {
+    // 16 characters of C name and the leading '_': they differ only in the 17th character.
+    const std::string p = "_abcdefghijklmnoP", q = "_abcdefghijklmnoQ";
+    auto result = link({"-mc", "-b_CODE=0x200", "out", "a", "b"}, two_definitions(p, q));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    // The map shows them whole: a name longer than the column widens it.
+    EXPECT_NE(result.file("out.map").find("0200  " + p + " |   0201  " + q + "\n"),
+              std::string::npos)
+        << result.file("out.map");
+
+    // As long as the assembler lets a name be, and no longer.
+    const std::string long_a = std::string(99, 'n') + "a", long_b = std::string(99, 'n') + "b";
+    EXPECT_EQ(link({"-c", "out", "a", "b"}, two_definitions(long_a, long_b)).status, 0);
+    auto cut = link({"-c", "out", "a", "b"}, two_definitions(long_a + "x", long_a + "y"));
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(cut.err.find("Multiple definition of nnnnnnnn\n"), 0u) << cut.err;
 }
 
 TEST(Addresses, ConcatenatedOverlaidAndRunningAddress) {

@@ -1,0 +1,2 @@
+	.area	_CODE
+here:	LD	A,#here
