@@ -1,8 +1,9 @@
 #include "driver.h"
 
+#include "layout.h"
 #include "messages.h"
-#include "names.h"
 #include "options.h"
+#include "plan.h"
 #include "toolbox.h"
 
 #include <cstring>
@@ -15,11 +16,6 @@ namespace {
 constexpr std::string_view kListName = "link.lst";
 
 using Command = std::vector<std::string>;
-
-// A tool would take a name that begins with '-' for an option; ./-x is the same file.
-std::string as_operand(const std::string& name) {
-    return name.starts_with('-') ? "./" + name : name;
-}
 
 // The linker takes an argument for a file name only when it begins with a letter, a digit,
 // '$', '.', '_' or '/': it would pass over #game.ihx and take the run-time object for its
@@ -45,6 +41,8 @@ struct Driver {
     Host& host;
     Toolbox tools;
     Options options;
+    Stop stop = Stop::Nothing;
+    std::optional<RunOutputs> outputs; // in a linking run
     Command link;
     Command image;
     bool list_open = false;
@@ -52,8 +50,6 @@ struct Driver {
     bool any_failed = false;
 
     explicit Driver(Host& h) : host(h), tools(h) {}
-
-    bool linking() const { return options.compile_only == 0 && options.assemble_only == 0; }
 
     // Echoes and runs one command; true when it succeeded.
     bool run(const Command& command) {
@@ -66,6 +62,18 @@ struct Driver {
         return outcome.result() == 0;
     }
 
+    // Runs a step whose output the next step reads: it succeeded only when the tool did and
+    // the output is a file this step wrote. Every tool writes by renaming a new file over the
+    // old, so a written output is a file that was not there before.
+    bool run_writing(const Command& command, const std::string& output) {
+        const std::optional<FileIdentity> before = host.identity(output);
+        if (!run(command)) return false;
+        const std::optional<FileIdentity> after = host.identity(output);
+        if (after && after->kind == FileIdentity::Kind::Regular && after != before) return true;
+        host.err(msg::not_written(command[0], output));
+        return false;
+    }
+
     // A step of one file failed: the file's later steps are skipped, the run goes on.
     void file_failed(const std::string& message) {
         host.out(message);
@@ -75,7 +83,7 @@ struct Driver {
     // Adds a module to the link list; false when the list cannot be created.
     bool list(const std::string& object) {
         if (!list_open) {
-            if (!host.create_list(std::string(kListName))) return false;
+            if (!host.lock_list(std::string(kListName))) return false;
             list_open = true;
             link.push_back("@" + std::string(kListName));
         }
@@ -87,57 +95,75 @@ struct Driver {
     }
 
     // Runs the steps for one file argument; false when the run must end at once.
-    bool process(const std::string& arg) {
-        if (arg.size() > kNameLimit) {
-            file_failed(msg::name_too_long(arg));
+    bool process(const FilePlan& file) {
+        if (!file.refusal.empty()) {
+            file_failed(file.refusal);
             return true;
         }
-        // One line of link.lst names one file: a line feed or a carriage return would make two
-        // names of it.
-        if (arg.find_first_of("\n\r") != std::string::npos) {
-            file_failed(msg::line_break(arg));
+        switch (file.type) {
+        case FileType::Unknown: file_failed(msg::unknown_type(file.arg)); return true;
+        case FileType::Hex:
+            // No step would notice that it is missing.
+            if (!host.identity(file.name)) file_failed(msg::no_such_file(file.arg));
             return true;
-        }
-        const std::string name = as_operand(host_path(arg));
-        const FileType type = classify_file(name);
-        const std::string base = cut_extension(name);
-        // A step that reads the user's own file gets the name as the user wrote it.
-        std::string input = name;
-        switch (type) {
-        case FileType::Unknown: host.out(msg::unknown_type(arg)); return true;
-        case FileType::Hex: return true;
         case FileType::C:
-            if (!run({tools.tool("prendu"), input, base + ".cpp"})) {
-                file_failed(msg::preprocess_failed(arg));
+            // A step that reads the user's own file gets the name as the user wrote it.
+            if (!run_writing({tools.tool("prendu"), file.name, file.preprocessed},
+                             file.preprocessed)) {
+                file_failed(msg::preprocess_failed(file.arg));
                 return true;
             }
-            input = base + ".cpp";
             [[fallthrough]];
         case FileType::Cpp:
-            if (!run({tools.tool("molvex"), input})) {
-                file_failed(msg::compile_failed(arg));
+            if (!run_writing({tools.tool("molvex"),
+                              file.type == FileType::C ? file.preprocessed : file.name},
+                             file.assembly)) {
+                file_failed(msg::compile_failed(file.arg));
                 return true;
             }
-            // Named by the compiler's own rule, which differs from X.s for a name like a.b.c.
-            input = compiler_output(input);
             [[fallthrough]];
         case FileType::Assembly:
-            if (options.compile_only != 0) return true;
-            if (!run({tools.tool("okrand"), "-lo", input})) {
-                file_failed(msg::assemble_failed(arg));
+            if (stop == Stop::AfterCompiling) return true;
+            if (!run_writing({tools.tool("okrand"), "-lo", file.assembly}, file.object)) {
+                file_failed(msg::assemble_failed(file.arg));
                 return true;
             }
-            input = cut_extension(input) + ".rel";
             [[fallthrough]];
         case FileType::Object:
-            if (!linking()) return true;
-            if (!list(input)) {
+            if (stop != Stop::Nothing) return true;
+            if (!list(file.object)) {
                 host.err(msg::kCannotOpenList);
                 return false;
             }
             return true;
         }
         return true;
+    }
+
+    // Links and makes the image; the exit status.
+    int link_and_image() {
+        if (!list_open) {
+            // Only the run-time would be linked: no program, and the outputs stay as they are.
+            host.out(msg::kNothingToLink);
+            return 1;
+        }
+        list_text += "# End\n";
+        if (!host.write_list(list_text)) {
+            host.err(msg::kCannotWriteList);
+            return 1;
+        }
+        // The list is another run's again once the linker has read it.
+        const bool linked = run_writing(link, outputs->hex);
+        host.release_list();
+        if (!linked) {
+            host.out(msg::kLinkFailed);
+            return 1;
+        }
+        if (!run_writing(image, outputs->image)) {
+            host.out(msg::kImageFailed);
+            return 1;
+        }
+        return any_failed ? 1 : 0;
     }
 
     int main(const std::vector<std::string>& args) {
@@ -147,33 +173,34 @@ struct Driver {
         case ParseResult::Usage: host.out(msg::usage(program)); return 1;
         case ParseResult::OutputTooLong: host.out(msg::kOutputTooLong); return 1;
         }
-        if (linking()) {
+        if (options.compile_only != 0)
+            stop = Stop::AfterCompiling;
+        else if (options.assemble_only != 0)
+            stop = Stop::AfterAssembling;
+        if (stop == Stop::Nothing) {
             const std::string out = as_link_output(options.output);
-            link = {tools.tool("felvor"), "-im", "-b_CODE=0x200", "-b_BSS=0xC000", out + ".ihx"};
-            link.push_back(tools.runtime());
-            image = {tools.tool("ruskan"), out + ".gb", out + ".ihx"};
+            outputs = RunOutputs{std::string(kListName), out + ".ihx", out + ".map", out + ".gb",
+                                 tools.runtime()};
+            // Case-sensitive, so that the C names Foo and foo stay two symbols.
+            link = {tools.tool("felvor"), "-imc"};
+            link.insert(link.end(), kit::layout::kLinkBases.begin(), kit::layout::kLinkBases.end());
+            link.push_back(outputs->hex);
+            link.push_back(outputs->runtime);
+            image = {tools.tool("ruskan"), outputs->image, outputs->hex};
         }
+
+        std::vector<FilePlan> files;
         for (std::size_t i = options.first_file; i < args.size(); ++i)
-            if (!process(args[i])) return 1;
-        if (list_open) {
-            // Written whole now: an assembler listing named link.lst (from a module link.s)
-            // may have replaced the file since it was created.
-            list_text += "# End\n";
-            if (!host.write_list(std::string(kListName), list_text)) {
-                host.err(msg::kCannotWriteList);
-                return 1;
-            }
-        }
-        if (!linking()) return any_failed ? 1 : 0;
-        if (!run(link)) {
-            host.out(msg::kLinkFailed);
-            return 1;
-        }
-        if (!run(image)) {
-            host.out(msg::kImageFailed);
-            return 1;
-        }
-        return any_failed ? 1 : 0;
+            files.push_back(plan_file(args[i], stop));
+        // Nothing runs and nothing is written when a step would write over what another reads.
+        const std::vector<std::string> clashes = find_clashes(files, outputs, host);
+        for (const std::string& line : clashes) host.out(line);
+        if (!clashes.empty()) return 1;
+
+        for (const FilePlan& file : files)
+            if (!process(file)) return 1;
+        if (stop != Stop::Nothing) return any_failed ? 1 : 0;
+        return link_and_image();
     }
 };
 

@@ -1,8 +1,9 @@
-// What the driver needs from the machine it runs on: starting tools, a few file checks, the
+// What the driver needs from the machine it runs on: starting tools, a few file queries, the
 // link list file and its two output streams. The real host is in posix_host.h; tests and the
 // fuzzer give their own.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,22 @@ struct StepOutcome {
     }
 };
 
+// What tells one file from another, and one version of a file from the next: a tool that
+// writes an output replaces it with a new file, so the identity changes.
+struct FileIdentity {
+    enum class Kind { Regular, Directory, Other };
+    Kind kind = Kind::Regular;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t modified_ns = 0;
+    std::int64_t size = 0;
+
+    bool same_file(const FileIdentity& other) const {
+        return device == other.device && inode == other.inode;
+    }
+    bool operator==(const FileIdentity&) const = default;
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -38,13 +55,18 @@ public:
     // True when path names an existing regular file.
     virtual bool is_file(const std::string& path) = 0;
 
+    // The file that path names now (symbolic links followed), or nothing when there is none.
+    virtual std::optional<FileIdentity> identity(const std::string& path) = 0;
+
     // The kit that holds the driver's own executable (the parent of its directory), if known.
     virtual std::optional<std::string> own_kit() = 0;
 
-    // The link list file in the current directory: created anew and empty, then given its
-    // whole text. Each returns false on failure.
-    virtual bool create_list(const std::string& name) = 0;
-    virtual bool write_list(const std::string& name, std::string_view text) = 0;
+    // The link list file: opened, created when missing, and locked for this run alone (waiting
+    // while another run holds it), then emptied. write_list gives it its whole text in place;
+    // release_list gives the lock up. The first two return false on failure.
+    virtual bool lock_list(const std::string& name) = 0;
+    virtual bool write_list(std::string_view text) = 0;
+    virtual void release_list() = 0;
 
     virtual void out(std::string_view text) = 0;
     virtual void err(std::string_view text) = 0;

@@ -54,4 +54,26 @@ std::string killed(std::string_view tool, int signal) {
                 name != nullptr ? join(" (", name, ")") : std::string(), "\n");
 }
 
+std::string not_written(std::string_view tool, std::string_view file) {
+    return join(join(tool, " ended well but did not write ", ""), file);
+}
+
+std::string no_such_file(std::string_view name) {
+    return join("No such file: ", name);
+}
+
+std::string clash_overwrite(std::string_view maker, std::string_view input) {
+    return join(join("Name clash: ", maker, " would write over the input "), input);
+}
+
+std::string clash_both_make(std::string_view first, std::string_view second,
+                            std::string_view file) {
+    return join(join(join("Name clash: ", first, " and "), second, " both make "), file);
+}
+
+std::string clash_same_file(std::string_view first, std::string_view second) {
+    if (first == second) return join(join("Name clash: ", first, " is named twice"), "");
+    return join(join(join("Name clash: ", first, " and "), second, " are the same file"), "");
+}
+
 } // namespace tavrin::msg

@@ -3,15 +3,22 @@
 #include "names.h"
 
 #include <cctype>
+#include <string_view>
+#include <utility>
 
 namespace tavrin {
 
 namespace {
 
-// An output name that leaves nothing to put the extension on is no name at all.
+// An output name that leaves nothing to put the extension on, or names a directory, is no
+// name at all.
 bool names_a_file(const std::string& base) {
-    return !base.empty() && base.back() != '/';
+    const std::string_view last = std::string_view(base).substr(kit::component_start(base));
+    return !last.empty() && last != "." && last != "..";
 }
+
+// The longest extension the driver puts on the output name.
+constexpr std::size_t kOutputExtension = 4; // ".ihx", ".map"
 
 } // namespace
 
@@ -31,8 +38,10 @@ ParseResult parse_options(const std::vector<std::string>& args, Options& options
                 // The name is the next argument; the rest of this group is ignored.
                 if (i >= args.size()) return ParseResult::Usage;
                 const std::string& name = args[i++];
-                if (name.size() > kNameLimit) return ParseResult::OutputTooLong;
-                options.output = cut_extension(host_path(name));
+                std::string output(kit::stem(kit::host_path(name)));
+                if (output.size() + kOutputExtension > kit::kPathLimit)
+                    return ParseResult::OutputTooLong;
+                options.output = std::move(output);
                 if (!names_a_file(options.output)) return ParseResult::Usage;
                 break;
             } else {

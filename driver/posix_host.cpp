@@ -1,9 +1,12 @@
 #include "posix_host.h"
 
+#include "files.h"
+
 #include <cerrno>
-#include <climits>
 #include <cstdio>
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +14,10 @@
 extern char** environ;
 
 namespace tavrin {
+
+PosixHost::~PosixHost() {
+    release_list();
+}
 
 StepOutcome PosixHost::run(const std::vector<std::string>& argv) {
     // The tool writes to the same streams: what the driver echoed must come out first.
@@ -37,33 +44,76 @@ StepOutcome PosixHost::run(const std::vector<std::string>& argv) {
 }
 
 bool PosixHost::is_file(const std::string& path) {
+    return kit::is_regular_file(path);
+}
+
+std::optional<FileIdentity> PosixHost::identity(const std::string& path) {
     struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (stat(path.c_str(), &st) != 0) return std::nullopt;
+    FileIdentity id;
+    id.kind = S_ISREG(st.st_mode)   ? FileIdentity::Kind::Regular
+              : S_ISDIR(st.st_mode) ? FileIdentity::Kind::Directory
+                                    : FileIdentity::Kind::Other;
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    id.inode = static_cast<std::uint64_t>(st.st_ino);
+    id.modified_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    id.size = static_cast<std::int64_t>(st.st_size);
+    return id;
 }
 
 std::optional<std::string> PosixHost::own_kit() {
-    std::string buffer(PATH_MAX, '\0');
-    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) return std::nullopt;
-    buffer.resize(static_cast<std::size_t>(n));
-    // <kit>/bin/tavrin: drop the program's name, then its directory.
-    for (int level = 0; level < 2; ++level) {
-        const std::size_t slash = buffer.rfind('/');
-        if (slash == std::string::npos) return std::nullopt;
-        buffer.resize(slash);
+    return kit::own_kit();
+}
+
+bool PosixHost::lock_list(const std::string& name) {
+    release_list();
+    // A run that held the lock may have let another replace the file meanwhile: then the lock
+    // is on a file the name no longer holds, and it is taken again on the new one.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // Not truncated on opening: another run may still be linking from it.
+        const int fd = open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) return false;
+        int rc = 0;
+        while ((rc = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        struct stat held {};
+        if (rc != 0 || fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            close(fd);
+            return false;
+        }
+        struct stat named {};
+        if (stat(name.c_str(), &named) != 0 || named.st_dev != held.st_dev ||
+            named.st_ino != held.st_ino) {
+            close(fd);
+            continue;
+        }
+        if (ftruncate(fd, 0) != 0) {
+            close(fd);
+            return false;
+        }
+        list_fd_ = fd;
+        return true;
     }
-    return buffer;
+    return false;
 }
 
-bool PosixHost::create_list(const std::string& name) {
-    return write_list(name, "");
+bool PosixHost::write_list(std::string_view text) {
+    if (list_fd_ < 0) return false;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n =
+            pwrite(list_fd_, text.data() + done, text.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return ftruncate(list_fd_, static_cast<off_t>(text.size())) == 0;
 }
 
-bool PosixHost::write_list(const std::string& name, std::string_view text) {
-    std::FILE* file = std::fopen(name.c_str(), "w");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written;
+void PosixHost::release_list() {
+    if (list_fd_ < 0) return;
+    close(list_fd_); // gives the lock up
+    list_fd_ = -1;
 }
 
 void PosixHost::out(std::string_view text) {

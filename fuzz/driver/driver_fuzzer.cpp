@@ -27,15 +27,26 @@ public:
         if (failures_ & 0x80u) return std::nullopt;
         return std::string("/kit");
     }
-    bool create_list(const std::string&) override { return (failures_ & 0x40u) == 0; }
-    bool write_list(const std::string&, std::string_view text) override {
+    // Files exist by the length of their names; each query of one may find a new version.
+    std::optional<tavrin::FileIdentity> identity(const std::string& path) override {
+        if ((path.size() + failures_) % 5 == 0) return std::nullopt;
+        tavrin::FileIdentity id;
+        id.inode = path.size();
+        id.size = static_cast<std::int64_t>(++queries % 3);
+        return id;
+    }
+    bool lock_list(const std::string&) override { return (failures_ & 0x40u) == 0; }
+    bool write_list(std::string_view text) override {
         out_size += text.size();
         return (failures_ & 0x20u) == 0;
     }
     void out(std::string_view text) override { out_size += text.size(); }
     void err(std::string_view text) override { out_size += text.size(); }
 
+    void release_list() override {}
+
     std::size_t out_size = 0;
+    std::size_t queries = 0;
 
 private:
     std::uint8_t failures_;
@@ -63,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Every step is a tool and its arguments; no argument is ever split or empty.
         if (argv.size() < 2 || argv[0].empty()) std::abort();
         for (const std::string& arg : argv)
-            if (arg.empty() || arg.size() > tavrin::kNameLimit + 16) std::abort();
+            if (arg.empty() || arg.size() > kit::kPathLimit + 16) std::abort();
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "driver.h"
 #include "fake_host.h"
 #include "names.h"
+#include "plan.h"
 
 #include <csignal>
 
@@ -12,7 +13,7 @@ namespace {
 using testing::FakeHost;
 
 constexpr const char* kLink =
-    "bin/felvor -im -b_CODE=0x200 -b_BSS=0xC000 cart.ihx lib/hovrel.rel @link.lst\n";
+    "bin/felvor -imc -b_CODE=0x200 -b_BSS=0xC000 cart.ihx lib/hovrel.rel @link.lst\n";
 constexpr const char* kImage = "bin/ruskan cart.gb cart.ihx\n";
 
 StepOutcome exited(int status) {
@@ -21,10 +22,11 @@ StepOutcome exited(int status) {
 
 TEST(Driver, MixedFilesRunInArgumentOrder) {
     FakeHost host;
+    // The header and the file without an extension fail the run; the rest is still built.
     EXPECT_EQ(run_driver({"tavrin", "MAIN.C", "x.cpp", "util.S", "boot.asm", "LIB.REL", "gb.h",
-                          "cart.ihx", "noext"},
+                          "old.ihx", "noext"},
                          host),
-              0);
+              1);
     EXPECT_EQ(host.command_lines(), std::string("bin/prendu MAIN.C MAIN.cpp\n"
                                                 "bin/molvex MAIN.cpp\n"
                                                 "bin/okrand -lo MAIN.s\n"
@@ -34,7 +36,7 @@ TEST(Driver, MixedFilesRunInArgumentOrder) {
                                                 "bin/okrand -lo boot.asm\n") +
                                         kLink + kImage);
     EXPECT_EQ(host.list, "MAIN.rel\nx.rel\nutil.rel\nboot.rel\nLIB.REL\n# End\n");
-    EXPECT_EQ(host.out_text.find("Unknown file type: cart.ihx"), std::string::npos);
+    EXPECT_EQ(host.out_text.find("old.ihx"), std::string::npos);
     EXPECT_NE(host.out_text.find("\n-----> bin/prendu MAIN.C MAIN.cpp\n"), std::string::npos);
     EXPECT_NE(host.out_text.find("Unknown file type: gb.h\nUnknown file type: noext\n"),
               std::string::npos);
@@ -49,7 +51,7 @@ TEST(Driver, EachFileArgumentStaysOneArgument) {
         {"bin/molvex", "my dir/a;b c.cpp"},
         {"bin/okrand", "-lo", "my dir/a;b c.s"},
         {"bin/okrand", "-lo", "../x.d/'q'.s"},
-        {"bin/felvor", "-im", "-b_CODE=0x200", "-b_BSS=0xC000", "my game.ihx", "lib/hovrel.rel",
+        {"bin/felvor", "-imc", "-b_CODE=0x200", "-b_BSS=0xC000", "my game.ihx", "lib/hovrel.rel",
          "@link.lst"},
         {"bin/ruskan", "my game.gb", "my game.ihx"},
     };
@@ -62,7 +64,7 @@ TEST(Driver, EachFileArgumentStaysOneArgument) {
     EXPECT_EQ(dash.command_lines(),
               "bin/prendu a.c a.cpp\nbin/molvex a.cpp\nbin/okrand -lo a.s\n"
               "bin/prendu ./-x.c ./-x.cpp\nbin/molvex ./-x.cpp\nbin/okrand -lo ./-x.s\n"
-              "bin/felvor -im -b_CODE=0x200 -b_BSS=0xC000 ./-game.ihx lib/hovrel.rel @link.lst\n"
+              "bin/felvor -imc -b_CODE=0x200 -b_BSS=0xC000 ./-game.ihx lib/hovrel.rel @link.lst\n"
               "bin/ruskan ./-game.gb ./-game.ihx\n");
     EXPECT_EQ(dash.list, "a.rel\n./-x.rel\n./-y.rel\n# End\n");
 
@@ -104,7 +106,7 @@ TEST(Driver, BackslashesAreSeparators) {
               "bin/prendu src.d/main.c src.d/main.cpp\n"
               "bin/molvex src.d/main.cpp\n"
               "bin/okrand -lo src.d/main.s\n"
-              "bin/felvor -im -b_CODE=0x200 -b_BSS=0xC000 out.d/game.ihx lib/hovrel.rel "
+              "bin/felvor -imc -b_CODE=0x200 -b_BSS=0xC000 out.d/game.ihx lib/hovrel.rel "
               "@link.lst\n"
               "bin/ruskan out.d/game.gb out.d/game.ihx\n");
     EXPECT_EQ(host.list, "lib/x.REL\n# End\n");
@@ -112,14 +114,35 @@ TEST(Driver, BackslashesAreSeparators) {
     EXPECT_NE(host.out_text.find("Unknown file type: src.d\\noext\n"), std::string::npos);
 }
 
-TEST(Driver, AssemblesWhatTheCompilerWrote) {
+TEST(Driver, EveryNameByTheLastDotOfItsLastComponent) {
+    // level.c and level.v2.c make files of their own, and so do names with a leading dot.
     FakeHost host;
-    EXPECT_EQ(run_driver({"tavrin", "-s", "game.v2.c", "v.d/x.y.cpp"}, host), 0);
-    EXPECT_EQ(host.command_lines(), "bin/prendu game.v2.c game.v2.cpp\n"
-                                    "bin/molvex game.v2.cpp\n"
-                                    "bin/okrand -lo game.v2.s\n"
-                                    "bin/molvex v.d/x.y.cpp\n"
-                                    "bin/okrand -lo v.d/x.y.s\n");
+    EXPECT_EQ(run_driver({"tavrin", "-o", "my.game.gb", "main.c", "level.c", "level.v2.c",
+                          ".hidden.c", "v.d/x.y.cpp", "u.v2.s"},
+                         host),
+              0);
+    EXPECT_EQ(host.command_lines(),
+              "bin/prendu main.c main.cpp\nbin/molvex main.cpp\nbin/okrand -lo main.s\n"
+              "bin/prendu level.c level.cpp\nbin/molvex level.cpp\nbin/okrand -lo level.s\n"
+              "bin/prendu level.v2.c level.v2.cpp\nbin/molvex level.v2.cpp\n"
+              "bin/okrand -lo level.v2.s\n"
+              "bin/prendu .hidden.c .hidden.cpp\nbin/molvex .hidden.cpp\n"
+              "bin/okrand -lo .hidden.s\n"
+              "bin/molvex v.d/x.y.cpp\nbin/okrand -lo v.d/x.y.s\n"
+              "bin/okrand -lo u.v2.s\n"
+              "bin/felvor -imc -b_CODE=0x200 -b_BSS=0xC000 my.game.ihx lib/hovrel.rel @link.lst\n"
+              "bin/ruskan my.game.gb my.game.ihx\n");
+    EXPECT_EQ(host.list,
+              "main.rel\nlevel.rel\nlevel.v2.rel\n.hidden.rel\nv.d/x.y.rel\nu.v2.rel\n# End\n");
+
+    for (const char* out : {".x", ".x.gb"}) {
+        SCOPED_TRACE(out);
+        FakeHost dot;
+        EXPECT_EQ(run_driver({"tavrin", "-o", out, "a.rel"}, dot), 0);
+        EXPECT_EQ(dot.command_lines(),
+                  "bin/felvor -imc -b_CODE=0x200 -b_BSS=0xC000 .x.ihx lib/hovrel.rel @link.lst\n"
+                  "bin/ruskan .x.gb .x.ihx\n");
+    }
 }
 
 TEST(Driver, FailedFileIsSkippedAndTheRunFails) {
@@ -187,7 +210,7 @@ TEST(Driver, CompileAndAssembleOnly) {
         if (c.fail) host.outcomes["bin/molvex"] = exited(1);
         EXPECT_EQ(run_driver(c.args, host), c.status);
         EXPECT_EQ(host.command_lines(), c.steps);
-        EXPECT_EQ(host.list_creations, 0);
+        EXPECT_EQ(host.list_locks, 0);
     }
 }
 
@@ -207,13 +230,199 @@ TEST(Driver, LinkAndImageFailures) {
     }
 }
 
-TEST(Driver, NothingListedLinksWithoutTheList) {
+TEST(Driver, UnknownAndMissingFilesFail) {
+    // Nothing is left to link: nothing is linked, and no output is touched.
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"tavrin", "hello.cc"}, "Unknown file type: hello.cc\n"},
+        {{"tavrin", ""}, "Unknown file type: \n"},
+        {{"tavrin", "nothere.ihx"}, "No such file: nothere.ihx\n"},
+        {{"tavrin", "old.ihx", "notes.txt"}, "Unknown file type: notes.txt\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        FakeHost host;
+        host.missing = {"nothere.ihx"};
+        EXPECT_EQ(run_driver(c.args, host), 1);
+        EXPECT_EQ(host.out_text, std::string(c.out) + "Nothing to link: no image made\n");
+        EXPECT_TRUE(host.commands.empty());
+        EXPECT_EQ(host.list_locks, 0);
+    }
+
+    // With a module left, it is linked, and the run still fails; with -c or -s likewise.
+    FakeHost some;
+    EXPECT_EQ(run_driver({"tavrin", "a.rel", "x.cc"}, some), 1);
+    EXPECT_EQ(some.command_lines(), std::string(kLink) + kImage);
+    FakeHost only;
+    EXPECT_EQ(run_driver({"tavrin", "-c", "a.c", "x.cc"}, only), 1);
+    EXPECT_EQ(only.command_lines(), "bin/prendu a.c a.cpp\nbin/molvex a.cpp\n");
+
+    // Every file failed.
+    FakeHost failed;
+    failed.outcomes["bin/prendu"] = exited(1);
+    EXPECT_EQ(run_driver({"tavrin", "a.c"}, failed), 1);
+    EXPECT_EQ(failed.command_lines(), "bin/prendu a.c a.cpp\n");
+    EXPECT_TRUE(failed.out_text.ends_with(
+        "Error while preprocessing a.c\nNothing to link: no image made\n"));
+}
+
+TEST(Driver, ClashingNamesStopTheRunBeforeAnything) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"tavrin", "main.c", "helper.c", "helper.s"},
+         "Name clash: helper.c would write over the input helper.s\n"
+         "Name clash: helper.c and helper.s both make helper.rel\n"
+         "Name clash: helper.c and helper.s both make helper.lst\n"},
+        {{"tavrin", "-s", "a.c", "a.cpp"},
+         "Name clash: a.c would write over the input a.cpp\n"
+         "Name clash: a.c and a.cpp both make a.s\n"
+         "Name clash: a.c and a.cpp both make a.rel\n"
+         "Name clash: a.c and a.cpp both make a.lst\n"},
+        {{"tavrin", "a.s", "a.ASM"},
+         "Name clash: a.s and a.ASM both make a.rel\nName clash: a.s and a.ASM both make a.lst\n"},
+        {{"tavrin", "x.s", "x.rel"}, "Name clash: x.s would write over the input x.rel\n"},
+        {{"tavrin", "x.s", "x.lst"}, "Name clash: x.s would write over the input x.lst\n"},
+        {{"tavrin", "a.c", "a.c"}, "Name clash: a.c is named twice\n"},
+        {{"tavrin", "a.s", "./a.s", "d/../a.s"},
+         "Name clash: a.s and ./a.s are the same file\nName clash: a.s and d/../a.s are the same "
+         "file\n"},
+        {{"tavrin", "-s", "src\\a.s", "src/a.s"},
+         "Name clash: src\\a.s and src/a.s are the same file\n"},
+        {{"tavrin", "main.c", "link.s"}, "Name clash: link.s and the link both make link.lst\n"},
+        {{"tavrin", "main.c", "cart.ihx"},
+         "Name clash: the link would write over the input cart.ihx\n"},
+        {{"tavrin", "-o", "game", "main.c", "game.map"},
+         "Name clash: the link would write over the input game.map\n"},
+        {{"tavrin", "cart.gb"}, "Name clash: the image would write over the input cart.gb\n"},
+        {{"tavrin", "lib/hovrel.s"},
+         "Name clash: lib/hovrel.s would write over the input lib/hovrel.rel\n"},
+        // Without the link, only what the steps run make counts.
+        {{"tavrin", "-c", "a.c", "a.s"}, "Name clash: a.c would write over the input a.s\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        FakeHost host;
+        EXPECT_EQ(run_driver(c.args, host), 1);
+        EXPECT_EQ(host.out_text, c.out);
+        EXPECT_TRUE(host.commands.empty());
+        EXPECT_EQ(host.list_locks, 0);
+    }
+
+    // Names that meet no other: each builds.
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"tavrin", "-s", "link.s"},
+                                               {"tavrin", "-c", "a.s", "a.rel"},
+                                               {"tavrin", "-o", "main", "main.c"},
+                                               {"tavrin", "a.c", "A.c"},
+                                               {"tavrin", "lib/hovrel.rel", "a.rel"}}) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        FakeHost host;
+        EXPECT_EQ(run_driver(args, host), 0);
+        EXPECT_EQ(host.out_text.find("clash"), std::string::npos);
+    }
+}
+
+TEST(Driver, ClashingFilesFoundByWhatTheyAre) {
+    // Another name of one file: a link to it, or the same place through a linked directory.
+    FakeHost linked;
+    linked.aliases = {{"b.c", "a.c"}};
+    EXPECT_EQ(run_driver({"tavrin", "a.c", "b.c"}, linked), 1);
+    EXPECT_EQ(linked.out_text, "Name clash: a.c and b.c are the same file\n");
+
+    FakeHost through;
+    through.aliases = {{"sub", "."}};
+    through.missing = {"x.rel", "sub/x.rel"};
+    EXPECT_EQ(run_driver({"tavrin", "x.s", "sub/x.s"}, through), 1);
+    EXPECT_EQ(through.out_text, "Name clash: x.s and sub/x.s are the same file\n");
+
+    FakeHost made;
+    made.aliases = {{"sub", "."}};
+    made.missing = {"h.s", "sub/h.s"};
+    EXPECT_EQ(run_driver({"tavrin", "h.c", "sub/h.s"}, made), 1);
+    EXPECT_EQ(made.out_text, "Name clash: h.c would write over the input sub/h.s\n"
+                             "Name clash: h.c and sub/h.s both make h.rel\n"
+                             "Name clash: h.c and sub/h.s both make h.lst\n");
+    EXPECT_TRUE(made.commands.empty());
+}
+
+TEST(Driver, StepThatWritesNothingFailsItsFile) {
+    // A tool that ends with 0 but leaves its output as it was (or missing, or no file) feeds
+    // nothing to the next step.
+    struct Case {
+        std::vector<std::string> args;
+        const char* output;
+        bool directory;
+        const char* steps;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"tavrin", "H.CPP"},
+         "H.s",
+         false,
+         "bin/molvex H.CPP\n",
+         "Error while compiling H.CPP\nNothing to link: no image made\n"},
+        {{"tavrin", "a.c", "b.rel"},
+         "a.cpp",
+         false,
+         "bin/prendu a.c a.cpp\n",
+         "Error while preprocessing a.c\n"},
+        {{"tavrin", "a.s", "b.rel"},
+         "a.rel",
+         false,
+         "bin/okrand -lo a.s\n",
+         "Error while assembling a.s\n"},
+        {{"tavrin", "-s", "a.cpp"},
+         "a.s",
+         true,
+         "bin/molvex a.cpp\n",
+         "Error while compiling a.cpp\n"},
+        {{"tavrin", "b.rel"}, "cart.ihx", false, "", "Error while linking\n"},
+        {{"tavrin", "b.rel"}, "cart.gb", false, "", "Error while building image\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args) + c.output);
+        for (const bool existed : {true, false}) {
+            FakeHost host;
+            host.unwritten = {c.output};
+            if (!existed) host.missing = {c.output};
+            if (c.directory) host.directories = {c.output};
+            EXPECT_EQ(run_driver(c.args, host), 1);
+            EXPECT_TRUE(host.command_lines().starts_with(c.steps));
+            EXPECT_NE(host.out_text.find(c.message), std::string::npos) << host.out_text;
+            EXPECT_NE(host.err_text.find(std::string(" ended well but did not write ") + c.output),
+                      std::string::npos);
+        }
+    }
+    // The stale H.s is never assembled.
+    FakeHost stale;
+    stale.unwritten = {"H.s"};
+    EXPECT_EQ(run_driver({"tavrin", "H.CPP"}, stale), 1);
+    EXPECT_EQ(stale.command_lines(), "bin/molvex H.CPP\n");
+    EXPECT_EQ(stale.err_text, "bin/molvex ended well but did not write H.s\n");
+
+    // A link that wrote no hex file makes no image.
+    FakeHost nolink;
+    nolink.unwritten = {"cart.ihx"};
+    EXPECT_EQ(run_driver({"tavrin", "b.rel"}, nolink), 1);
+    EXPECT_EQ(nolink.command_lines(), kLink);
+}
+
+TEST(Driver, LinkListIsHeldUntilTheLinkerHasReadIt) {
     FakeHost host;
-    EXPECT_EQ(run_driver({"tavrin", "cart.ihx", "notes.txt"}, host), 0);
-    EXPECT_EQ(host.command_lines(),
-              "bin/felvor -im -b_CODE=0x200 -b_BSS=0xC000 cart.ihx lib/hovrel.rel\n" +
-                  std::string(kImage));
-    EXPECT_EQ(host.list_creations, 0);
+    EXPECT_EQ(run_driver({"tavrin", "a.s", "b.s"}, host), 0);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"run okrand", "lock", "run okrand",
+                                                     "run felvor", "release", "run ruskan"}));
+
+    FakeHost failed; // a failed link gives the list up too
+    failed.outcomes["bin/felvor"] = exited(1);
+    EXPECT_EQ(run_driver({"tavrin", "a.rel"}, failed), 1);
+    EXPECT_EQ(failed.events, (std::vector<std::string>{"lock", "run felvor", "release"}));
 }
 
 TEST(Driver, ToolsThatDoNotRunAreFailures) {
@@ -235,7 +444,7 @@ TEST(Driver, ToolsComeFromTheDriversKitWhenBinLacksThem) {
     EXPECT_EQ(host.command_lines(), "/opt/kit/bin/prendu a.c a.cpp\n"
                                     "bin/molvex a.cpp\n"
                                     "/opt/kit/bin/okrand -lo a.s\n"
-                                    "/opt/kit/bin/felvor -im -b_CODE=0x200 -b_BSS=0xC000 cart.ihx "
+                                    "/opt/kit/bin/felvor -imc -b_CODE=0x200 -b_BSS=0xC000 cart.ihx "
                                     "/opt/kit/lib/hovrel.rel @link.lst\n"
                                     "/opt/kit/bin/ruskan cart.gb cart.ihx\n");
 
@@ -248,7 +457,7 @@ TEST(Driver, ToolsComeFromTheDriversKitWhenBinLacksThem) {
 
 TEST(Driver, LinkListProblemsEndTheRun) {
     FakeHost host;
-    host.list_creatable = false;
+    host.list_lockable = false;
     EXPECT_EQ(run_driver({"tavrin", "a.s", "b.s"}, host), 1);
     EXPECT_EQ(host.command_lines(), "bin/okrand -lo a.s\n");
     EXPECT_EQ(host.err_text, "Cannot open file link.lst\n");
@@ -284,12 +493,13 @@ TEST(Driver, UsageAndBadNames) {
     }
 
     FakeHost longout;
-    EXPECT_EQ(run_driver({"tavrin", "-o", std::string(kNameLimit + 1, 'g'), "a.s"}, longout), 1);
+    EXPECT_EQ(run_driver({"tavrin", "-o", std::string(kit::kPathLimit + 1, 'g'), "a.s"}, longout),
+              1);
     EXPECT_EQ(longout.out_text, "Output name too long\n");
     EXPECT_TRUE(longout.commands.empty());
 
     FakeHost longname;
-    const std::string name = std::string(kNameLimit, 'a') + ".c";
+    const std::string name = std::string(kit::kPathLimit, 'a') + ".c";
     EXPECT_EQ(run_driver({"tavrin", "-s", name, "b.s"}, longname), 1);
     EXPECT_EQ(longname.out_text.substr(0, 20), "File name too long: ");
     EXPECT_EQ(longname.command_lines(), "bin/okrand -lo b.s\n");

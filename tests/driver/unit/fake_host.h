@@ -1,8 +1,11 @@
-// A host that runs nothing: it records the commands and answers from a script.
+// A host that runs nothing: it records the commands, answers from a script, and keeps a
+// make-believe disk on which every tool that ends well writes its outputs.
 #pragma once
 
 #include "host.h"
+#include "names.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -13,35 +16,70 @@ namespace tavrin::testing {
 class FakeHost final : public Host {
 public:
     std::vector<std::vector<std::string>> commands;
+    std::vector<std::string> events;             // "run TOOL", "lock", "release", in order
     std::map<std::string, StepOutcome> outcomes; // by argv[0]; absent: exit 0
     std::set<std::string> files{"bin/prendu", "bin/molvex", "bin/okrand",
                                 "bin/felvor", "bin/ruskan", "lib/hovrel.rel"};
     std::optional<std::string> kit = "/opt/kit";
-    bool list_creatable = true;
+    // The disk: every name exists as a file of its own unless it is missing or a directory.
+    std::set<std::string> missing;
+    std::set<std::string> directories;
+    std::map<std::string, std::string> aliases; // a name and the file it is another name of
+    std::set<std::string> unwritten;            // outputs the tools leave as they were
+    bool list_lockable = true;
     bool list_writable = true;
-    int list_creations = 0;
+    int list_locks = 0;
+    bool list_held = false;
     std::string list;
     std::string out_text;
     std::string err_text;
 
     StepOutcome run(const std::vector<std::string>& argv) override {
         commands.push_back(argv);
+        events.push_back("run " + tool_name(argv));
         const auto it = outcomes.find(argv.at(0));
-        return it == outcomes.end() ? StepOutcome{} : it->second;
+        const StepOutcome outcome = it == outcomes.end() ? StepOutcome{} : it->second;
+        if (outcome.result() == 0)
+            for (const std::string& output : outputs_of(argv))
+                if (unwritten.count(output) == 0) write(output);
+        return outcome;
     }
     bool is_file(const std::string& path) override { return files.count(path) != 0; }
-    std::optional<std::string> own_kit() override { return kit; }
-    bool create_list(const std::string& name) override {
-        ++list_creations;
-        list.clear();
-        return name == "link.lst" && list_creatable;
+    std::optional<FileIdentity> identity(const std::string& path) override {
+        const std::string name = file_of(path);
+        if (missing.count(name) != 0) return std::nullopt;
+        FileIdentity id;
+        if (directories.count(name) != 0) id.kind = FileIdentity::Kind::Directory;
+        auto [it, added] = inodes.try_emplace(name, next_inode);
+        if (added) ++next_inode;
+        id.inode = it->second;
+        return id;
     }
-    bool write_list(const std::string& name, std::string_view text) override {
+    std::optional<std::string> own_kit() override { return kit; }
+    bool lock_list(const std::string& name) override {
+        ++list_locks;
+        events.push_back("lock");
+        list.clear();
+        list_held = name == "link.lst" && list_lockable;
+        return list_held;
+    }
+    bool write_list(std::string_view text) override {
         list = text;
-        return name == "link.lst" && list_writable;
+        return list_held && list_writable;
+    }
+    void release_list() override {
+        if (list_held) events.push_back("release");
+        list_held = false;
     }
     void out(std::string_view text) override { out_text += text; }
     void err(std::string_view text) override { err_text += text; }
+
+    // A tool's output is a new file under its name.
+    void write(const std::string& path) {
+        const std::string name = file_of(path);
+        missing.erase(name);
+        inodes[name] = next_inode++;
+    }
 
     // The commands as their echoed text, one a line.
     std::string command_lines() const {
@@ -52,6 +90,33 @@ public:
         }
         return text;
     }
+
+private:
+    std::string file_of(const std::string& path) const {
+        const std::string name = std::filesystem::path(path).lexically_normal().string();
+        const auto alias = aliases.find(name);
+        return alias == aliases.end() ? name : alias->second;
+    }
+    static std::string tool_name(const std::vector<std::string>& argv) {
+        const std::string& tool = argv.at(0);
+        return tool.substr(tool.rfind('/') + 1);
+    }
+    // What each tool writes, by the kit's name rule.
+    static std::vector<std::string> outputs_of(const std::vector<std::string>& argv) {
+        const std::string tool = tool_name(argv);
+        if (tool == "prendu" && argv.size() > 2) return {argv[2]};
+        if (tool == "molvex" && argv.size() > 1) return {kit::with_extension(argv[1], "s")};
+        if (tool == "okrand" && argv.size() > 2)
+            return {kit::with_extension(argv[2], "rel"), kit::with_extension(argv[2], "lst")};
+        if (tool == "felvor")
+            for (const std::string& arg : argv)
+                if (kit::has_extension(arg, "ihx")) return {arg, kit::with_extension(arg, "map")};
+        if (tool == "ruskan" && argv.size() > 1) return {argv[1]};
+        return {};
+    }
+
+    std::map<std::string, std::uint64_t> inodes;
+    std::uint64_t next_inode = 1;
 };
 
 } // namespace tavrin::testing

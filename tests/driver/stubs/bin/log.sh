@@ -7,3 +7,8 @@ log_args() {
     for a in "$@"; do line="$line [$a]"; done
     printf '%s\n' "$line" >>steps.log
 }
+
+# Writes standard input to the file $1 as the real tools do: into a new file, renamed over it.
+write_output() {
+    cat >"$1.stub-tmp" && mv -f "$1.stub-tmp" "$1"
+}

@@ -1,0 +1,20 @@
+// File types as the driver takes them, by the kit's name rule (common/names.h).
+#pragma once
+
+#include <string_view>
+
+namespace tavrin {
+
+enum class FileType {
+    Unknown = 0,  // no steps, "Unknown file type"
+    C = 1,        // preprocess, compile, assemble, list
+    Cpp = 2,      // compile, assemble, list
+    Assembly = 3, // assemble, list
+    Object = 4,   // list
+    Hex = 5,      // nothing, silently
+};
+
+// The file's type by its extension, compared without regard to case.
+FileType classify_file(std::string_view name);
+
+} // namespace tavrin

@@ -1,0 +1,3 @@
+int Foo() {
+    return 1;
+}

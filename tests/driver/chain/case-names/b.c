@@ -1,0 +1,3 @@
+int foo() {
+    return 2;
+}

@@ -1,0 +1,3 @@
+int main() {
+    return Foo() * 10 + foo();
+}

@@ -1,0 +1,3 @@
+int helper() {
+    return 1;
+}

@@ -1,0 +1,4 @@
+; written by hand
+_helper::
+	LD	HL,#2
+	RET

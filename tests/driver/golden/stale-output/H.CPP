@@ -1,0 +1,1 @@
+SILENT: the compiler takes no such name

@@ -1,0 +1,1 @@
+; the H.s of an earlier build
