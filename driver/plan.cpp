@@ -29,7 +29,6 @@ FilePlan plan_file(const std::string& arg, Stop stop) {
     }
     plan.name = as_operand(kit::host_path(arg));
     plan.type = classify_file(plan.name);
-    const bool assembling = stop != Stop::AfterCompiling;
     switch (plan.type) {
     case FileType::Unknown:
     case FileType::Hex: break;
@@ -40,23 +39,16 @@ FilePlan plan_file(const std::string& arg, Stop stop) {
     case FileType::Cpp:
         plan.assembly = kit::with_extension(plan.name, "s");
         plan.made.push_back(plan.assembly);
-        if (assembling) {
-            plan.object = kit::with_extension(plan.name, "rel");
-            plan.listing = kit::with_extension(plan.name, "lst");
-            plan.made.push_back(plan.object);
-            plan.made.push_back(plan.listing);
-        }
         break;
-    case FileType::Assembly:
-        plan.assembly = plan.name;
-        if (assembling) {
-            plan.object = kit::with_extension(plan.name, "rel");
-            plan.listing = kit::with_extension(plan.name, "lst");
-            plan.made.push_back(plan.object);
-            plan.made.push_back(plan.listing);
-        }
-        break;
+    case FileType::Assembly: plan.assembly = plan.name; break;
     case FileType::Object: plan.object = plan.name; break;
+    }
+    // Whatever has assembly is assembled, unless the run stops after compiling.
+    if (!plan.assembly.empty() && stop != Stop::AfterCompiling) {
+        plan.object = kit::with_extension(plan.name, "rel");
+        plan.listing = kit::with_extension(plan.name, "lst");
+        plan.made.push_back(plan.object);
+        plan.made.push_back(plan.listing);
     }
     bool too_long = arg.size() > kit::kPathLimit;
     for (const std::string& file : plan.made) too_long = too_long || file.size() > kit::kPathLimit;

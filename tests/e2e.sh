@@ -44,7 +44,7 @@ for src in $(ls | grep -E '\.(c|s|asm|rel)$' | sort); do
     echo "$base.rel" >>link.lst.tmp
 done
 { cat link.lst.tmp; echo "# End"; } >link.lst
-step "$bin/felvor" -im $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst
+step "$bin/felvor" -imc $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst
 step "$bin/ruskan" cart.gb cart.ihx
 
 args=()

@@ -13,9 +13,6 @@
 #   expect_list LINE...    link.lst holds exactly these lines
 #   expect_run CART EXIT [TEXT [GBRUN_ARGS...]]
 #                          gbrun CART exits with EXIT; its screen holds TEXT if not empty
-#   skip_unless_names_by_rule
-#                          ends the case as skipped (status 77) while a tool still names its
-#                          outputs by another rule than the last dot of the name
 # A failed expectation is reported and fails the case; the scratch directory is then kept.
 set -u
 kit=$(cd "$1" && pwd) || exit 2
@@ -61,24 +58,6 @@ expect_run() {
         fail "the screen of $cart lacks: $text"
         printf '%s\n' "$screen" | sed 's/^/  | /'
     fi
-}
-
-skip_unless_names_by_rule() {
-    local probe
-    probe=$(mktemp -d "${TMPDIR:-/tmp}/names.XXXXXX") || exit 2
-    (
-        cd "$probe" || exit 1
-        printf 'int main() {\n    return 0;\n}\n' >p.v2.cpp
-        molvex p.v2.cpp && [ -f p.v2.s ] && okrand -lo p.v2.s && [ -f p.v2.rel ] &&
-            felvor -i q.v2.ihx p.v2.rel
-        [ -f q.v2.ihx ]
-    ) >/dev/null 2>&1
-    local follows=$?
-    rm -rf "$probe"
-    [ "$follows" = 0 ] && return 0
-    echo "chain: skipped: a tool does not name its outputs by the last dot yet"
-    cd / && rm -rf "$scratch"
-    exit 77
 }
 
 . "$case_dir/run"

@@ -14,7 +14,7 @@ cd "$work" || exit 2
 cp "$here/main.s" . || exit 2
 printf 'main.rel\n# End\n' >link.lst
 "$kit/bin/okrand" -lo main.s &&
-    "$kit/bin/felvor" -im $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst >link.out &&
+    "$kit/bin/felvor" -imc $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst >link.out &&
     "$kit/bin/ruskan" cart.gb cart.ihx >image.out || { cat link.out image.out 2>/dev/null; exit 1; }
 
 fail=0
