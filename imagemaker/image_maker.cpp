@@ -54,6 +54,9 @@ int make_image(const Invocation& run, std::FILE* console) {
     const std::string hex_path = kit::host_path(run.hex_path);
     File input(kit::is_directory(hex_path) ? nullptr : std::fopen(hex_path.c_str(), "r"));
     if (!input) return report(console, run.program, Failure::CantOpen, {run.hex_path});
+    if (kit::same_file(output->target(), hex_path)) {
+        return report(console, run.program, Failure::SameFile, {run.hex_path});
+    }
 
     Image image;
     if (std::optional<std::size_t> missing = image.allocate()) {

@@ -29,6 +29,10 @@ int report(std::FILE* console, std::string_view program, Failure failure,
         break;
     case Failure::WrongChecksum: std::fprintf(console, "%.*s: Wrong checksum\n", p, name); break;
     case Failure::Garbage: std::fprintf(console, "%.*s: Garbage at end of file\n", p, name); break;
+    case Failure::SameFile:
+        std::fprintf(console, "%.*s: The image would overwrite its own hex file %.*s\n", p, name,
+                     length(detail.file), detail.file.data());
+        break;
     case Failure::BeyondImage:
         std::fprintf(console, "%.*s: Data beyond the 32 KB image at %04X\n", p, name,
                      static_cast<unsigned>(detail.address));

@@ -15,10 +15,11 @@ enum class Failure {
     Garbage,
     BeyondImage,
     CantWrite,
+    SameFile,
 };
 
 struct FailureDetail {
-    std::string_view file;     // CantOpen, CantWrite
+    std::string_view file;     // CantOpen, CantWrite, SameFile
     std::size_t block = 0;     // CantAllocate
     std::uint16_t address = 0; // BeyondImage
 };
