@@ -1,11 +1,11 @@
 #include "emulator.h"
 
 #include "files.h"
+#include "messages.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mgba/core/config.h>
 #include <mgba/core/core.h>
 #include <mgba/core/log.h>
@@ -33,26 +33,26 @@ constexpr int kCurrentBank = -1;
 bool Emulator::load(const std::string& path, std::string& error) {
     mLogSetDefaultLogger(&quiet_logger);
     if (access(path.c_str(), R_OK) != 0) {
-        error = "cannot open cartridge " + path + ": " + std::strerror(errno);
+        error = message::cannot_open_cartridge(path, errno);
         return false;
     }
     if (!kit::is_regular_file(path)) {
-        error = "cannot load cartridge " + path + ": not a regular file";
+        error = message::not_a_regular_file(path);
         return false;
     }
     mCore* core = mCoreFind(path.c_str());
     if (!core) {
-        error = "cannot load cartridge " + path + ": not a GameBoy cartridge";
+        error = message::not_a_cartridge(path);
         return false;
     }
     if (core->platform(core) != mPLATFORM_GB) {
         std::free(core); // found but never initialised: only its memory to give back
-        error = "cannot load cartridge " + path + ": not a GameBoy cartridge";
+        error = message::not_a_cartridge(path);
         return false;
     }
     if (!core->init(core)) {
         std::free(core);
-        error = "cannot start the emulator for " + path;
+        error = message::cannot_start_emulator(path);
         return false;
     }
     core_ = core;
@@ -76,7 +76,7 @@ bool Emulator::load(const std::string& path, std::string& error) {
     core->setVideoBuffer(core, reinterpret_cast<color_t*>(video_.data()), width);
 
     if (!mCoreLoadFile(core, path.c_str())) {
-        error = "cannot load cartridge " + path;
+        error = message::cannot_load_cartridge(path);
         return false;
     }
     core->reset(core);

@@ -1,10 +1,10 @@
 // gbrun [options] CARTRIDGE.gb: runs a cartridge headless and reports what it left behind.
+#include "messages.h"
 #include "options.h"
 #include "runner.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -13,15 +13,15 @@ int main(int argc, char** argv) {
     gbrun::Options options;
     gbrun::ParseResult parsed = gbrun::parse_options(args, options);
     if (parsed.help) {
-        std::fputs(gbrun::usage_text().data(), stdout);
+        std::fputs(gbrun::message::usage().data(), stdout);
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-            std::fprintf(stderr, "gbrun: cannot write the usage: %s\n", std::strerror(errno));
+            gbrun::message::show(stderr, gbrun::message::cannot_write_usage(errno));
             return gbrun::kStatusCannotRun;
         }
         return 0;
     }
     if (!parsed.ok) {
-        std::fprintf(stderr, "gbrun: %s\n(gbrun --help lists the options)\n", parsed.error.c_str());
+        gbrun::message::show_argument_error(stderr, parsed.error);
         return gbrun::kStatusCannotRun;
     }
     return gbrun::run_cartridge(options, stdout, stderr);

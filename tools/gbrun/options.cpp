@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "messages.h"
+
 #include <array>
 #include <charconv>
 #include <optional>
@@ -84,23 +86,6 @@ ParseResult fail(std::string message) {
 
 } // namespace
 
-std::string_view usage_text() {
-    return "usage: gbrun [options] CARTRIDGE.gb\n"
-           "  --frames N                 stop after N frames without an exit record (default "
-           "3000)\n"
-           "  --text                     print the screen as text (18 rows of 20 columns)\n"
-           "  --png FILE                 write the 160x144 screenshot as PNG: the first whole\n"
-           "                             frame after the exit record, or the last frame run\n"
-           "  --dump ADDR:LEN            print LEN bytes of memory from ADDR (both in hex)\n"
-           "  --press BUTTONS@FRAME[:HOLD]\n"
-           "                             hold BUTTONS (A B SELECT START RIGHT LEFT UP DOWN,\n"
-           "                             joined by +) from FRAME (counted from 0 at reset) for\n"
-           "                             HOLD frames (default 10)\n"
-           "  --cycles                   print the cycles and frames until the exit record\n"
-           "exit status: main's value (low byte), 124 on a time-out, 2 for bad arguments, a\n"
-           "cartridge that cannot be loaded, or output that cannot be written\n";
-}
-
 ParseResult parse_options(const std::vector<std::string_view>& args, Options& options) {
     bool have_cartridge = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -116,39 +101,36 @@ ParseResult parse_options(const std::vector<std::string_view>& args, Options& op
             options.cycles = true;
         } else if (arg == "--frames" || arg == "--png" || arg == "--dump" || arg == "--press") {
             auto v = value();
-            if (!v) return fail(std::string(arg) + " needs a value");
+            if (!v) return fail(message::needs_value(arg));
             if (arg == "--frames") {
                 auto frames = parse_number(*v, 10, kMaxCount);
-                if (!frames) return fail("bad frame count '" + std::string(*v) + "'");
+                if (!frames) return fail(message::bad_frame_count(*v));
                 options.frames = *frames;
             } else if (arg == "--png") {
-                if (v->empty()) return fail("--png needs a file name");
+                if (v->empty()) return fail(message::png_needs_name());
                 options.png_path = std::string(*v);
             } else if (arg == "--dump") {
                 auto dump = parse_dump(*v);
                 if (!dump) {
-                    return fail("bad dump '" + std::string(*v) +
-                                "': expected ADDR:LEN in hex, within 0000-FFFF, LEN at least 1");
+                    return fail(message::bad_dump(*v));
                 }
                 options.dumps.push_back(*dump);
             } else {
                 auto press = parse_press(*v);
                 if (!press) {
-                    return fail("bad press '" + std::string(*v) +
-                                "': expected BUTTONS@FRAME[:HOLD], buttons A B SELECT START "
-                                "RIGHT LEFT UP DOWN joined by '+'");
+                    return fail(message::bad_press(*v));
                 }
                 options.presses.push_back(*press);
             }
         } else if (arg.starts_with("-") && arg.size() > 1) {
-            return fail("unknown option '" + std::string(arg) + "'");
+            return fail(message::unknown_option(arg));
         } else {
-            if (have_cartridge) return fail("more than one cartridge given");
+            if (have_cartridge) return fail(message::several_cartridges());
             options.cartridge = std::string(arg);
             have_cartridge = true;
         }
     }
-    if (!have_cartridge) return fail("no cartridge given");
+    if (!have_cartridge) return fail(message::no_cartridge());
     return {true, false, {}};
 }
 

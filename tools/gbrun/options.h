@@ -40,8 +40,6 @@ struct ParseResult {
 
 ParseResult parse_options(const std::vector<std::string_view>& args, Options& options);
 
-std::string_view usage_text();
-
 // The joypad buttons down in the given frame.
 std::uint8_t buttons_in_frame(const std::vector<Press>& presses, std::uint32_t frame);
 

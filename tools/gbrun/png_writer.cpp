@@ -1,11 +1,11 @@
 #include "png_writer.h"
 
 #include "files.h"
+#include "messages.h"
 
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <png.h>
 
@@ -41,7 +41,7 @@ bool write_rows(std::FILE* file, png_bytep* rows, unsigned width, unsigned heigh
 bool write_png(const std::string& path, const std::vector<std::uint32_t>& pixels, unsigned width,
                unsigned height, std::string& error) {
     if (pixels.size() != static_cast<std::size_t>(width) * height) {
-        error = "screenshot of the wrong size";
+        error = message::screenshot_wrong_size();
         return false;
     }
     std::vector<png_byte> bytes;
@@ -57,11 +57,11 @@ bool write_png(const std::string& path, const std::vector<std::uint32_t>& pixels
     // Written beside the target and renamed over it when whole: a failure leaves the old one.
     std::optional<kit::ReplacementFile> file = kit::ReplacementFile::open(path);
     if (!file) {
-        error = "cannot create " + path + ": " + std::strerror(errno);
+        error = message::cannot_create(path, errno);
         return false;
     }
     if (!write_rows(file->stream(), rows.data(), width, height) || !file->commit()) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
+        error = message::cannot_write(path, errno);
         return false;
     }
     return true;

@@ -5,10 +5,10 @@
 #include "report.h"
 
 #include "files.h"
+#include "messages.h"
 #include "names.h"
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -125,30 +125,28 @@ bool write_report(Emulator& emulator, const Options& options, const Outcome& out
 
 int run_cartridge(const Options& options, std::FILE* out, std::FILE* err) {
     if (writes_over_cartridge(options)) {
-        std::fprintf(err, "gbrun: the screenshot %s would overwrite the cartridge %s\n",
-                     options.png_path.c_str(), options.cartridge.c_str());
+        message::show(err, message::png_over_cartridge(options.png_path, options.cartridge));
         return kStatusCannotRun;
     }
     Emulator emulator;
     std::string error;
     if (!emulator.load(kit::host_path(options.cartridge), error)) {
-        std::fprintf(err, "gbrun: %s\n", error.c_str());
+        message::show(err, error);
         return kStatusCannotRun;
     }
     Outcome outcome = run(emulator, options);
 
     if (!write_report(emulator, options, outcome, out)) {
-        std::fprintf(err, "gbrun: cannot write the report: %s\n", std::strerror(errno));
+        message::show(err, message::cannot_write_report(errno));
         return kStatusCannotRun;
     }
     if (!options.png_path.empty() && !write_png(kit::host_path(options.png_path), outcome.picture,
                                                 kScreenWidth, kScreenHeight, error)) {
-        std::fprintf(err, "gbrun: %s\n", error.c_str());
+        message::show(err, error);
         return kStatusCannotRun;
     }
     if (!outcome.exited) {
-        std::fprintf(err, "gbrun: no exit record after %lu frames\n",
-                     static_cast<unsigned long>(outcome.frames));
+        message::show(err, message::no_exit_record(outcome.frames));
         return kStatusTimeOut;
     }
     return outcome.value;

@@ -1,0 +1,128 @@
+#include "messages.h"
+
+#include <cstring>
+
+namespace gbrun::message {
+namespace {
+
+std::string quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+std::string reason(int error) {
+    return std::strerror(error);
+}
+
+} // namespace
+
+std::string_view usage() {
+    return "usage: gbrun [options] CARTRIDGE.gb\n"
+           "  --frames N                 stop after N frames without an exit record (default "
+           "3000)\n"
+           "  --text                     print the screen as text (18 rows of 20 columns)\n"
+           "  --png FILE                 write the 160x144 screenshot as PNG: the first whole\n"
+           "                             frame after the exit record, or the last frame run\n"
+           "  --dump ADDR:LEN            print LEN bytes of memory from ADDR (both in hex)\n"
+           "  --press BUTTONS@FRAME[:HOLD]\n"
+           "                             hold BUTTONS (A B SELECT START RIGHT LEFT UP DOWN,\n"
+           "                             joined by +) from FRAME (counted from 0 at reset) for\n"
+           "                             HOLD frames (default 10)\n"
+           "  --cycles                   print the cycles and frames until the exit record\n"
+           "exit status: main's value (low byte), 124 on a time-out, 2 for bad arguments, a\n"
+           "cartridge that cannot be loaded, or output that cannot be written\n";
+}
+
+std::string needs_value(std::string_view option) {
+    return std::string(option) + " needs a value";
+}
+
+std::string bad_frame_count(std::string_view value) {
+    return "bad frame count " + quoted(value);
+}
+
+std::string png_needs_name() {
+    return "--png needs a file name";
+}
+
+std::string bad_dump(std::string_view value) {
+    return "bad dump " + quoted(value) +
+           ": expected ADDR:LEN in hex, within 0000-FFFF, LEN at least 1";
+}
+
+std::string bad_press(std::string_view value) {
+    return "bad press " + quoted(value) +
+           ": expected BUTTONS@FRAME[:HOLD], buttons A B SELECT START RIGHT LEFT UP DOWN joined "
+           "by '+'";
+}
+
+std::string unknown_option(std::string_view option) {
+    return "unknown option " + quoted(option);
+}
+
+std::string several_cartridges() {
+    return "more than one cartridge given";
+}
+
+std::string no_cartridge() {
+    return "no cartridge given";
+}
+
+std::string cannot_open_cartridge(std::string_view path, int error) {
+    return "cannot open cartridge " + std::string(path) + ": " + reason(error);
+}
+
+std::string not_a_regular_file(std::string_view path) {
+    return "cannot load cartridge " + std::string(path) + ": not a regular file";
+}
+
+std::string not_a_cartridge(std::string_view path) {
+    return "cannot load cartridge " + std::string(path) + ": not a GameBoy cartridge";
+}
+
+std::string cannot_start_emulator(std::string_view path) {
+    return "cannot start the emulator for " + std::string(path);
+}
+
+std::string cannot_load_cartridge(std::string_view path) {
+    return "cannot load cartridge " + std::string(path);
+}
+
+std::string png_over_cartridge(std::string_view png, std::string_view cartridge) {
+    return "the screenshot " + std::string(png) + " would overwrite the cartridge " +
+           std::string(cartridge);
+}
+
+std::string no_exit_record(std::uint32_t frames) {
+    return "no exit record after " + std::to_string(frames) + " frames";
+}
+
+std::string screenshot_wrong_size() {
+    return "screenshot of the wrong size";
+}
+
+std::string cannot_create(std::string_view path, int error) {
+    return "cannot create " + std::string(path) + ": " + reason(error);
+}
+
+std::string cannot_write(std::string_view path, int error) {
+    return "cannot write " + std::string(path) + ": " + reason(error);
+}
+
+std::string cannot_write_report(int error) {
+    return "cannot write the report: " + reason(error);
+}
+
+std::string cannot_write_usage(int error) {
+    return "cannot write the usage: " + reason(error);
+}
+
+void show(std::FILE* err, std::string_view message) {
+    std::fprintf(err, "gbrun: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+void show_argument_error(std::FILE* err, std::string_view message) {
+    show(err, message);
+    std::fputs("(gbrun --help lists the options)\n", err);
+}
+
+} // namespace gbrun::message

@@ -1,0 +1,44 @@
+// Every text gbrun writes besides its reports: the usage and the reasons a run failed.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace gbrun::message {
+
+std::string_view usage();
+
+// What is wrong with the command line.
+std::string needs_value(std::string_view option);
+std::string bad_frame_count(std::string_view value);
+std::string png_needs_name();
+std::string bad_dump(std::string_view value);
+std::string bad_press(std::string_view value);
+std::string unknown_option(std::string_view option);
+std::string several_cartridges();
+std::string no_cartridge();
+
+// Why the cartridge did not run; error is an errno value.
+std::string cannot_open_cartridge(std::string_view path, int error);
+std::string not_a_regular_file(std::string_view path);
+std::string not_a_cartridge(std::string_view path);
+std::string cannot_start_emulator(std::string_view path);
+std::string cannot_load_cartridge(std::string_view path);
+std::string png_over_cartridge(std::string_view png, std::string_view cartridge);
+std::string no_exit_record(std::uint32_t frames);
+
+// Why an output was not written; error is an errno value.
+std::string screenshot_wrong_size();
+std::string cannot_create(std::string_view path, int error);
+std::string cannot_write(std::string_view path, int error);
+std::string cannot_write_report(int error);
+std::string cannot_write_usage(int error);
+
+// Writes "gbrun: MESSAGE" as a line on err; after a bad command line also where the options
+// are listed.
+void show(std::FILE* err, std::string_view message);
+void show_argument_error(std::FILE* err, std::string_view message);
+
+} // namespace gbrun::message
