@@ -515,6 +515,9 @@ bool Compiler::compile_function_new(const Name& name, SymbolEntry* sym, bool lab
         sym->params = count;
         sym->variadic = variadic;
     }
+    // Arguments are pushed from the left, so the named ones of a variable list have no fixed
+    // place; only a routine that reads the count in A can take one.
+    if (variadic) report_error("a function with ... cannot be defined in C");
     stack_offset_ = 0;
     int arg_bytes = kIntSize * local_count_;
     int arg_total = arg_bytes;
