@@ -70,7 +70,9 @@ void Compiler::gen_store(const LValue& lv) {
 void Compiler::check_writable(const LValue& lv) {
     const CType* object = &lv.indirect_type;
     if (object->empty() && lv.symbol != nullptr) object = &lv.symbol->type;
-    if (object->is_const_object()) report_error("assignment to const");
+    if (!object->is_const_object()) return;
+    bool named = lv.symbol != nullptr && lv.symbol->type.same_as(*object);
+    report_error("assignment to const", named ? lv.symbol->name.data() : "");
 }
 
 void Compiler::compile_call(const SymbolEntry* sym) {
@@ -90,7 +92,7 @@ void Compiler::compile_call(const SymbolEntry* sym) {
     if (sym != nullptr && sym->params != kParamsUnknown) {
         int given = count / kIntSize;
         if (sym->variadic ? given < sym->params : given != sym->params)
-            report_error("wrong number of arguments");
+            report_error("wrong number of arguments", sym->name.data());
     }
     if (opt_.arg_count) gen_arg_count(count / kIntSize);
     if (sym != nullptr) {

@@ -135,7 +135,7 @@ bool Compiler::declare_locals(bool for_clause) {
             size = t.size();
         }
         if (t.is_void()) {
-            report_error("void variable");
+            report_error("void variable", named ? name.data() : "");
             t = kIntType;
             size = kIntSize;
         }
