@@ -17,6 +17,9 @@ constexpr unsigned char STRINGIZE_MARK = 0x9F; // a quoted parameter
 inline bool is_reserved_in_body(int c) {
     return c >= PARAM_MARK && c <= STRINGIZE_MARK;
 }
+// What a STRINGIZE_MARK followed by one of these bytes stands for in a body.
+constexpr unsigned char SPELL_CODE = 0x01; // then PARAM_MARK + i: parameter i as a string
+constexpr unsigned char JOIN_CODE = 0x02;  // "##": the tokens on either side become one
 constexpr int MAX_PARAMS = 31;
 
 // #if operator codes; for a one-character operator the code is also the byte's class.

@@ -144,6 +144,10 @@ int Preprocessor::input_char_slow() {
         if (!level) return 0;
         int c = level->text[level->read_pos++];
         if (c == 0) {
+            if (level->fence) {
+                level->read_pos = level->text.size() - 1; // stays at the end
+                return 0;
+            }
             if (level->is_file) {
                 if (read_file_line(*level)) continue;
                 pop_level();

@@ -2,6 +2,8 @@
 #include "format.h"
 #include "preprocessor.h"
 
+#include <algorithm>
+
 namespace prendu {
 
 namespace {
@@ -124,8 +126,16 @@ bool Preprocessor::expand_macro(MacroEntry& e) {
             }
         }
     }
+    if (c != '(' && expanding_argument_) {
+        // Within an argument a name without its "(" is left for the rescan, which may find it.
+        unread_char();
+        blank_after_name_ = skipped;
+        return false;
+    }
     if (c == '(') {
-        if (collect_arguments() && static_cast<int>(slots_.size()) != e.arg_count)
+        // "()" is the one empty argument of a macro that takes one.
+        if (collect_arguments() && static_cast<int>(slots_.size()) != e.arg_count &&
+            !(slots_.empty() && e.arg_count == 1))
             warning(format("Wrong number of macro arguments for \"%s\"", e.name));
         substitute_body(e);
         return true;
@@ -152,11 +162,17 @@ void Preprocessor::area_put(int c) {
     area_.push_back(static_cast<char>(c));
 }
 
+// As in C, an empty argument counts when a comma stands before it; "()" gives no argument.
 bool Preprocessor::collect_arguments() {
+    bool after_comma = false;
     for (;;) {
         int depth = 0;
         int c = skip_white_and_lines();
         if (c == ')') {
+            if (after_comma) {
+                if (slots_.size() >= MAX_PARAMS) fatal("Too many arguments in macro expansion");
+                slots_.push_back(area_.size());
+            }
             area_put(0);
             return true;
         }
@@ -181,12 +197,14 @@ bool Preprocessor::collect_arguments() {
                 if (depth == 0) {
                     unread_char();
                     area_put(0);
+                    after_comma = false;
                     break;
                 }
                 --depth;
                 area_put(c);
             } else if (c == ',' && depth == 0) {
                 area_put(0);
+                after_comma = true;
                 break;
             } else {
                 if (is_line_end(c)) need_marker_ = true;
@@ -196,6 +214,47 @@ bool Preprocessor::collect_arguments() {
         }
     }
 }
+
+namespace {
+
+// The spelling of an argument as a string literal: white space runs as one blank, none at either
+// end, and every quote and backslash of its string and character constants escaped.
+template <typename Put> void append_spelling(const char* arg, Put put) {
+    put('"');
+    bool any = false, blank = false;
+    int quote = 0; // the quote of the constant being copied
+    for (const char* p = arg; *p; ++p) {
+        const char c = *p;
+        if (c == static_cast<char>(NO_EXPAND_MARK)) continue;
+        if (quote == 0) {
+            if (class_of(c) == CC_WHITE || is_line_end(c)) {
+                blank = any;
+                continue;
+            }
+            if (blank) put(' ');
+            blank = false;
+            any = true;
+            if (c == '"' || c == '\'') quote = c;
+            if (c == '"') put('\\');
+            put(c);
+            continue;
+        }
+        if (c == '\\' && p[1] != 0) {
+            put('\\');
+            put('\\');
+            const char next = *++p;
+            if (next == '"' || next == '\\') put('\\');
+            put(next);
+            continue;
+        }
+        if (c == quote) quote = 0;
+        if (c == '"') put('\\');
+        put(c);
+    }
+    put('"');
+}
+
+} // namespace
 
 void Preprocessor::substitute_body(const MacroEntry& e) {
     std::string text;
@@ -210,13 +269,42 @@ void Preprocessor::substitute_body(const MacroEntry& e) {
             fatal(format("Out of space in macro \"%s\" arg expansion", e.name));
         text.push_back(b);
     };
-    const std::string empty;
-    const std::string& body = e.body ? *e.body : empty;
-    const int nargs = static_cast<int>(slots_.size());
+    const std::string body = e.body ? *e.body : std::string();
+    // The arguments as written, and as expanded once they are needed so: expanding them
+    // reuses the macro work area.
+    std::vector<std::string> args;
+    for (std::size_t slot : slots_) args.emplace_back(area_.c_str() + slot);
+    std::vector<std::optional<std::string>> expanded(args.size());
+    const int nargs = static_cast<int>(args.size());
+    auto argument = [&](int param) -> const char* {
+        const int index = param - PARAM_MARK;
+        if (index < 0 || index >= nargs) return nullptr;
+        return args[static_cast<std::size_t>(index)].c_str();
+    };
+    auto expanded_argument = [&](int param) -> const char* {
+        const int index = param - PARAM_MARK;
+        if (index < 0 || index >= nargs) return nullptr;
+        auto& slot = expanded[static_cast<std::size_t>(index)];
+        if (!slot) slot = expand_argument(args[static_cast<std::size_t>(index)]);
+        return slot->c_str();
+    };
+    // A parameter next to "#", "##" or a paste mark stands for its argument as written.
+    auto joins_next = [&](std::size_t at) {
+        return at < body.size() &&
+               (static_cast<unsigned char>(body[at]) == PASTE_MARK ||
+                (static_cast<unsigned char>(body[at]) == STRINGIZE_MARK && at + 1 < body.size() &&
+                 body[at + 1] == static_cast<char>(JOIN_CODE)));
+    };
+    bool after_join = false;
+    // Where the argument inserted last begins in text, while nothing else has followed it:
+    // a "##" after it takes off the white space at its end.
+    std::size_t arg_start = std::string::npos;
     for (std::size_t i = 0; i < body.size(); ++i) {
         const unsigned char b = static_cast<unsigned char>(body[i]);
         if (b < PARAM_MARK || b > STRINGIZE_MARK) {
             put(static_cast<char>(b));
+            arg_start = std::string::npos;
+            after_join = b == PASTE_MARK;
             continue;
         }
         const bool stringize = b == STRINGIZE_MARK;
@@ -226,12 +314,33 @@ void Preprocessor::substitute_body(const MacroEntry& e) {
             param = static_cast<unsigned char>(body[++i]);
             if (param == STRINGIZE_MARK) {
                 if (i + 1 < body.size()) put(body[++i]); // an escaped source byte
+                arg_start = std::string::npos;
+                after_join = false;
+                continue;
+            }
+            if (param == JOIN_CODE) {
+                after_join = true;
+                overwrite_last = false;
+                if (arg_start != std::string::npos)
+                    while (text.size() > arg_start && class_of(text.back()) == CC_WHITE)
+                        text.pop_back();
+                arg_start = std::string::npos;
+                continue;
+            }
+            if (param == SPELL_CODE) {
+                if (i + 1 >= body.size()) break;
+                const char* arg = argument(static_cast<unsigned char>(body[++i]));
+                append_spelling(arg ? arg : "", put);
+                arg_start = std::string::npos;
+                after_join = false;
                 continue;
             }
         }
-        const int index = param - PARAM_MARK;
-        if (index < 0 || index >= nargs) continue;
-        const char* arg = area_.c_str() + slots_[static_cast<std::size_t>(index)];
+        const bool as_written = stringize || after_join || joins_next(i + 1);
+        after_join = false;
+        const char* arg = as_written ? argument(param) : expanded_argument(param);
+        arg_start = text.size();
+        if (!arg) continue;
         // An argument that is already a quoted constant is not quoted twice.
         bool requote = stringize && arg[0] != 0 && !text.empty() && arg[0] == text.back();
         if (requote) text.pop_back();
@@ -239,6 +348,99 @@ void Preprocessor::substitute_body(const MacroEntry& e) {
         if (requote) overwrite_last = true;
     }
     push_text_level(text, e.name);
+}
+
+// Expands the macros of one argument on their own, as C does before the argument replaces its
+// parameter: the argument is read as a level whose end is the end of the input. Names that
+// must not be expanded again keep their mark, so that the rescan leaves them too.
+std::string Preprocessor::expand_argument(const std::string& arg) {
+    if (std::none_of(arg.begin(), arg.end(), [](char c) { return class_of(c) == CC_IDENT; }))
+        return arg;
+    const int counter = expansion_counter_;
+    const std::string first = first_macro_;
+    InputLevel* outer = current_.get();
+    const int outer_finished = outer ? outer->finished_inner : 0;
+    const bool was_expanding = expanding_argument_;
+    expanding_argument_ = true;
+    const long line = line_counter_;
+    push_text_level(arg, "");
+    current_->text.push_back(0);
+    current_->fence = true;
+    line_counter_ = line; // __LINE__ in an argument is the line it was read on
+
+    std::string result;
+    bool after_defined = false;
+    for (int c = input_char(); c != 0;) {
+        const uint8_t k = class_of(c);
+        if (k == CC_WHITE || is_line_end(c)) {
+            result.push_back(static_cast<char>(c));
+        } else if (k == CC_QUOTE) {
+            const int quote = c;
+            result.push_back(static_cast<char>(c));
+            in_literal_ = true;
+            while ((c = input_char()) != 0) {
+                result.push_back(static_cast<char>(c));
+                if (c == '\\') {
+                    if ((c = input_char()) == 0) break;
+                    result.push_back(static_cast<char>(c));
+                } else if (c == quote) {
+                    break;
+                }
+            }
+            in_literal_ = false;
+            if (c == 0) break;
+        } else if (k == CC_DIGIT || k == CC_DOT) {
+            // A number is copied whole, so that its letters are never taken for names.
+            int previous = 0;
+            while (c != 0 && (class_of(c) == CC_DIGIT || class_of(c) == CC_IDENT || c == '.' ||
+                              ((c == '+' || c == '-') && (previous == 'e' || previous == 'E')))) {
+                result.push_back(static_cast<char>(c));
+                previous = c;
+                c = input_char();
+            }
+            continue;
+        } else if (k == CC_IDENT && after_defined) {
+            // The operand of "defined" in an #if line is a name, never its expansion.
+            read_name(c);
+            result += name_;
+            after_defined = false;
+        } else if (k == CC_IDENT) {
+            const InputLevel* level = current_.get();
+            const std::size_t from = level->read_pos - 1;
+            c = expand_names(c);
+            if (class_of(c) != CC_IDENT) continue; // the first byte of an expansion
+            // A name read where it stood is kept whole, with its mark, as the rescan reads it.
+            std::string whole;
+            if (current_.get() == level && level->read_pos > from)
+                whole.assign(reinterpret_cast<const char*>(level->text.data()) + from,
+                             level->read_pos - from);
+            std::string seen = whole;
+            std::erase(seen, static_cast<char>(NO_EXPAND_MARK));
+            if (seen.substr(0, name_.size()) != name_ || seen.size() < name_.size())
+                whole = (c == NO_EXPAND_MARK ? std::string(1, NO_EXPAND_MARK) : "") + name_;
+            if (paste_after_name()) {
+                c = input_char();
+                continue;
+            }
+            result += whole;
+            after_defined = in_control_ && name_ == "defined";
+            if (blank_after_name_) result.push_back(' ');
+            blank_after_name_ = false;
+        } else if (c != PASTE_MARK) {
+            if (c != '(') after_defined = false;
+            result.push_back(static_cast<char>(c));
+        }
+        c = input_char();
+    }
+
+    pop_level();
+    line_counter_ = current_ ? current_->saved_line : 0;
+    expanding_argument_ = was_expanding;
+    blank_after_name_ = false;
+    expansion_counter_ = counter;
+    first_macro_ = first;
+    if (current_.get() == outer && outer) outer->finished_inner = outer_finished;
+    return result;
 }
 
 bool Preprocessor::paste_after_name() {
@@ -331,13 +533,49 @@ void Preprocessor::do_define() {
         return -1;
     };
 
+    auto trim_white = [&] {
+        while (!work_.empty() && class_of(work_.back()) == CC_WHITE) work_.pop_back();
+    };
+    auto put_name = [&] {
+        if (name_ == name) work_put(NO_EXPAND_MARK);
+        for (char ch : name_) work_put(ch);
+    };
+
     in_define_ = true;
     work_reset();
+    bool join_at_edge = false;
     while (c != 0 && !is_line_end(c)) {
         if (c == '#') {
-            while (!work_.empty() && class_of(work_.back()) == CC_WHITE) work_.pop_back();
+            c = input_char();
+            if (c == '#') {
+                trim_white();
+                if (work_.empty()) join_at_edge = true;
+                work_put(STRINGIZE_MARK);
+                work_put(JOIN_CODE);
+                c = skip_white();
+                if (c == 0 || is_line_end(c)) join_at_edge = true;
+                continue;
+            }
+            if (class_of(c) == CC_WHITE) c = skip_white();
+            if (param_count >= 0 && class_of(c) == CC_IDENT) {
+                read_name(c);
+                const int i = param_index(name_);
+                if (i >= 0) {
+                    // In a function-like macro "#" before a parameter makes it a string.
+                    work_put(STRINGIZE_MARK);
+                    work_put(SPELL_CODE);
+                    work_put(PARAM_MARK + i);
+                } else {
+                    trim_white();
+                    work_put(PASTE_MARK);
+                    put_name();
+                }
+                c = input_char();
+                continue;
+            }
+            // Any other "#" joins what follows it to what stands before it.
+            trim_white();
             work_put(PASTE_MARK);
-            c = skip_white();
             if (class_of(c) == CC_DIGIT) {
                 do {
                     work_put(c);
@@ -357,12 +595,10 @@ void Preprocessor::do_define() {
         case CC_IDENT: {
             read_name(c);
             int i = param_index(name_);
-            if (i >= 0) {
+            if (i >= 0)
                 work_put(PARAM_MARK + i);
-            } else {
-                if (name_ == name) work_put(NO_EXPAND_MARK);
-                for (char ch : name_) work_put(ch);
-            }
+            else
+                put_name();
             break;
         }
         case CC_QUOTE: {
@@ -399,6 +635,7 @@ void Preprocessor::do_define() {
     if (!work_.empty() && work_.back() == ' ') work_.pop_back();
     e->body = work_;
     e->arg_count = param_count;
+    if (join_at_edge) error(format("## at an end of the body of \"%s\"", name));
     if (redefining && (!old_body || *old_body != *e->body))
         warning(format("Redefining defined variable \"%s\"", name));
 }

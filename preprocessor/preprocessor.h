@@ -48,6 +48,7 @@ struct InputLevel {
     std::size_t bytes_read = 0; // from `file`
     bool is_file = false;
     bool owns_file = false;
+    bool fence = false; // its end is the end of the input until it is popped
     std::unique_ptr<InputLevel> outer;
     std::string name;                     // file name as opened, or macro name
     std::optional<std::string> line_name; // set by #line
@@ -205,6 +206,7 @@ private:
     bool collect_arguments();
     void substitute_body(const MacroEntry& e);
     bool paste_after_name();
+    std::string expand_argument(const std::string& arg);
     void do_define();
     void do_undef();
     void area_put(int c);
@@ -259,6 +261,8 @@ private:
     std::string area_;               // macro work area: parameter names or arguments
     std::vector<std::size_t> slots_; // where each one starts in area_
     int expansion_counter_ = 0;
+    bool expanding_argument_ = false; // an argument is being expanded on its own
+    bool blank_after_name_ = false;   // white space passed over after a name left unexpanded
     std::string first_macro_;
     unsigned long total_expansions_ = 0;
 

@@ -145,6 +145,22 @@ case("stringize_paste", "prendu in.c",
      **{"in.c": "#define S(x) \"x\"\n#define Q(x) 'x'\n#define T(x) \"x and x\"\nS(abc) S(\"abc\") Q(a) T(u) S(a b)\n"
                "#define CAT(a,b) a#b\n#define V1 one\nCAT(x,y) CAT(V,1) CAT(x, 12)\n#define N(n) v#12#n\nN(3)\n"
                "#define D a # b\nD\n#define P(x) x#+\nP(q)\n#define Z z#\nZ\nend\n"})
+case("c_stringize_paste", "prendu in.c",
+     **{"in.c": "#define S(x) #x\n#define CAT(a,b) a##b\n#define V1 one\n"
+               "S(abc) S( a   b  \"q\\\"\\\\\" 'c' '\"' ) S() S(  \"x\" ) S(a\nb) S(/* c */ p /* d */ q)\n"
+               "CAT(x,y) CAT(V,1) CAT(x, 12) CAT(,z) CAT(z,) CAT(,) CAT(+,=) CAT( a , b ) CAT(S,(k))\n"
+               "#define J(a,b,c) a ## b ## c\nJ(1,2,3) [J(,,)] J(p,,q) J(,u,)\n"
+               "#define OBJ a ## b\nOBJ\n#define W(x) [ #x ]\nW(  spaced  out  )\n"
+               "#define OLD(x) x#y #x\nOLD(q)\n#define H #x\nH\n"
+               "#define SELF(x) SELF ## x x ## SELF\nSELF(_tail)\n"
+               "#define BAD ## x\n#define BAD2 x ##\nend\n"})
+case("argument_expansion", "prendu in.c",
+     **{"in.c": "#define STR(x) #x\n#define XSTR(x) STR(x)\n#define CAT(a,b) a##b\n#define XCAT(a,b) CAT(a,b)\n"
+               "#define ONE 1\n#define TWO 2\n#define ID(x) x\n#define F(x) (x)\n#define X X+1\n"
+               "XSTR(__LINE__) STR(__LINE__) XSTR(ONE) STR(ONE) XCAT(ONE,TWO) CAT(ONE,TWO)\n"
+               "ID(X) ID(ID(ONE)) ID(F)(3) ID(F) (4) ID(F (5)) XSTR(F) XSTR(ID(F)(6))\n"
+               "XSTR(\"a\\n\" 'b' 0x1F 1.5e+3 ONE) ID(  ONE  ) ID(\nTWO)\n"
+               "#if ID(defined ONE) && XCAT(ON,E) == 1 && !ID(defined(THREE))\nyes\n#endif\n"})
 case("macro_recursion", "prendu in.c",
      **{"in.c": "#define X X+1\nX\n#define F(a) F(a)+a\nF(2)\n#define A B\n#define B A\nint A; after\n"
                "#define C(x) D(x)\n#define D(x) C(x)\nint C(1) resumed;\nnext line\n"})

@@ -1,6 +1,7 @@
 // Behaviour that the golden cases cannot reach from a command line: the kit's own include
 // directory, output write failures, read failures, line numbers beyond 16 bits, and the
-// writing and reading of file names as C strings.
+// writing and reading of file names as C strings; and tables of the C forms (comments,
+// stringizing and pasting, #error, 32-bit #if) checked line by line.
 #include "format.h"
 #include "prendu.h"
 
@@ -158,6 +159,97 @@ TEST(PrenduHost, OpenHookServesIncludes) {
     Captured c = run_text("#include \"virtual.h\"\n", host);
     EXPECT_EQ(c.status, 0) << c.err;
     EXPECT_EQ(c.out, "#line 1 \"\"\n\n#line 1 \"virtual.h\"\nint hooked;\n");
+}
+
+// The last line of the output that holds text.
+std::string last_text_line(const std::string& out) {
+    std::size_t end = out.size();
+    while (end > 0) {
+        std::size_t start = out.rfind('\n', end - 1);
+        start = start == std::string::npos ? 0 : start + 1;
+        if (start < end && out.compare(start, 5, "#line") != 0)
+            return out.substr(start, end - start);
+        if (start == 0) break;
+        end = start - 1;
+    }
+    return {};
+}
+
+TEST(PrenduText, CFormsOfMacrosAndComments) {
+    const struct {
+        std::string source, line;
+    } cases[] = {
+        {"int a; // gone\n", "int a;"},
+        {"int a = 4 // gone\n/ 2;\n", "/ 2;"},
+        {"char *s = \"a // b\"; // c\n", "char *s = \"a // b\";"},
+        {"char c = '/'; //\n", "char c = '/';"},
+        {"#define S(x) #x\nS(  a  +  \"b\\n\"  )\n", "\"a + \\\"b\\\\n\\\"\""},
+        {"#define S(x) #x\nS()\n", "\"\""},
+        {"#define C(a, b) a ## b\nC(un, signed) C(1, 2) C(, x) C(y, )\n", "unsigned 12 x y"},
+        {"#define C(a, b) a##b\n#define ab no\nC(a, b)\n", "no"},
+        {"#define C(a, b) a##b\n#define A 1\nC(A, 2)\n", "A2"},
+        {"#define C(a, b) a##b\n#define X(a, b) C(a, b)\n#define A 1\nX(A, 2)\n", "12"},
+        {"#define S(x) #x\n#define X(x) S(x)\n#define N 42\nS(N) X(N)\n", "\"N\" \"42\""},
+        {"#define I(x) x\n#define N 7\nI(I(I(N)))\n", "7"},
+        {"#define L 12\n#line L\nint n = __LINE__;\n", "int n = 12;"},
+    };
+    for (const auto& k : cases) {
+        Captured c = run_text(k.source, prendu::Host{});
+        EXPECT_EQ(c.status, 0) << k.source << c.err;
+        EXPECT_EQ(last_text_line(c.out), k.line) << k.source;
+    }
+}
+
+TEST(PrenduText, IfComputesInThirtyTwoBits) {
+    const struct {
+        std::string expression;
+        bool value;
+    } cases[] = {
+        {"931*43 > 531", true},
+        {"32767 + 1 > 0", true},
+        {"65536 == 0", false},
+        {"0x7FFFFFFF > 0", true},
+        {"0x80000000 > 0", true},
+        {"-2147483647 - 1 < 0", true},
+        {"-1 < 0u", false},
+        {"-1 > 1u", true},
+        {"(0u - 1) >> 31 == 1", true},
+        {"(-1 >> 31) == -1", true},
+        {"(1 << 31) < 0", true},
+        {"(-7 / 2u) > 7", true},
+        {"(-7 / 2) == -3", true},
+        {"(-7 % 2) == -1", true},
+        {"(1 ? 1u : -1) > 0", true},
+        {"(0 ? 1u : -1) < 0", false},
+        {"'ab' == 0x6162", true},
+        {"10000 * 10000 == 100000000", true},
+    };
+    for (const auto& k : cases) {
+        Captured c = run_text("#if " + k.expression + "\nyes\n#else\nno\n#endif\n", prendu::Host{});
+        EXPECT_EQ(last_text_line(c.out), k.value ? "yes" : "no") << k.expression << c.err;
+    }
+}
+
+TEST(PrenduText, ErrorWarningAndSkippedGroups) {
+    const struct {
+        std::string source;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"#error stop  here\n", 1, "cpp: line 1, Error: #error stop here\n#error stop  here\n"},
+        {"#warning look\nint a;\n", 0, "cpp: line 1, Warning: #warning look\n#warning look\n"},
+        {"#if 0\n#error x\n#bogus\n#include <none.h>\n#endif\n", 0, ""},
+        {"#ifdef NONE\n#if 1\n#error x\n#endif\n#else\n#endif\n", 0, ""},
+        {"#bogus\n", 1, "Illegal # command \"bogus\""},
+    };
+    for (const auto& k : cases) {
+        Captured c = run_text(k.source, prendu::Host{});
+        EXPECT_EQ(c.status, k.status) << k.source << c.err;
+        if (k.err.empty())
+            EXPECT_EQ(c.err, "") << k.source;
+        else
+            EXPECT_NE(c.err.find(k.err), std::string::npos) << k.source << c.err;
+    }
 }
 
 } // namespace
