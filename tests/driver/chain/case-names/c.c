@@ -1,0 +1,3 @@
+int abcdefghijklmnoA() {
+    return 2;
+}

@@ -1,0 +1,3 @@
+int abcdefghijklmnoB() {
+    return 1;
+}
