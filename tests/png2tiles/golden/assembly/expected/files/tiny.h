@@ -1,0 +1,10 @@
+/* Made by png2tiles from tiny.png: 16 x 16 pixels in tiles of 8x8. */
+#ifndef TINY_TILES_H
+#define TINY_TILES_H
+#define TINY_TILE_COUNT 3
+#define TINY_FIRST_TILE 0
+#define TINY_MAP_WIDTH 2
+#define TINY_MAP_HEIGHT 2
+extern char tiny_tiles[];
+extern char tiny_map[];
+#endif

@@ -1,0 +1,103 @@
+#include "messages.h"
+
+namespace png2tiles {
+namespace {
+
+constexpr std::string_view kProgram = "png2tiles: ";
+
+std::string size(unsigned width, unsigned height) {
+    return std::to_string(width) + " x " + std::to_string(height) + " pixels";
+}
+
+std::string pixel(unsigned x, unsigned y) {
+    return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+// The usage's first line, after a command line that went wrong.
+std::string usage_line() {
+    const std::string text = usage();
+    return text.substr(0, text.find('\n') + 1);
+}
+
+std::string text_of(const Failure& f) {
+    const std::string in = f.file + ": ";
+    switch (f.problem) {
+    case Problem::Usage: return "name one image\n" + usage_line();
+    case Problem::UnknownOption: return "unknown option " + f.text + "\n" + usage_line();
+    case Problem::MissingValue: return "option " + f.text + " needs a value\n" + usage_line();
+    case Problem::BadFirstTile:
+        return "the first tile number must be 0 to 255 (or 0x00 to 0xFF), not " + f.text;
+    case Problem::OddFirstTile:
+        return "in 8x16 order the first tile number must be even, not " + std::to_string(f.number);
+    case Problem::BadName:
+        return "\"" + f.text + "\" is not a C name (letters, digits and _, not a digit first)";
+    case Problem::NameTooLong:
+        return "the name \"" + f.text +
+               "\" is longer than 10 characters: the compiler tells names apart by their first "
+               "16, and " +
+               f.text + "_tiles would not fit (give a shorter one with -n)";
+    case Problem::CannotOpen: return "cannot open " + f.file + ": " + f.text;
+    case Problem::NotPng: return in + "not a PNG image";
+    case Problem::Damaged: return in + "cannot be read as a PNG image: " + f.text;
+    case Problem::TooBig:
+        return in + size(f.width, f.height) + " is more than 32768 tiles of 8x8 could hold";
+    case Problem::PartlyTransparent:
+        return in + pixel(f.x, f.y) +
+               " is partly transparent: a pixel is either fully transparent (colour 0) or opaque";
+    case Problem::TooManyColours:
+        return in + "more than four colours: " + f.text + " at " + pixel(f.x, f.y) +
+               " is the fifth (fully transparent pixels count as one)";
+    case Problem::BadWidth:
+        return in + size(f.width, f.height) + ": the width is not a multiple of 8";
+    case Problem::BadHeight:
+        return in + size(f.width, f.height) + ": the height is not a multiple of " +
+               std::to_string(f.number) + (f.number == 16 ? " (8x16 order)" : "");
+    case Problem::TooManyTiles:
+        return in + std::to_string(f.number) + " distinct tiles: more than 256";
+    case Problem::TilesPastEnd:
+        return in + std::to_string(f.number) + " tiles from tile number " +
+               std::to_string(f.first) + " run past tile number 255";
+    case Problem::NotOurs:
+        return f.file + " exists and was not made by png2tiles: name it with -o to replace it";
+    case Problem::WouldReplaceImage: return "the output " + f.file + " is the image itself";
+    case Problem::SameOutputs: return "the header and the output are both " + f.file;
+    case Problem::CannotWrite: return "cannot write " + f.file + ": " + f.text;
+    }
+    return "failed";
+}
+
+} // namespace
+
+Failure failure(Problem problem, std::string text, std::string file) {
+    Failure f;
+    f.problem = problem;
+    f.text = std::move(text);
+    f.file = std::move(file);
+    return f;
+}
+
+std::string usage() {
+    return "Usage: png2tiles [-a] [-s] [-t] [-f first] [-n name] [-o outfile] [-i header] "
+           "image.png\n"
+           "Turns a PNG image of at most four colours into GameBoy tiles (16 bytes each) and\n"
+           "a map (the tile number of each 8x8 cell, row after row), repeated tiles merged.\n"
+           "\t-a\twrite assembly (.globl, .db in _DATA), also for an outfile .s or .asm\n"
+           "\t-s\t8x16 sprite order: each column's top tile, then the one below it\n"
+           "\t-t\ttiles only, no map: every cell's tile is kept, in order\n"
+           "\t-f n\tthe first tile's number, 0 to 255 (even with -s): the map starts there\n"
+           "\t-n name\tthe arrays name_tiles and name_map (default: the image's name)\n"
+           "\t-o file\tthe output (default: the image's name with .c, or .s with -a)\n"
+           "\t-i file\talso write a C header with the counts and extern declarations\n"
+           "Colours: a lighter colour has a lower number; four colours are 0 (the lightest)\n"
+           "to 3 (the darkest), so with BGP = 0xE4 the picture shows as drawn. Fewer colours\n"
+           "take the numbers whose greys are nearest theirs, in the same order. Fully\n"
+           "transparent pixels are colour 0.\n";
+}
+
+std::string message(const Failure& failure) {
+    std::string text = std::string(kProgram) + text_of(failure);
+    if (!text.ends_with('\n')) text += '\n';
+    return text;
+}
+
+} // namespace png2tiles

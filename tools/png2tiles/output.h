@@ -1,0 +1,36 @@
+// The sources png2tiles writes: C, assembly, and a C header for the assembly's arrays.
+#pragma once
+
+#include "tiles.h"
+
+#include <string>
+#include <string_view>
+
+namespace png2tiles {
+
+struct Description {
+    std::string name;  // a C identifier: the arrays are name_tiles and name_map
+    std::string image; // the image's file name, as the first line shows it
+    unsigned width = 0;
+    unsigned height = 0;
+    bool tall = false;
+    bool with_map = true;
+    unsigned first_tile = 0;
+};
+
+// const arrays with initialisers, and #defines of the counts.
+std::string c_source(const Tiles& tiles, const Description& description);
+
+// .globl labels and .db lines in _DATA, which C reaches as extern arrays.
+std::string assembly_source(const Tiles& tiles, const Description& description);
+
+// The #defines of the counts and extern declarations that today's compiler takes.
+std::string c_header(const Tiles& tiles, const Description& description);
+
+// Whether a file that begins with these bytes was written by png2tiles.
+bool made_by_png2tiles(std::string_view start);
+
+// The longest start made_by_png2tiles needs to see.
+inline constexpr std::size_t kMarkLength = 32;
+
+} // namespace png2tiles
