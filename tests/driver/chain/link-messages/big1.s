@@ -1,0 +1,2 @@
+	.area	_CODE
+	.ds	0x7F00

@@ -1,0 +1,2 @@
+int nothere();
+int main() { return nothere(); }
