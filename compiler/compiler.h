@@ -244,6 +244,7 @@ private:
     bool parse_global_declarators(CType type, int storage);
     bool define_or_declare_function(const Name& name, CType type, int storage, bool first);
     void declare_prototype(const Name& name, CType type, int storage);
+    void note_parameters(SymbolEntry& sym, int count, bool variadic);
     bool compile_function_new(const Name& name, SymbolEntry* sym, bool label_first);
     void compile_function_old();
     int array_size();

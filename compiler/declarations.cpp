@@ -236,6 +236,15 @@ bool Compiler::const_unary(long& value) {
         need_token(")");
         return true;
     }
+    if (match_keyword("sizeof")) {
+        if (!type_name_follows_paren()) return false;
+        match_token("(");
+        CType type;
+        read_type_name(type);
+        need_token(")");
+        value = type.size();
+        return true;
+    }
     int n = 0;
     if (is_digit(c)) {
         parse_number(n);
@@ -347,7 +356,8 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
 // After "name (": a definition (true, the body compiled) or a prototype (false).
 bool Compiler::define_or_declare_function(const Name& name, CType type, int storage, bool first) {
     ListEnd end = parameter_list_end(here());
-    if (!first || end == ListEnd::prototype) {
+    // Inside a function (an extern declaration there) only a prototype can stand.
+    if (!first || end == ListEnd::prototype || in_function_) {
         declare_prototype(name, type, storage);
         return false;
     }
@@ -385,10 +395,17 @@ void Compiler::declare_prototype(const Name& name, CType type, int storage) {
     }
     if (sym == nullptr || !clean) return;
     if (sym->offset != IDENT_FUNCTION) sym->type = type;
-    if (count != kParamsUnknown) {
-        sym->params = count;
-        sym->variadic = variadic;
-    }
+    note_parameters(*sym, count, variadic);
+}
+
+// What a prototype or a definition says of a function's arguments; it must agree with what
+// an earlier one said.
+void Compiler::note_parameters(SymbolEntry& sym, int count, bool variadic) {
+    if (count == kParamsUnknown) return;
+    if (sym.params != kParamsUnknown && (sym.params != count || sym.variadic != variadic))
+        report_error("conflicting declaration", sym.name.data());
+    sym.params = count;
+    sym.variadic = variadic;
 }
 
 int Compiler::array_size() {
@@ -502,19 +519,13 @@ bool Compiler::compile_function_new(const Name& name, SymbolEntry* sym, bool lab
             local_count_ = 0;
             in_function_ = false;
             label_counter_ = label;
-            if (sym != nullptr && clean) {
-                sym->params = count;
-                sym->variadic = variadic;
-            }
+            if (sym != nullptr && clean) note_parameters(*sym, count, variadic);
             return false;
         }
         out_name(name.data());
         out_str(":\n\n");
     }
-    if (sym != nullptr && clean) {
-        sym->params = count;
-        sym->variadic = variadic;
-    }
+    if (sym != nullptr && clean) note_parameters(*sym, count, variadic);
     // Arguments are pushed from the left, so the named ones of a variable list have no fixed
     // place; only a routine that reads the count in A can take one.
     if (variadic) report_error("a function with ... cannot be defined in C");

@@ -98,6 +98,11 @@ void Compiler::compile_compound(bool function_body) {
 // A local declaration, or false with nothing consumed but blanks. In the first clause of a
 // "for" each name may take an initial value.
 bool Compiler::declare_locals(bool for_clause) {
+    // An extern declaration names a global, also from inside a function.
+    if (!for_clause && match_keyword("extern")) {
+        declare_globals(STORAGE_EXTERN);
+        return true;
+    }
     enum { plain, register_class, static_class } cls = plain;
     if (match_keyword("register") || match_keyword("auto")) {
         cls = register_class;

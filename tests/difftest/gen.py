@@ -43,15 +43,35 @@ HOST_BINARY = {
 ESCAPES = ['\\101', '\\0', '\\012', '\\7', '\\x41', '\\x7f', '\\xFF', '\\377', '\\200',
            '\\a', '\\v', '\\?', '\\b', '\\f', '\\r']
 COMPOUND = ['+=', '-=', '*=', '/=', '%=', '<<=', '>>=', '&=', '^=', '|=']
+# The host forms of the operators whose result depends on the sign, for unsigned operands.
+HOST_UNSIGNED = {
+    '/': 'UDIV({a}, {b})', '%': 'UMOD({a}, {b})', '>>': 'USHR({a}, {b})',
+    '<': '((U)({a}) < (U)({b}))', '<=': '((U)({a}) <= (U)({b}))',
+    '>': '((U)({a}) > (U)({b}))', '>=': '((U)({a}) >= (U)({b}))',
+}
+ARITHMETIC = ['*', '/', '%', '+', '-', '&', '^', '|']
+# Variables of the unsigned types: unsigned ints, and unsigned chars (which promote to int).
+UNSIGNED = {'u0', 'u1', 'ua'}
+BYTES_UNSIGNED = {'uc0', 'ub'}
+# Casts to every scalar type, with the host's form and whether the value is an unsigned int.
+CASTS = [('unsigned', '((I)(U)({e}))', True), ('int', '((I)({e}))', False),
+         ('char', '((I)(C)({e}))', False), ('unsigned char', '((I)(UC)({e}))', False),
+         ('signed char', '((I)(C)({e}))', False), ('unsigned int', '((I)(U)({e}))', True),
+         ('short', '((I)({e}))', False), ('const unsigned', '((I)(U)({e}))', True)]
 
 HOST_PRELUDE = r"""#include <stdio.h>
 typedef short I;
 typedef signed char C;
+typedef unsigned short U;
+typedef unsigned char UC;
 static I W(int v) { return (I)v; }
 static I DIV(I a, I b) { return b == 0 ? 0 : W(a / b); }
 static I MOD(I a, I b) { return b == 0 ? a : W(a % b); }
 static I SHL(I a, I b) { return (unsigned short)b >= 16 ? 0 : W((unsigned short)a << b); }
 static I SHR(I a, I b) { return (unsigned short)b >= 16 ? (a < 0 ? -1 : 0) : W(a >> b); }
+static I UDIV(I a, I b) { return b == 0 ? 0 : W((U)a / (U)b); }
+static I UMOD(I a, I b) { return b == 0 ? a : W((U)a % (U)b); }
+static I USHR(I a, I b) { return (U)b >= 16 ? 0 : W((U)a >> (U)b); }
 I trace[TRACE_LEN];
 I nt;
 I T(I v) { if (nt < TRACE_LEN) { trace[nt] = v; nt++; } return v; }
@@ -59,8 +79,25 @@ I T(I v) { if (nt < TRACE_LEN) { trace[nt] = v; nt++; } return v; }
 
 
 class Node:
-    def __init__(self, kit, host, prec):
-        self.kit, self.host, self.prec = kit, host, prec
+    # u: the value is an unsigned int, so that division, remainder, right shift and the
+    # comparisons it takes part in are those without a sign.
+    def __init__(self, kit, host, prec, u=False):
+        self.kit, self.host, self.prec, self.u = kit, host, prec, u
+
+
+def var_node(v):
+    return Node(v, "((I)%s)" % v, 15, v in UNSIGNED)
+
+
+def binary_unsigned(op, a, b):
+    """Whether op works without a sign, and whether its value is an unsigned int."""
+    if op in ('<<', '>>'):
+        return a.u, a.u
+    if op in ('<', '<=', '>', '>='):
+        return a.u or b.u, False
+    if op in ARITHMETIC:
+        return a.u or b.u, a.u or b.u
+    return False, False
 
 
 class Gen:
@@ -105,11 +142,9 @@ class Gen:
         if k < 3:
             return self.const()
         if k < 7 and scope['vars']:
-            v = r.choice(scope['vars'])
-            return Node(v, "((I)%s)" % v, 15)
+            return var_node(r.choice(scope['vars']))
         if k < 8:
-            v = r.choice(['g0', 'g1', 'g2', 'c0', 'c1'])
-            return Node(v, "((I)%s)" % v, 15)
+            return var_node(r.choice(['g0', 'g1', 'g2', 'c0', 'c1', 'u0', 'u1', 'uc0']))
         if k < 10 and self.depth < 3:
             arr = r.choice(scope['arrs'] + scope.get('ptrs', []))
             # Pointers may point up to four elements into their array.
@@ -159,22 +194,30 @@ class Gen:
                 if op in ('<<', '>>') and r.randrange(3):
                     b = self.shift_count(scope)
                 kit = "%s %s %s" % (self.paren(a, p), op, self.paren(b, p + 1))
-                return Node(kit, HOST_BINARY[op].format(a=a.host, b=b.host), p)
-            if k < 16:
+                works_unsigned, result_unsigned = binary_unsigned(op, a, b)
+                form = HOST_UNSIGNED.get(op, HOST_BINARY[op]) if works_unsigned else HOST_BINARY[op]
+                return Node(kit, form.format(a=a.host, b=b.host), p, result_unsigned)
+            if k < 15:
                 op = r.choice(['-', '~', '!'])
                 a = self.expr(scope, budget - 1)
                 s = self.paren(a, 14)
                 if op == '-' and s.startswith('-'):
                     s = "(%s)" % a.kit
                 host = {'-': 'W(-(%s))', '~': 'W(~(%s))', '!': '(!(%s))'}[op] % a.host
-                return Node(op + s, host, 14)
+                return Node(op + s, host, 14, a.u and op != '!')
+            if k < 16:
+                name, form, unsigned = r.choice(CASTS)
+                a = self.expr(scope, budget - 1)
+                return Node("(%s)%s" % (name, self.paren(a, 14)), form.format(e=a.host), 14,
+                            unsigned)
             if k < 18:
                 c = self.expr(scope, budget - 1)
                 a = self.expr(scope, budget - 1)
                 b = self.expr(scope, budget - 1)
                 # The branches are parsed at the level of "||".
                 kit = "%s ? %s : %s" % (self.paren(c, 4), self.paren(a, 4), self.paren(b, 3))
-                return Node(kit, "((%s) ? (%s) : (%s))" % (c.host, a.host, b.host), 3)
+                return Node(kit, "((%s) ? (%s) : (%s))" % (c.host, a.host, b.host), 3,
+                            a.u or b.u)
             if k < 19 and scope.get('ptrs'):
                 return self.pointer_expr(scope)
             return self.leaf(scope)
@@ -212,7 +255,7 @@ class Gen:
         if k < 3 and scope['vars']:
             v = r.choice(scope['vars'])
         elif k < 4:
-            v = r.choice(['g0', 'g1', 'g2', 'c0', 'c1'])
+            v = r.choice(['g0', 'g1', 'g2', 'c0', 'c1', 'u0', 'u1', 'uc0'])
         elif k < 5:
             arr = r.choice(scope['arrs'])
             if r.randrange(2):
@@ -238,7 +281,11 @@ class Gen:
             b = op[:-1]
             if b in ('<<', '>>'):
                 e = self.shift_count(scope)
-            host = HOST_BINARY[b].format(a="(I)" + lvh, b=e.host)
+            target = var_node(lv)
+            form = HOST_BINARY[b]
+            if binary_unsigned(b, target, e)[0]:
+                form = HOST_UNSIGNED.get(b, form)
+            host = form.format(a="(I)" + lvh, b=e.host)
             out.append(("%s%s %s %s;" % (ind, lv, op, e.kit), "%s%s = %s;" % (ind, lvh, host)))
         else:
             op = r.choice(['++', '--'])
@@ -498,12 +545,14 @@ class Gen:
     def program(self):
         r = self.r
         kit = ["int trace[%d];" % TRACE_LEN, "int nt;", "int g0, g1, g2;", "char c0, c1;",
+               "unsigned u0, u1;", "unsigned char uc0;",
                "int ga[8];", "char ca[8];", "int fp;", "int *gp;", "",
                "int T(int v)", "{", "\tif (nt < %d) {" % TRACE_LEN, "\t\ttrace[nt] = v;",
                "\t\tnt++;", "\t}", "\treturn v;", "}", "",
                "int acc(int v)", "{", "\tstatic int total;", "\ttotal = total * 3 + v;",
                "\treturn total;", "}", ""]
-        host = [HOST_PRELUDE, "I g0, g1, g2;", "C c0, c1;", "I ga[8];", "C ca[8];",
+        host = [HOST_PRELUDE, "I g0, g1, g2;", "C c0, c1;", "U u0, u1;", "UC uc0;", "I ga[8];",
+                "C ca[8];",
                 "void *fp;", "I *gp;", "",
                 "I acc(I v)", "{", "\tstatic I total;", "\ttotal = W(total * 3 + v);",
                 "\treturn total;", "}", ""]
@@ -515,11 +564,11 @@ class Gen:
         kit += k
         host += h
         self.funcs.append(('rec', ['a', 'b']))
-        scope = {'vars': ['a', 'b', 'c', 'd'], 'ptrs': ['p', 'q', 's'],
+        scope = {'vars': ['a', 'b', 'c', 'd', 'ua', 'ub'], 'ptrs': ['p', 'q', 's'],
                  'ptype': {'p': 'int', 'q': 'int', 's': 'char'},
                  'arrs': ['ga', 'ca', 'la', 'lc'], 'main': True}
         body = []
-        for v in ['a', 'b', 'c', 'd', 'g0', 'g1', 'g2', 'c0', 'c1']:
+        for v in ['a', 'b', 'c', 'd', 'g0', 'g1', 'g2', 'c0', 'c1', 'u0', 'u1', 'uc0', 'ua', 'ub']:
             e = self.const()
             body.append(("\t%s = %s;" % (v, e.kit), "\t%s = %s;" % (v, e.host)))
         for i in range(8):
@@ -538,16 +587,19 @@ class Gen:
                 # Every variable after every statement, to find where the two part.
                 for v in PROBED:
                     body.append(("\tT(%s);" % v,) * 2)
-        for v in ['a', 'b', 'c', 'd', 'g0', 'g1', 'g2', 'c0', 'c1', 'st']:
+        for v in ['a', 'b', 'c', 'd', 'g0', 'g1', 'g2', 'c0', 'c1', 'st', 'u0', 'u1', 'uc0', 'ua',
+                  'ub']:
             body.append(("\tT(%s);" % v,) * 2)
         body.append(("\tfor (i0 = 0; i0 < 8; i0++) T(ga[i0] + ca[i0] + la[i0] + lc[i0]);",) * 2)
-        kit += ["int main()", "{", "\tint a, b, i0, i1;", "\tchar c, d;", "\tint *p, *q;",
+        kit += ["int main()", "{", "\tint a, b, i0, i1;", "\tchar c, d;", "\tunsigned ua;",
+                "\tunsigned char ub;", "\tint *p, *q;",
                 "\tchar *s, *r;", "\tint *u;", "\tint la[8];", "\tchar lc[8];", "\tstatic int st;",
                 "\tint sum;"]
         kit += [k for k, _ in body]
         kit += ["\tsum = 0;", "\tfor (i0 = 0; i0 < nt; i0++) sum = sum * 31 + trace[i0];",
                 '\tprintf("%d %u %x\\n", sum, sum, sum);', "\treturn nt;", "}", ""]
-        host += ["int main()", "{", "\tI a, b, i0, i1;", "\tC c, d;", "\tI *p, *q;",
+        host += ["int main()", "{", "\tI a, b, i0, i1;", "\tC c, d;", "\tU ua;", "\tUC ub;",
+                 "\tI *p, *q;",
                  "\tC *s, *r;", "\tI u;", "\tI la[8];", "\tC lc[8];", "\tstatic I st;", "\tI sum;",
                  "\t(void)i1;", "\t(void)r;", "\tu = 0;"]
         host += [h for _, h in body]
