@@ -34,15 +34,17 @@ enum Storage : std::uint8_t {
 
 enum LoopKind : std::uint8_t { LOOP_WHILE = 0, LOOP_FOR = 1, LOOP_DO = 2, LOOP_SWITCH = 3 };
 
-constexpr int kNameMax = 16;      // significant characters of an identifier
-constexpr int kGlobalMax = 150;   // global symbol table entries
-constexpr int kLocalMax = 48;     // local symbol table entries
-constexpr int kLoopMax = 100;     // control stack entries
-constexpr int kCaseMax = 100;     // case table pairs
-constexpr int kLiteralMax = 2000; // literal pool bytes
-constexpr int kLineMax = 4095;    // characters of a source line
-constexpr int kEntryBytes = 22;   // size of a symbol entry, for the "global pool" summary
-constexpr int kNestingMax = 1000; // nesting of expressions and statements before we refuse
+constexpr int kNameMax = 16;         // significant characters of an identifier
+constexpr int kGlobalMax = 150;      // global symbol table entries
+constexpr int kLocalMax = 48;        // local symbol table entries
+constexpr int kLoopMax = 100;        // control stack entries
+constexpr int kCaseMax = 100;        // case table pairs
+constexpr int kLiteralMax = 2000;    // literal pool bytes
+constexpr int kGotoLabelMax = 100;   // goto labels of a function
+constexpr int kPendingGotoMax = 200; // gotos of a function to labels further on
+constexpr int kLineMax = 4095;       // characters of a source line
+constexpr int kEntryBytes = 22;      // size of a symbol entry, for the "global pool" summary
+constexpr int kNestingMax = 1000;    // nesting of expressions and statements before we refuse
 
 using Name = std::array<char, kNameMax + 1>;
 
@@ -67,6 +69,22 @@ struct LoopEntry {
     int step_label = 0;
     int body_label = 0;
     int exit_label = 0;
+};
+
+// A label of goto, known in its function from its first mention on.
+struct GotoLabel {
+    Name name{};
+    int label = 0;
+    int stack_level = 0; // where it is defined
+    bool defined = false;
+};
+
+// A goto whose label was not defined yet: it jumps to a stub, written after the function,
+// that moves the stack to the label's level once that is known.
+struct PendingGoto {
+    int stub = 0;
+    int target = 0; // index of the GotoLabel
+    int stack_level = 0;
 };
 
 struct CaseEntry {
@@ -100,8 +118,13 @@ private:
     void write_summary();
     void write_error_lines(std::string_view message);
     // The message as the reports give it; detail names what it is about on the FILE:LINE line.
-    void report_error(std::string_view message, std::string_view detail = {});
+    // False when it was not reported, as a consequence of an error reported before.
+    bool report_error(std::string_view message, std::string_view detail = {});
     void report_warning(std::string_view message);
+    // An error of the input itself, reported also inside a statement that had one already.
+    void report_input_error(std::string_view message);
+    // The statement or declaration that had an error has ended: the next error is reported.
+    void end_of_construct() { in_error_ = false; }
     void write_diagnostic(std::string_view severity, std::string_view message,
                           std::string_view detail);
     void report_illegal_name() { report_error("illegal symbol name"); }
@@ -150,6 +173,9 @@ private:
     bool read_symbol_name(Name& name);
     bool at_statement_end();
     void need_semicolon();
+    void skip_to_statement_end();
+    void skip_to_closing_paren();
+    void skip_quoted();
     void need_token(std::string_view lit);
     void skip_token();
     void copy_asm_block();
@@ -271,6 +297,11 @@ private:
     void statement_break();
     void statement_continue();
     void define_case_label(int label, const LoopEntry& sw);
+    bool at_goto_label();
+    void statement_label();
+    void statement_goto();
+    GotoLabel* find_goto_label(const Name& name);
+    void finish_gotos();
 
     // ---- expression parser (expressions.cpp)
     void parse_expression(bool allow_comma);
@@ -348,9 +379,15 @@ private:
     int label_counter_ = 0;
 
     int error_count_ = 0;
+    bool in_error_ = false; // the current statement or declaration had an error
     int stack_offset_ = 0;
     int block_depth_ = 0;
     int nesting_ = 0;
+
+    std::array<GotoLabel, kGotoLabelMax> goto_labels_{};
+    int goto_label_count_ = 0;
+    std::array<PendingGoto, kPendingGotoMax> pending_gotos_{};
+    int pending_goto_count_ = 0;
 
     int return_label_ = 0;
     bool in_function_ = false;

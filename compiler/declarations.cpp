@@ -479,7 +479,7 @@ bool Compiler::read_parameters(bool defining, int& count, bool& variadic) {
         CType type;
         if (!read_argument_type(type)) {
             report_error("illegal argument type");
-            skip_token();
+            skip_to_closing_paren();
             break;
         }
         Name arg{};
@@ -618,6 +618,8 @@ void Compiler::compile_function_old() {
 void Compiler::finish_function() {
     function_level_ = 0;
     in_function_ = true;
+    goto_label_count_ = 0;
+    pending_goto_count_ = 0;
     compile_statement(true);
     // Locals declared after the first statement of the body: the fall-through path frees them
     // here, where every return arrives with them freed already.
@@ -625,6 +627,7 @@ void Compiler::finish_function() {
     define_label(return_label_);
     stack_offset_ = gen_adjust_stack(0);
     gen_return();
+    finish_gotos();
     stack_offset_ = 0;
     local_count_ = 0;
     in_function_ = false;

@@ -181,6 +181,7 @@ void Compiler::top_level() {
     // The first line is read before the loop tests for the end, so an empty file is no error.
     skip_blanks();
     while (!at_end_of_input()) {
+        end_of_construct();
         if (match_keyword("extern")) {
             declare_globals(STORAGE_EXTERN);
         } else if (match_keyword("static")) {
@@ -221,6 +222,7 @@ void Compiler::dump_globals() {
 }
 
 void Compiler::write_summary() {
+    end_of_construct();
     if (block_depth_ != 0) report_error("missing closing bracket");
     out_newline();
     // The count is not wrapped: 65536 errors must not read as none.
@@ -256,7 +258,10 @@ void Compiler::write_error_lines(std::string_view message) {
     out_str("  ******\n");
 }
 
-void Compiler::report_error(std::string_view message, std::string_view detail) {
+bool Compiler::report_error(std::string_view message, std::string_view detail) {
+    // One mistake, one error: what it causes up to the end of its statement is not reported.
+    if (in_error_) return false;
+    in_error_ = true;
     TextOut* current = out_;
     out_ = &console_;
     write_error_lines(message);
@@ -265,6 +270,14 @@ void Compiler::report_error(std::string_view message, std::string_view detail) {
     out_ = current;
     write_diagnostic("error", message, detail);
     ++error_count_;
+    return true;
+}
+
+void Compiler::report_input_error(std::string_view message) {
+    const bool was_in_error = in_error_;
+    in_error_ = false;
+    report_error(message);
+    in_error_ = was_in_error;
 }
 
 void Compiler::report_warning(std::string_view message) {
@@ -289,7 +302,7 @@ void Compiler::write_diagnostic(std::string_view severity, std::string_view mess
 }
 
 void Compiler::report_already_defined(const char* name) {
-    report_error("already defined", name);
+    if (!report_error("already defined", name)) return;
     out_str("; ");
     out_str(name);
     out_newline();

@@ -63,13 +63,13 @@ void Compiler::read_line() {
         }
         line_pos_ = 0;
         if (too_long) {
-            report_error("line too long");
+            report_input_error("line too long");
             clear_line();
             return;
         }
         if (null_at >= 0) {
             line_pos_ = null_at;
-            report_error("null character in source");
+            report_input_error("null character in source");
             line_pos_ = 0;
         }
         // The preprocessor writes a line marker wherever it dropped lines: before a local
@@ -175,12 +175,74 @@ bool Compiler::at_statement_end() {
 void Compiler::need_semicolon() {
     if (match_token(";")) return;
     report_error("missing semicolon");
-    clear_line();
+    skip_to_statement_end();
+}
+
+// Error recovery: on to the end of the statement, past its ";", or up to a brace that ends or
+// begins a block. Outside a function a group in braces is passed over whole.
+void Compiler::skip_to_statement_end() {
+    const bool in_body = block_depth_ > 0 || in_function_;
+    int braces = 0;
+    for (;;) {
+        skip_blanks();
+        char c = cur_char();
+        if (c == 0) return;
+        if (c == '"' || c == '\'') {
+            skip_quoted();
+            continue;
+        }
+        if (in_body && (c == '{' || c == '}')) return;
+        get_char();
+        if (c == '{') {
+            ++braces;
+        } else if (c == '}') {
+            if (braces <= 1) return;
+            --braces;
+        } else if (c == ';' && braces == 0) {
+            return;
+        }
+    }
+}
+
+// Error recovery in an argument list: on past the ")" that closes it, or up to a "{" or ";"
+// when there is none.
+void Compiler::skip_to_closing_paren() {
+    int depth = 0;
+    for (;;) {
+        skip_blanks();
+        char c = cur_char();
+        if (c == 0 || c == '{' || c == ';') return;
+        if (c == '"' || c == '\'') {
+            skip_quoted();
+            continue;
+        }
+        get_char();
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')' && depth-- == 0) {
+            return;
+        }
+    }
+}
+
+// A string or character constant, to its closing quote or the end of its line.
+void Compiler::skip_quoted() {
+    const unsigned char quote = raw_char();
+    get_char();
+    while (cur_char() != 0) {
+        const unsigned char c = raw_char();
+        get_char();
+        if (c == '\\') {
+            get_char();
+        } else if (c == quote) {
+            return;
+        }
+    }
 }
 
 void Compiler::need_token(std::string_view lit) {
     if (match_token(lit)) return;
-    report_error("missing bracket", lit);
+    if (!report_error("missing bracket", lit)) return;
     out_str("; ");
     out_str(lit);
     out_newline();

@@ -75,7 +75,8 @@ int Compiler::parse_primary(LValue& lv) {
     gen_immediate();
     out_decimal(0);
     out_newline();
-    skip_token();
+    // The end of the statement or block is left for the statement to find.
+    if (!at_statement_end() && cur_char() != '}' && cur_char() != '{') skip_token();
     lv.symbol = nullptr;
     lv.indirect_type = CType{};
     return 0;

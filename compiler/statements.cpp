@@ -18,6 +18,8 @@ void Compiler::compile_statement(bool function_body) {
     if (at_end_of_input()) return;
     if (function_body) {
         if (match_token("{")) {
+            // A header that had an error has ended.
+            end_of_construct();
             compile_compound(true);
             return;
         }
@@ -57,6 +59,11 @@ void Compiler::dispatch_statement() {
     } else if (match_keyword("default")) {
         statement_default();
         compile_statement(false);
+    } else if (match_keyword("goto")) {
+        statement_goto();
+        need_semicolon();
+    } else if (at_goto_label()) {
+        statement_label();
     } else if (match_token("#asm")) {
         copy_asm_block();
     } else if (match_token("#line")) {
@@ -66,6 +73,7 @@ void Compiler::dispatch_statement() {
         need_semicolon();
     }
     leave_nesting();
+    end_of_construct();
 }
 
 void Compiler::compile_compound(bool function_body) {
@@ -161,6 +169,7 @@ bool Compiler::declare_locals(bool for_clause) {
         if (!match_token(",")) break;
     }
     need_semicolon();
+    end_of_construct();
     return true;
 }
 
@@ -353,17 +362,17 @@ void Compiler::define_case_label(int label, const LoopEntry& sw) {
 
 void Compiler::statement_case() {
     LoopEntry* sw = top_switch();
-    if (sw == nullptr) {
-        report_error("no active switch");
-        return;
-    }
+    if (sw == nullptr) report_error("no active switch");
+    // The label is read also outside a switch, so that the statement after it compiles.
     int value = 0;
     if (!parse_constant_expr(value)) {
         report_error("bad case label");
         value = 0;
     }
-    int label = add_case(value);
-    if (label >= 0) define_case_label(label, *sw);
+    if (sw != nullptr) {
+        int label = add_case(value);
+        if (label >= 0) define_case_label(label, *sw);
+    }
     if (!match_token(":")) report_error("missing colon");
 }
 
@@ -371,6 +380,7 @@ void Compiler::statement_default() {
     LoopEntry* sw = top_switch();
     if (sw == nullptr) {
         report_error("no active switch");
+        match_token(":");
         return;
     }
     int label = new_label();
@@ -398,6 +408,89 @@ void Compiler::statement_continue() {
     if (entry == nullptr) return;
     gen_move_stack(entry->stack_level - stack_offset_);
     gen_jump(entry->kind == LOOP_FOR ? entry->step_label : entry->cond_label);
+}
+
+// ---- goto and labels
+
+// Whether a statement begins with "name:" (not "name::"). Nothing is consumed.
+bool Compiler::at_goto_label() {
+    skip_blanks();
+    if (!is_alpha(cur_char())) return false;
+    int i = line_pos_;
+    while (is_alnum(line_[i])) ++i;
+    while (line_[i] == ' ' || line_[i] == '\t') ++i;
+    return line_[i] == ':' && line_[i + 1] != ':';
+}
+
+GotoLabel* Compiler::find_goto_label(const Name& name) {
+    for (int i = 0; i < goto_label_count_; ++i)
+        if (word_length(goto_labels_[i].name.data(), name.data(), kNameMax) != 0)
+            return &goto_labels_[i];
+    if (goto_label_count_ == kGotoLabelMax) {
+        report_error("too many labels", name.data());
+        return nullptr;
+    }
+    GotoLabel& entry = goto_labels_[goto_label_count_++];
+    entry = GotoLabel{name, new_label(), 0, false};
+    return &entry;
+}
+
+void Compiler::statement_label() {
+    Name name{};
+    read_symbol_name(name);
+    match_token(":");
+    GotoLabel* entry = find_goto_label(name);
+    if (entry != nullptr) {
+        if (entry->defined) {
+            report_already_defined(name.data());
+        } else {
+            entry->defined = true;
+            entry->stack_level = stack_offset_;
+            define_label(entry->label);
+        }
+    }
+    // A label may end a block.
+    if (!at_token("}")) compile_statement(false);
+}
+
+void Compiler::statement_goto() {
+    Name name{};
+    if (!read_symbol_name(name)) {
+        report_error("illegal symbol name");
+        return;
+    }
+    GotoLabel* entry = find_goto_label(name);
+    if (entry == nullptr) return;
+    if (entry->defined) {
+        gen_move_stack(entry->stack_level - stack_offset_);
+        gen_jump(entry->label);
+        return;
+    }
+    if (pending_goto_count_ == kPendingGotoMax) {
+        report_error("too many gotos", name.data());
+        return;
+    }
+    PendingGoto& pending = pending_gotos_[pending_goto_count_++];
+    pending =
+        PendingGoto{new_label(), static_cast<int>(entry - goto_labels_.data()), stack_offset_};
+    gen_jump(pending.stub);
+}
+
+// After the function's code: the stubs of the gotos that jumped ahead, and the labels that
+// were gone to but never defined.
+void Compiler::finish_gotos() {
+    end_of_construct();
+    for (int i = 0; i < pending_goto_count_; ++i) {
+        const PendingGoto& pending = pending_gotos_[i];
+        const GotoLabel& target = goto_labels_[pending.target];
+        define_label(pending.stub);
+        gen_move_stack(target.stack_level - pending.stack_level);
+        gen_jump(target.label);
+    }
+    for (int i = 0; i < goto_label_count_; ++i)
+        if (!goto_labels_[i].defined) report_error("undefined label", goto_labels_[i].name.data());
+    goto_label_count_ = 0;
+    pending_goto_count_ = 0;
 }
 
 } // namespace molvex

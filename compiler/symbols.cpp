@@ -115,8 +115,11 @@ LoopEntry* Compiler::find_loop() {
 }
 
 LoopEntry* Compiler::top_switch() {
-    LoopEntry* top = top_loop();
-    return top != nullptr && top->kind == LOOP_SWITCH ? top : nullptr;
+    if (top_loop() == nullptr) return nullptr;
+    // The innermost switch, also from inside the loops and blocks of its body, as in C.
+    for (int i = loop_count_ - 1; i >= 0; --i)
+        if (loops_[i].kind == LOOP_SWITCH) return &loops_[i];
+    return nullptr;
 }
 
 int Compiler::add_case(int value) {

@@ -49,9 +49,10 @@ TEST(Limits, LocalTableHoldsArgumentsAndLocalsThenOverflows) {
     auto over = compile(function_with(20, 29));
     EXPECT_EQ(over.errors, 1);
     EXPECT_EQ(count_of(over.console, "local symbol table overflow"), 1);
-    // More arguments than the table holds: every argument still gets its place on the stack.
+    // More arguments than the table holds: every argument still gets its place on the stack,
+    // and the header's one mistake is reported once.
     auto args = compile(function_with(50, 0));
-    EXPECT_EQ(count_of(args.console, "local symbol table overflow"), 2);
+    EXPECT_EQ(count_of(args.console, "local symbol table overflow"), 1);
 }
 
 TEST(Limits, LocalsOfFinishedStatementsFreeTheirEntries) {

@@ -15,9 +15,9 @@ molvex::MemoryResult compile(const std::string& source, bool echo = false) {
 }
 
 TEST(Reports, ErrorCountIsWrittenInFull) {
-    // Each line gives two errors, 65536 in all: a 16-bit count would read 0.
+    // Each line gives one error, 65536 in all: a 16-bit count would read 0.
     std::string source = "int main() {\n";
-    for (int i = 0; i < 32768; ++i) source += "1=1;\n";
+    for (int i = 0; i < 65536; ++i) source += "1=1;\n";
     source += "}\n";
     auto result = compile(source);
     EXPECT_EQ(result.errors, 65536);
@@ -107,6 +107,38 @@ TEST(Reports, DiagnosticLinesNameTheUsersFileAndLine) {
         {"int main() {\n", "reports.c:1: error: missing closing bracket\n"},
         {"int main() { return 65536; }\n",
          "reports.c:1: warning: integer constant does not fit 16 bits\n"},
+    };
+    for (const auto& c : cases) {
+        auto result = compile(c.source);
+        EXPECT_EQ(result.diagnostics, c.diagnostics) << c.source;
+    }
+}
+
+TEST(Reports, OneMistakeGivesOneError) {
+    const struct {
+        const char* source;
+        const char* diagnostics;
+    } cases[] = {
+        // Not followed by "must be lvalue" and "missing semicolon".
+        {"int main() { y = 3; return 0; }\n", "reports.c:1: error: undeclared variable: y\n"},
+        // Not followed by "missing closing bracket" at the end of the file.
+        {"int main() { return 1 }\n", "reports.c:1: error: missing semicolon\n"},
+        // The argument list is left at its ")", so the body compiles.
+        {"int f(int a, b) { return a; }\nint g() { return 1; }\n",
+         "reports.c:1: error: illegal argument type\n"},
+        {"int 9bad;\nint ok;\n", "reports.c:1: error: illegal symbol name\n"},
+        // Each statement has its own mistakes.
+        {"int main()\n{\n\tint x;\n\tx = (1 + ;\n\tx = z;\n\tx = 1 x = 2;\n}\n",
+         "reports.c:4: error: invalid expression\n"
+         "reports.c:5: error: undeclared variable: z\n"
+         "reports.c:6: error: missing semicolon\n"},
+        // A case outside any switch: its label is read, the statement after it compiles.
+        {"int main() { int a; while (a) { case 1: a = y; } return a; }\n",
+         "reports.c:1: error: no active switch\n"},
+        // A stray brace at the top level is passed over.
+        {"}\nint main() { return q; }\n",
+         "reports.c:1: error: missing return type for function call\n"
+         "reports.c:2: error: undeclared variable: q\n"},
     };
     for (const auto& c : cases) {
         auto result = compile(c.source);

@@ -20,9 +20,6 @@
 ; int 9bad;
 ;     ^
 ; ******  illegal symbol name  ******
-; int 9bad;
-;     ^
-; ******  missing semicolon  ******
 ; int dup, dup;
 ;             ^
 ; ******  already defined  ******
@@ -30,13 +27,6 @@
 ; int size[n];
 ;          ^
 ; ******  must be constant  ******
-; int size[n];
-;          ^
-; ******  missing bracket  ******
-; ]
-; int size[n];
-;          ^
-; ******  missing semicolon  ******
 ; int neg[-4];
 ;           ^
 ; ******  negative size illegal  ******
@@ -45,34 +35,13 @@ _f:
 ; int f(int a, b)
 ;              ^
 ; ******  illegal argument type  ******
-; int f(int a, b)
-;               ^
-; ******  function requires compound statement  ******
-; int f(int a, b)
-;               ^
-; ******  invalid expression  ******
-	LD	HL,#0
-; {
-; ^
-; ******  missing semicolon  ******
+	LD	HL,#2
+	ADD	HL,SP
+	CALL	.gint
+	JP	.1
 .1:
 
 	RET
-; 	return a;
-; 	^
-; ******  missing return type for function call  ******
-; 	return a;
-; 	       ^
-; ******  missing semicolon  ******
-; }
-; ^
-; ******  missing return type for function call  ******
-; }
-; ^
-; ******  illegal symbol name  ******
-; }
-; ^
-; ******  missing semicolon  ******
 _g:
 
 ; int g(int a int b) { return 0; }
@@ -121,19 +90,15 @@ _stmts:
 ; 	do a = 1; until (a);
 ; 	          ^
 ; ******  missing while  ******
-; 	do a = 1; until (a);
-; 	          ^
-; ******  missing semicolon  ******
 ; 	case 1: a = 2;
 ; 	    ^
 ; ******  no active do/for/while/switch  ******
-; 	case 1: a = 2;
-; 	    ^
-; ******  no active switch  ******
-	LD	HL,#1
-; 	case 1: a = 2;
-; 	      ^
-; ******  missing semicolon  ******
+	LD	HL,#4
+	ADD	HL,SP
+	PUSH	HL
+	LD	HL,#2
+	POP	DE
+	CALL	.pint
 ; 	break;
 ; 	     ^
 ; ******  no active do/for/while/switch  ******
@@ -151,16 +116,29 @@ _stmts:
 ; ******  bad case label  ******
 .12:
 
+.13:
+
+	JP	.11
+.14:
+
 ; 	switch (a) { case x: break; case 2 a = 1; }
-; 	                  ^
+; 	                                   ^
 ; ******  missing colon  ******
-; 	switch (a) { case x: break; case 2 a = 1; }
-; 	                   ^
-; ******  undeclared variable  ******
-	LD	HL,#_x
-; 	switch (a) { case x: break; case 2 a = 1; }
-; 	                   ^
-; ******  missing semicolon  ******
+	LD	HL,#4
+	ADD	HL,SP
+	PUSH	HL
+	LD	HL,#1
+	POP	DE
+	CALL	.pint
+	JP	.11
+	.area	_DATA
+.10:
+
+	.dw	0,.12,2,.14
+	.dw	.11,0
+	.area	_CODE
+.11:
+
 	LD	HL,#4
 	ADD	HL,SP
 	PUSH	HL
@@ -169,10 +147,10 @@ _stmts:
 	CALL	.gint
 	LD	A,H
 	OR	L
-	JP	Z,.13
+	JP	Z,.15
 	LD	HL,#1
-	JP	.14
-.13:
+	JP	.16
+.15:
 
 ; 	a = a ? 1 ;
 ; 	          ^
@@ -183,9 +161,6 @@ _stmts:
 ; 	3 = a;
 ; 	   ^
 ; ******  must be lvalue  ******
-; 	3 = a;
-; 	    ^
-; ******  missing semicolon  ******
 	LD	HL,#4
 	ADD	HL,SP
 	PUSH	HL
@@ -255,10 +230,7 @@ _stmts:
 ; ******  sizeof local static  ******
 12
 	PUSH	HL
-	LD	HL,#; 	a = sizeof(st) + sizeof(none) + sizeof(1);
-; 	                            ^
-; ******  sizeof undeclared variable  ******
-0
+	LD	HL,#0
 	POP	DE
 	ADD	HL,DE
 	PUSH	HL
@@ -276,39 +248,35 @@ _stmts:
 	LD	HL,#120
 	POP	DE
 	CALL	.pint
-; 	l = 1;
-; 	^
-; ******  missing semicolon  ******
-.15:
+.17:
 
 	LD	HL,#1
 	LD	A,H
 	OR	L
-	JP	Z,.16
-	LD	HL,#.17
+	JP	Z,.18
+	LD	HL,#.19
 	PUSH	HL
 	LD	HL,#6
 	ADD	HL,SP
 	CALL	.gint
 	JP	.case
+.21:
+
+	JP	.20
+	JP	.20
+	.area	_DATA
 .19:
 
-	JP	.18
-	JP	.18
-	.area	_DATA
-.17:
-
-	.dw	.19,0
+	.dw	.21,0
 	.area	_CODE
-.18:
+.20:
 
 ; 	while (1) { switch (a) { default: break; } case 3: ; }
 ; 	                                               ^
 ; ******  no active switch  ******
-	LD	HL,#3
-; 	while (1) { switch (a) { default: break; } case 3: ; }
-; 	                                                 ^
-; ******  missing semicolon  ******
+	JP	.17
+.18:
+
 	LD	HL,#4
 	ADD	HL,SP
 	PUSH	HL
@@ -322,32 +290,20 @@ _stmts:
 ; ******  can't subscript  ******
 	POP	DE
 	CALL	.pint
-	JP	.15
-.16:
-
-	LDA	SP,-2(SP)
-; int last()
-;         ^
-; ******  missing semicolon  ******
-	LD	HL,#1
-	LD	A,H
-	OR	L
-	JP	Z,.20
-.20:
-
-	LDA	SP,2(SP)
-	JP	.11
-	.area	_DATA
-.10:
-
-	.dw	0,.12
-	.dw	.11,0
-	.area	_CODE
-.11:
-
 .5:
 
 	LDA	SP,2(SP)
+	RET
+_last:
+
+	LD	HL,#1
+	LD	A,H
+	OR	L
+	JP	Z,.23
+.23:
+
+.22:
+
 	RET
 	.area	_DATA
 	.globl	_dup
@@ -361,17 +317,15 @@ _size:
 _neg:
 	.ds	8
 	.globl	_f
-_return:
-	.ds	2
 	.globl	_g
 	.globl	_h
 	.globl	_body
 	.globl	_stmts
-	.globl	_x
+	.globl	_last
 ; 
 ; ^
 ; ******  missing closing bracket  ******
 
-; 47 error(s) in compilation
+; 26 error(s) in compilation
 ; literal pool : 0
-; global pool : 220
+; global pool : 198

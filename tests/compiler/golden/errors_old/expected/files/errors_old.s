@@ -20,17 +20,11 @@
 ; int 1x;
 ;     ^
 ; ******  illegal symbol name  ******
-; int 1x;
-;     ^
-; ******  missing semicolon  ******
 ; f a, b) int a; { return a; }
 ;   ^
 ; ******  missing open paren  ******
 _f:
 
-; f a, b) int a; { return a; }
-;                ^
-; ******  wrong number args  ******
 	LD	HL,#4
 	ADD	HL,SP
 	CALL	.gint
@@ -59,24 +53,15 @@ _k:
 ; k(a) int a, c; {}
 ;             ^
 ; ******  missing semicolon  ******
-; m(a b) int a; {}
-; ^
-; ******  function requires compound statement  ******
-	LD	HL,#2
-	ADD	HL,SP
-	CALL	.gint
-	PUSH	HL
-; m(a b) int a; {}
-;     ^
-; ******  missing bracket  ******
-; )
-	LD	A,#1
-	CALL	_m
-	LDA	SP,2(SP)
-; m(a b) int a; {}
-;     ^
-; ******  missing semicolon  ******
 .4:
+
+	RET
+_m:
+
+; m(a b) int a; {}
+;     ^
+; ******  expected comma  ******
+.5:
 
 	RET
 ; f() {}
@@ -85,7 +70,7 @@ _k:
 ; f
 _f:
 
-.5:
+.6:
 
 	RET
 _n:
@@ -93,7 +78,7 @@ _n:
 ; n(a, b) int a, c; {}
 ;                 ^
 ; ******  expecting argument name  ******
-.6:
+.7:
 
 	RET
 ; *bad;
@@ -107,8 +92,8 @@ _p:
 	LD	HL,#2
 	ADD	HL,SP
 	CALL	.gint
-	JP	.8
-.8:
+	JP	.9
+.9:
 
 	RET
 	.area	_DATA
@@ -120,6 +105,6 @@ _p:
 	.globl	_n
 	.globl	_p
 
-; 14 error(s) in compilation
+; 10 error(s) in compilation
 ; literal pool : 0
 ; global pool : 154

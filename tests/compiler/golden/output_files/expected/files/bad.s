@@ -33,10 +33,7 @@ _main:
 _a:
 	.ds	2
 	.globl	_main
-; 
-; ^
-; ******  missing closing bracket  ******
 
-; 2 error(s) in compilation
+; 1 error(s) in compilation
 ; literal pool : 0
 ; global pool : 44
