@@ -173,7 +173,10 @@ private:
     bool read_symbol_name(Name& name);
     bool at_statement_end();
     void need_semicolon();
+    char skip_to_code();
     void skip_to_statement_end();
+    void skip_declaration();
+    void skip_braced_group();
     void skip_to_closing_paren();
     void skip_quoted();
     void need_token(std::string_view lit);
@@ -258,6 +261,10 @@ private:
 
     // ---- types, declarations and function definitions (declarations.cpp)
     bool read_type_specifiers(CType& type);
+    bool refuse_unsupported_type();
+    bool function_pointer_follows();
+    bool refuse_function_pointer(Name& name);
+    void refuse_typedef();
     int read_pointer_stars();
     bool type_name_follows_paren();
     void read_type_name(CType& type);

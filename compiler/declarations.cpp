@@ -7,9 +7,13 @@ namespace molvex {
 
 namespace {
 
-// The words that begin a type name (in a cast or sizeof).
-constexpr std::string_view kTypeWords[] = {"char", "int",   "short",    "signed", "unsigned",
-                                           "void", "const", "volatile", "enum"};
+// The words of C's types that are not taken: each is reported by name.
+constexpr std::string_view kUnsupportedTypeWords[] = {"struct", "union", "long", "float", "double"};
+
+// The words that begin a type name (in a cast or sizeof), those refused among them.
+constexpr std::string_view kTypeWords[] = {"char",  "int",   "short",    "signed", "unsigned",
+                                           "void",  "const", "volatile", "enum",   "struct",
+                                           "union", "long",  "float",    "double"};
 
 // Where the ")" that closes a parameter list stands, seen from the text after its "(": before
 // ";" or "," (a prototype), before anything else (a definition), or not on this line.
@@ -56,7 +60,7 @@ bool Compiler::read_type_specifiers(CType& type) {
         } else if (match_keyword("enum")) {
             parse_enum();
             base = BaseKind::int_type;
-        } else {
+        } else if (!refuse_unsupported_type()) {
             break;
         }
         found = true;
@@ -72,6 +76,59 @@ bool Compiler::read_type_specifiers(CType& type) {
     if (type.base == BaseKind::void_type && (is_signed || is_unsigned))
         report_error("void cannot be signed or unsigned");
     type.is_unsigned = is_unsigned && type.base != BaseKind::void_type;
+    return true;
+}
+
+// A type word that is not taken: reported, and passed over with a struct's or union's tag and
+// members, so that the declaration goes on as one of an int and declares its names.
+bool Compiler::refuse_unsupported_type() {
+    for (std::string_view word : kUnsupportedTypeWords) {
+        if (!match_keyword(word)) continue;
+        report_error(std::string(word) + " is not supported");
+        if (word == "struct" || word == "union") {
+            Name tag{};
+            read_symbol_name(tag);
+            if (match_token("{")) skip_braced_group();
+        }
+        return true;
+    }
+    return false;
+}
+
+// After "typedef": a type's new name would change how every later line is read, so the
+// declaration is passed over whole.
+void Compiler::refuse_typedef() {
+    report_error("typedef is not supported");
+    skip_declaration();
+}
+
+// Whether a declarator of a function pointer begins here: "(*" whose ")" is followed by the
+// "(" of a parameter list (or by the end of the line, where the list would go on).
+bool Compiler::function_pointer_follows() {
+    skip_blanks();
+    if (!at_token("(")) return false;
+    const char* s = here() + 1;
+    while (*s == ' ' || *s == '\t') ++s;
+    if (*s != '*') return false;
+    int depth = 1;
+    for (; *s != 0 && depth != 0; ++s) {
+        if (*s == '(') ++depth;
+        if (*s == ')') --depth;
+    }
+    if (depth != 0) return false;
+    while (*s == ' ' || *s == '\t') ++s;
+    return *s == '(' || *s == 0;
+}
+
+// A function pointer's declarator, reported and passed over whole; name gets the name in it.
+bool Compiler::refuse_function_pointer(Name& name) {
+    if (!function_pointer_follows()) return false;
+    report_error("function pointer declarators are not supported");
+    match_token("(");
+    read_pointer_stars();
+    read_symbol_name(name);
+    skip_to_closing_paren();
+    if (match_token("(")) skip_to_closing_paren();
     return true;
 }
 
@@ -104,6 +161,8 @@ bool Compiler::type_name_follows_paren() {
 void Compiler::read_type_name(CType& type) {
     read_type_specifiers(type);
     type.depth = static_cast<std::uint8_t>(type.depth + read_pointer_stars());
+    Name unused{};
+    if (refuse_function_pointer(unused)) type = type.pointer_to();
 }
 
 // After "enum": an optional tag, then optionally the list of constants. The tag names no
@@ -305,6 +364,10 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
         for (;;) {
             CType t = type;
             t.depth = static_cast<std::uint8_t>(t.depth + read_pointer_stars());
+            if (refuse_function_pointer(name)) {
+                skip_declaration();
+                return false;
+            }
             bool named = read_symbol_name(name);
             if (!named) report_illegal_name();
             if (named && match_token("(")) {
@@ -341,6 +404,10 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
     while (!at_statement_end()) {
         CType t = type;
         t.depth = static_cast<std::uint8_t>(t.depth + read_pointer_stars());
+        if (refuse_function_pointer(name)) {
+            skip_declaration();
+            return false;
+        }
         bool named = read_symbol_name(name);
         if (!named) report_illegal_name();
         if (named && find_global(name.data()) != nullptr) report_already_defined(name.data());
@@ -435,6 +502,11 @@ bool Compiler::read_argument_type(CType& type) {
 // argument may go without a name. Returns false when there was no name.
 bool Compiler::read_argument_declarator(Name& name, CType& type, bool defining) {
     type.depth = static_cast<std::uint8_t>(type.depth + read_pointer_stars());
+    // Refused, but still an argument of one word, so the others keep their places.
+    if (refuse_function_pointer(name)) {
+        type = type.pointer_to();
+        return name[0] != 0;
+    }
     skip_blanks();
     bool unnamed_ok = !defining && (cur_char() == ',' || cur_char() == ')' || cur_char() == '[');
     bool named = read_symbol_name(name);

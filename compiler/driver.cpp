@@ -182,7 +182,9 @@ void Compiler::top_level() {
     skip_blanks();
     while (!at_end_of_input()) {
         end_of_construct();
-        if (match_keyword("extern")) {
+        if (match_keyword("typedef")) {
+            refuse_typedef();
+        } else if (match_keyword("extern")) {
             declare_globals(STORAGE_EXTERN);
         } else if (match_keyword("static")) {
             declare_globals(STORAGE_STATIC);

@@ -178,19 +178,23 @@ void Compiler::need_semicolon() {
     skip_to_statement_end();
 }
 
+// Recovery passes over blanks and over string and character constants, whose braces and
+// semicolons end nothing. The character after them, not read; 0 at the end of the input.
+char Compiler::skip_to_code() {
+    for (;;) {
+        skip_blanks();
+        char c = cur_char();
+        if (c != '"' && c != '\'') return c;
+        skip_quoted();
+    }
+}
+
 // Error recovery: on to the end of the statement, past its ";", or up to a brace that ends or
 // begins a block. Outside a function a group in braces is passed over whole.
 void Compiler::skip_to_statement_end() {
     const bool in_body = block_depth_ > 0 || in_function_;
     int braces = 0;
-    for (;;) {
-        skip_blanks();
-        char c = cur_char();
-        if (c == 0) return;
-        if (c == '"' || c == '\'') {
-            skip_quoted();
-            continue;
-        }
+    for (char c = skip_to_code(); c != 0; c = skip_to_code()) {
         if (in_body && (c == '{' || c == '}')) return;
         get_char();
         if (c == '{') {
@@ -204,18 +208,31 @@ void Compiler::skip_to_statement_end() {
     }
 }
 
+// Error recovery from a declaration that is not taken: on past its ";", groups in braces (a
+// struct's members) passed over whole, or up to a "}" that ends the block it stands in.
+void Compiler::skip_declaration() {
+    for (char c = skip_to_code(); c != 0 && c != '}'; c = skip_to_code()) {
+        get_char();
+        if (c == '{') skip_braced_group();
+        if (c == ';') return;
+    }
+}
+
+// On past the "}" that matches the "{" just read.
+void Compiler::skip_braced_group() {
+    int depth = 1;
+    for (char c = skip_to_code(); c != 0; c = skip_to_code()) {
+        get_char();
+        if (c == '{') ++depth;
+        if (c == '}' && --depth == 0) return;
+    }
+}
+
 // Error recovery in an argument list: on past the ")" that closes it, or up to a "{" or ";"
 // when there is none.
 void Compiler::skip_to_closing_paren() {
     int depth = 0;
-    for (;;) {
-        skip_blanks();
-        char c = cur_char();
-        if (c == 0 || c == '{' || c == ';') return;
-        if (c == '"' || c == '\'') {
-            skip_quoted();
-            continue;
-        }
+    for (char c = skip_to_code(); c != 0 && c != '{' && c != ';'; c = skip_to_code()) {
         get_char();
         if (c == '(') {
             ++depth;

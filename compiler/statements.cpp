@@ -111,6 +111,11 @@ bool Compiler::declare_locals(bool for_clause) {
         declare_globals(STORAGE_EXTERN);
         return true;
     }
+    if (match_keyword("typedef")) {
+        refuse_typedef();
+        end_of_construct();
+        return true;
+    }
     enum { plain, register_class, static_class } cls = plain;
     if (match_keyword("register") || match_keyword("auto")) {
         cls = register_class;
@@ -127,6 +132,11 @@ bool Compiler::declare_locals(bool for_clause) {
         CType t = type;
         t.depth = static_cast<std::uint8_t>(t.depth + read_pointer_stars());
         Name name{};
+        if (refuse_function_pointer(name)) {
+            skip_declaration();
+            end_of_construct();
+            return true;
+        }
         bool named = read_symbol_name(name);
         if (!named) {
             report_illegal_name();

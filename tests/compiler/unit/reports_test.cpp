@@ -145,3 +145,90 @@ TEST(Reports, OneMistakeGivesOneError) {
         EXPECT_EQ(result.diagnostics, c.diagnostics) << c.source;
     }
 }
+
+TEST(Reports, UnsupportedConstructsAreNamedOnceAndPassedOver) {
+    // Each construct gives its one error; what follows compiles, so only its own mistake (the
+    // undeclared y) is reported. The names a refused type declares are known from then on.
+    const struct {
+        const char* source;
+        const char* diagnostics;
+    } cases[] = {
+        // At the top level.
+        {"struct s { int a; int b : 3; };\nint f() { return y; }\n",
+         "reports.c:1: error: struct is not supported\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"struct s {\n\tint a;\n\tchar *name;\n} v;\nint f() { return v + y; }\n",
+         "reports.c:1: error: struct is not supported\n"
+         "reports.c:5: error: undeclared variable: y\n"},
+        {"union u { char c; int i; } *pu;\nint f() { return *pu + y; }\n",
+         "reports.c:1: error: union is not supported\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"typedef struct { int a; } S;\nint f() { return y; }\n",
+         "reports.c:1: error: typedef is not supported\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"long x;\nint f() { return x + y; }\n", "reports.c:1: error: long is not supported\n"
+                                                 "reports.c:2: error: undeclared variable: y\n"},
+        {"unsigned long x, z;\nint f() { return x + z + y; }\n",
+         "reports.c:1: error: long is not supported\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"const float x;\nint f() { return x + y; }\n",
+         "reports.c:1: error: float is not supported\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"static double x[4];\nint f() { return x[1] + y; }\n",
+         "reports.c:1: error: double is not supported\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"int (*fp)(int), n;\nint f() { return y; }\n",
+         "reports.c:1: error: function pointer declarators are not supported\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"long f() { return 1 }\nint g() { return y; }\n",
+         "reports.c:1: error: long is not supported\n"
+         "reports.c:1: error: missing semicolon\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        // In a function.
+        {"int f()\n{\n\tfloat t;\n\tt = y;\n}\n", "reports.c:3: error: float is not supported\n"
+                                                  "reports.c:4: error: undeclared variable: y\n"},
+        {"int f()\n{\n\tstruct s {\n\t\tint a;\n\t} v;\n\tv = y;\n}\n",
+         "reports.c:3: error: struct is not supported\n"
+         "reports.c:6: error: undeclared variable: y\n"},
+        {"int f()\n{\n\ttypedef struct { int a; } S;\n\treturn y;\n}\n",
+         "reports.c:3: error: typedef is not supported\n"
+         "reports.c:4: error: undeclared variable: y\n"},
+        {"int f()\n{\n\tint (*fp)(int);\n\treturn y;\n}\n",
+         "reports.c:3: error: function pointer declarators are not supported\n"
+         "reports.c:4: error: undeclared variable: y\n"},
+        {"int f()\n{\n\tregister long i;\n\tfor (long j = 0; j < 3; j++) i = j + y;\n}\n",
+         "reports.c:3: error: long is not supported\n"
+         "reports.c:4: error: long is not supported\n"
+         "reports.c:4: error: undeclared variable: y\n"},
+        // In casts and sizeof, the rest of the statement is not reported.
+        {"int f(int k)\n{\n\tk = (long)k + z;\n\treturn y;\n}\n",
+         "reports.c:3: error: long is not supported\n"
+         "reports.c:4: error: undeclared variable: y\n"},
+        {"int f(int k)\n{\n\tk = (int (*)(int))k;\n\treturn y;\n}\n",
+         "reports.c:3: error: function pointer declarators are not supported\n"
+         "reports.c:4: error: undeclared variable: y\n"},
+        {"int f()\n{\n\treturn sizeof(struct s *);\n}\nint g() { return y; }\n",
+         "reports.c:3: error: struct is not supported\n"
+         "reports.c:5: error: undeclared variable: y\n"},
+        {"char buf[sizeof(double)];\nint g() { return y; }\n",
+         "reports.c:1: error: double is not supported\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        // In parameter lists: the body still compiles, its arguments where they belong.
+        {"int f(long a, int b) { return a + b + y; }\n",
+         "reports.c:1: error: long is not supported\n"
+         "reports.c:1: error: undeclared variable: y\n"},
+        {"int f(int (*cb)(int), int b) { return cb + b + y; }\n",
+         "reports.c:1: error: function pointer declarators are not supported\n"
+         "reports.c:1: error: undeclared variable: y\n"},
+        {"int p(double);\nint q(void (*)(void));\nint g() { return y; }\n",
+         "reports.c:1: error: double is not supported\n"
+         "reports.c:2: error: function pointer declarators are not supported\n"
+         "reports.c:3: error: undeclared variable: y\n"},
+        // A struct the input ends in.
+        {"struct s {\n\tint a;\n", "reports.c:1: error: struct is not supported\n"},
+    };
+    for (const auto& c : cases) {
+        auto result = compile(c.source);
+        EXPECT_EQ(result.diagnostics, c.diagnostics) << c.source;
+    }
+}
