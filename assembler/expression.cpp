@@ -3,6 +3,7 @@
 // area is a constant. Nothing wraps: a result beyond 64 bits is an error, and every narrower
 // field checks the true value it is given.
 #include "assembler.hpp"
+#include "char_codes.h"
 #include "text.hpp"
 
 #include <cstdint>
@@ -181,9 +182,8 @@ private:
         uint32_t value = 0;
         bool too_big = false;
         while (pos_ < text_.size() && is_name_char(text_[pos_])) {
-            char c = to_upper(text_[pos_]);
-            int d = is_digit(c) ? c - '0' : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : 99;
-            if (d >= radix)
+            const int d = kit::hex_digit(text_[pos_]);
+            if (d < 0 || d >= radix)
                 return fail("bad number '" + std::string(text_.substr(start, pos_ + 1 - start)) +
                             "'");
             value = value * radix + d;

@@ -216,17 +216,10 @@ bool Compiler::parse_number(int& value) {
     };
     if (match_token("0x") || match_token("0X")) {
         for (;;) {
-            char c = cur_char();
-            unsigned digit;
-            if (is_digit(c)) {
-                digit = static_cast<unsigned>(c - '0');
-            } else if ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')) {
-                digit = static_cast<unsigned>((c & 7) + 9);
-            } else {
-                break;
-            }
+            const int digit = kit::hex_digit(cur_char());
+            if (digit < 0) break;
             next_input_char();
-            take(16, digit);
+            take(16, static_cast<unsigned>(digit));
         }
     } else {
         unsigned base = cur_char() == '0' ? 8 : 10;

@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include "layout.h"
+#include "link_command.h"
 #include "messages.h"
 #include "options.h"
 #include "plan.h"
@@ -17,15 +18,10 @@ constexpr std::string_view kListName = "link.lst";
 
 using Command = std::vector<std::string>;
 
-// The linker takes an argument for a file name only when it begins with a letter, a digit,
-// '$', '.', '_' or '/': it would pass over #game.ihx and take the run-time object for its
-// output. ./#game is the same file.
+// The linker would pass over an output name it does not take for a file (#game.ihx) and take
+// the run-time object for its output. ./#game is the same file.
 std::string as_link_output(const std::string& name) {
-    const char first = name.empty() ? '\0' : name[0];
-    const bool taken = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') ||
-                       (first >= '0' && first <= '9') || first == '$' || first == '.' ||
-                       first == '_' || first == '/';
-    return taken ? name : "./" + name;
+    return !name.empty() && kit::link::names_file(name[0]) ? name : "./" + name;
 }
 
 std::string command_text(const Command& command) {
@@ -87,8 +83,8 @@ struct Driver {
             list_open = true;
             link.push_back("@" + std::string(kListName));
         }
-        // The linker takes a line that begins with '#' for a comment; ./#x.rel is the same file.
-        if (object.starts_with('#')) list_text += "./";
+        // The linker would take the line for a comment; ./#x.rel is the same file.
+        if (kit::link::is_list_comment(object)) list_text += "./";
         list_text += object;
         list_text += '\n';
         return true;

@@ -1,5 +1,6 @@
 #include "plan.h"
 
+#include "link_command.h"
 #include "messages.h"
 #include "names.h"
 
@@ -23,7 +24,7 @@ FilePlan plan_file(const std::string& arg, Stop stop) {
     plan.arg = arg;
     // One line of link.lst names one file: a line feed or a carriage return would make two
     // names of it.
-    if (arg.find_first_of("\n\r") != std::string::npos) {
+    if (arg.find_first_of(kit::link::kListLineEnds) != std::string::npos) {
         plan.refusal = msg::line_break(arg);
         return plan;
     }

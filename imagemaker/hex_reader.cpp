@@ -1,5 +1,7 @@
 #include "hex_reader.h"
 
+#include "char_codes.h"
+
 #include <array>
 #include <optional>
 
@@ -10,11 +12,9 @@ bool is_blank(int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// The end of the input (a negative peek) is no digit.
 int digit_value(int c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
+    return c < 0 ? -1 : kit::hex_digit(static_cast<char>(c));
 }
 
 class RecordReader {

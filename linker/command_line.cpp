@@ -1,4 +1,5 @@
 // The command line, link list files and the completion of file names.
+#include "link_command.h"
 #include "linker.h"
 
 #include <memory>
@@ -25,15 +26,6 @@ const char* const usage_lines[] = {
     "  -i             Intel hex as file[IHX]",
     "  -s             Motorola s19 as file[S19]",
 };
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// On this host a path may start with a separator; such an argument is a file name too.
-bool starts_file_name(char c) {
-    return is_letter(c) || is_digit(c) || c == '/' || c == '\\';
-}
 
 bool add_input(Linker& linker, std::string_view name) {
     InputFile* file = linker.pool.make<InputFile>();
@@ -79,7 +71,8 @@ bool read_list_file(Linker& linker, const char* name) {
         }
         // A name cannot hold a zero byte.
         if (std::size_t zero = line.find('\0'); zero != std::string::npos) line.resize(zero);
-        if (!line.empty() && line[0] != '#' && !add_input(linker, line)) return false;
+        if (!line.empty() && !kit::link::is_list_comment(line) && !add_input(linker, line))
+            return false;
         if (c == -1) break;
     }
     if (source->failed()) return fatal(linker, "%s: cannot read.\n", name);
@@ -143,7 +136,7 @@ bool parse_command_line(Linker& linker, const std::vector<std::string>& args) {
             }
         } else if (first == '@') {
             if (!read_list_file(linker, arg.c_str() + 1)) return false;
-        } else if (starts_file_name(first)) {
+        } else if (kit::link::names_file(first)) {
             if (settings.output_name == nullptr) {
                 settings.output_name = copy_text(linker, arg);
                 if (settings.output_name == nullptr) return fatal(linker, "Out of space!\n");

@@ -1,5 +1,7 @@
 #include "format.h"
 
+#include "char_codes.h"
+
 namespace prendu {
 
 namespace {
@@ -70,12 +72,6 @@ std::string c_string_literal(std::string_view text) {
 }
 
 std::string c_string_value(std::string_view content) {
-    auto hex_value = [](char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
     std::string s;
     for (std::size_t i = 0; i < content.size(); ++i) {
         char c = content[i];
@@ -95,8 +91,8 @@ std::string c_string_value(std::string_view content) {
         case 'x': {
             unsigned value = 0;
             std::size_t digits = 0;
-            while (i + 1 < content.size() && hex_value(content[i + 1]) >= 0) {
-                value = (value * 16 + static_cast<unsigned>(hex_value(content[++i]))) & 0xFF;
+            while (i + 1 < content.size() && kit::hex_digit(content[i + 1]) >= 0) {
+                value = (value * 16 + static_cast<unsigned>(kit::hex_digit(content[++i]))) & 0xFF;
                 ++digits;
             }
             if (digits == 0)

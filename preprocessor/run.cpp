@@ -8,7 +8,6 @@
 #include <cstring>
 #include <ctime>
 #include <new>
-#include <sys/stat.h>
 
 namespace prendu {
 
@@ -32,14 +31,6 @@ bool is_option(const std::string& arg) {
 char option_letter(const std::string& arg) {
     char c = arg[1];
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool same_file(const std::string& input, const std::string& output) {
-    if (input == "-") return false;
-    struct stat a {
-    }, b{};
-    return stat(input.c_str(), &a) == 0 && stat(output.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-           a.st_ino == b.st_ino;
 }
 
 std::string start_time_text() {
@@ -211,7 +202,7 @@ std::FILE* Preprocessor::open_input(const std::string& name) {
 }
 
 bool Preprocessor::open_output(const std::string& name, const std::string& input) {
-    if (same_file(input, name)) {
+    if (input != "-" && kit::same_file(input, name)) {
         // Replacing the output would destroy the input.
         write_err(name + ": is also the input file\n");
         error(format("Can't open output file \"%s\"", name));

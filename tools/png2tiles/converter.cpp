@@ -13,7 +13,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <sys/stat.h>
 
 namespace png2tiles {
 namespace {
@@ -40,11 +39,9 @@ std::string printable(std::string_view name) {
     return text;
 }
 
+// Two names of one file, or one name of a file still to be made.
 bool same_file(const std::string& a, const std::string& b) {
-    struct stat x {};
-    struct stat y {};
-    if (stat(a.c_str(), &x) != 0 || stat(b.c_str(), &y) != 0) return a == b;
-    return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+    return a == b || kit::same_file(a, b);
 }
 
 // A file the user did not name is replaced only when png2tiles made it: beside game.png there

@@ -12,6 +12,8 @@ namespace {
 
 using testing::FakeHost;
 
+// Written out rather than taken from the layout: the link command echoed is the one the
+// manual shows, and a change of the layout must show here.
 constexpr const char* kLink =
     "bin/felvor -imc -b_CODE=0x200 -b_BSS=0xC000 cart.ihx lib/hovrel.rel @link.lst\n";
 constexpr const char* kImage = "bin/ruskan cart.gb cart.ihx\n";
