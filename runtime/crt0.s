@@ -12,7 +12,7 @@
 	.area	_BSS
 	.area	_BSSEND
 
-	.globl	_main, _exit, .exit, .scr_init, _wait_vbl, _puts
+	.globl	_main, _exit, .exit, .scr_init, _wait_vbl, _puts, .fill_fast
 	.globl	_memory, _stack
 
 ; Where a program lies and how it reports its end, filled in from cmake/Layout.cmake when
@@ -124,28 +124,29 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	.db	(0 - HEADER_SUM - 25) & 0xFF
 	.dw	0		; global checksum, filled in by the image maker
 
-; Start-up: interrupts off, stack at the top of work RAM, work RAM from BSS_BASE to the
-; stack's top and high RAM cleared (so every _BSS byte starts as 0 and the exit record reads
-; "not yet"), the text screen set up,
-; then main with A = 0 arguments.
+; Start-up: interrupts off, stack at the top of work RAM, the globals and high RAM cleared (so
+; every _BSS byte starts as 0 and the exit record reads "not yet"), the text screen set up,
+; then main with A = 0 arguments. The rest of work RAM is not cleared: nothing owns it.
+; Everything runs on fast loops and with the display off, so main starts in the second frame.
 	.org	0x0150
 .start:
 	di
 	ld	sp,#STACK_TOP
-	ld	hl,#BSS_BASE
-.clear_wram:
-	xor	a
-	ld	(hl+),a
+	call	.globals_fit		; HL = the end of the globals
+	ld	bc,#_stack-BSS_BASE	; too big to start: clear what the message needs
+	jr	c,.clear_bss
 	ld	a,h
-	cp	#STACK_TOP >> 8		; the stack's top is on a page boundary
-	jr	nz,.clear_wram
-	ld	hl,#0xFF80
-.clear_hram:
+	sub	#BSS_BASE >> 8
+	ld	b,a
+	ld	c,l
+.clear_bss:
+	ld	hl,#BSS_BASE
 	xor	a
-	ld	(hl+),a
-	ld	a,l
-	or	a
-	jr	nz,.clear_hram
+	call	.fill_fast
+	ld	hl,#0xFF80
+	ld	bc,#0x7F		; high RAM up to FFFE; FFFF is IE
+	xor	a
+	call	.fill_fast
 	xor	a
 	ldh	(0x0F),a		; IF: no interrupt pending
 	ldh	(0xFF),a		; IE: none enabled
@@ -179,14 +180,7 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 ; does not start: it says why on the screen and halts without an exit record.
 	.area	_CODE
 .check_ram:
-	ld	hl,#.bss_end
-	ld	a,h
-	cp	#BSS_BASE >> 8
-	jr	c,.ram_full		; the globals ran past FFFF
-	xor	a
-	sub	l
-	ld	a,#_stack >> 8
-	sbc	a,h			; borrow: HL above _stack
+	call	.globals_fit
 	ret	nc
 .ram_full:
 	ld	hl,#.ram_full_text
@@ -204,6 +198,20 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 
 	.area	_BSSEND
 .bss_end:
+
+; Carry set when the globals do not end at or below _stack; HL = their end. Uses no memory,
+; so it can run before work RAM is cleared. Changes A.
+	.area	_CODE
+.globals_fit:
+	ld	hl,#.bss_end
+	ld	a,h
+	cp	#BSS_BASE >> 8
+	ret	c			; the globals ran past FFFF
+	xor	a
+	sub	l
+	ld	a,#_stack >> 8
+	sbc	a,h			; borrow: HL above _stack
+	ret
 
 ; exit(value): ends the program from anywhere, as a return from main with that value.
 	.area	_CODE

@@ -7,7 +7,7 @@
 
 	.module	screen
 	.area	_CODE
-	.globl	.scr_init, .putc, .font
+	.globl	.scr_init, .putc, .font, .fill_fast
 	.globl	_putchar, _puts, _gotoxy, _cls, _wait_vbl
 
 LCDC	=	0x40		; high-page offsets of the display registers
@@ -36,8 +36,9 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 
 	.area	_CODE
 
-; Sets up the display with the display off: tiles cleared and the font loaded, the whole map
-; and the copy blank, the cursor at the top left. Called by the start-up code.
+; Sets up the display with the display off: tiles 00-1F cleared and the font loaded, the map
+; at 9800 and the copy blank, the cursor at the top left. Called by the start-up code. The
+; rest of video RAM stays as the boot left it, cleared.
 .scr_init:
 	ldh	a,(LCDC)
 	bit	7,a
@@ -49,32 +50,51 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 	xor	a
 	ldh	(LCDC),a
 .init_off:
-	ld	hl,#TILES		; clear all of video RAM: tiles and both maps
-.init_clear:
+	ld	hl,#TILES		; tiles 00-1F blank (the boot leaves its logo there)
+	ld	bc,#BLANK*16
 	xor	a
-	ld	(hl+),a
-	ld	a,h
-	cp	#0xA0
-	jr	nz,.init_clear
-	ld	hl,#TILES+BLANK*16	; each font row goes to both bit planes: colour 3
-	ld	de,#.font
-	ld	bc,#FONT_BYTES
+	call	.fill_fast
+	ld	de,#.font		; HL is at tile 20: each font row goes to both bit planes, colour 3
+	ld	b,#0x7F-BLANK
 .init_font:
 	ld	a,(de)
 	inc	de
 	ld	(hl+),a
 	ld	(hl+),a
-	dec	bc
-	ld	a,b
-	or	c
-	jr	nz,.init_font
-	ld	hl,#MAP			; the first map blank
-.init_map:
-	ld	a,#BLANK
+	ld	a,(de)
+	inc	de
 	ld	(hl+),a
-	ld	a,h
-	cp	#0x9C
-	jr	nz,.init_map
+	ld	(hl+),a
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
+	ld	(hl+),a
+	dec	b
+	jr	nz,.init_font
+	ld	hl,#MAP		; the first map blank
+	ld	bc,#0x400
+	ld	a,#BLANK
+	call	.fill_fast
 	call	.copy_blank
 	xor	a
 	ldh	(SCX),a
@@ -92,13 +112,8 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 .copy_blank:
 	ld	hl,#.scr_copy
 	ld	bc,#ROWS*STRIDE
-.cb_loop:
 	ld	a,#BLANK
-	ld	(hl+),a
-	dec	bc
-	ld	a,b
-	or	c
-	jr	nz,.cb_loop
+	call	.fill_fast
 	xor	a
 	ld	(.scr_x),a
 	ld	(.scr_y),a
