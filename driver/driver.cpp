@@ -90,6 +90,17 @@ struct Driver {
         return true;
     }
 
+    // The user's -D and -I options, in their order, come before the names. A step that reads
+    // the user's own file gets the name as the user wrote it.
+    Command preprocess_command(const FilePlan& file) {
+        Command command{tools.tool("prendu")};
+        command.insert(command.end(), options.preprocessor_options.begin(),
+                       options.preprocessor_options.end());
+        command.push_back(file.name);
+        command.push_back(file.preprocessed);
+        return command;
+    }
+
     // Runs the steps for one file argument; false when the run must end at once.
     bool process(const FilePlan& file) {
         if (!file.refusal.empty()) {
@@ -103,9 +114,7 @@ struct Driver {
             if (!host.identity(file.name)) file_failed(msg::no_such_file(file.arg));
             return true;
         case FileType::C:
-            // A step that reads the user's own file gets the name as the user wrote it.
-            if (!run_writing({tools.tool("prendu"), file.name, file.preprocessed},
-                             file.preprocessed)) {
+            if (!run_writing(preprocess_command(file), file.preprocessed)) {
                 file_failed(msg::preprocess_failed(file.arg));
                 return true;
             }
@@ -115,6 +124,15 @@ struct Driver {
                               file.type == FileType::C ? file.preprocessed : file.name},
                              file.assembly)) {
                 file_failed(msg::compile_failed(file.arg));
+                return true;
+            }
+            [[fallthrough]];
+        case FileType::Image:
+            // png2tiles names its output by the kit's rule itself, and never replaces a file
+            // it did not make (the user's own tiles.s).
+            if (file.type == FileType::Image &&
+                !run_writing({tools.tool("png2tiles"), "-a", file.name}, file.assembly)) {
+                file_failed(msg::convert_failed(file.arg));
                 return true;
             }
             [[fallthrough]];
@@ -175,10 +193,11 @@ struct Driver {
             stop = Stop::AfterAssembling;
         if (stop == Stop::Nothing) {
             const std::string out = as_link_output(options.output);
-            outputs = RunOutputs{std::string(kListName), out + ".ihx", out + ".map", out + ".gb",
-                                 tools.runtime()};
-            // Case-sensitive, so that the C names Foo and foo stay two symbols.
-            link = {tools.tool("felvor"), "-imc"};
+            outputs = RunOutputs{std::string(kListName), out + ".ihx", out + ".map",
+                                 out + ".sym",           out + ".gb",  tools.runtime()};
+            // Case-sensitive, so that the C names Foo and foo stay two symbols; the symbols
+            // for a debugger beside the map.
+            link = {tools.tool("felvor"), "-imcy"};
             link.insert(link.end(), kit::layout::kLinkBases.begin(), kit::layout::kLinkBases.end());
             link.push_back(outputs->hex);
             link.push_back(outputs->runtime);

@@ -8,13 +8,14 @@
 namespace tavrin {
 
 FileType classify_file(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, FileType>, 6> kTypes{{
+    static constexpr std::array<std::pair<std::string_view, FileType>, 7> kTypes{{
         {"c", FileType::C},
         {"cpp", FileType::Cpp},
         {"s", FileType::Assembly},
         {"asm", FileType::Assembly},
         {"rel", FileType::Object},
         {"ihx", FileType::Hex},
+        {"png", FileType::Image},
     }};
     for (const auto& [ext, type] : kTypes)
         if (kit::has_extension(name, ext)) return type;

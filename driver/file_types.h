@@ -12,6 +12,7 @@ enum class FileType {
     Assembly = 3, // assemble, list
     Object = 4,   // list
     Hex = 5,      // nothing, silently
+    Image = 6,    // convert to tiles, assemble, list
 };
 
 // The file's type by its extension, compared without regard to case.

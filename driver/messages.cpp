@@ -43,6 +43,9 @@ std::string compile_failed(std::string_view name) {
 std::string assemble_failed(std::string_view name) {
     return join("Error while assembling ", name);
 }
+std::string convert_failed(std::string_view name) {
+    return join("Error while converting ", name);
+}
 
 std::string cannot_start(std::string_view tool, std::string_view reason) {
     return join(join("Cannot run ", tool, ": "), reason);

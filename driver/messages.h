@@ -14,6 +14,7 @@ std::string line_break(std::string_view name);
 std::string preprocess_failed(std::string_view name);
 std::string compile_failed(std::string_view name);
 std::string assemble_failed(std::string_view name);
+std::string convert_failed(std::string_view name);
 std::string cannot_start(std::string_view tool, std::string_view reason);
 std::string killed(std::string_view tool, int signal);
 std::string not_written(std::string_view tool, std::string_view file);

@@ -3,6 +3,7 @@
 #include "names.h"
 
 #include <cctype>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -15,6 +16,20 @@ namespace {
 bool names_a_file(const std::string& base) {
     const std::string_view last = std::string_view(base).substr(kit::component_start(base));
     return !last.empty() && last != "." && last != "..";
+}
+
+// -Dname or -Dname=value as the preprocessor takes it; a definition needs a name.
+std::optional<std::string> define_option(const std::string& text) {
+    if (text.empty() || text[0] == '=') return std::nullopt;
+    return "-D" + text;
+}
+
+// The preprocessor puts a directory's text straight in front of the included name, so the
+// driver gives it the separator that a user leaves off.
+std::optional<std::string> include_option(const std::string& dir) {
+    if (dir.empty()) return std::nullopt;
+    const bool separated = dir.back() == '/' || dir.back() == '\\';
+    return "-I" + dir + (separated ? "" : "/");
 }
 
 // The longest extension the driver puts on the output name.
@@ -43,6 +58,18 @@ ParseResult parse_options(const std::vector<std::string>& args, Options& options
                     return ParseResult::OutputTooLong;
                 options.output = std::move(output);
                 if (!names_a_file(options.output)) return ParseResult::Usage;
+                break;
+            } else if (letter == 'd' || letter == 'i') {
+                // The text is the rest of the group, or the next argument.
+                std::string text = group.substr(k + 1);
+                if (text.empty()) {
+                    if (i >= args.size()) return ParseResult::Usage;
+                    text = args[i++];
+                }
+                std::optional<std::string> option =
+                    letter == 'd' ? define_option(text) : include_option(text);
+                if (!option) return ParseResult::Usage;
+                options.preprocessor_options.push_back(std::move(*option));
                 break;
             } else {
                 return ParseResult::Usage;

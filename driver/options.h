@@ -12,6 +12,8 @@ struct Options {
     int assemble_only = 0;       // option s
     std::string output = "cart"; // output base name, already cut at its extension
     std::size_t first_file = 0;  // index of the first file argument
+    // -Dname[=value] and -Idir/ for the preprocessor, in the order given.
+    std::vector<std::string> preprocessor_options;
 };
 
 enum class ParseResult { Ok, Usage, OutputTooLong };

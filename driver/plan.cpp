@@ -41,6 +41,11 @@ FilePlan plan_file(const std::string& arg, Stop stop) {
         plan.assembly = kit::with_extension(plan.name, "s");
         plan.made.push_back(plan.assembly);
         break;
+    case FileType::Image:
+        // png2tiles's own name for its assembly output.
+        plan.assembly = kit::with_extension(plan.name, "s");
+        plan.made.push_back(plan.assembly);
+        break;
     case FileType::Assembly: plan.assembly = plan.name; break;
     case FileType::Object: plan.object = plan.name; break;
     }
@@ -149,7 +154,8 @@ std::vector<std::string> find_clashes(const std::vector<FilePlan>& files,
         for (const std::string& name : file.made) made({file.arg, i, false, name});
     }
     if (outputs) {
-        for (const std::string* name : {&outputs->list, &outputs->hex, &outputs->map})
+        for (const std::string* name :
+             {&outputs->list, &outputs->hex, &outputs->map, &outputs->symbols})
             made({std::string(msg::kTheLink), run, false, *name});
         made({std::string(msg::kTheImage), run + 1, false, outputs->image});
     }

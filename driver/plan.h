@@ -34,6 +34,7 @@ struct RunOutputs {
     std::string list;    // link.lst
     std::string hex;     // OUT.ihx
     std::string map;     // OUT.map
+    std::string symbols; // OUT.sym
     std::string image;   // OUT.gb
     std::string runtime; // the run-time object the link reads
 };

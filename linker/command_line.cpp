@@ -119,6 +119,7 @@ bool parse_command_line(Linker& linker, const std::vector<std::string>& args) {
                 case 'q': settings.map_radix = Radix::octal; break;
                 case 'i': settings.format = OutputFormat::intel_hex; break;
                 case 's': settings.format = OutputFormat::s19; break;
+                case 'y': settings.symbols_wanted = true; break;
                 case 'b':
                 case 'g': {
                     std::size_t start = i + 1;

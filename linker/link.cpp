@@ -43,6 +43,10 @@ bool between_passes(Linker& linker) {
         if (!create_output(linker, "map", linker.map, linker.map_path)) return false;
         write_map(linker, *linker.map);
     }
+    // Written at the end, once relocation has shown whether the image is right.
+    if (linker.settings.symbols_wanted &&
+        !create_output(linker, "sym", linker.symbols, linker.symbols_path))
+        return false;
     if (linker.settings.format == OutputFormat::intel_hex)
         return create_output(linker, "ihx", linker.output, linker.output_path);
     if (linker.settings.format == OutputFormat::s19)
@@ -57,8 +61,16 @@ bool close_outputs(Linker& linker) {
         ok = fatal(linker, "%s: cannot write.\n", linker.output_path.c_str());
     if (linker.map && !linker.map->close())
         ok = fatal(linker, "%s: cannot write.\n", linker.map_path.c_str());
+    // Symbols of an image that cannot be right would mislead a debugger: the earlier file
+    // stays, beside the earlier cartridge.
+    if (ok && linker.symbols && linker.image_errors == 0) {
+        write_symbols(linker, *linker.symbols);
+        if (!linker.symbols->close())
+            ok = fatal(linker, "%s: cannot write.\n", linker.symbols_path.c_str());
+    }
     linker.output.reset();
     linker.map.reset();
+    linker.symbols.reset();
     return ok;
 }
 

@@ -101,6 +101,7 @@ struct LinkSettings {
     OutputFormat format = OutputFormat::none;
     bool map_wanted = false;
     Radix map_radix = Radix::hexadecimal;
+    bool symbols_wanted = false; // -y: the symbol file for debuggers
     const char* output_name = nullptr;
     std::vector<const char*> base_definitions;
     std::vector<const char*> global_definitions;
@@ -188,8 +189,10 @@ struct Linker {
     PageDefinition page;
     std::unique_ptr<TextSink> output;
     std::unique_ptr<TextSink> map;
+    std::unique_ptr<TextSink> symbols;
     std::string output_path;
     std::string map_path;
+    std::string symbols_path;
     MapPager pager;
 };
 
@@ -264,5 +267,8 @@ void write_end_record(Linker& linker);
 // --- map_file.cpp
 void write_map(Linker& linker, TextSink& map);
 std::string radix_number(const Linker& linker, std::uint16_t value); // "%04X\n" and the like
+
+// --- symbol_file.cpp
+void write_symbols(Linker& linker, TextSink& sink);
 
 } // namespace felvor

@@ -303,6 +303,44 @@ TEST(Output, LostWritesFailTheLink) {
     EXPECT_EQ(out.find("Done"), std::string::npos);
 }
 
+TEST(SymbolFile, SortedByAddressWithAreasAndLetterCase) {
+    // The absolute area's symbols come before any A line; each module's areas follow.
+    const std::string a = "XL\nH 2 areas 4 global\nM a\nS _stack Def DE00\n"
+                          "A _CODE size 6 flags 0\nS _zeta Def0000\nS _Main Def0004\n"
+                          "A _BSS size 4 flags 0\nS _buf Def0002\n";
+    const std::string b = "XL\nH 1 areas 2 global\nM b\nA _CODE size 2 flags 0\n"
+                          "S _main Def0001\nS _Main Ref0000\n";
+    auto result = link({"-imcy", "-b_CODE=0x200", "-b_BSS=0xC000", "cart", "a", "b"},
+                       {{"a.rel", a}, {"b.rel", b}});
+    ASSERT_EQ(result.status, 0) << result.err;
+    // The area comes before a symbol at its address; a name with blanks (the absolute area's)
+    // is left out; _Main and _main stay apart.
+    EXPECT_EQ(result.file("cart.sym"), "; symbols linked by felvor V01.50\n"
+                                       "00:0200 _CODE\n"
+                                       "00:0200 _zeta\n"
+                                       "00:0204 _Main\n"
+                                       "00:0207 _main\n"
+                                       "00:C000 _BSS\n"
+                                       "00:C002 _buf\n"
+                                       "00:DE00 _stack\n");
+    // Without -c the first spelling is the one kept; a -g value is a symbol like any other.
+    auto folded = link({"-y", "-g_STACK=0xDFFF", "out", "a"}, {{"a.rel", a}});
+    ASSERT_EQ(folded.status, 0) << folded.err;
+    EXPECT_NE(folded.file("out.sym").find("00:DFFF _stack\n"), std::string::npos)
+        << folded.file("out.sym");
+    EXPECT_EQ(folded.err, "Redefinition of symbol _STACK\n");
+    // No -y, no symbol file.
+    EXPECT_EQ(link({"-im", "cart", "a"}, {{"a.rel", a}}).host.files.count("cart.sym"), 0u);
+}
+
+TEST(SymbolFile, LinkThatCannotBeRightLeavesTheEarlierFile) {
+    const std::string object = "XL\nH 1 areas 1 global\nM a\nA _CODE size 1 flags 0\n"
+                               "S _missing Ref0000\n";
+    auto result = link({"-imy", "cart", "a"}, {{"a.rel", object}, {"cart.sym", "earlier\n"}});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.file("cart.sym"), "earlier\n");
+}
+
 TEST(Arena, ZeroFilledAlignedAndBounded) {
     Arena arena(1 << 20);
     auto* words = arena.make<std::uint64_t>(1000);

@@ -15,7 +15,7 @@ using testing::FakeHost;
 // Written out rather than taken from the layout: the link command echoed is the one the
 // manual shows, and a change of the layout must show here.
 constexpr const char* kLink =
-    "bin/felvor -imc -b_CODE=0x200 -b_BSS=0xC000 cart.ihx lib/hovrel.rel @link.lst\n";
+    "bin/felvor -imcy -b_CODE=0x200 -b_BSS=0xC000 cart.ihx lib/hovrel.rel @link.lst\n";
 constexpr const char* kImage = "bin/ruskan cart.gb cart.ihx\n";
 
 StepOutcome exited(int status) {
@@ -53,7 +53,7 @@ TEST(Driver, EachFileArgumentStaysOneArgument) {
         {"bin/molvex", "my dir/a;b c.cpp"},
         {"bin/okrand", "-lo", "my dir/a;b c.s"},
         {"bin/okrand", "-lo", "../x.d/'q'.s"},
-        {"bin/felvor", "-imc", "-b_CODE=0x200", "-b_BSS=0xC000", "my game.ihx", "lib/hovrel.rel",
+        {"bin/felvor", "-imcy", "-b_CODE=0x200", "-b_BSS=0xC000", "my game.ihx", "lib/hovrel.rel",
          "@link.lst"},
         {"bin/ruskan", "my game.gb", "my game.ihx"},
     };
@@ -66,7 +66,7 @@ TEST(Driver, EachFileArgumentStaysOneArgument) {
     EXPECT_EQ(dash.command_lines(),
               "bin/prendu a.c a.cpp\nbin/molvex a.cpp\nbin/okrand -lo a.s\n"
               "bin/prendu ./-x.c ./-x.cpp\nbin/molvex ./-x.cpp\nbin/okrand -lo ./-x.s\n"
-              "bin/felvor -imc -b_CODE=0x200 -b_BSS=0xC000 ./-game.ihx lib/hovrel.rel @link.lst\n"
+              "bin/felvor -imcy -b_CODE=0x200 -b_BSS=0xC000 ./-game.ihx lib/hovrel.rel @link.lst\n"
               "bin/ruskan ./-game.gb ./-game.ihx\n");
     EXPECT_EQ(dash.list, "a.rel\n./-x.rel\n./-y.rel\n# End\n");
 
@@ -108,7 +108,7 @@ TEST(Driver, BackslashesAreSeparators) {
               "bin/prendu src.d/main.c src.d/main.cpp\n"
               "bin/molvex src.d/main.cpp\n"
               "bin/okrand -lo src.d/main.s\n"
-              "bin/felvor -imc -b_CODE=0x200 -b_BSS=0xC000 out.d/game.ihx lib/hovrel.rel "
+              "bin/felvor -imcy -b_CODE=0x200 -b_BSS=0xC000 out.d/game.ihx lib/hovrel.rel "
               "@link.lst\n"
               "bin/ruskan out.d/game.gb out.d/game.ihx\n");
     EXPECT_EQ(host.list, "lib/x.REL\n# End\n");
@@ -132,7 +132,7 @@ TEST(Driver, EveryNameByTheLastDotOfItsLastComponent) {
               "bin/okrand -lo .hidden.s\n"
               "bin/molvex v.d/x.y.cpp\nbin/okrand -lo v.d/x.y.s\n"
               "bin/okrand -lo u.v2.s\n"
-              "bin/felvor -imc -b_CODE=0x200 -b_BSS=0xC000 my.game.ihx lib/hovrel.rel @link.lst\n"
+              "bin/felvor -imcy -b_CODE=0x200 -b_BSS=0xC000 my.game.ihx lib/hovrel.rel @link.lst\n"
               "bin/ruskan my.game.gb my.game.ihx\n");
     EXPECT_EQ(host.list,
               "main.rel\nlevel.rel\nlevel.v2.rel\n.hidden.rel\nv.d/x.y.rel\nu.v2.rel\n# End\n");
@@ -142,7 +142,7 @@ TEST(Driver, EveryNameByTheLastDotOfItsLastComponent) {
         FakeHost dot;
         EXPECT_EQ(run_driver({"tavrin", "-o", out, "a.rel"}, dot), 0);
         EXPECT_EQ(dot.command_lines(),
-                  "bin/felvor -imc -b_CODE=0x200 -b_BSS=0xC000 .x.ihx lib/hovrel.rel @link.lst\n"
+                  "bin/felvor -imcy -b_CODE=0x200 -b_BSS=0xC000 .x.ihx lib/hovrel.rel @link.lst\n"
                   "bin/ruskan .x.gb .x.ihx\n");
     }
 }
@@ -301,6 +301,8 @@ TEST(Driver, ClashingNamesStopTheRunBeforeAnything) {
          "Name clash: the link would write over the input cart.ihx\n"},
         {{"tavrin", "-o", "game", "main.c", "game.map"},
          "Name clash: the link would write over the input game.map\n"},
+        {{"tavrin", "main.c", "cart.sym"},
+         "Name clash: the link would write over the input cart.sym\n"},
         {{"tavrin", "cart.gb"}, "Name clash: the image would write over the input cart.gb\n"},
         {{"tavrin", "lib/hovrel.s"},
          "Name clash: lib/hovrel.s would write over the input lib/hovrel.rel\n"},
@@ -328,6 +330,46 @@ TEST(Driver, ClashingNamesStopTheRunBeforeAnything) {
         EXPECT_EQ(run_driver(args, host), 0);
         EXPECT_EQ(host.out_text.find("clash"), std::string::npos);
     }
+}
+
+TEST(Driver, PreprocessorOptionsReachEveryCFileInTheirOrder) {
+    FakeHost host;
+    EXPECT_EQ(
+        run_driver({"tavrin", "-DLEVEL=2", "-I", "inc", "-cdFAST", "-Ilib\\", "a.c", "b.s", "c.c"},
+                   host),
+        0);
+    EXPECT_EQ(host.command_lines(), "bin/prendu -DLEVEL=2 -Iinc/ -DFAST -Ilib\\ a.c a.cpp\n"
+                                    "bin/molvex a.cpp\n"
+                                    "bin/prendu -DLEVEL=2 -Iinc/ -DFAST -Ilib\\ c.c c.cpp\n"
+                                    "bin/molvex c.cpp\n");
+}
+
+TEST(Driver, ImageBecomesAssemblyAndIsLinked) {
+    FakeHost host;
+    EXPECT_EQ(run_driver({"tavrin", "game.c", "art/Tiles.PNG"}, host), 0);
+    EXPECT_EQ(host.command_lines(), std::string("bin/prendu game.c game.cpp\n"
+                                                "bin/molvex game.cpp\n"
+                                                "bin/okrand -lo game.s\n"
+                                                "bin/png2tiles -a art/Tiles.PNG\n"
+                                                "bin/okrand -lo art/Tiles.s\n") +
+                                        kLink + kImage);
+    EXPECT_EQ(host.list, "game.rel\nart/Tiles.rel\n# End\n");
+
+    // Its assembly is a made file like any other; -c stops after the conversion.
+    FakeHost clash;
+    EXPECT_EQ(run_driver({"tavrin", "tiles.png", "tiles.s"}, clash), 1);
+    EXPECT_EQ(clash.out_text, "Name clash: tiles.png would write over the input tiles.s\n"
+                              "Name clash: tiles.png and tiles.s both make tiles.rel\n"
+                              "Name clash: tiles.png and tiles.s both make tiles.lst\n");
+    FakeHost compile_only;
+    EXPECT_EQ(run_driver({"tavrin", "-c", "tiles.png"}, compile_only), 0);
+    EXPECT_EQ(compile_only.command_lines(), "bin/png2tiles -a tiles.png\n");
+
+    FakeHost failed;
+    failed.outcomes["bin/png2tiles"] = exited(1);
+    EXPECT_EQ(run_driver({"tavrin", "game.c", "tiles.png"}, failed), 1);
+    EXPECT_NE(failed.out_text.find("Error while converting tiles.png\n"), std::string::npos);
+    EXPECT_EQ(failed.list, "game.rel\n# End\n");
 }
 
 TEST(Driver, ClashingFilesFoundByWhatTheyAre) {
@@ -443,12 +485,13 @@ TEST(Driver, ToolsComeFromTheDriversKitWhenBinLacksThem) {
     FakeHost host;
     host.files = {"bin/molvex"};
     EXPECT_EQ(run_driver({"tavrin", "a.c"}, host), 0);
-    EXPECT_EQ(host.command_lines(), "/opt/kit/bin/prendu a.c a.cpp\n"
-                                    "bin/molvex a.cpp\n"
-                                    "/opt/kit/bin/okrand -lo a.s\n"
-                                    "/opt/kit/bin/felvor -imc -b_CODE=0x200 -b_BSS=0xC000 cart.ihx "
-                                    "/opt/kit/lib/hovrel.rel @link.lst\n"
-                                    "/opt/kit/bin/ruskan cart.gb cart.ihx\n");
+    EXPECT_EQ(host.command_lines(),
+              "/opt/kit/bin/prendu a.c a.cpp\n"
+              "bin/molvex a.cpp\n"
+              "/opt/kit/bin/okrand -lo a.s\n"
+              "/opt/kit/bin/felvor -imcy -b_CODE=0x200 -b_BSS=0xC000 cart.ihx "
+              "/opt/kit/lib/hovrel.rel @link.lst\n"
+              "/opt/kit/bin/ruskan cart.gb cart.ihx\n");
 
     FakeHost lost; // no kit of its own either: the names stay relative
     lost.files.clear();

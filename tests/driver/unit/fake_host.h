@@ -18,8 +18,8 @@ public:
     std::vector<std::vector<std::string>> commands;
     std::vector<std::string> events;             // "run TOOL", "lock", "release", in order
     std::map<std::string, StepOutcome> outcomes; // by argv[0]; absent: exit 0
-    std::set<std::string> files{"bin/prendu", "bin/molvex", "bin/okrand",
-                                "bin/felvor", "bin/ruskan", "lib/hovrel.rel"};
+    std::set<std::string> files{"bin/prendu", "bin/molvex",    "bin/okrand",    "bin/felvor",
+                                "bin/ruskan", "bin/png2tiles", "lib/hovrel.rel"};
     std::optional<std::string> kit = "/opt/kit";
     // The disk: every name exists as a file of its own unless it is missing or a directory.
     std::set<std::string> missing;
@@ -104,13 +104,15 @@ private:
     // What each tool writes, by the kit's name rule.
     static std::vector<std::string> outputs_of(const std::vector<std::string>& argv) {
         const std::string tool = tool_name(argv);
-        if (tool == "prendu" && argv.size() > 2) return {argv[2]};
+        if (tool == "prendu" && argv.size() > 2) return {argv.back()};
+        if (tool == "png2tiles" && argv.size() > 1) return {kit::with_extension(argv.back(), "s")};
         if (tool == "molvex" && argv.size() > 1) return {kit::with_extension(argv[1], "s")};
         if (tool == "okrand" && argv.size() > 2)
             return {kit::with_extension(argv[2], "rel"), kit::with_extension(argv[2], "lst")};
         if (tool == "felvor")
             for (const std::string& arg : argv)
-                if (kit::has_extension(arg, "ihx")) return {arg, kit::with_extension(arg, "map")};
+                if (kit::has_extension(arg, "ihx"))
+                    return {arg, kit::with_extension(arg, "map"), kit::with_extension(arg, "sym")};
         if (tool == "ruskan" && argv.size() > 1) return {argv[1]};
         return {};
     }

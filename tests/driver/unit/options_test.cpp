@@ -20,6 +20,8 @@ TEST(FileTypes, ByExtensionInAnyCase) {
         {"boot.Asm", FileType::Assembly},
         {"lib.rel", FileType::Object},
         {"cart.ihx", FileType::Hex},
+        {"tiles.png", FileType::Image},
+        {"Art.PNG", FileType::Image},
         {"gb.h", FileType::Unknown},
         {"x.cc", FileType::Unknown},
         {"x.", FileType::Unknown},
@@ -95,6 +97,39 @@ TEST(Options, CommandLines) {
         EXPECT_EQ(options.compile_only, c.compile_only);
         EXPECT_EQ(options.assemble_only, c.assemble_only);
         EXPECT_EQ(options.output, c.output);
+        if (c.result == ParseResult::Ok) {
+            EXPECT_EQ(options.first_file, c.first_file);
+        }
+    }
+}
+
+TEST(Options, PreprocessorDefinitionsAndDirectories) {
+    struct Case {
+        std::vector<std::string> args;
+        ParseResult result;
+        std::vector<std::string> passed;
+        std::size_t first_file;
+    };
+    const Case cases[] = {
+        {{"tavrin", "-DDEBUG", "a.c"}, ParseResult::Ok, {"-DDEBUG"}, 2},
+        {{"tavrin", "-D", "N=3", "-Iinc", "a.c"}, ParseResult::Ok, {"-DN=3", "-Iinc/"}, 4},
+        // The rest of the group is the text; letters in either case; order kept.
+        {{"tavrin", "-cdX=", "-iA/", "-I", "b\\", "-DY", "a.c"},
+         ParseResult::Ok,
+         {"-DX=", "-IA/", "-Ib\\", "-DY"},
+         6},
+        {{"tavrin", "-D", "-c", "a.c"}, ParseResult::Ok, {"-D-c"}, 3},
+        {{"tavrin", "-D"}, ParseResult::Usage, {}, 0},
+        {{"tavrin", "-I", "a.c"}, ParseResult::Usage, {"-Ia.c/"}, 0},
+        {{"tavrin", "-D=1", "a.c"}, ParseResult::Usage, {}, 0},
+        {{"tavrin", "-D", "", "a.c"}, ParseResult::Usage, {}, 0},
+        {{"tavrin", "-I", "", "a.c"}, ParseResult::Usage, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        Options options;
+        ASSERT_EQ(parse_options(c.args, options), c.result);
+        EXPECT_EQ(options.preprocessor_options, c.passed);
         if (c.result == ParseResult::Ok) {
             EXPECT_EQ(options.first_file, c.first_file);
         }
