@@ -1,8 +1,24 @@
 # Helpers shared by every part of the kit's build.
 
-# kit_add_program(NAME SOURCES...): a program of the kit, placed in kit/bin and installed in bin/.
+# A build starts a tool for every step of every file, and a shared C++ program spends most of a
+# small step loading its libraries: the kit's programs are linked statically. The sanitizers need
+# their shared run-time, so a sanitizing build links as usual.
+if(KIT_STATIC AND NOT (KIT_SANITIZE OR KIT_FUZZ))
+  set(KIT_LINK_STATIC ON)
+else()
+  set(KIT_LINK_STATIC OFF)
+endif()
+
+# kit_add_program(NAME [SHARED_LIBRARIES] SOURCES...): a program of the kit, placed in kit/bin and
+# installed in bin/. It is linked statically (and has the property KIT_STATIC) unless
+# SHARED_LIBRARIES says it needs libraries that exist only as shared objects.
 function(kit_add_program name)
-  add_executable(${name} ${ARGN})
+  cmake_parse_arguments(ARG "SHARED_LIBRARIES" "" "" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  if(KIT_LINK_STATIC AND NOT ARG_SHARED_LIBRARIES)
+    target_link_options(${name} PRIVATE -static)
+    set_target_properties(${name} PROPERTIES KIT_STATIC ON)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KIT_BIN})
   install(TARGETS ${name} RUNTIME DESTINATION bin)
 endfunction()
