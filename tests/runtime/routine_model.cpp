@@ -3,9 +3,13 @@
 // check. The model follows C on 16-bit ints: division truncates toward zero, the remainder
 // has the sign of the dividend, and division by zero, shift counts of 16 or more and
 // negative counts have the kit's defined results.
+//
+// With --arith it writes instead the multiplication and division routines over a wider
+// list: the edges again, divisors around 128 and 256, and random values of every length.
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -118,6 +122,27 @@ const std::vector<Routine>& routines() {
 const std::vector<long> kValues = {0,   1,    -1,   2,      255,    256,  32767,  -32768,
                                    3,   -2,   10,   -7,     100,    -100, 0x1234, -0x1234,
                                    127, -128, 0x80, 0xFF7F, 0x00FF, -256, 7,      -3};
+// The routines whose paths depend on the operands' sizes, for --arith.
+bool is_arithmetic(const Routine& r) {
+    return std::string(r.name) == ".mul" || std::string(r.name) == ".div" ||
+           std::string(r.name) == ".udiv";
+}
+
+// The edges, each divisor size the routines treat apart, and random values whose lengths
+// run from 1 to 16 bits, half of them negated; the seed is fixed, so the list is too.
+std::vector<long> arithmetic_values() {
+    std::vector<long> list = {0,     1,      -1,      2,      3,      7,      -7,     10,
+                              127,   128,    129,     200,    255,    256,    257,    1000,
+                              -1000, 0x7FFF, -0x7FFF, -32768, 0xC001, 0xFF00, 0xFF7F, 0xFFFE};
+    std::mt19937 random(14);
+    while (list.size() < 44) {
+        unsigned bits = 1 + random() % 16;
+        long v = static_cast<long>(random() & ((1UL << bits) - 1));
+        list.push_back(random() % 2 ? -v : v);
+    }
+    return list;
+}
+
 const std::vector<long> kCounts = {0, 1, 2, 3, 4, 7, 8, 9, 12, 14, 15, 16, 17, 255, 256, -1, 32767};
 
 void write_words(std::FILE* out, const std::vector<Word>& words) {
@@ -139,16 +164,18 @@ std::vector<Word> as_words(const std::vector<long>& values) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: routine_model OUTPUT.s\n");
+    const bool arith = argc == 3 && std::string(argv[1]) == "--arith";
+    if (argc != 2 && !arith) {
+        std::fprintf(stderr, "usage: routine_model [--arith] OUTPUT.s\n");
         return 2;
     }
-    std::FILE* out = std::fopen(argv[1], "w");
+    const char* path = argv[argc - 1];
+    std::FILE* out = std::fopen(path, "w");
     if (!out) {
-        std::perror(argv[1]);
+        std::perror(path);
         return 2;
     }
-    const std::vector<Word> values = as_words(kValues);
+    const std::vector<Word> values = as_words(arith ? arithmetic_values() : kValues);
     const std::vector<Word> counts = as_words(kCounts);
     const std::vector<Word> none = {0};
 
@@ -168,7 +195,10 @@ int main(int argc, char** argv) {
 
     // One record per routine: routine, kind, left count, right count, 0, left, right, results.
     std::fputs("tests:\n", out);
-    const auto& list = routines();
+    std::vector<Routine> list;
+    for (const Routine& r : routines()) {
+        if (!arith || is_arithmetic(r)) list.push_back(r);
+    }
     for (size_t n = 0; n < list.size(); ++n) {
         const Routine& r = list[n];
         bool unary = r.kind != Kind::Binary && r.kind != Kind::Division;
@@ -199,7 +229,7 @@ int main(int argc, char** argv) {
         write_words(out, results);
     }
     if (std::fclose(out) != 0) {
-        std::perror(argv[1]);
+        std::perror(path);
         return 2;
     }
     return 0;
