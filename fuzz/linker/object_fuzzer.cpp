@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> args;
     std::string options = "-";
     options += (choice & 1) ? 's' : 'i';
-    if (choice & 2) options += 'm';
+    if (choice & 2) options += "my";
     if (choice & 4) options += 'c';
     options += (choice & 8) ? 'q' : (choice & 16) ? 'd' : 'x';
     args.push_back(options);
