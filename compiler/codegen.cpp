@@ -61,15 +61,122 @@ void Compiler::gen_globl(const SymbolEntry& sym) {
 }
 
 void Compiler::gen_local_address(const SymbolEntry& sym) {
-    gen_immediate();
     if (sym.storage == STORAGE_LSTATIC) {
+        gen_immediate();
         print_label(sym.offset);
         out_newline();
         return;
     }
-    out_decimal(sym.offset - stack_offset_);
+    gen_stack_address(sym.offset);
+}
+
+// HL = the address of the stack slot at offset (a level as stack_offset counts it).
+void Compiler::gen_stack_address(int offset) {
+    gen_immediate();
+    out_decimal(offset - stack_offset_);
     out_newline();
     out_line("ADD\tHL,SP");
+}
+
+// A constant as an operand: a number, or a name or label with its byte offset.
+void Compiler::gen_constant(const ConstValue& value) {
+    if (!value.is_address()) {
+        out_decimal(wrap16(value.value));
+        return;
+    }
+    if (value.symbol != nullptr) {
+        out_name(value.symbol->name.data());
+    } else {
+        print_label(value.label);
+    }
+    int offset = wrap16(value.value);
+    if (offset == 0) return;
+    out_char(offset < 0 ? '-' : '+');
+    out_number(offset < 0 ? -static_cast<long>(offset) : offset);
+}
+
+// The storage of an initialised global (global names it) or local static (under label) and
+// its count elements: values, then zeros. A const object lies in ROM; any other is reserved
+// in RAM, its initial bytes being kept in ROM in the same order for the start-up to copy.
+void Compiler::gen_initial_data(const SymbolEntry* global, int label, const CType& element,
+                                int count, const std::vector<ConstValue>& values) {
+    auto define = [&] {
+        if (global != nullptr) {
+            out_name(global->name.data());
+        } else {
+            print_label(label);
+        }
+        out_str(":\n");
+    };
+    const bool in_rom = element.is_const_object();
+    const int size = element.is_byte() ? 1 : kIntSize;
+    if (in_rom) {
+        gen_data_area();
+        define();
+    } else {
+        out_line(".area\t_INITIALIZER");
+    }
+    for (int i = 0; i < count; ++i) {
+        if (i % 8 == 0) {
+            if (size == 1) {
+                gen_def_byte();
+            } else {
+                gen_def_word();
+            }
+        } else {
+            out_char(',');
+        }
+        ConstValue value = static_cast<std::size_t>(i) < values.size() ? values[i] : ConstValue{};
+        if (size == 1) {
+            out_decimal(static_cast<int>(value.value & 0xFF));
+        } else {
+            gen_constant(value);
+        }
+        if (i % 8 == 7 || i + 1 == count) out_newline();
+    }
+    if (!in_rom) {
+        out_line(".area\t_INITIALIZED");
+        define();
+        gen_def_storage();
+        out_number(static_cast<long>(count) * size);
+        out_newline();
+    }
+    gen_code_area();
+}
+
+// count (> 0) zero bytes from HL on.
+void Compiler::gen_clear_bytes(int count) {
+    int loop = new_label();
+    out_tab_str("LD\tBC,#");
+    out_decimal(count);
+    out_newline();
+    define_label(loop);
+    out_line("XOR\tA");
+    out_line("LD\t(HL+),A");
+    out_line("DEC\tBC");
+    out_line("LD\tA,B");
+    out_line("OR\tC");
+    out_tab_str("JP\tNZ,");
+    print_label(loop);
+    out_newline();
+}
+
+// count (> 0) bytes from HL on copied to DE on.
+void Compiler::gen_copy_bytes(int count) {
+    int loop = new_label();
+    out_tab_str("LD\tBC,#");
+    out_decimal(count);
+    out_newline();
+    define_label(loop);
+    out_line("LD\tA,(HL+)");
+    out_line("LD\t(DE),A");
+    out_line("INC\tDE");
+    out_line("DEC\tBC");
+    out_line("LD\tA,B");
+    out_line("OR\tC");
+    out_tab_str("JP\tNZ,");
+    print_label(loop);
+    out_newline();
 }
 
 void Compiler::gen_fetch_static(const SymbolEntry* sym) {

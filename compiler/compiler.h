@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace molvex {
 
@@ -59,6 +60,7 @@ struct SymbolEntry {
     int bytes = 0;  // size in bytes of a local, for sizeof
     int params = kParamsUnknown; // a function's parameter count, when a prototype gave it
     bool variadic = false;       // "..." ends the parameters: more arguments may follow
+    bool initialised = false;    // its storage and initial value were written at its definition
 };
 
 struct LoopEntry {
@@ -99,6 +101,27 @@ struct LValue {
     SymbolEntry* symbol = nullptr;
     CType indirect_type{};
     CType type{};
+};
+
+// A constant expression's value: a number or, in an initialiser, an address plus a number of
+// bytes, the address being a global's or a label's (a local static's, the string pool's).
+struct ConstValue {
+    long value = 0;
+    CType type = kIntType; // unsigned after a cast to unsigned; for an address, its pointer type
+    const SymbolEntry* symbol = nullptr;
+    int label = -1;
+
+    bool is_address() const { return symbol != nullptr || label >= 0; }
+};
+
+// What an automatic array's initialiser held when it was read before the array's storage was
+// taken: a string, left in the pool, or the constants of a list that gave the size.
+struct LocalArrayInit {
+    enum class Kind : std::uint8_t { none, string, constants };
+    Kind kind = Kind::none;
+    int string_offset = 0;
+    int string_length = 0; // with its NUL
+    std::vector<ConstValue> values;
 };
 
 class Compiler {
@@ -230,6 +253,12 @@ private:
     void gen_def_storage() { out_tab_str(".ds\t"); }
     void gen_immediate() { out_tab_str("LD\tHL,#"); }
     void gen_local_address(const SymbolEntry& sym);
+    void gen_stack_address(int offset);
+    void gen_constant(const ConstValue& value);
+    void gen_initial_data(const SymbolEntry* global, int label, const CType& element, int count,
+                          const std::vector<ConstValue>& values);
+    void gen_clear_bytes(int count);
+    void gen_copy_bytes(int count);
     void gen_fetch_static(const SymbolEntry* sym);
     void gen_store_static(const SymbolEntry* sym);
     void gen_fetch_indirect(const CType& type);
@@ -271,8 +300,12 @@ private:
     void parse_enum();
     void declare_constant(const Name& name, int value);
     bool parse_constant_expr(int& value);
-    bool const_binary(long& value, int level);
-    bool const_unary(long& value);
+    bool const_binary(ConstValue& value, int level);
+    bool const_operate(ConstValue& left, char op, const ConstValue& right);
+    bool const_unary(ConstValue& value);
+    bool const_conversion(ConstValue& value);
+    bool const_name(ConstValue& value);
+    bool const_address_of(ConstValue& value);
     bool declare_globals(int storage);
     bool parse_global_declarators(CType type, int storage);
     bool define_or_declare_function(const Name& name, CType type, int storage, bool first);
@@ -285,6 +318,19 @@ private:
     bool read_argument_type(CType& type);
     bool read_argument_declarator(Name& name, CType& type, bool defining);
     void finish_function();
+
+    // ---- initial values (initialisers.cpp)
+    bool initial_value_follows();
+    void initialise_global(SymbolEntry* sym);
+    void initialise_local_static(const Name& name, int ident, CType type, int count);
+    LocalArrayInit read_local_array_init(const CType& element, int& count);
+    void store_local_array_init(const SymbolEntry& sym, int count, const LocalArrayInit& init);
+    void initialise_local_list(const SymbolEntry& sym, int count);
+    bool read_constant_initialiser(bool array, const CType& element, int& count,
+                                   std::vector<ConstValue>& values);
+    bool read_string_initialiser(int& count, std::vector<ConstValue>& values);
+    bool read_constant_value(const CType& type, ConstValue& value);
+    void skip_initial_value();
 
     // ---- statements (statements.cpp)
     void compile_statement(bool function_body);
@@ -390,6 +436,7 @@ private:
     int stack_offset_ = 0;
     int block_depth_ = 0;
     int nesting_ = 0;
+    bool constant_addresses_ = false; // an initialiser's constants may be addresses
 
     std::array<GotoLabel, kGotoLabelMax> goto_labels_{};
     int goto_label_count_ = 0;

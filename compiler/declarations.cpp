@@ -3,6 +3,8 @@
 // the new (typed argument list) and the old (type lines before the body) style.
 #include "compiler.h"
 
+#include <algorithm>
+
 namespace molvex {
 
 namespace {
@@ -206,17 +208,17 @@ void Compiler::declare_constant(const Name& name, int value) {
     add_global(name.data(), IDENT_CONSTANT, kIntType, value, STORAGE_STATIC);
 }
 
-// ---- constant expressions: array sizes, case labels, enumeration values
+// ---- constant expressions: array sizes, case labels, enumeration values, initialisers
 
 bool Compiler::parse_constant_expr(int& value) {
-    long v = 0;
-    if (!const_binary(v, 0)) return false;
-    value = wrap16(v);
+    ConstValue v;
+    if (!const_binary(v, 0) || v.is_address()) return false;
+    value = wrap16(v.value);
     return true;
 }
 
 // The binary levels from "|" (level 0) to "*" (level 5), each grouping from the left.
-bool Compiler::const_binary(long& value, int level) {
+bool Compiler::const_binary(ConstValue& value, int level) {
     if (level == 6) return const_unary(value);
     if (!const_binary(value, level + 1)) return false;
     for (;;) {
@@ -247,48 +249,85 @@ bool Compiler::const_binary(long& value, int level) {
         }
         if (op.empty()) return true;
         char oc = op[0];
-        bool wide = op.size() == 2;
         match_token(op);
-        long right = 0;
+        ConstValue right;
         if (!const_binary(right, level + 1)) return false;
-        long a = wrap16(value);
-        long b = wrap16(right);
-        switch (oc) {
-        case '|': value = a | b; break;
-        case '^': value = a ^ b; break;
-        case '&': value = a & b; break;
-        case '<': value = (b & 0xFFFF) >= 16 ? 0 : a * (1L << b); break;
-        case '>':
-            if (wide) value = (b & 0xFFFF) >= 16 ? (a < 0 ? -1 : 0) : a >> b;
-            break;
-        case '+': value = a + b; break;
-        case '-': value = a - b; break;
-        case '*': value = a * b; break;
-        default:
-            if (b == 0) {
-                report_error("division by zero");
-                value = 0;
-            } else {
-                value = oc == '/' ? a / b : a % b;
-            }
-            break;
-        }
-        value = wrap16(value);
+        if (!const_operate(value, oc, right)) return false;
     }
 }
 
-bool Compiler::const_unary(long& value) {
+// left = left op right at 16 bits, with C's types: an unsigned operand makes "/" and "%"
+// unsigned, the left one alone decides ">>". An address only moves by a number
+// of its elements, or gives their count when an address of the same object is taken from it.
+bool Compiler::const_operate(ConstValue& left, char op, const ConstValue& right) {
+    if (left.is_address() || right.is_address()) {
+        if (op == '+' && left.is_address() != right.is_address()) {
+            ConstValue address = left.is_address() ? left : right;
+            long n = left.is_address() ? right.value : left.value;
+            address.value = wrap16(address.value + n * std::max(1, address.type.step()));
+            left = address;
+            return true;
+        }
+        if (op != '-' || !left.is_address()) return false;
+        int step = std::max(1, left.type.step());
+        if (!right.is_address()) {
+            left.value = wrap16(left.value - right.value * step);
+            return true;
+        }
+        if (left.symbol != right.symbol || left.label != right.label) return false;
+        left = ConstValue{wrap16((left.value - right.value) / step), kIntType};
+        return true;
+    }
+    long a = wrap16(left.value);
+    long b = wrap16(right.value);
+    CType type = arithmetic_result(left.type, right.type);
+    bool is_unsigned = type.is_unsigned;
+    long value = 0;
+    switch (op) {
+    case '|': value = a | b; break;
+    case '^': value = a ^ b; break;
+    case '&': value = a & b; break;
+    case '<':
+        type = left.type;
+        value = (b & 0xFFFF) >= 16 ? 0 : a * (1L << b);
+        break;
+    case '>':
+        type = left.type;
+        if (type.is_unsigned)
+            value = (b & 0xFFFF) >= 16 ? 0 : (a & 0xFFFF) >> b;
+        else
+            value = (b & 0xFFFF) >= 16 ? (a < 0 ? -1 : 0) : a >> b;
+        break;
+    case '+': value = a + b; break;
+    case '-': value = a - b; break;
+    case '*': value = a * b; break;
+    default:
+        if (b == 0) {
+            report_error("division by zero");
+        } else if (is_unsigned) {
+            value = op == '/' ? (a & 0xFFFF) / (b & 0xFFFF) : (a & 0xFFFF) % (b & 0xFFFF);
+        } else {
+            value = op == '/' ? a / b : a % b;
+        }
+        break;
+    }
+    left = ConstValue{wrap16(value), type};
+    return true;
+}
+
+bool Compiler::const_unary(ConstValue& value) {
     skip_blanks();
     char c = cur_char();
     if ((c == '-' || c == '+' || c == '~' || c == '!') && peek_char() != '=') {
         next_input_char();
-        if (!const_unary(value)) return false;
-        if (c == '-') value = -value;
-        if (c == '~') value = ~value;
-        if (c == '!') value = value == 0 ? 1 : 0;
-        value = wrap16(value);
+        if (!const_unary(value) || value.is_address()) return false;
+        if (c == '-') value.value = -value.value;
+        if (c == '~') value.value = ~value.value;
+        if (c == '!') value = ConstValue{value.value == 0 ? 1 : 0, kIntType};
+        value.value = wrap16(value.value);
         return true;
     }
+    if (type_name_follows_paren()) return const_conversion(value);
     if (c == '(') {
         next_input_char();
         if (!const_binary(value, 0)) return false;
@@ -301,33 +340,106 @@ bool Compiler::const_unary(long& value) {
         CType type;
         read_type_name(type);
         need_token(")");
-        value = type.size();
+        value = ConstValue{type.size(), kIntType};
         return true;
     }
     int n = 0;
     if (is_digit(c)) {
         parse_number(n);
-        value = n;
+        value = ConstValue{n, kIntType};
         return true;
     }
     if (parse_char_constant(n)) {
-        value = n;
+        value = ConstValue{n, kIntType};
         return true;
     }
-    if (is_alpha(c)) {
-        // Only an enumeration constant; any other name is left for the caller's message.
-        int start = line_pos_;
-        Name name{};
-        read_symbol_name(name);
-        SymbolEntry* sym = find_local(name.data());
-        if (sym == nullptr) sym = find_global(name.data());
-        if (sym != nullptr && sym->ident == IDENT_CONSTANT) {
-            value = sym->offset;
+    if (!constant_addresses_) return is_alpha(c) && const_name(value);
+    if (c == '&' && peek_char() != '&') {
+        next_input_char();
+        return const_address_of(value);
+    }
+    int offset = 0;
+    if (parse_string_constant(offset)) {
+        value = ConstValue{offset, kCharType.pointer_to(), nullptr, literal_label_};
+        return true;
+    }
+    return is_alpha(c) && const_name(value);
+}
+
+// "(type) operand": a number converted as C converts it, or an address retyped.
+bool Compiler::const_conversion(ConstValue& value) {
+    match_token("(");
+    CType type;
+    read_type_name(type);
+    need_token(")");
+    if (!const_unary(value) || type.is_void()) return false;
+    if (type.is_pointer()) {
+        value.type = type;
+        return true;
+    }
+    CType number = type.is_unsigned_int() ? kUnsignedType : kIntType;
+    if (value.is_address()) {
+        if (type.is_byte()) return false;
+        value.type = number;
+        return true;
+    }
+    if (type.is_byte()) {
+        long byte = value.value & 0xFF;
+        value.value = type.is_unsigned || byte < 0x80 ? byte : byte - 0x100;
+    }
+    value.type = number;
+    value.value = wrap16(value.value);
+    return true;
+}
+
+// A name in a constant: an enumeration constant; in an initialiser also an array or a
+// function, whose value is its address. Any other name is left for the caller's message.
+bool Compiler::const_name(ConstValue& value) {
+    int start = line_pos_;
+    Name name{};
+    read_symbol_name(name);
+    SymbolEntry* sym = find_local(name.data());
+    bool local = sym != nullptr;
+    if (!local) sym = find_global(name.data());
+    if (sym != nullptr && sym->ident == IDENT_CONSTANT) {
+        value = ConstValue{sym->offset, kIntType};
+        return true;
+    }
+    if (constant_addresses_ && sym != nullptr && (!local || sym->storage == STORAGE_LSTATIC)) {
+        if (sym->ident == IDENT_FUNCTION) {
+            value = ConstValue{0, kIntType, sym};
             return true;
         }
-        line_pos_ = start;
+        if (sym->ident == IDENT_ARRAY) {
+            value = ConstValue{0, sym->type.pointer_to(), local ? nullptr : sym,
+                               local ? sym->offset : -1};
+            return true;
+        }
     }
+    line_pos_ = start;
     return false;
+}
+
+// After "&" in an initialiser: the address of a global or a local static, or of an element
+// of one that is an array ("&t[2]").
+bool Compiler::const_address_of(ConstValue& value) {
+    Name name{};
+    if (!read_symbol_name(name)) return false;
+    SymbolEntry* sym = find_local(name.data());
+    bool local = sym != nullptr;
+    if (!local) sym = find_global(name.data());
+    if (sym == nullptr || sym->ident == IDENT_CONSTANT) return false;
+    if (local && sym->storage != STORAGE_LSTATIC) return false;
+    CType type = sym->ident == IDENT_FUNCTION ? kIntType : sym->type.pointer_to();
+    value = ConstValue{0, type, local ? nullptr : sym, local ? sym->offset : -1};
+    if (match_token("[")) {
+        ConstValue index;
+        if (sym->ident != IDENT_ARRAY || !const_binary(index, 0) || index.is_address())
+            return false;
+        need_token("]");
+        value.value = wrap16(index.value * sym->type.size());
+    }
+    return true;
 }
 
 // ---- global declarations
@@ -349,7 +461,8 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
     auto brackets = [&](int& ident, int& count, CType& t) {
         if (!match_token("[")) return;
         count = array_size();
-        if (count != 0 || storage == STORAGE_EXTERN) {
+        // "t[] = { ... }" takes its size from the list.
+        if (count != 0 || storage == STORAGE_EXTERN || initial_value_follows()) {
             ident = IDENT_ARRAY;
         } else {
             // Empty brackets on a global that is no extern make a pointer.
@@ -383,17 +496,22 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
                 int count = 1;
                 brackets(ident, count, t);
                 t = object_type(t);
+                SymbolEntry* defined = nullptr;
                 if (completes) {
                     bool same_kind = known->ident == ident && known->type.same_as(t);
                     if (!same_kind) {
                         report_already_defined(name.data());
-                    } else if (storage != STORAGE_EXTERN) {
-                        known->storage = static_cast<std::uint8_t>(storage);
-                        known->offset = count;
+                    } else {
+                        defined = known;
+                        if (storage != STORAGE_EXTERN) {
+                            known->storage = static_cast<std::uint8_t>(storage);
+                            known->offset = count;
+                        }
                     }
-                } else if (named) {
-                    add_global(name.data(), ident, t, count, storage);
+                } else if (named && known == nullptr) {
+                    defined = add_global(name.data(), ident, t, count, storage);
                 }
+                if (match_token("=")) initialise_global(defined);
             }
             if (!match_token(",")) return true;
             first = false;
@@ -413,8 +531,11 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
         if (named && find_global(name.data()) != nullptr) report_already_defined(name.data());
         int ident = IDENT_VARIABLE;
         int count = 1;
+        bool known = named && find_global(name.data()) != nullptr;
         brackets(ident, count, t);
-        if (named) add_global(name.data(), ident, object_type(t), count, storage);
+        SymbolEntry* defined = nullptr;
+        if (named) defined = add_global(name.data(), ident, object_type(t), count, storage);
+        if (match_token("=")) initialise_global(known ? nullptr : defined);
         if (!match_token(",")) return true;
     }
     return true;

@@ -209,7 +209,8 @@ void Compiler::dump_globals() {
         const SymbolEntry& sym = globals_[i];
         if (sym.ident == IDENT_CONSTANT) continue;
         gen_globl(sym);
-        if (sym.ident == IDENT_FUNCTION || sym.storage == STORAGE_EXTERN) continue;
+        if (sym.ident == IDENT_FUNCTION || sym.storage == STORAGE_EXTERN || sym.initialised)
+            continue;
         // Globals are written at run time, so their storage lies in RAM.
         if (!in_storage_area) {
             gen_storage_area();

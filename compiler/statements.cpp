@@ -109,6 +109,7 @@ bool Compiler::declare_locals(bool for_clause) {
     // An extern declaration names a global, also from inside a function.
     if (!for_clause && match_keyword("extern")) {
         declare_globals(STORAGE_EXTERN);
+        end_of_construct();
         return true;
     }
     if (match_keyword("typedef")) {
@@ -144,11 +145,14 @@ bool Compiler::declare_locals(bool for_clause) {
             report_already_defined(name.data());
         }
         int ident = IDENT_VARIABLE;
+        int count = 1;
         int size;
         if (match_token("[")) {
             int n = array_size();
-            if (n != 0) {
+            // "t[] = { ... }" takes its size from the list.
+            if (n != 0 || initial_value_follows()) {
                 ident = IDENT_ARRAY;
+                count = n;
                 size = n * t.size();
             } else {
                 t = t.pointer_to();
@@ -162,18 +166,35 @@ bool Compiler::declare_locals(bool for_clause) {
             t = kIntType;
             size = kIntSize;
         }
-        if (named) {
-            int before = local_count_;
-            if (cls == static_class) {
-                add_local(name.data(), ident, t, size, STORAGE_LSTATIC);
+        const bool initialised = match_token("=");
+        if (!named) {
+            if (initialised) skip_initial_value();
+        } else if (cls == static_class) {
+            if (initialised) {
+                initialise_local_static(name, ident, t, count);
             } else {
-                stack_offset_ = gen_adjust_stack(stack_offset_ - size);
-                SymbolEntry* sym = add_local(name.data(), ident, t, stack_offset_, STORAGE_AUTO);
-                if (sym != nullptr && local_count_ != before) {
-                    sym->bytes = size;
-                    if (for_clause && ident == IDENT_VARIABLE && match_token("="))
-                        initialise_local(*sym);
+                add_local(name.data(), ident, t, size, STORAGE_LSTATIC);
+            }
+        } else {
+            // What an array's initialiser holds is read before its storage is taken when it
+            // decides the size, and for a string, which costs no code.
+            LocalArrayInit early;
+            if (initialised && ident == IDENT_ARRAY) {
+                early = read_local_array_init(t, count);
+                size = count * t.size();
+            }
+            int before = local_count_;
+            stack_offset_ = gen_adjust_stack(stack_offset_ - size);
+            SymbolEntry* sym = add_local(name.data(), ident, t, stack_offset_, STORAGE_AUTO);
+            if (sym != nullptr && local_count_ != before) {
+                sym->bytes = size;
+                if (early.kind != LocalArrayInit::Kind::none) {
+                    store_local_array_init(*sym, count, early);
+                } else if (initialised) {
+                    initialise_local(*sym);
                 }
+            } else if (initialised && early.kind == LocalArrayInit::Kind::none) {
+                skip_initial_value();
             }
         }
         if (!match_token(",")) break;
@@ -185,6 +206,10 @@ bool Compiler::declare_locals(bool for_clause) {
 
 // "= expression" after a local's name: the value stored into it.
 void Compiler::initialise_local(const SymbolEntry& sym) {
+    if (sym.ident == IDENT_ARRAY) {
+        initialise_local_list(sym, sym.bytes / sym.type.size());
+        return;
+    }
     gen_local_address(sym);
     gen_push();
     LValue value;

@@ -2,17 +2,24 @@
 ;
 ; This module comes first in hovrel.rel, so its order of areas decides the layout of the
 ; whole cartridge: the absolute area, then _CODE (linked at the code base), _DATA right
-; behind it in ROM, and _BSS (linked at BSS_BASE) in work RAM. The empty area _BSSEND comes
-; after every module's _BSS, so its label is the first byte that no global takes.
+; behind it in ROM, then _INITIALIZER, the initial values of the initialised globals, and in
+; work RAM _BSS (linked at BSS_BASE) and _INITIALIZED, those globals' storage. Each module
+; writes its values and its storage in the same order, and the linker joins both areas in
+; module order, so the start-up copies the one onto the other byte for byte. The labels of
+; this module's own (empty) contributions mark where an area begins; _INITEND and _BSSEND
+; hold nothing else, so their labels are where _INITIALIZER ends and no global is left.
 
 	.module	crt0
 	.area	_HEADER (ABS)
 	.area	_CODE
 	.area	_DATA
+	.area	_INITIALIZER
+	.area	_INITEND
 	.area	_BSS
+	.area	_INITIALIZED
 	.area	_BSSEND
 
-	.globl	_main, _exit, .exit, .scr_init, _wait_vbl, _puts, .fill_fast
+	.globl	_main, _exit, .exit, .scr_init, _wait_vbl, _puts, .fill_fast, .copy_fast
 	.globl	_memory, _stack
 
 ; Where a program lies and how it reports its end, filled in from cmake/Layout.cmake when
@@ -126,7 +133,8 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 
 ; Start-up: interrupts off, stack at the top of work RAM, the globals and high RAM cleared (so
 ; every _BSS byte starts as 0 and the exit record reads "not yet"), the text screen set up,
-; then main with A = 0 arguments. The rest of work RAM is not cleared: nothing owns it.
+; the initialised globals given their values once they are known to fit, then main with A = 0
+; arguments. The rest of work RAM is not cleared: nothing owns it.
 ; Everything runs on fast loops and with the display off, so main starts in the second frame.
 	.org	0x0150
 .start:
@@ -152,6 +160,7 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	ldh	(0xFF),a		; IE: none enabled
 	call	.scr_init
 	call	.check_ram
+	call	.copy_initial
 	xor	a
 	call	_main
 
@@ -212,6 +221,28 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	ld	a,#_stack >> 8
 	sbc	a,h			; borrow: HL above _stack
 	ret
+
+; The initial values from ROM into the initialised globals: the bytes from .initial_from to
+; .initial_end, copied to .initialised.
+	.area	_CODE
+.copy_initial:
+	ld	de,#.initial_from
+	ld	hl,#.initial_end
+	ld	a,l
+	sub	e
+	ld	c,a
+	ld	a,h
+	sbc	a,d
+	ld	b,a
+	ld	hl,#.initialised
+	jp	.copy_fast
+
+	.area	_INITIALIZER
+.initial_from:
+	.area	_INITEND
+.initial_end:
+	.area	_INITIALIZED
+.initialised:
 
 ; exit(value): ends the program from anywhere, as a return from main with that value.
 	.area	_CODE
