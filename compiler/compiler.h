@@ -200,6 +200,7 @@ private:
     void skip_to_statement_end();
     void skip_declaration();
     void skip_braced_group();
+    void skip_initial_value();
     void skip_to_closing_paren();
     void skip_quoted();
     void need_token(std::string_view lit);
@@ -330,7 +331,6 @@ private:
                                    std::vector<ConstValue>& values);
     bool read_string_initialiser(int& count, std::vector<ConstValue>& values);
     bool read_constant_value(const CType& type, ConstValue& value);
-    void skip_initial_value();
 
     // ---- statements (statements.cpp)
     void compile_statement(bool function_body);

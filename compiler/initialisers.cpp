@@ -259,22 +259,4 @@ bool Compiler::read_constant_value(const CType& type, ConstValue& value) {
     return clean;
 }
 
-// Error recovery: on to the "," "}" or ";" that ends the initial value at hand.
-void Compiler::skip_initial_value() {
-    int depth = 0;
-    for (;;) {
-        skip_blanks();
-        const char c = cur_char();
-        if (c == 0 || c == ';') return;
-        if (c == '"' || c == '\'') {
-            skip_quoted();
-            continue;
-        }
-        if (depth == 0 && (c == ',' || c == '}')) return;
-        get_char();
-        if (c == '(' || c == '{' || c == '[') ++depth;
-        if (c == ')' || c == '}' || c == ']') --depth;
-    }
-}
-
 } // namespace molvex

@@ -228,6 +228,17 @@ void Compiler::skip_braced_group() {
     }
 }
 
+// Error recovery in an initialiser: on to the "," "}" or ";" that ends the value at hand.
+void Compiler::skip_initial_value() {
+    int depth = 0;
+    for (char c = skip_to_code(); c != 0 && c != ';'; c = skip_to_code()) {
+        if (depth == 0 && (c == ',' || c == '}')) return;
+        get_char();
+        if (c == '(' || c == '{' || c == '[') ++depth;
+        if (c == ')' || c == '}' || c == ']') --depth;
+    }
+}
+
 // Error recovery in an argument list: on past the ")" that closes it, or up to a "{" or ";"
 // when there is none.
 void Compiler::skip_to_closing_paren() {
