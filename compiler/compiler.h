@@ -415,6 +415,10 @@ private:
     std::string source_name_; // the user's file, from the line markers
     long line_number_ = 0;    // of the line in the buffer, in that file
     long next_line_number_ = 1;
+    bool at_first_line_ = true; // no line of the input has been read yet
+    // The preprocessor opens its output with a marker for line 1 and an empty line that is no
+    // line of the source.
+    bool opening_blank_ = false;
     bool echo_gate_ = true;
 
     std::array<SymbolEntry, kGlobalMax> globals_{};

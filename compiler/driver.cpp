@@ -165,6 +165,8 @@ int Compiler::compile(std::string_view source_name, TextIn& in, TextOut& out) {
     source_name_ = source_name;
     line_number_ = 0;
     next_line_number_ = 1;
+    at_first_line_ = true;
+    opening_blank_ = false;
     after_cr_ = false;
     reset_file_state();
     gen_header(source_name);

@@ -3,6 +3,7 @@
 #include "compiler.h"
 
 #include <cstring>
+#include <utility>
 
 namespace molvex {
 
@@ -21,6 +22,7 @@ void Compiler::read_line() {
         bool too_long = false;
         int null_at = -1;
         const long number = next_line_number_;
+        const bool first_line = std::exchange(at_first_line_, false);
         for (;;) {
             int c = in_->get();
             if (c < 0) {
@@ -54,6 +56,10 @@ void Compiler::read_line() {
         }
         line_[length] = 0;
         raw_line_[length] = 0;
+        if (std::exchange(opening_blank_, false) && length == 0) {
+            next_line_number_ = number;
+            continue;
+        }
         if (length == 0) continue;
         line_number_ = number;
         if (opt_.echo_source && echo_gate_) {
@@ -77,6 +83,7 @@ void Compiler::read_line() {
         // C text at any of those places, so it is passed over here (an #asm block keeps it).
         if (is_line_marker()) {
             read_line_marker();
+            opening_blank_ = first_line && next_line_number_ == 1;
             if (echo_gate_) continue;
         }
         return;

@@ -103,6 +103,13 @@ TEST(Reports, DiagnosticLinesNameTheUsersFileAndLine) {
         {"#line 20 \"a\\\\b\\\"c.c\"\nint main() { return y; }\n",
          "a\\b\"c.c:20: error: undeclared variable: y\n"},
         {"#line 5\n\nint main() { return y; }\n", "reports.c:6: error: undeclared variable: y\n"},
+        // The preprocessor opens with a marker for line 1 and one empty line of its own.
+        {"#line 1 \"r.c\"\n\nint main() { return y; }\n", "r.c:1: error: undeclared variable: y\n"},
+        {"#line 1 \"r.c\"\n\n\nint main() { return y; }\n",
+         "r.c:2: error: undeclared variable: y\n"},
+        {"#line 1 \"r.c\"\nint main() { return y; }\n", "r.c:1: error: undeclared variable: y\n"},
+        {"int a;\n#line 1 \"r.c\"\n\nint main() { return y; }\n",
+         "r.c:2: error: undeclared variable: y\n"},
         // The error at the end of the input is on the last line, not past it.
         {"int main() {\n", "reports.c:1: error: missing closing bracket\n"},
         {"int main() { return 65536; }\n",
