@@ -3,6 +3,7 @@
 # and tests; the run-time's assembly takes them from the same variables.
 set(KIT_CODE_BASE 0x200)    # _CODE, after the run-time's absolute area
 set(KIT_BSS_BASE 0xC000)    # _BSS, at the start of work RAM
+set(KIT_OAM_SHADOW 0xDD00)  # the sprite table's copy in work RAM (shadow_oam[]): the globals end below it
 set(KIT_STACK_BASE 0xDE00)  # lowest address of the stack's region (stack[])
 set(KIT_STACK_TOP 0xE000)   # SP at start-up
 set(KIT_EXIT_MARK 0xFFFC)   # holds KIT_EXIT_DONE once main has returned

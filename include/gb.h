@@ -102,12 +102,39 @@
 #define PAD_START 0x80
 #define PAD_ANY 0xFF
 
-/* Library functions for the hardware (the compiler takes calls without declarations):
- *   joypad()        the buttons held now, as PAD_ bits
- *   waitpad(mask)   waits until a button of mask is held; returns those held
- *   delay(ms)       waits ms milliseconds
- *   wait_vbl()      waits for the start of the next vertical blank
- *   exit(value)     ends the program as if main returned value
- */
+/* Sprite attributes: the bits of sprite_attr() */
+#define SPRITE_PALETTE1 0x10 /* colours from OBP1 instead of OBP0 */
+#define SPRITE_FLIP_X 0x20
+#define SPRITE_FLIP_Y 0x40
+#define SPRITE_BEHIND 0x80 /* behind background colours 1-3 */
+#define SPRITES 40
+
+/* The sprite table's copy in work RAM, copied to OAM in every vertical blank while sprites
+ * are on: 4 bytes a sprite (Y + 16, X + 8, tile, attributes). */
+extern unsigned char shadow_oam[];
+
+/* Buttons and time */
+int joypad(void);        /* the buttons held now, as PAD_ bits */
+int waitpad(int mask);   /* waits until a button of mask is held; returns those held */
+void delay(int ms);      /* waits ms milliseconds (with interrupts off) */
+void wait_vbl(void);     /* halts until the next vertical blank starts */
+void exit(int value);    /* ends the program as if main returned value */
+
+/* Interrupts. A handler is a function without arguments: void tick(void) { ... } */
+void set_interrupt(int flags, void *handler); /* handler of the INT_ flags, enabled; 0 removes */
+void set_interrupts(int mask);                /* exactly the handlers of mask enabled */
+void interrupts_on(void);                     /* the CPU takes interrupts */
+void interrupts_off(void);
+unsigned frame_count(void);                   /* vertical blanks since start-up */
+
+/* Sprites: n is 0-39, x and y are screen pixels of the top left corner */
+void sprite_move(int n, int x, int y);
+void sprite_tile(int n, int tile);
+void sprite_attr(int n, int attr);
+void sprite_hide(int n);
+void sprites_clear(void);   /* every sprite hidden */
+void sprites_on(void);
+void sprites_off(void);
+void sprite_size(int height); /* 16 for 8x16 sprites, 8 for 8x8 */
 
 #endif

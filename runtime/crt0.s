@@ -20,12 +20,15 @@
 	.area	_BSSEND
 
 	.globl	_main, _exit, .exit, .scr_init, _wait_vbl, _puts, .fill_fast, .copy_fast
-	.globl	_memory, _stack
+	.globl	_memory, _stack, _shadow_oam, .int_init
+	.globl	.int_vbl, .int_stat, .int_timer, .int_serial, .int_joypad
 
 ; Where a program lies and how it reports its end, filled in from cmake/Layout.cmake when
 ; the run-time is built. memory[a] is the byte at address a; stack[] is the stack's region,
-; from _stack up to STACK_TOP at the top of work RAM.
+; from _stack up to STACK_TOP at the top of work RAM; shadow_oam[] is the sprite table's copy
+; in work RAM, just below the stack, which DMA copies to OAM.
 _stack	=	@KIT_STACK_BASE@
+_shadow_oam	=	@KIT_OAM_SHADOW@
 BSS_BASE	=	@KIT_BSS_BASE@
 STACK_TOP	=	@KIT_STACK_TOP@
 EXIT_MARK	=	@KIT_EXIT_MARK@
@@ -54,18 +57,39 @@ _memory:
 	.org	0x0038
 	jp	.trap
 
-; Interrupt vectors: VBlank, LCD status, timer, serial, joypad. The start-up code leaves
-; interrupts off; a program that enables one without a handler just returns from it.
+; Interrupt vectors: VBlank, LCD status, timer, serial, joypad. Each saves every register
+; and goes to the run-time's dispatch (interrupt.s), which does its own VBlank work and calls
+; the program's handler.
 	.org	0x0040
-	reti
+	push	af
+	push	bc
+	push	de
+	push	hl
+	jp	.int_vbl
 	.org	0x0048
-	reti
+	push	af
+	push	bc
+	push	de
+	push	hl
+	jp	.int_stat
 	.org	0x0050
-	reti
+	push	af
+	push	bc
+	push	de
+	push	hl
+	jp	.int_timer
 	.org	0x0058
-	reti
+	push	af
+	push	bc
+	push	de
+	push	hl
+	jp	.int_serial
 	.org	0x0060
-	reti
+	push	af
+	push	bc
+	push	de
+	push	hl
+	jp	.int_joypad
 
 ; Exchanges HL with the word above the return address: the EX (SP),HL of the Z80.
 ; AF, BC and DE are kept.
@@ -141,7 +165,7 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	di
 	ld	sp,#STACK_TOP
 	call	.globals_fit		; HL = the end of the globals
-	ld	bc,#_stack-BSS_BASE	; too big to start: clear what the message needs
+	ld	bc,#_shadow_oam-BSS_BASE	; too big to start: clear what the message needs
 	jr	c,.clear_bss
 	ld	a,h
 	sub	#BSS_BASE >> 8
@@ -158,6 +182,7 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	xor	a
 	ldh	(0x0F),a		; IF: no interrupt pending
 	ldh	(0xFF),a		; IE: none enabled
+	call	.int_init
 	call	.scr_init
 	call	.check_ram
 	call	.copy_initial
@@ -179,14 +204,17 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	ld	a,#EXIT_DONE
 	ldh	(EXIT_MARK),a
 	di
+	xor	a
+	ldh	(0xFF),a		; IE: nothing wakes the halt
 .stop:
 	halt
 	nop
 	jr	.stop
 
-; The globals must end below the stack's region (_stack): a program whose globals reach into
-; it would have its variables and its return addresses overwrite each other. Such a program
-; does not start: it says why on the screen and halts without an exit record.
+; The globals must end below the sprite table's copy and the stack's region above it: a
+; program whose globals reach into them would have its variables and its return addresses
+; overwrite each other. Such a program does not start: it says why on the screen and halts
+; without an exit record.
 	.area	_CODE
 .check_ram:
 	call	.globals_fit
@@ -208,8 +236,8 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	.area	_BSSEND
 .bss_end:
 
-; Carry set when the globals do not end at or below _stack; HL = their end. Uses no memory,
-; so it can run before work RAM is cleared. Changes A.
+; Carry set when the globals do not end at or below _shadow_oam; HL = their end. Uses no
+; memory, so it can run before work RAM is cleared. Changes A.
 	.area	_CODE
 .globals_fit:
 	ld	hl,#.bss_end
@@ -218,8 +246,8 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	ret	c			; the globals ran past FFFF
 	xor	a
 	sub	l
-	ld	a,#_stack >> 8
-	sbc	a,h			; borrow: HL above _stack
+	ld	a,#_shadow_oam >> 8
+	sbc	a,h			; borrow: HL above _shadow_oam
 	ret
 
 ; The initial values from ROM into the initialised globals: the bytes from .initial_from to

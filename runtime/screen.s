@@ -8,7 +8,7 @@
 	.module	screen
 	.area	_CODE
 	.globl	.scr_init, .putc, .font, .fill_fast
-	.globl	_putchar, _puts, _gotoxy, _cls, _wait_vbl
+	.globl	_putchar, _puts, _gotoxy, _cls, .ints_restore
 
 LCDC	=	0x40		; high-page offsets of the display registers
 STAT	=	0x41
@@ -119,15 +119,21 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 	ld	(.scr_y),a
 	ret
 
-; Writes A to the video RAM address HL once the display allows it; keeps BC, DE and HL.
+; Writes A to the video RAM address HL once the display allows it; keeps BC, DE and HL. No
+; interrupt comes between the check of STAT and the write.
 .vram_put:
 	push	bc
 	ld	b,a
 .vp_wait:
+	di
 	ldh	a,(STAT)
 	and	#2
-	jr	nz,.vp_wait
+	jr	z,.vp_write
+	call	.ints_restore
+	jr	.vp_wait
+.vp_write:
 	ld	(hl),b
+	call	.ints_restore
 	pop	bc
 	ret
 
@@ -139,11 +145,16 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 .show_row:
 	ld	c,#COLS
 .show_char:
+	di
 	ldh	a,(STAT)
 	and	#2
-	jr	nz,.show_char
+	jr	z,.show_put
+	call	.ints_restore
+	jr	.show_char
+.show_put:
 	ld	a,(de)
 	ld	(hl+),a
+	call	.ints_restore
 	inc	de
 	dec	c
 	jr	nz,.show_char
@@ -340,19 +351,3 @@ _gotoxy:
 _cls:
 	call	.copy_blank
 	jp	.scr_show
-
-; wait_vbl(): waits for the start of the next vertical blank; returns at once while the
-; display is off, since the display then never gets there.
-_wait_vbl:
-	ldh	a,(LCDC)
-	bit	7,a
-	ret	z
-.wv_leave:
-	ldh	a,(LY)
-	cp	#144
-	jr	nc,.wv_leave
-.wv_enter:
-	ldh	a,(LY)
-	cp	#144
-	jr	c,.wv_enter
-	ret

@@ -1,0 +1,247 @@
+; Interrupts: the dispatch behind the vectors, the run-time's own work in every vertical
+; blank (the sprite table copied to OAM, the frame counter), the program's handlers, and
+; wait_vbl.
+;
+; IME cannot be read back, so .ints_on mirrors it: every routine that must not be cut short
+; (a write to video RAM after the check of STAT, a handler's address half written) turns
+; interrupts off around it and back on only when the program had them on.
+
+	.module	interrupt
+	.area	_CODE
+	.globl	.int_init, .int_vbl, .int_stat, .int_timer, .int_serial, .int_joypad
+	.globl	.ints_on, .ints_restore, .frame_work, .fill_fast, _shadow_oam
+	.globl	_wait_vbl, _interrupts_on, _interrupts_off, _set_interrupts, _set_interrupt
+	.globl	_frame_count
+
+LCDC	=	0x40		; high-page offsets
+LCD_ON	=	0x80
+SPRITES_ON	=	0x02
+IF	=	0x0F
+IE	=	0xFF
+INT_VBLANK	=	0x01
+DMA_HRAM	=	0xFF80		; the DMA routine runs from high RAM: DMA leaves the CPU no other memory
+
+	.area	_BSS
+.ints_on:	.ds	1		; 1 while the program has interrupts on
+.int_mask:	.ds	1		; the interrupts whose handler the program enabled
+.int_handlers:	.ds	10		; VBlank, LCD status, timer, serial, joypad: 0 for none
+.frames:	.ds	2
+
+	.area	_DATA
+; LDH (DMA),A, then 40 rounds of 4 cycles while the copy of 160 bytes runs.
+.dma_code:
+	.db	0xE0,0x46,0x3E,0x28,0x3D,0x20,0xFD,0xC9
+DMA_BYTES	=	8
+
+	.area	_CODE
+
+; Start-up: the DMA routine into high RAM, every sprite hidden (a Y of 0 is off the screen).
+.int_init:
+	ld	hl,#DMA_HRAM
+	ld	de,#.dma_code
+	ld	b,#DMA_BYTES
+.ii_copy:
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
+	dec	b
+	jr	nz,.ii_copy
+	ld	hl,#_shadow_oam
+	ld	bc,#160
+	xor	a
+	jp	.fill_fast
+
+; The vectors come here with AF, BC, DE and HL pushed.
+.int_vbl:
+	call	.frame_work
+	ld	a,(.int_mask)
+	rra
+	jr	nc,.int_end
+	ld	hl,#.int_handlers
+	jr	.int_call
+.int_stat:
+	ld	hl,#.int_handlers+2
+	jr	.int_call
+.int_timer:
+	ld	hl,#.int_handlers+4
+	jr	.int_call
+.int_serial:
+	ld	hl,#.int_handlers+6
+	jr	.int_call
+.int_joypad:
+	ld	hl,#.int_handlers+8
+.int_call:
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+	or	h
+	jr	z,.int_end
+	xor	a			; a C function called with no arguments
+	call	.call_hl
+.int_end:
+	pop	hl
+	pop	de
+	pop	bc
+	pop	af
+	reti
+.call_hl:
+	jp	(hl)
+
+; The run-time's work in a vertical blank: the sprite table to OAM while sprites are on
+; (first, while the blank is young), then the frame counter. Changes A and HL.
+.frame_work:
+	ldh	a,(LCDC)
+	and	#SPRITES_ON
+	jr	z,.fw_count
+	ld	hl,#_shadow_oam
+	ld	a,h
+	call	DMA_HRAM
+.fw_count:
+	ld	hl,#.frames
+	inc	(hl)
+	ret	nz
+	inc	hl
+	inc	(hl)
+	ret
+
+; Turns interrupts back on when the program has them on; a caller that turned them off with
+; DI ends its critical part with this. Changes A and the flags.
+.ints_restore:
+	ld	a,(.ints_on)
+	or	a
+	ret	z
+	ei
+	ret
+
+; interrupts_on(): the CPU takes interrupts: the run-time's VBlank work, and the handlers
+; enabled by set_interrupt or set_interrupts. A vertical blank that went by while they were
+; off is not taken late.
+_interrupts_on:
+	ld	a,(.int_mask)
+	or	#INT_VBLANK
+	ldh	(IE),a
+	ldh	a,(IF)
+	and	#0xFF-INT_VBLANK
+	ldh	(IF),a
+	ld	a,#1
+	ld	(.ints_on),a
+	ei
+	ret
+
+; interrupts_off(): no interrupt is taken until interrupts_on().
+_interrupts_off:
+	di
+	xor	a
+	ld	(.ints_on),a
+	ret
+
+; set_interrupts(mask): the program's handlers of the interrupts in mask (INT_ bits) run,
+; the others not; the run-time's VBlank work stays on.
+_set_interrupts:
+	lda	hl,2(sp)
+	ld	a,(hl)
+	and	#0x1F
+	ld	(.int_mask),a
+	or	#INT_VBLANK
+	ldh	(IE),a
+	ret
+
+; set_interrupt(flags, f): f becomes the handler of the interrupts in flags and they are
+; enabled; f = 0 removes the handler and disables them. A handler is a C function without
+; arguments.
+_set_interrupt:
+	lda	hl,2(sp)
+	ld	e,(hl)
+	inc	hl
+	ld	d,(hl)			; DE = f
+	inc	hl
+	ld	a,(hl)
+	and	#0x1F
+	ld	b,a			; the flags
+	ld	c,a
+	di				; no handler may be taken half written
+	ld	hl,#.int_handlers
+.si_slot:
+	srl	b
+	jr	nc,.si_next
+	ld	(hl),e
+	inc	hl
+	ld	(hl),d
+	dec	hl
+.si_next:
+	inc	hl
+	inc	hl
+	ld	a,b
+	or	a
+	jr	nz,.si_slot
+	ld	a,d
+	or	e
+	ld	a,(.int_mask)
+	jr	z,.si_off
+	or	c
+	jr	.si_mask
+.si_off:
+	ld	b,a
+	ld	a,c
+	cpl
+	and	b
+.si_mask:
+	ld	(.int_mask),a
+	or	#INT_VBLANK
+	ldh	(IE),a
+	jp	.ints_restore
+
+; frame_count(): the vertical blanks counted since start-up, modulo 65536: by the VBlank
+; interrupt while interrupts are on, and by wait_vbl() while they are off.
+_frame_count:
+	di
+	ld	a,(.frames)
+	ld	l,a
+	ld	a,(.frames+1)
+	ld	h,a
+	jp	.ints_restore
+
+; wait_vbl(): waits for the start of the next vertical blank and does the run-time's VBlank
+; work if no interrupt did it; returns at once while the display is off, since the display
+; then never gets there. The CPU halts while it waits.
+_wait_vbl:
+	ldh	a,(LCDC)
+	and	#LCD_ON
+	ret	z
+	ld	a,(.ints_on)
+	or	a
+	jr	z,.wv_poll
+	ldh	a,(IE)
+	rra
+	jr	nc,.wv_masked
+	ld	hl,#.frames		; the VBlank interrupt counts the frame
+	ld	a,(hl)
+.wv_halt:
+	halt
+	nop
+	cp	(hl)
+	jr	z,.wv_halt
+	ret
+.wv_masked:
+	di
+	call	.wv_poll
+	ei
+	ret
+; With IME off, HALT ends when an enabled interrupt is flagged, without taking it: IE holds
+; only the VBlank bit for the wait, and its flag is cleared before and after.
+.wv_poll:
+	ldh	a,(IE)
+	ld	c,a
+	ld	a,#INT_VBLANK
+	ldh	(IE),a
+	ldh	a,(IF)
+	and	#0xFF-INT_VBLANK
+	ldh	(IF),a
+	halt
+	nop
+	ld	a,c
+	ldh	(IE),a
+	ldh	a,(IF)
+	and	#0xFF-INT_VBLANK
+	ldh	(IF),a
+	jp	.frame_work
