@@ -1,14 +1,14 @@
-/* Reads the joypad: the pad moves a character around the screen, each press of A changes the
- * character, START ends the program (its exit value is the column it stopped in). */
+// Reads the joypad: the pad moves a character around the screen, each press of A changes the
+// character, START ends the program (its exit value is the column it stopped in).
 #include <gb.h>
 #include <stdio.h>
 
 #define PAD_DIRECTIONS (PAD_RIGHT | PAD_LEFT | PAD_UP | PAD_DOWN)
 
-int x, y;
-char face;
+int x = 10, y = 9;
+char face = '@';
 
-/* Writes c where the character stands. */
+// Writes c where the character stands.
 void draw(int c) {
     gotoxy(x, y);
     putchar(c);
@@ -19,21 +19,17 @@ void show_position() {
     printf("x=%d y=%d   ", x, y);
 }
 
-int main() {
-    int keys, held, pressed;
+int main(void) {
+    int held = 0;
     cls();
-    x = 10;
-    y = 9;
-    face = '@';
     show_position();
     gotoxy(0, 17);
     printf("A:face  START:end");
     draw(face);
-    held = 0;
     while (1) {
-        keys = joypad();
-        /* A button counts once when it goes down, however long it is held. */
-        pressed = keys & ~held;
+        int keys = joypad();
+        // A button counts once when it goes down, however long it is held.
+        int pressed = keys & ~held;
         held = keys;
         if (pressed & PAD_START)
             break;
@@ -51,7 +47,7 @@ int main() {
                 face = face == '@' ? '*' : '@';
             draw(face);
             show_position();
-            /* A held direction moves ten steps a second. */
+            // A held direction moves ten steps a second.
             if (keys & PAD_DIRECTIONS)
                 delay(100);
         }

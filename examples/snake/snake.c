@@ -1,7 +1,7 @@
-/* Snake: steer with the pad, eat the apples, do not hit the wall or yourself. The exit value
- * is the score. The board array mirrors the screen, so a collision is one look-up. The snake,
- * the apples and the wall are tiles of the program's own, drawn into video RAM at the start:
- * the text screen shows the tile of each character code, so codes 1 to 4 show these. */
+// Snake: steer with the pad, eat the apples, do not hit the wall or yourself. The exit value
+// is the score. The board array mirrors the screen, so a collision is one look-up. The snake,
+// the apples and the wall are tiles of the program's own, copied into video RAM at the start:
+// the text screen shows the tile of each character code, so codes 1 to 4 show these.
 #include <gb.h>
 #include <stdio.h>
 #include <string.h>
@@ -19,7 +19,7 @@ char board[360];
 char body_x[MAXLEN], body_y[MAXLEN];
 int length, dx, dy, score, seed;
 
-/* A character on the screen and in the board. */
+// A character on the screen and in the board.
 void put(int x, int y, int c) {
     board[y * WIDTH + x] = c;
     gotoxy(x, y);
@@ -30,39 +30,31 @@ int at(int x, int y) {
     return board[y * WIDTH + x];
 }
 
-/* A 16-bit linear congruential generator; n must be below 128. */
+// A 16-bit linear congruential generator; n must be below 128.
 int random(int n) {
     seed = seed * 109 + 89;
     return ((seed >> 8) & 127) % n;
 }
 
-/* Tile n from 8 rows of 8 characters, '#' for a dark pixel. */
-void make_tile(int n, char *rows) {
-    int r, c, bits, address;
-    address = TILE_DATA + 16 * n;
-    for (r = 0; r < 8; r++) {
-        bits = 0;
-        for (c = 0; c < 8; c++) {
-            bits = bits << 1;
-            if (*rows++ == '#')
-                bits = bits | 1;
-        }
-        memory[address] = bits;
-        memory[address + 1] = bits;
-        address = address + 2;
-    }
-}
+// The program's own tiles, one byte a row, leftmost pixel in the top bit; they live in ROM.
+// Each row is dark in both bit planes, so a set pixel shows the darkest grey.
+const unsigned char tile_rows[] = {
+    0x3C, 0x7E, 0xDB, 0xFF, 0xFF, 0xC3, 0x7E, 0x3C, // HEAD: a face
+    0x00, 0x3C, 0x66, 0x5A, 0x5A, 0x66, 0x3C, 0x00, // BODY: a ring
+    0x08, 0x10, 0x6C, 0xFF, 0xFF, 0xFF, 0x7E, 0x3C, // FOOD: an apple with its stalk
+    0xFF, 0x10, 0x10, 0xFF, 0x01, 0x01, 0xFF, 0x10, // WALL: bricks
+};
 
-/* Video RAM is free to write while the display is off, which is safe to do in the blank. */
+// Video RAM is free to write while the display is off, which is safe to do in the blank.
 void make_tiles() {
-    int lcdc;
+    int lcdc = LCDC;
+    int address = TILE_DATA + 16 * HEAD;
     wait_vbl();
-    lcdc = LCDC;
     LCDC = lcdc & ~LCDC_ON;
-    make_tile(HEAD, "..####...######.##.##.####################....##.######...####..");
-    make_tile(BODY, "..........####...##..##..#.##.#..#.##.#..##..##...####..........");
-    make_tile(FOOD, "....#......#.....##.##..########################.######...####..");
-    make_tile(WALL, "########...#.......#....########.......#.......#########...#....");
+    for (int i = 0; i < sizeof(tile_rows); i++) {
+        memory[address++] = tile_rows[i];
+        memory[address++] = tile_rows[i];
+    }
     LCDC = lcdc;
 }
 
@@ -94,10 +86,9 @@ void show_score() {
     printf("SNAKE     score %d", score);
 }
 
-/* Turns by the pad; the snake never reverses onto itself. */
+// Turns by the pad; the snake never reverses onto itself.
 void steer() {
-    int keys;
-    keys = joypad();
+    int keys = joypad();
     if ((keys & PAD_LEFT) && dx == 0) {
         dx = -1;
         dy = 0;
@@ -113,12 +104,11 @@ void steer() {
     }
 }
 
-/* One step; gives 0 when the snake crashed. */
+// One step; gives 0 when the snake crashed.
 int step() {
-    int i, x, y, ate;
-    x = body_x[0] + dx;
-    y = body_y[0] + dy;
-    ate = at(x, y) == FOOD;
+    int x = body_x[0] + dx;
+    int y = body_y[0] + dy;
+    int ate = at(x, y) == FOOD;
     if (!ate && at(x, y) != ' ')
         return 0;
     if (ate) {
@@ -128,7 +118,7 @@ int step() {
     } else {
         put(body_x[length - 1], body_y[length - 1], ' ');
     }
-    for (i = length - 1; i > 0; i--) {
+    for (int i = length - 1; i > 0; i--) {
         body_x[i] = body_x[i - 1];
         body_y[i] = body_y[i - 1];
     }
@@ -143,7 +133,7 @@ int step() {
     return 1;
 }
 
-/* The title waits for START; the frames it waited seed the generator. */
+// The title waits for START; the frames it waited seed the generator.
 void title() {
     cls();
     gotoxy(6, 6);
@@ -160,7 +150,6 @@ void title() {
 }
 
 int main() {
-    int i, t;
     make_tiles();
     title();
     draw_field();
@@ -168,7 +157,7 @@ int main() {
     length = 3;
     dx = 1;
     dy = 0;
-    for (i = 0; i < length; i++) {
+    for (int i = 0; i < length; i++) {
         body_x[i] = 8 - i;
         body_y[i] = 9;
         put(body_x[i], body_y[i], i ? BODY : HEAD);
@@ -176,7 +165,7 @@ int main() {
     show_score();
     place_food();
     while (1) {
-        for (t = 0; t < 8; t++) {
+        for (int t = 0; t < 8; t++) {
             steer();
             wait_vbl();
         }
