@@ -13,7 +13,7 @@ import os
 import random
 import sys
 
-TRACE_LEN = int(os.environ.get("DIFFTEST_TRACE", "160"))
+TRACE_LEN = int(os.environ.get("DIFFTEST_TRACE", "240"))
 # The depth of the largest expressions.
 DEPTH = int(os.environ.get("DIFFTEST_DEPTH", "4"))
 CALL_DEPTH = int(os.environ.get("DIFFTEST_CALL_DEPTH", "2"))
@@ -100,6 +100,28 @@ def binary_unsigned(op, a, b):
     return False, False
 
 
+def wrap(v):
+    return ((v + 0x8000) & 0xFFFF) - 0x8000
+
+
+def truncated_division(a, b):
+    q = abs(a) // abs(b)
+    return q if (a < 0) == (b < 0) else -q
+
+
+class ConstNode(Node):
+    """A constant expression, with its value at 16 bits as the target computes it, so that it
+    can stand where only constants may: a global's or a static's initialiser, a t[] list."""
+    def __init__(self, kit, host, prec, value, u=False):
+        Node.__init__(self, kit, host, prec, u)
+        self.value = value
+
+
+# Casts in constants: the host's type, and whether the value is an unsigned int.
+CONST_CASTS = [('unsigned', 'U', True), ('int', 'I', False), ('char', 'C', False),
+               ('unsigned char', 'UC', False), ('signed char', 'C', False), ('short', 'I', False)]
+
+
 class Gen:
     def __init__(self, seed):
         self.r = random.Random(seed)
@@ -131,6 +153,67 @@ class Gen:
         if v < 0:
             return Node("(%d)" % v, "((I)%d)" % v, 15)
         return Node(str(v), "((I)%d)" % v, 15)
+
+    def const_expr(self, budget):
+        """A constant expression of numbers, character constants, casts and the operators a
+        constant may hold; the host's twin is a constant expression too."""
+        r = self.r
+        if budget <= 0 or r.randrange(3) == 0:
+            k = r.randrange(4)
+            if k == 3:
+                c = r.choice("aZ0 ~")
+                return ConstNode("'%s'" % c, "((I)'%s')" % c, 15, ord(c))
+            v = [r.randrange(-9, 10), r.randrange(-300, 300), r.randrange(0, 32768)][k]
+            text = "(%d)" % v if v < 0 else str(v)
+            return ConstNode(text, "((I)%d)" % v, 15, v)
+        k = r.randrange(10)
+        if k < 6:
+            op = r.choice(['*', '/', '%', '+', '-', '<<', '>>', '&', '^', '|'])
+            p = BINARY[op]
+            a = self.const_expr(budget - 1)
+            b = self.const_expr(budget - 1)
+            if op in ('<<', '>>'):
+                n = r.randrange(16)
+                b = ConstNode(str(n), "((I)%d)" % n, 15, n)
+            if op in ('/', '%') and (b.value == 0 or (a.u or b.u) and (b.value & 0xFFFF) == 0):
+                b = ConstNode("3", "((I)3)", 15, 3)
+            u = a.u if op in ('<<', '>>') else a.u or b.u
+            x, y = a.value, b.value
+            if op in ('/', '%', '>>') and u:
+                value = {'/': lambda: (x & 0xFFFF) // (y & 0xFFFF),
+                         '%': lambda: (x & 0xFFFF) % (y & 0xFFFF),
+                         '>>': lambda: (x & 0xFFFF) >> y}[op]()
+                host = "((I)((U)(%s) %s (U)(%s)))" % (a.host, op, b.host)
+                if op == '>>':
+                    host = "((I)((U)(%s) >> (%s)))" % (a.host, b.host)
+            else:
+                value = {'*': lambda: x * y, '/': lambda: truncated_division(x, y),
+                         '%': lambda: x - y * truncated_division(x, y),
+                         '+': lambda: x + y, '-': lambda: x - y, '<<': lambda: x << y,
+                         '>>': lambda: x >> y, '&': lambda: x & y, '^': lambda: x ^ y,
+                         '|': lambda: x | y}[op]()
+                host = "((I)((%s) %s (%s)))" % (a.host, op, b.host)
+                if op == '<<':
+                    host = "((I)((U)(%s) << (%s)))" % (a.host, b.host)
+            kit = "%s %s %s" % (self.paren(a, p), op, self.paren(b, p + 1))
+            return ConstNode(kit, host, p, wrap(value), u)
+        a = self.const_expr(budget - 1)
+        if k < 8:
+            op = r.choice(['-', '~', '!'])
+            text = self.paren(a, 14)
+            if op == '-' and text.startswith('-'):
+                text = "(%s)" % a.kit
+            value = {'-': -a.value, '~': ~a.value, '!': int(a.value == 0)}[op]
+            return ConstNode(op + text, "((I)(%s(%s)))" % (op, a.host), 14, wrap(value),
+                             a.u and op != '!')
+        name, host_type, u = r.choice(CONST_CASTS)
+        value = a.value
+        if host_type == 'C':
+            value = ((value & 0xFF) ^ 0x80) - 0x80
+        elif host_type == 'UC':
+            value = value & 0xFF
+        return ConstNode("(%s)%s" % (name, self.paren(a, 14)),
+                         "((I)(%s)(%s))" % (host_type, a.host), 14, value, u)
 
     def index(self, scope, mask=7):
         e = self.expr(scope, 1)
@@ -341,8 +424,10 @@ class Gen:
         """Statements of main only: strings, pointer walks, calls through a variable, a
         block with locals of its own, a function with a static."""
         r = self.r
-        k = r.randrange(8)
-        if k == 7:
+        k = r.randrange(9)
+        if k == 8 and len(ind) < 12:
+            self.local_initialisers(scope, out, ind)
+        elif k == 7:
             # Addresses of locals, written through.
             v = r.choice(['a', 'b'])
             cv = r.choice(['c', 'd'])
@@ -437,6 +522,76 @@ class Gen:
             out.append(("%sT(a++ + --b);" % ind, "%sT(W(a + W(b - 1))); a = W(a + 1); b = W(b - 1);" % ind))
             out.append(("%sT((g0 += 3) * (g1 = 7));" % ind,
                         "%sg0 = W(g0 + 3); g1 = 7; T(W(g0 * g1));" % ind))
+
+    def local_initialisers(self, scope, out, ind):
+        """A block whose locals start with values: scalars from any expression, an array from
+        a partial list of expressions, one sized by a list of constants, a char array from a
+        string."""
+        self.counter = getattr(self, 'counter', 0) + 1
+        n = self.counter
+        e = [self.expr(scope, 2) for _ in range(5)]
+        c = [self.const_expr(2) for _ in range(3)]
+        text = "".join(self.r.choice("abcXYZ019 .") for _ in range(self.r.randrange(0, 5)))
+        lines = [
+            ("int li%d = %s, lj%d = %s;" % (n, e[0].kit, n, e[1].kit),
+             "I li%d = %s, lj%d = %s;" % (n, e[0].host, n, e[1].host)),
+            ("char lc%d = %s;" % (n, e[2].kit), "C lc%d = %s;" % (n, e[2].host)),
+            ("unsigned char lu%d = %s;" % (n, e[2].kit), "UC lu%d = %s;" % (n, e[2].host)),
+            ("int lk%d[4] = {%s, %s};" % (n, e[3].kit, e[4].kit),
+             "I lk%d[4] = {%s, %s};" % (n, e[3].host, e[4].host)),
+            ("int lm%d[] = {%s};" % (n, ", ".join(x.kit for x in c)),
+             "I lm%d[] = {%s};" % (n, ", ".join(x.host for x in c))),
+            ('char ls%d[6] = "%s";' % (n, text), 'C ls%d[6] = "%s";' % (n, text)),
+            ("T(li%d + lj%d);" % (n, n), "T(W(li%d + lj%d));" % (n, n)),
+            ("T(lc%d);" % n, "T(lc%d);" % n),
+            ("T(lu%d);" % n, "T(lu%d);" % n),
+            ("T(sizeof lm%d);" % n, "T(sizeof lm%d);" % n),
+        ]
+        lines += [("T(lk%d[%d]);" % (n, i), "T(lk%d[%d]);" % (n, i)) for i in range(4)]
+        lines += [("T(lm%d[%d]);" % (n, i), "T(lm%d[%d]);" % (n, i)) for i in range(3)]
+        lines += [("T(ls%d[%d]);" % (n, i), "T(ls%d[%d]);" % (n, i)) for i in range(6)]
+        out.append(("%s{" % ind,) * 2)
+        out.extend(("%s\t%s" % (ind, k), "%s\t%s" % (ind, h)) for k, h in lines)
+        out.append(("%s}" % ind,) * 2)
+
+    def initialised_globals(self):
+        """Globals and statics that start with values, and the trace of what they hold."""
+        r = self.r
+        c = lambda: self.const_expr(3)
+        decls = []   # (kit, host)
+        traces = []
+        for i in range(r.randrange(2, 5)):
+            e = c()
+            decls.append(("int gi%d = %s;" % (i, e.kit), "I gi%d = %s;" % (i, e.host)))
+            traces.append("gi%d" % i)
+        for kit_type, host_type, name in [('char', 'C', 'gch'), ('unsigned char', 'UC', 'guc'),
+                                          ('unsigned', 'U', 'gun'), ('const int', 'const I', 'gk')]:
+            e = c()
+            decls.append(("%s %s = %s;" % (kit_type, name, e.kit),
+                          "%s %s = %s;" % (host_type, name, e.host)))
+            traces.append(name)
+        listed = [c() for _ in range(r.randrange(1, 5))]
+        decls.append(("int gia[5] = {%s};" % ", ".join(x.kit for x in listed),
+                      "I gia[5] = {%s};" % ", ".join(x.host for x in listed)))
+        traces += ["gia[%d]" % i for i in range(5)]
+        listed = [c() for _ in range(r.randrange(1, 5))]
+        decls.append(("const unsigned char gub[] = {%s};" % ", ".join(x.kit for x in listed),
+                      "const UC gub[] = {%s};" % ", ".join(x.host for x in listed)))
+        traces += ["sizeof gub"] + ["gub[%d]" % i for i in range(len(listed))]
+        text = "".join(r.choice("abcXYZ019 .") for _ in range(r.randrange(0, 6)))
+        decls.append(('char gst[] = "%s";' % text,) * 2)
+        traces += ["sizeof gst"] + ["gst[%d]" % i for i in range(len(text) + 1)]
+        decls.append(('char gsz[3] = "%s";' % text[:3],) * 2)
+        traces += ["gsz[%d]" % i for i in range(3)]
+        k = r.randrange(8)
+        decls.append(("int *gpa = ga + %d;" % k, "I *gpa = ga + %d;" % k))
+        decls.append(("int *gpb = &ga[%d];" % (7 - k), "I *gpb = &ga[%d];" % (7 - k)))
+        traces += ["gpa - ga", "gpb - ga", "*gpa", "*gpb"]
+        decls.append(('char *gps = "%s" + %d;' % (text + "xyz", k % 3),) * 2)
+        traces += ["*gps", "gps[1]"]
+        decls.append(('char *gnm[] = {"%s", "q", 0};' % text, 'char *gnm[] = {"%s", "q", 0};' % text))
+        traces += ["gnm[0][0]", "gnm[1][0]", "gnm[2] == 0"]
+        return decls, traces
 
     def loop(self, scope, out, ind, loop_depth):
         r = self.r
@@ -556,6 +711,16 @@ class Gen:
                 "void *fp;", "I *gp;", "",
                 "I acc(I v)", "{", "\tstatic I total;", "\ttotal = W(total * 3 + v);",
                 "\treturn total;", "}", ""]
+        decls, global_traces = self.initialised_globals()
+        kit += [k for k, _ in decls] + [""]
+        host += [h for _, h in decls] + [""]
+        e1, e2, e3 = self.const_expr(3), self.const_expr(3), self.const_expr(3)
+        kit += ["int stc(int v)", "{", "\tstatic int s0 = %s;" % e1.kit,
+                "\tstatic const int sk[] = {%s, %s};" % (e2.kit, e3.kit),
+                "\ts0 = s0 * 3 + v;", "\treturn s0 + sk[v & 1];", "}", ""]
+        host += ["I stc(I v)", "{", "\tstatic I s0 = %s;" % e1.host,
+                 "\tstatic const I sk[] = {%s, %s};" % (e2.host, e3.host),
+                 "\ts0 = W(s0 * 3 + v);", "\treturn W(s0 + sk[v & 1]);", "}", ""]
         for i in range(r.randrange(2, 5)):
             k, h = self.function(i)
             kit += k
@@ -576,9 +741,14 @@ class Gen:
             body.append(("\tca[%d] = %d;" % (i, r.randrange(-128, 128)),) * 2)
             body.append(("\tla[%d] = %d;" % (i, r.randrange(-32768, 32768)),) * 2)
             body.append(("\tlc[%d] = %d;" % (i, r.randrange(-128, 128)),) * 2)
+        for t in global_traces:
+            body.append(("\tT(%s);" % t,) * 2)
+        body.append(("\tT(stc(1));",) * 2)
+        body.append(("\tT(stc(2));",) * 2)
         body.append(("\tp = ga;", "\tp = ga;"))
         body.append(("\tq = ga + 4;", "\tq = ga + 4;"))
         body.append(("\ts = ca + 2;", "\ts = ca + 2;"))
+        self.local_initialisers(scope, body, "\t")
         probe = os.environ.get("DIFFTEST_PROBE") == "1"
         for n in range(r.randrange(8, 16)):
             self.statement(scope, body, "\t", 0)

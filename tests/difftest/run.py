@@ -17,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 
-TRACE_LEN = int(os.environ.get("DIFFTEST_TRACE", "160"))
+TRACE_LEN = int(os.environ.get("DIFFTEST_TRACE", "240"))
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
