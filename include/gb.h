@@ -137,4 +137,22 @@ void sprites_on(void);
 void sprites_off(void);
 void sprite_size(int height); /* 16 for 8x16 sprites, 8 for 8x8 */
 
+/* Tiles, maps and the display: safe at any time, at once while the display is off */
+void set_tiles(int first, int count, const void *data); /* 16 bytes a tile, first 0-383 */
+void set_bkg_map(int x, int y, int w, int h, const void *tiles); /* a w by h rectangle */
+void set_win_map(int x, int y, int w, int h, const void *tiles);
+void set_scroll(int x, int y); /* the background's pixel at the screen's top left */
+void scroll_by(int dx, int dy);
+void move_win(int x, int y); /* the window's top left corner on the screen */
+void set_palettes(int bg, int obj0, int obj1);
+void display_on(void);
+void display_off(void); /* waits for the vertical blank */
+void bkg_on(void);
+void bkg_off(void);
+void win_on(void); /* the window shows the map at 9C00 */
+void win_off(void);
+
+/* Shades 0 (white) to 3 (black) for colours 0-3: set_palettes(PALETTE(0, 1, 2, 3), ...) */
+#define PALETTE(c0, c1, c2, c3) ((c0) | (c1) << 2 | (c2) << 4 | (c3) << 6)
+
 #endif
