@@ -144,6 +144,22 @@ void Compiler::gen_initial_data(const SymbolEntry* global, int label, const CTyp
     gen_code_area();
 }
 
+// count bytes of the string pool from offset on copied to the stack slot at level; HL is left
+// after the last byte written.
+void Compiler::gen_copy_literal(int level, int offset, int count) {
+    gen_stack_address(level);
+    out_line("LD\tD,H");
+    out_line("LD\tE,L");
+    gen_immediate();
+    print_label(literal_label_);
+    out_char('+');
+    out_decimal(offset);
+    out_newline();
+    if (count > 0) gen_copy_bytes(count);
+    out_line("LD\tH,D");
+    out_line("LD\tL,E");
+}
+
 // count (> 0) zero bytes from HL on.
 void Compiler::gen_clear_bytes(int count) {
     int loop = new_label();

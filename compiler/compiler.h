@@ -260,6 +260,7 @@ private:
                           const std::vector<ConstValue>& values);
     void gen_clear_bytes(int count);
     void gen_copy_bytes(int count);
+    void gen_copy_literal(int level, int offset, int count);
     void gen_fetch_static(const SymbolEntry* sym);
     void gen_store_static(const SymbolEntry* sym);
     void gen_fetch_indirect(const CType& type);

@@ -89,19 +89,7 @@ void Compiler::store_local_array_init(const SymbolEntry& sym, int count,
     if (init.kind == LocalArrayInit::Kind::string) {
         // Copied from the string pool; "char s[3] = "abc"" leaves out the NUL, as in C.
         filled = std::min(count, init.string_length);
-        gen_stack_address(sym.offset);
-        out_line("LD\tD,H");
-        out_line("LD\tE,L");
-        gen_immediate();
-        print_label(literal_label_);
-        out_char('+');
-        out_decimal(init.string_offset);
-        out_newline();
-        if (filled > 0) gen_copy_bytes(filled);
-        if (filled < count) {
-            out_line("LD\tH,D");
-            out_line("LD\tL,E");
-        }
+        gen_copy_literal(sym.offset, init.string_offset, filled);
     } else {
         for (const ConstValue& value : init.values) {
             gen_stack_address(sym.offset + filled * element);
