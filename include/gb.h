@@ -115,6 +115,7 @@ extern unsigned char shadow_oam[];
 
 /* Buttons and time */
 int joypad(void);        /* the buttons held now, as PAD_ bits */
+int joypad_pressed(void); /* held now, not at the previous call: once a frame, the new presses */
 int waitpad(int mask);   /* waits until a button of mask is held; returns those held */
 void delay(int ms);      /* waits ms milliseconds (with interrupts off) */
 void wait_vbl(void);     /* halts until the next vertical blank starts */

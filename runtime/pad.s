@@ -1,8 +1,13 @@
-; Buttons and time: joypad(), waitpad(mask), delay(ms).
+; Buttons and time: joypad(), joypad_pressed(), waitpad(mask), delay(ms).
 
 	.module	pad
 	.area	_CODE
-	.globl	_joypad, _waitpad, _delay
+	.globl	_joypad, _joypad_pressed, _waitpad, _delay
+
+	.area	_BSS
+.pad_last:	.ds	1		; the buttons held at the last joypad_pressed()
+
+	.area	_CODE
 
 P1	=	0x00		; high-page offset of the joypad register
 
@@ -32,6 +37,19 @@ _joypad:
 	ld	h,#0
 	ld	a,#0x30			; select neither
 	ldh	(P1),a
+	ret
+
+; joypad_pressed(): the buttons held now that were not held at the previous call: called
+; once a frame, the buttons pressed since the last frame.
+_joypad_pressed:
+	call	_joypad
+	ld	a,(.pad_last)
+	cpl
+	and	l
+	ld	b,a
+	ld	a,l
+	ld	(.pad_last),a
+	ld	l,b
 	ret
 
 ; waitpad(mask): waits until one of the buttons in mask is held; returns those held.
