@@ -81,6 +81,7 @@ FileResult compile_file(const Options& options, const std::string& name, TextOut
     int errors = 0;
     bool written = true;
     bool read = true;
+    bool too_large = false;
     {
         TextIn in(input);
         TextOut out(output->stream());
@@ -88,8 +89,16 @@ FileResult compile_file(const Options& options, const std::string& name, TextOut
         errors = compiler.compile(name, in, out);
         written = out.flush();
         read = !in.failed();
+        too_large = in.too_large();
     }
     std::fclose(input);
+    if (too_large) {
+        output->abandon();
+        console.write("Source larger than ");
+        console.write(TextIn::kFileLimitText);
+        console.write("\n");
+        return FileResult::stop_run;
+    }
     if (!read) {
         // Only part of the source was compiled: the output must not pass for the whole.
         output->abandon();

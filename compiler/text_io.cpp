@@ -7,6 +7,11 @@ bool TextIn::refill() {
         len_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
         data_ = buffer_.data();
         if (len_ == 0 && std::ferror(file_) != 0) failed_ = true;
+        if (len_ > kFileLimit - file_read_) {
+            too_large_ = true;
+            len_ = 0;
+        }
+        file_read_ += len_;
     } else if (!text_used_) {
         text_used_ = true;
         data_ = text_.data();

@@ -22,6 +22,12 @@ public:
     }
     // Whether the end came from a failed read rather than the end of the file.
     bool failed() const { return failed_; }
+    // Whether the end came from the size limit: an endless input (a device, a pipe that never
+    // ends) stops there.
+    bool too_large() const { return too_large_; }
+
+    static constexpr std::size_t kFileLimit = std::size_t{256} << 20;
+    static constexpr const char* kFileLimitText = "256 MiB";
 
 private:
     bool refill();
@@ -34,6 +40,8 @@ private:
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
     bool failed_ = false;
+    std::size_t file_read_ = 0; // bytes taken from the file so far
+    bool too_large_ = false;
 };
 
 // Collects output text and writes it to a file in large blocks. Without a file the text is kept

@@ -75,6 +75,7 @@ bool read_list_file(Linker& linker, const char* name) {
             return false;
         if (c == -1) break;
     }
+    if (source->too_large()) return fatal(linker, "%s: larger than %s.\n", name, input_limit_text);
     if (source->failed()) return fatal(linker, "%s: cannot read.\n", name);
     return true;
 }

@@ -55,12 +55,22 @@ public:
     explicit FileSource(std::FILE* file) : file_(file) {}
     ~FileSource() override { std::fclose(file_); }
     std::size_t read(char* buffer, std::size_t size) override {
-        return std::fread(buffer, 1, size, file_);
+        if (too_large_) return 0;
+        const std::size_t got = std::fread(buffer, 1, size, file_);
+        if (got > input_limit - taken_) {
+            too_large_ = true;
+            return 0;
+        }
+        taken_ += got;
+        return got;
     }
     bool failed() const override { return std::ferror(file_) != 0; }
+    bool too_large() const override { return too_large_; }
 
 private:
     std::FILE* file_;
+    std::size_t taken_ = 0;
+    bool too_large_ = false;
 };
 
 class MemorySource : public ByteSource {

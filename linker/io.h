@@ -19,7 +19,13 @@ public:
     // Fills up to `size` bytes; 0 means the end (or a read error, see failed()).
     virtual std::size_t read(char* buffer, std::size_t size) = 0;
     virtual bool failed() const { return false; }
+    // Whether the end came from the size limit that stops an endless input (a device, a pipe).
+    virtual bool too_large() const { return false; }
 };
+
+// The most a file may hold: far more than any object or list the kit writes.
+inline constexpr std::size_t input_limit = std::size_t{256} << 20;
+inline constexpr const char* input_limit_text = "256 MiB";
 
 // A text stream written in pieces. An output file made by a Host replaces the file of its
 // name only at close(); destroyed without close(), it leaves the old file as it was.

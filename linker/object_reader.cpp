@@ -226,6 +226,8 @@ bool read_object(Linker& linker, ByteSource& source, const std::string& path) {
         if (!dispatch_line(linker, line)) return false;
         if (c == -1) break;
     }
+    if (source.too_large())
+        return fatal(linker, "%s: larger than %s.\n", path.c_str(), input_limit_text);
     if (source.failed()) return fatal(linker, "%s: cannot read.\n", path.c_str());
     return true;
 }
