@@ -16,7 +16,8 @@ missing_tools() {
 }
 
 # build_cart DIR SOURCES...: links the sources (C or assembly, in DIR) after the run-time object
-# into DIR/cart.gb, with the commands the driver runs. Its log is DIR/build.log.
+# into DIR/cart.gb, with the commands the driver runs; molvex also gets $cart_molvex_flags.
+# Its log is DIR/build.log.
 build_cart() {
     local dir=$1 src base
     shift
@@ -26,7 +27,7 @@ build_cart() {
         for src in "$@"; do
             base=${src%.*}
             case "$src" in
-            *.c) prendu "$base.c" "$base.cpp" && molvex "$base.cpp" && okrand -lo "$base.s" ;;
+            *.c) prendu "$base.c" "$base.cpp" && molvex ${cart_molvex_flags:-} "$base.cpp" && okrand -lo "$base.s" ;;
             *) okrand -lo "$src" ;;
             esac >>build.log 2>&1 || exit 1
             echo "$base.rel" >>link.lst
@@ -141,7 +142,7 @@ bench_routines() {
         return
     fi
     note "run-time routines: cycles over the operand table"
-    for routine in .gchar .gint .pchar .pint .sxt .sub .mul .div .or .and .xor .asr .asl \
+    for routine in .gchar .gint .pchar .pint .sxt .sub .mul .div .udiv .or .and .xor .asr .asl \
         .eq .ne .lt .le .gt .ge .ult .ule .ugt .uge .neg .com .lneg .bool .case; do
         dir="$work/routine$routine"
         mkdir -p "$dir/with" "$dir/without"
@@ -175,41 +176,4 @@ operand_text() {
     .case) echo "8 cases + default" ;;
     *) echo "${#operands[@]} x ${#operands[@]} pairs" ;;
     esac
-}
-
-# The three C programs: what each computes, and the exit value that shows it computed it right.
-bench_programs() {
-    local missing name what want dir
-    missing=$(missing_tools "${chain_tools[@]}")
-    while read -r name want; do
-        case "$name" in '#'* | '') continue ;; esac
-        case "$name" in
-        sieve) what="C: sieve of primes below 4096, 10 rounds" ;;
-        fib) what="C: recursive fib(20), 21891 calls" ;;
-        strings) what="C: copy and compare a string, 500 rounds" ;;
-        *) what="C: $name" ;;
-        esac
-        if [ -n "$missing" ]; then
-            add_target_row "$what" "-" "-" "-" "-" "-" "$missing"
-            continue
-        fi
-        note "$what"
-        dir="$work/program-$name"
-        mkdir -p "$dir"
-        cp "$root/bench/lib/programs/$name.c" "$dir/"
-        if ! build_cart "$dir" "$name.c"; then
-            add_target_row "$what" "-" "-" "-" "-" "-" "failed to build"
-            sed 's/^/    /' "$dir/build.log" | head -n 5 >&2
-            continue
-        fi
-        run_cart "$dir" --frames 20000
-        if [ "$r_status" = "$want" ]; then
-            add_target_row "$what" "-" "-" "$r_cycles" "-" "$r_frames" "exit $r_status: right"
-            program_frames+=("$name $r_frames")
-        else
-            add_target_row "$what" "-" "-" "${r_cycles:--}" "-" "${r_frames:--}" \
-                "WRONG: exit $r_status, expected $want"
-            program_frames+=("$name wrong")
-        fi
-    done <"$root/bench/lib/programs/expected"
 }

@@ -8,5 +8,6 @@ int fib(int n)
 
 int main()
 {
+    display_off();
     return fib(20);
 }

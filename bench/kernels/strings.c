@@ -25,6 +25,7 @@ int main()
 {
     int round, same;
     char *text;
+    display_off();
     text = "The quick brown fox jumps over the lazy dog";
     same = 0;
     for (round = 0; round < 500; round++) {

@@ -20,6 +20,7 @@ int sieve()
 int main()
 {
     int round, count;
+    display_off();
     for (round = 0; round < 10; round++)
         count = sieve();
     return count;
