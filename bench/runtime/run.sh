@@ -133,7 +133,7 @@ cycles_of() { # SETUP CALL: clock cycles up to the exit record
     program "$1" "$2" >bench.s
     printf 'bench.rel\n# End\n' >link.lst
     "$kit/bin/okrand" -lo bench.s >/dev/null &&
-        "$kit/bin/felvor" -im $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst >/dev/null &&
+        "$kit/bin/felvor" -imc $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst >/dev/null &&
         "$kit/bin/ruskan" cart.gb cart.ihx >/dev/null || { echo "build failed for: $2" >&2; return 1; }
     "$kit/bin/gbrun" --cycles cart.gb | sed -n 's/^cycles: //p'
 }

@@ -26,8 +26,11 @@ case("cli_directories", "mkdir dir.c && prendu dir.c; echo status $?; prendu in.
 case("cli_write_failure_with_E", "prendu -E in.c /dev/full", **{"in.c": "int a;\n"})
 case("cli_empty_input", "prendu empty.c", **{"empty.c": ""})
 case("cli_missing_input_keeps_output",
-     "prendu missing.c keep.c; echo status $?; prendu -Ia/ -Ib/ -Ic/ -Id/ -Ie/ in.c keep.c",
-     **{"in.c": "int a;\n", "keep.c": "int kept;\n", "expected/files/keep.c": "int kept;\n"})
+     "prendu missing.c keep.c; echo status $?; prendu -Ia/ -Ib/ -Ic/ -Id/ -Ie/ in.c keep.c; echo status $?\n"
+     "# A fatal error halfway through leaves the old output too, and no temporary file.\n"
+     "prendu mid.c keep.c; echo status $?; ls -A | grep \"^[.]keep\" || echo \"no temporary files left\"",
+     **{"in.c": "int a;\n", "keep.c": "int kept;\n", "mid.c": "int a;\n#include \"nothere.h\"\nint b;\n",
+        "expected/files/keep.c": "int kept;\n"})
 case("cli_read_errors",
      "ln -s /proc/self/mem mem.c && ln -s /proc/self/mem mem.h\n"
      "prendu mem.c out.cpp; echo status $?\nprendu <&-; echo status $?\nprendu inc.c out.cpp",
