@@ -153,6 +153,24 @@ void bkg_off(void);
 void win_on(void); /* the window shows the map at 9C00 */
 void win_off(void);
 
+/* Sound. Channels 1 and 2 play tones, 4 noise; a length is 1-64 in 1/256 s, 0 until stopped */
+void sound_on(void);
+void sound_off(void);
+void sound_volume(int v); /* master volume 0-7 */
+void sound_tone(int channel, int hz, int length, int envelope);
+void sound_sweep(int sweep); /* channel 1's sweep for the tones that follow; 0 for none */
+                             /* (a falling sweep ended while channel 1 plays stops it) */
+void sound_noise(int noise, int length, int envelope);
+void sound_stop(int channel); /* 1-4 */
+int sound_period(int hz);     /* the period registers' value for hz: 2048 - 131072 / hz */
+
+/* volume 0-15 to start with; up: louder, else quieter, one step every pace/64 s (0: steady) */
+#define ENVELOPE(volume, up, pace) ((volume) << 4 | ((up) ? 8 : 0) | (pace))
+/* the period changed by period >> step every pace/128 s; down: the pitch falls, else it rises */
+#define SWEEP(pace, down, step) ((pace) << 4 | ((down) ? 8 : 0) | (step))
+/* noise clocked at 524288 / divisor (0 for 0.5, 1-7) >> shift Hz; short: a 7-bit, buzzing sequence */
+#define NOISE(shift, short, divisor) ((shift) << 4 | ((short) ? 8 : 0) | (divisor))
+
 /* Shades 0 (white) to 3 (black) for colours 0-3: set_palettes(PALETTE(0, 1, 2, 3), ...) */
 #define PALETTE(c0, c1, c2, c3) ((c0) | (c1) << 2 | (c2) << 4 | (c3) << 6)
 
