@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +53,55 @@ std::string written_file(const std::string& path) {
     return path; // a dangling link: the rename replaces the link itself
 }
 
+// Temporary files still being written. A signal that ends the program (Ctrl-C, a closed pipe,
+// kill) removes them first, so that an interrupted build leaves no hidden half-files behind.
+struct LiveTemporary {
+    volatile std::sig_atomic_t used = 0;
+    char path[PATH_MAX] = {};
+};
+constexpr std::size_t kLiveSlots = 16;
+LiveTemporary live_temporaries[kLiveSlots];
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+
+extern "C" void remove_live_temporaries(int signal) {
+    for (LiveTemporary& slot : live_temporaries)
+        if (slot.used != 0) unlink(slot.path);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void watch_ending_signals() {
+    static bool watching = false;
+    if (watching) return;
+    watching = true;
+    for (int signal : kEndingSignals) {
+        struct sigaction old {};
+        // A signal the caller chose to ignore (nohup) stays ignored.
+        if (sigaction(signal, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = remove_live_temporaries;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+// A name too long for a slot, or one past the slots, is only not removed on a signal.
+void track_temporary(const std::string& path) {
+    if (path.size() >= PATH_MAX) return;
+    watch_ending_signals();
+    for (LiveTemporary& slot : live_temporaries) {
+        if (slot.used != 0) continue;
+        std::memcpy(slot.path, path.c_str(), path.size() + 1);
+        slot.used = 1;
+        return;
+    }
+}
+
+void untrack_temporary(const std::string& path) {
+    for (LiveTemporary& slot : live_temporaries)
+        if (slot.used != 0 && path == slot.path) slot.used = 0;
+}
+
 mode_t creation_mode() {
     const mode_t mask = umask(0);
     umask(mask);
@@ -80,6 +131,7 @@ std::optional<ReplacementFile> ReplacementFile::open(const std::string& path) {
     std::string temporary = dir + "." + base + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) return std::nullopt;
+    track_temporary(temporary);
     // Made as a plain open would make it, or with the mode of the file it replaces.
     fchmod(fd, exists ? (st.st_mode & 07777) : creation_mode());
     std::FILE* stream = fdopen(fd, "wb");
@@ -87,6 +139,7 @@ std::optional<ReplacementFile> ReplacementFile::open(const std::string& path) {
         const int error = errno;
         close(fd);
         unlink(temporary.c_str());
+        untrack_temporary(temporary);
         errno = error;
         return std::nullopt;
     }
@@ -125,9 +178,13 @@ bool ReplacementFile::commit() {
         errno = error;
         return written && closed;
     }
-    if (written && closed && std::rename(temporary_.c_str(), target_.c_str()) == 0) return true;
+    if (written && closed && std::rename(temporary_.c_str(), target_.c_str()) == 0) {
+        untrack_temporary(temporary_);
+        return true;
+    }
     if (written && closed) error = errno;
     unlink(temporary_.c_str());
+    untrack_temporary(temporary_);
     errno = error;
     return false;
 }
@@ -135,7 +192,9 @@ bool ReplacementFile::commit() {
 void ReplacementFile::abandon() {
     if (stream_ == nullptr) return;
     std::fclose(std::exchange(stream_, nullptr));
-    if (!in_place()) unlink(temporary_.c_str());
+    if (in_place()) return;
+    unlink(temporary_.c_str());
+    untrack_temporary(temporary_);
 }
 
 bool replace_file(const std::string& path, std::string_view data) {

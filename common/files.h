@@ -22,7 +22,8 @@ std::optional<std::string> own_kit();
 
 // An output that is written to a temporary file beside its target and renamed over the target
 // by commit(), so that a reader never sees it half-written and a failed run leaves the previous
-// file, or none. A file that is not committed is removed when this is destroyed. A target that
+// file, or none. A file that is not committed is removed when this is destroyed, and also when
+// a signal ends the program (Ctrl-C, kill, a closed pipe) while it is being written. A target that
 // is a symbolic link keeps the link: the file it points to is replaced. A target that exists
 // but is no regular file (/dev/null, a terminal, a pipe) is written in place instead.
 class ReplacementFile {

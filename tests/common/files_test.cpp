@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -97,6 +99,30 @@ TEST_F(ReplacementFileTest, ADeviceIsWrittenInPlace) {
     EXPECT_EQ(errno, ENOSPC);
     for (const char* device : {"/dev/null", "/dev/full"}) {
         EXPECT_TRUE(fs::is_character_file(device)) << device;
+    }
+}
+
+// An interrupted program leaves the old file and no hidden temporary beside it, and still ends
+// by its signal, so that whoever started it sees why.
+TEST_F(ReplacementFileTest, ASignalThatEndsTheProgramRemovesTheTemporary) {
+    for (int signal : {SIGINT, SIGTERM, SIGPIPE}) {
+        write(path("out"), "old");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto file = kit::ReplacementFile::open(path("out"));
+            if (!file) _exit(3);
+            std::fputs("half", file->stream());
+            std::fflush(file->stream());
+            raise(signal);
+            _exit(4);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << signal;
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_EQ(read(path("out")), "old");
+        EXPECT_EQ(entries(), 1u) << signal;
     }
 }
 
