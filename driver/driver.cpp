@@ -7,6 +7,7 @@
 #include "plan.h"
 #include "toolbox.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -33,6 +34,58 @@ std::string command_text(const Command& command) {
     return text;
 }
 
+// Where one file's echo lines and messages go: straight out when the files are built one after
+// the other; kept, with what its steps wrote, when they are built side by side, and written out
+// when the file's turn comes in command-line order.
+class Transcript {
+public:
+    Transcript(Host& host, bool kept) : host_(host), kept_(kept) {}
+
+    void out(std::string_view text) { add({false, std::string(text)}); }
+    void err(std::string_view text) { add({true, std::string(text)}); }
+    void add(StepText piece) {
+        if (!kept_)
+            write(piece);
+        else
+            pieces_.push_back(std::move(piece));
+    }
+    void write_out() {
+        for (const StepText& piece : pieces_) write(piece);
+        pieces_.clear();
+    }
+
+private:
+    void write(const StepText& piece) {
+        if (piece.error)
+            host_.err(piece.text);
+        else
+            host_.out(piece.text);
+    }
+
+    Host& host_;
+    bool kept_;
+    std::vector<StepText> pieces_;
+};
+
+// A step of one file: the command, the file it must write, and what is said when it fails.
+struct Step {
+    Command command;
+    std::string output;
+    std::string failure;
+};
+
+// One file argument on its way through its steps.
+struct FileRun {
+    const FilePlan* plan = nullptr;
+    Transcript transcript;
+    std::vector<Step> steps;
+    std::size_t next = 0;               // the step that runs, or runs next
+    std::optional<FileIdentity> before; // the running step's output before it started
+    bool failed = false;                // a step failed, or the file has none it can take
+
+    bool ended() const { return failed || next == steps.size(); }
+};
+
 struct Driver {
     Host& host;
     Toolbox tools;
@@ -47,32 +100,42 @@ struct Driver {
 
     explicit Driver(Host& h) : host(h), tools(h) {}
 
-    // Echoes and runs one command; true when it succeeded.
-    bool run(const Command& command) {
-        host.out(msg::echo(command_text(command)));
-        const StepOutcome outcome = host.run(command);
+    // The outcome of a step as the driver counts it; true when it succeeded.
+    static bool succeeded(const StepOutcome& outcome, const Command& command, Transcript& said) {
         if (outcome.kind == StepOutcome::Kind::NotStarted)
-            host.err(msg::cannot_start(command[0], std::strerror(outcome.value)));
+            said.err(msg::cannot_start(command[0], std::strerror(outcome.value)));
         else if (outcome.kind == StepOutcome::Kind::Killed)
-            host.err(msg::killed(command[0], outcome.value));
+            said.err(msg::killed(command[0], outcome.value));
         return outcome.result() == 0;
     }
 
-    // Runs a step whose output the next step reads: it succeeded only when the tool did and
-    // the output is a file this step wrote. Every tool writes by renaming a new file over the
-    // old, so a written output is a file that was not there before.
-    bool run_writing(const Command& command, const std::string& output) {
-        const std::optional<FileIdentity> before = host.identity(output);
-        if (!run(command)) return false;
+    // Echoes and runs one command; true when it succeeded.
+    bool run(const Command& command, Transcript& said) {
+        said.out(msg::echo(command_text(command)));
+        return succeeded(host.run(command), command, said);
+    }
+
+    // Whether a step whose output the next step reads wrote it: every tool writes by renaming
+    // a new file over the old, so a written output is a file that was not there before.
+    bool wrote(const Command& command, const std::string& output,
+               const std::optional<FileIdentity>& before, Transcript& said) {
         const std::optional<FileIdentity> after = host.identity(output);
         if (after && after->kind == FileIdentity::Kind::Regular && after != before) return true;
-        host.err(msg::not_written(command[0], output));
+        said.err(msg::not_written(command[0], output));
         return false;
     }
 
+    // Runs a step whose output the next step reads: it succeeded only when the tool did and
+    // the output is a file this step wrote.
+    bool run_writing(const Command& command, const std::string& output, Transcript& said) {
+        const std::optional<FileIdentity> before = host.identity(output);
+        return run(command, said) && wrote(command, output, before, said);
+    }
+
     // A step of one file failed: the file's later steps are skipped, the run goes on.
-    void file_failed(const std::string& message) {
-        host.out(message);
+    void file_failed(FileRun& file, const std::string& message) {
+        file.transcript.out(message);
+        file.failed = true;
         any_failed = true;
     }
 
@@ -101,57 +164,117 @@ struct Driver {
         return command;
     }
 
-    // Runs the steps for one file argument; false when the run must end at once.
-    bool process(const FilePlan& file) {
+    // The steps for one file argument, in order; a file that none can take has failed.
+    FileRun plan_steps(const FilePlan& file, bool kept) {
+        FileRun run{&file, Transcript(host, kept), {}, 0, std::nullopt, false};
         if (!file.refusal.empty()) {
-            file_failed(file.refusal);
-            return true;
+            file_failed(run, file.refusal);
+            return run;
         }
+        std::vector<Step>& steps = run.steps;
         switch (file.type) {
-        case FileType::Unknown: file_failed(msg::unknown_type(file.arg)); return true;
+        case FileType::Unknown: file_failed(run, msg::unknown_type(file.arg)); return run;
         case FileType::Hex:
             // No step would notice that it is missing.
-            if (!host.identity(file.name)) file_failed(msg::no_such_file(file.arg));
-            return true;
+            if (!host.identity(file.name)) file_failed(run, msg::no_such_file(file.arg));
+            return run;
         case FileType::C:
-            if (!run_writing(preprocess_command(file), file.preprocessed)) {
-                file_failed(msg::preprocess_failed(file.arg));
-                return true;
-            }
+            steps.push_back(
+                {preprocess_command(file), file.preprocessed, msg::preprocess_failed(file.arg)});
             [[fallthrough]];
         case FileType::Cpp:
-            if (!run_writing({tools.tool("molvex"),
-                              file.type == FileType::C ? file.preprocessed : file.name},
-                             file.assembly)) {
-                file_failed(msg::compile_failed(file.arg));
-                return true;
-            }
-            [[fallthrough]];
+            steps.push_back(
+                {{tools.tool("molvex"), file.type == FileType::C ? file.preprocessed : file.name},
+                 file.assembly,
+                 msg::compile_failed(file.arg)});
+            break;
         case FileType::Image:
             // png2tiles names its output by the kit's rule itself, and never replaces a file
             // it did not make (the user's own tiles.s).
-            if (file.type == FileType::Image &&
-                !run_writing({tools.tool("png2tiles"), "-a", file.name}, file.assembly)) {
-                file_failed(msg::convert_failed(file.arg));
-                return true;
-            }
-            [[fallthrough]];
+            steps.push_back({{tools.tool("png2tiles"), "-a", file.name},
+                             file.assembly,
+                             msg::convert_failed(file.arg)});
+            break;
         case FileType::Assembly:
-            if (stop == Stop::AfterCompiling) return true;
-            if (!run_writing({tools.tool("okrand"), "-lo", file.assembly}, file.object)) {
-                file_failed(msg::assemble_failed(file.arg));
-                return true;
-            }
-            [[fallthrough]];
-        case FileType::Object:
-            if (stop != Stop::Nothing) return true;
-            if (!list(file.object)) {
-                host.err(msg::kCannotOpenList);
-                return false;
-            }
-            return true;
+        case FileType::Object: break;
+        }
+        if (!file.assembly.empty() && stop != Stop::AfterCompiling)
+            steps.push_back({{tools.tool("okrand"), "-lo", file.assembly},
+                             file.object,
+                             msg::assemble_failed(file.arg)});
+        return run;
+    }
+
+    // Echoes the file's next step before it starts.
+    const Command& begin_step(FileRun& file) {
+        const Step& step = file.steps[file.next];
+        file.before = host.identity(step.output);
+        file.transcript.out(msg::echo(command_text(step.command)));
+        return step.command;
+    }
+
+    // Takes the outcome of the file's running step: on to the next step, or the file failed.
+    void end_step(FileRun& file, const StepOutcome& outcome) {
+        const Step& step = file.steps[file.next];
+        if (succeeded(outcome, step.command, file.transcript) &&
+            wrote(step.command, step.output, file.before, file.transcript))
+            ++file.next;
+        else
+            file_failed(file, step.failure);
+    }
+
+    // A file whose steps have ended: its module goes into the link list. False when the run
+    // must end at once.
+    bool finish(FileRun& file) {
+        file.transcript.write_out();
+        if (file.failed || stop != Stop::Nothing || file.plan->object.empty()) return true;
+        if (list(file.plan->object)) return true;
+        host.err(msg::kCannotOpenList);
+        return false;
+    }
+
+    // Builds the files one after the other; false when the run must end at once.
+    bool build_in_turn(const std::vector<FilePlan>& files) {
+        for (const FilePlan& plan : files) {
+            FileRun file = plan_steps(plan, false);
+            while (!file.ended()) end_step(file, host.run(begin_step(file)));
+            if (!finish(file)) return false;
         }
         return true;
+    }
+
+    // Builds up to `jobs` files at once, each file's steps in their order; each file's echo
+    // lines and messages come out whole, in command-line order, once it and every file before
+    // it have ended. False when the run must end at once: the steps still running are waited
+    // for, and no other starts.
+    bool build_side_by_side(const std::vector<FilePlan>& files, std::size_t jobs) {
+        std::vector<FileRun> runs;
+        runs.reserve(files.size());
+        std::size_t running = 0;
+        std::size_t finished = 0;
+        bool ending = false;
+        for (;;) {
+            while (!ending && finished < runs.size() && runs[finished].ended())
+                ending = !finish(runs[finished++]);
+            if (ending ? running == 0 : finished == files.size()) return !ending;
+            if (!ending && running < jobs && runs.size() < files.size()) {
+                runs.push_back(plan_steps(files[runs.size()], true));
+                FileRun& file = runs.back();
+                if (!file.ended()) {
+                    host.start(runs.size() - 1, begin_step(file));
+                    ++running;
+                }
+                continue;
+            }
+            FinishedStep done = host.wait_any();
+            FileRun& file = runs.at(done.job);
+            for (StepText& piece : done.output) file.transcript.add(std::move(piece));
+            end_step(file, done.outcome);
+            if (!file.ended() && !ending)
+                host.start(done.job, begin_step(file));
+            else
+                --running;
+        }
     }
 
     // Links and makes the image; the exit status.
@@ -167,13 +290,14 @@ struct Driver {
             return 1;
         }
         // The list is another run's again once the linker has read it.
-        const bool linked = run_writing(link, outputs->hex);
+        Transcript said(host, false);
+        const bool linked = run_writing(link, outputs->hex, said);
         host.release_list();
         if (!linked) {
             host.out(msg::kLinkFailed);
             return 1;
         }
-        if (!run_writing(image, outputs->image)) {
+        if (!run_writing(image, outputs->image, said)) {
             host.out(msg::kImageFailed);
             return 1;
         }
@@ -186,6 +310,7 @@ struct Driver {
         case ParseResult::Ok: break;
         case ParseResult::Usage: host.out(msg::usage(program)); return 1;
         case ParseResult::OutputTooLong: host.out(msg::kOutputTooLong); return 1;
+        case ParseResult::BadJobs: host.out(msg::bad_jobs(options.jobs_text, kMostJobs)); return 1;
         }
         if (options.compile_only != 0)
             stop = Stop::AfterCompiling;
@@ -212,8 +337,8 @@ struct Driver {
         for (const std::string& line : clashes) host.out(line);
         if (!clashes.empty()) return 1;
 
-        for (const FilePlan& file : files)
-            if (!process(file)) return 1;
+        const std::size_t jobs = std::min(options.jobs, files.size());
+        if (!(jobs > 1 ? build_side_by_side(files, jobs) : build_in_turn(files))) return 1;
         if (stop != Stop::Nothing) return any_failed ? 1 : 0;
         return link_and_image();
     }

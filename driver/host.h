@@ -3,6 +3,7 @@
 // fuzzer give their own.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,12 +46,37 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+// A piece of what a captured step wrote, on its standard output or its standard error.
+struct StepText {
+    bool error = false;
+    std::string text;
+
+    bool operator==(const StepText&) const = default;
+};
+
+// A step started with start() that has ended: the number it was started under, how it ended and
+// what it wrote, in the order the pieces came.
+struct FinishedStep {
+    std::size_t job = 0;
+    StepOutcome outcome;
+    std::vector<StepText> output;
+};
+
 class Host {
 public:
     virtual ~Host() = default;
 
-    // Starts argv[0] with the argument vector argv (no shell) and waits for it.
+    // Starts argv[0] with the argument vector argv (no shell) and waits for it. The step writes
+    // to the driver's own output streams.
     virtual StepOutcome run(const std::vector<std::string>& argv) = 0;
+
+    // Starts argv[0] as run() does, without waiting, to run beside other steps; what it writes
+    // is kept for the FinishedStep that wait_any() gives back under the number job.
+    virtual void start(std::size_t job, const std::vector<std::string>& argv) = 0;
+
+    // Waits until one of the steps that start() began and that no wait_any() has given yet
+    // ends. Only called while there is one.
+    virtual FinishedStep wait_any() = 0;
 
     // True when path names an existing regular file.
     virtual bool is_file(const std::string& path) = 0;

@@ -65,6 +65,11 @@ std::string no_such_file(std::string_view name) {
     return join("No such file: ", name);
 }
 
+std::string bad_jobs(std::string_view text, std::size_t most) {
+    return join(join("Bad number of jobs for -j: ", text, ""),
+                " (give a number from 1 to " + std::to_string(most) + ")");
+}
+
 std::string clash_overwrite(std::string_view maker, std::string_view input) {
     return join(join("Name clash: ", maker, " would write over the input "), input);
 }

@@ -1,6 +1,7 @@
 // Every text the driver writes, in one place.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@ std::string cannot_start(std::string_view tool, std::string_view reason);
 std::string killed(std::string_view tool, int signal);
 std::string not_written(std::string_view tool, std::string_view file);
 std::string no_such_file(std::string_view name);
+std::string bad_jobs(std::string_view text, std::size_t most);
 
 // Names that clash; a maker is a file argument, kTheLink or kTheImage.
 std::string clash_overwrite(std::string_view maker, std::string_view input);

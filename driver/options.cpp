@@ -32,6 +32,19 @@ std::optional<std::string> include_option(const std::string& dir) {
     return "-I" + dir + (separated ? "" : "/");
 }
 
+// A number of jobs: decimal digits only, from 1 to kMostJobs.
+std::optional<std::size_t> job_count(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    std::size_t count = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        count = count * 10 + static_cast<std::size_t>(c - '0');
+        if (count > kMostJobs) return std::nullopt;
+    }
+    if (count < 1) return std::nullopt;
+    return count;
+}
+
 // The longest extension the driver puts on the output name.
 constexpr std::size_t kOutputExtension = 4; // ".ihx", ".map"
 
@@ -59,12 +72,21 @@ ParseResult parse_options(const std::vector<std::string>& args, Options& options
                 options.output = std::move(output);
                 if (!names_a_file(options.output)) return ParseResult::Usage;
                 break;
-            } else if (letter == 'd' || letter == 'i') {
+            } else if (letter == 'd' || letter == 'i' || letter == 'j') {
                 // The text is the rest of the group, or the next argument.
                 std::string text = group.substr(k + 1);
                 if (text.empty()) {
                     if (i >= args.size()) return ParseResult::Usage;
                     text = args[i++];
+                }
+                if (letter == 'j') {
+                    const std::optional<std::size_t> jobs = job_count(text);
+                    if (!jobs) {
+                        options.jobs_text = std::move(text);
+                        return ParseResult::BadJobs;
+                    }
+                    options.jobs = *jobs;
+                    break;
                 }
                 std::optional<std::string> option =
                     letter == 'd' ? define_option(text) : include_option(text);

@@ -14,9 +14,14 @@ struct Options {
     std::size_t first_file = 0;  // index of the first file argument
     // -Dname[=value] and -Idir/ for the preprocessor, in the order given.
     std::vector<std::string> preprocessor_options;
+    std::size_t jobs = 1;  // -j N: the files whose steps may run at once
+    std::string jobs_text; // -j's text as given, for the message that refuses it
 };
 
-enum class ParseResult { Ok, Usage, OutputTooLong };
+// The most files -j builds at once: each running step holds two pipes open in the driver.
+inline constexpr std::size_t kMostJobs = 256;
+
+enum class ParseResult { Ok, Usage, OutputTooLong, BadJobs };
 
 // Reads the option arguments of args (args[0] is the program's name).
 ParseResult parse_options(const std::vector<std::string>& args, Options& options);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,8 +16,42 @@ extern char** environ;
 
 namespace tavrin {
 
+namespace {
+
+std::vector<char*> argument_vector(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    args.reserve(argv.size() + 1);
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    return args;
+}
+
+void close_fd(int& fd) {
+    if (fd < 0) return;
+    close(fd);
+    fd = -1;
+}
+
+} // namespace
+
 PosixHost::~PosixHost() {
     release_list();
+    // Steps still running when the driver gives up are waited for, not left behind.
+    for (Running& step : running_) {
+        close_fd(step.out_fd);
+        close_fd(step.err_fd);
+        wait_for(step.pid);
+    }
+}
+
+StepOutcome PosixHost::wait_for(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return {StepOutcome::Kind::NotStarted, errno};
+    }
+    if (WIFSIGNALED(status)) return {StepOutcome::Kind::Killed, WTERMSIG(status)};
+    if (WIFEXITED(status)) return {StepOutcome::Kind::Exited, WEXITSTATUS(status)};
+    return {StepOutcome::Kind::Exited, 1};
 }
 
 StepOutcome PosixHost::run(const std::vector<std::string>& argv) {
@@ -25,22 +60,92 @@ StepOutcome PosixHost::run(const std::vector<std::string>& argv) {
     std::fflush(stderr);
     if (argv.empty()) return {StepOutcome::Kind::NotStarted, EINVAL};
 
-    std::vector<char*> args;
-    args.reserve(argv.size() + 1);
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-
+    std::vector<char*> args = argument_vector(argv);
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ);
     if (rc != 0) return {StepOutcome::Kind::NotStarted, rc};
+    return wait_for(pid);
+}
 
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return {StepOutcome::Kind::NotStarted, errno};
+void PosixHost::start(std::size_t job, const std::vector<std::string>& argv) {
+    Running step;
+    step.job = job;
+    int rc = argv.empty() ? EINVAL : 0;
+    // The driver's ends are not inherited by this step nor by the ones started after it.
+    int out_pipe[2] = {-1, -1};
+    int err_pipe[2] = {-1, -1};
+    if (rc == 0 && (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0)) rc = errno;
+    if (rc == 0) {
+        posix_spawn_file_actions_t actions;
+        rc = posix_spawn_file_actions_init(&actions);
+        if (rc == 0) {
+            rc = posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
+            if (rc == 0)
+                rc = posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
+            std::vector<char*> args = argument_vector(argv);
+            if (rc == 0)
+                rc = posix_spawn(&step.pid, args[0], &actions, nullptr, args.data(), environ);
+            posix_spawn_file_actions_destroy(&actions);
+        }
     }
-    if (WIFSIGNALED(status)) return {StepOutcome::Kind::Killed, WTERMSIG(status)};
-    if (WIFEXITED(status)) return {StepOutcome::Kind::Exited, WEXITSTATUS(status)};
-    return {StepOutcome::Kind::Exited, 1};
+    close_fd(out_pipe[1]);
+    close_fd(err_pipe[1]);
+    if (rc != 0) {
+        close_fd(out_pipe[0]);
+        close_fd(err_pipe[0]);
+        not_started_.push_back({job, {StepOutcome::Kind::NotStarted, rc}, {}});
+        return;
+    }
+    step.out_fd = out_pipe[0];
+    step.err_fd = err_pipe[0];
+    running_.push_back(std::move(step));
+}
+
+bool PosixHost::take_output(Running& step, int fd, bool error) {
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = read(fd, buffer, sizeof buffer)) < 0 && errno == EINTR) {
+    }
+    if (n <= 0) return false;
+    // Pieces of one stream that follow each other are one piece.
+    if (step.output.empty() || step.output.back().error != error)
+        step.output.push_back({error, {}});
+    step.output.back().text.append(buffer, static_cast<std::size_t>(n));
+    return true;
+}
+
+FinishedStep PosixHost::wait_any() {
+    if (!not_started_.empty()) {
+        FinishedStep step = std::move(not_started_.back());
+        not_started_.pop_back();
+        return step;
+    }
+    for (;;) {
+        // A step whose streams have both ended is about to end, or has: wait for it.
+        for (std::size_t i = 0; i < running_.size(); ++i) {
+            if (running_[i].out_fd >= 0 || running_[i].err_fd >= 0) continue;
+            Running step = std::move(running_[i]);
+            running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(i));
+            return {step.job, wait_for(step.pid), std::move(step.output)};
+        }
+        std::vector<pollfd> fds;
+        for (const Running& step : running_)
+            for (int fd : {step.out_fd, step.err_fd})
+                if (fd >= 0) fds.push_back({fd, POLLIN, 0});
+        if (fds.empty()) return {0, {StepOutcome::Kind::NotStarted, ECHILD}, {}};
+        if (poll(fds.data(), fds.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            // Without poll, each stream is read to its end in turn.
+            for (pollfd& p : fds) p.revents = POLLIN;
+        }
+        for (const pollfd& p : fds) {
+            if (p.revents == 0) continue;
+            for (Running& step : running_) {
+                if (p.fd == step.out_fd && !take_output(step, p.fd, false)) close_fd(step.out_fd);
+                if (p.fd == step.err_fd && !take_output(step, p.fd, true)) close_fd(step.err_fd);
+            }
+        }
+    }
 }
 
 bool PosixHost::is_file(const std::string& path) {

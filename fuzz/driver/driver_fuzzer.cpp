@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,6 +22,17 @@ public:
         const unsigned bit = static_cast<unsigned>(commands.size() % 8);
         if ((failures_ >> bit) & 1u) return {tavrin::StepOutcome::Kind::Exited, 1};
         return {};
+    }
+    // Steps run side by side (-j) end newest first, each saying a line.
+    void start(std::size_t job, const std::vector<std::string>& argv) override {
+        running_.push_back({job, run(argv)});
+    }
+    tavrin::FinishedStep wait_any() override {
+        if (running_.empty()) std::abort(); // the driver waits only while a step runs
+        tavrin::FinishedStep step{
+            running_.back().first, running_.back().second, {{(failures_ & 1u) != 0, "said\n"}}};
+        running_.pop_back();
+        return step;
     }
     bool is_file(const std::string& path) override { return (path.size() + failures_) % 3 != 0; }
     std::optional<std::string> own_kit() override {
@@ -50,6 +62,7 @@ public:
 
 private:
     std::uint8_t failures_;
+    std::vector<std::pair<std::size_t, tavrin::StepOutcome>> running_;
 };
 
 } // namespace

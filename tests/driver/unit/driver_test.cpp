@@ -3,6 +3,8 @@
 #include "names.h"
 #include "plan.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 
 #include <gtest/gtest.h>
@@ -548,6 +550,125 @@ TEST(Driver, UsageAndBadNames) {
     EXPECT_EQ(run_driver({"tavrin", "-s", name, "b.s"}, longname), 1);
     EXPECT_EQ(longname.out_text.substr(0, 20), "File name too long: ");
     EXPECT_EQ(longname.command_lines(), "bin/okrand -lo b.s\n");
+}
+
+// A run whose tools talk and fail: each file says something, on both streams, and some fail
+// in each way a step can.
+FakeHost talking_host() {
+    FakeHost host;
+    for (const char* name : {"a", "c", "f"}) {
+        const std::string file(name);
+        host.says["bin/molvex " + file + ".cpp"] = "Compiling " + file + ".cpp...\n";
+        host.complains["bin/prendu " + file + ".c " + file + ".cpp"] =
+            "cpp: note on " + file + "\n";
+    }
+    host.says["bin/okrand -lo b.s"] = "b.s assembled\n";
+    host.command_outcomes["bin/molvex c.cpp"] = exited(1);
+    host.command_outcomes["bin/okrand -lo g.s"] = {StepOutcome::Kind::Killed, SIGSEGV};
+    host.command_outcomes["bin/okrand -lo h.s"] = {StepOutcome::Kind::NotStarted, ENOENT};
+    host.unwritten.insert("i.rel");
+    return host;
+}
+
+std::vector<std::vector<std::string>> sorted(std::vector<std::vector<std::string>> commands) {
+    std::sort(commands.begin(), commands.end());
+    return commands;
+}
+
+TEST(Driver, SideBySideGivesTheSerialRunsOutputAndStatus) {
+    const std::vector<std::vector<std::string>> runs = {
+        {"a.c", "b.s", "c.c", "d.rel", "e.h", "f.c", "old.ihx", "g.s", "h.s", "i.s", "j.png"},
+        {"-c", "a.c", "b.s", "c.c", "f.c", "j.png"},
+        {"-s", "a.c", "c.c", "g.s", "i.s", "d.rel"},
+        {"-o", "game", "f.c", "a.c", "b.s"},
+    };
+    for (const std::vector<std::string>& files : runs) {
+        std::vector<std::string> serial_args{"tavrin"};
+        serial_args.insert(serial_args.end(), files.begin(), files.end());
+        FakeHost serial = talking_host();
+        const int status = run_driver(serial_args, serial);
+        for (const char* jobs : {"2", "3", "16"}) {
+            for (const bool newest_first : {true, false}) {
+                SCOPED_TRACE(::testing::PrintToString(files) + " -j " + jobs +
+                             (newest_first ? " newest first" : " oldest first"));
+                std::vector<std::string> args{"tavrin", "-j", jobs};
+                args.insert(args.end(), files.begin(), files.end());
+                FakeHost host = talking_host();
+                host.newest_first = newest_first;
+                EXPECT_EQ(run_driver(args, host), status);
+                EXPECT_EQ(host.both_text, serial.both_text);
+                EXPECT_EQ(host.out_text, serial.out_text);
+                EXPECT_EQ(host.err_text, serial.err_text);
+                EXPECT_EQ(host.list, serial.list);
+                EXPECT_EQ(sorted(host.commands), sorted(serial.commands));
+                EXPECT_LE(host.most_running, std::stoul(jobs));
+                EXPECT_GE(host.most_running, 2u);
+                // The link and the image wait for every file's steps.
+                const auto link = std::find(host.events.begin(), host.events.end(), "run felvor");
+                EXPECT_EQ(std::count(link, host.events.end(), "end okrand"), 0);
+                EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "run okrand"), 0);
+            }
+        }
+    }
+}
+
+TEST(Driver, SideBySideStepsOfOneFileKeepTheirOrder) {
+    FakeHost host;
+    host.says["bin/molvex b.cpp"] = "b compiled\n";
+    EXPECT_EQ(run_driver({"tavrin", "-j", "2", "a.c", "b.c", "c.c"}, host), 0);
+    // The second file's steps end first, the first's go on meanwhile; the third starts when a
+    // file is done.
+    EXPECT_EQ(host.command_lines(), "bin/prendu a.c a.cpp\n"
+                                    "bin/prendu b.c b.cpp\n"
+                                    "bin/molvex b.cpp\n"
+                                    "bin/okrand -lo b.s\n"
+                                    "bin/prendu c.c c.cpp\n"
+                                    "bin/molvex c.cpp\n"
+                                    "bin/okrand -lo c.s\n"
+                                    "bin/molvex a.cpp\n"
+                                    "bin/okrand -lo a.s\n" +
+                                        std::string(kLink) + kImage);
+    EXPECT_EQ(host.out_text, "\n-----> bin/prendu a.c a.cpp\n"
+                             "\n-----> bin/molvex a.cpp\n"
+                             "\n-----> bin/okrand -lo a.s\n"
+                             "\n-----> bin/prendu b.c b.cpp\n"
+                             "\n-----> bin/molvex b.cpp\n"
+                             "b compiled\n"
+                             "\n-----> bin/okrand -lo b.s\n"
+                             "\n-----> bin/prendu c.c c.cpp\n"
+                             "\n-----> bin/molvex c.cpp\n"
+                             "\n-----> bin/okrand -lo c.s\n"
+                             "\n-----> " +
+                                 std::string(kLink) + "\n-----> " + kImage);
+    EXPECT_EQ(host.list, "a.rel\nb.rel\nc.rel\n# End\n");
+}
+
+TEST(Driver, SideBySideEndsLikeTheSerialRunWhenTheListCannotBeCreated) {
+    FakeHost serial;
+    serial.list_lockable = false;
+    EXPECT_EQ(run_driver({"tavrin", "a.s", "b.s", "c.s"}, serial), 1);
+
+    FakeHost host;
+    host.list_lockable = false;
+    host.newest_first = false;
+    host.says["bin/okrand -lo b.s"] = "b.s assembled\n";
+    EXPECT_EQ(run_driver({"tavrin", "-j", "2", "a.s", "b.s", "c.s"}, host), 1);
+    // b.s was running when a.s ended: it is waited for, and says nothing; c.s never starts.
+    EXPECT_EQ(host.both_text, serial.both_text);
+    EXPECT_EQ(host.err_text, "Cannot open file link.lst\n");
+    EXPECT_EQ(host.events, (std::vector<std::string>{"start okrand", "start okrand", "end okrand",
+                                                     "lock", "end okrand"}));
+}
+
+TEST(Driver, BadJobCount) {
+    for (const char* count : {"0", "x", "257", ""}) {
+        SCOPED_TRACE(count);
+        FakeHost host;
+        EXPECT_EQ(run_driver({"tavrin", "-j", count, "a.c"}, host), 1);
+        EXPECT_EQ(host.out_text, "Bad number of jobs for -j: " + std::string(count) +
+                                     " (give a number from 1 to 256)\n");
+        EXPECT_TRUE(host.commands.empty());
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "host.h"
 #include "names.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -16,7 +17,7 @@ namespace tavrin::testing {
 class FakeHost final : public Host {
 public:
     std::vector<std::vector<std::string>> commands;
-    std::vector<std::string> events;             // "run TOOL", "lock", "release", in order
+    std::vector<std::string> events; // "run TOOL", "start TOOL", "end TOOL", "lock", "release"
     std::map<std::string, StepOutcome> outcomes; // by argv[0]; absent: exit 0
     std::set<std::string> files{"bin/prendu", "bin/molvex",    "bin/okrand",    "bin/felvor",
                                 "bin/ruskan", "bin/png2tiles", "lib/hovrel.rel"};
@@ -34,15 +35,34 @@ public:
     std::string out_text;
     std::string err_text;
 
+    // What a tool writes as it runs, by the command's text: on its standard output, and on
+    // its standard error.
+    std::map<std::string, std::string> says;
+    std::map<std::string, std::string> complains;
+    std::map<std::string, StepOutcome> command_outcomes; // by the command's text, before outcomes
+    std::string both_text;                               // out_text and err_text as they came
+    // Steps that start() began: wait_any() ends the newest first, or else the oldest.
+    bool newest_first = true;
+    std::size_t most_running = 0; // the most steps that ran at once
+
     StepOutcome run(const std::vector<std::string>& argv) override {
         commands.push_back(argv);
         events.push_back("run " + tool_name(argv));
-        const auto it = outcomes.find(argv.at(0));
-        const StepOutcome outcome = it == outcomes.end() ? StepOutcome{} : it->second;
-        if (outcome.result() == 0)
-            for (const std::string& output : outputs_of(argv))
-                if (unwritten.count(output) == 0) write(output);
-        return outcome;
+        for (const StepText& piece : speech(argv)) piece.error ? err(piece.text) : out(piece.text);
+        return finish(argv);
+    }
+    void start(std::size_t job, const std::vector<std::string>& argv) override {
+        commands.push_back(argv);
+        events.push_back("start " + tool_name(argv));
+        running.push_back({job, argv});
+        most_running = std::max(most_running, running.size());
+    }
+    FinishedStep wait_any() override {
+        const auto it = newest_first ? running.end() - 1 : running.begin();
+        const auto [job, argv] = *it;
+        running.erase(it);
+        events.push_back("end " + tool_name(argv));
+        return {job, finish(argv), speech(argv)};
     }
     bool is_file(const std::string& path) override { return files.count(path) != 0; }
     std::optional<FileIdentity> identity(const std::string& path) override {
@@ -71,8 +91,14 @@ public:
         if (list_held) events.push_back("release");
         list_held = false;
     }
-    void out(std::string_view text) override { out_text += text; }
-    void err(std::string_view text) override { err_text += text; }
+    void out(std::string_view text) override {
+        out_text += text;
+        both_text += text;
+    }
+    void err(std::string_view text) override {
+        err_text += text;
+        both_text += text;
+    }
 
     // A tool's output is a new file under its name.
     void write(const std::string& path) {
@@ -84,14 +110,39 @@ public:
     // The commands as their echoed text, one a line.
     std::string command_lines() const {
         std::string text;
-        for (const auto& argv : commands) {
-            for (std::size_t i = 0; i < argv.size(); ++i) text += (i ? " " : "") + argv[i];
-            text += "\n";
-        }
+        for (const auto& argv : commands) text += text_of(argv) + "\n";
         return text;
     }
 
 private:
+    static std::string text_of(const std::vector<std::string>& argv) {
+        std::string text;
+        for (std::size_t i = 0; i < argv.size(); ++i) text += (i ? " " : "") + argv[i];
+        return text;
+    }
+    std::vector<StepText> speech(const std::vector<std::string>& argv) const {
+        std::vector<StepText> pieces;
+        const std::string command = text_of(argv);
+        if (const auto said = says.find(command); said != says.end())
+            pieces.push_back({false, said->second});
+        if (const auto said = complains.find(command); said != complains.end())
+            pieces.push_back({true, said->second});
+        return pieces;
+    }
+    // How the step ends; one that ends well writes its outputs.
+    StepOutcome finish(const std::vector<std::string>& argv) {
+        StepOutcome outcome;
+        if (const auto it = command_outcomes.find(text_of(argv)); it != command_outcomes.end())
+            outcome = it->second;
+        else if (const auto tool = outcomes.find(argv.at(0)); tool != outcomes.end())
+            outcome = tool->second;
+        if (outcome.result() == 0)
+            for (const std::string& output : outputs_of(argv))
+                if (unwritten.count(output) == 0) write(output);
+        return outcome;
+    }
+
+    std::vector<std::pair<std::size_t, std::vector<std::string>>> running;
     std::string file_of(const std::string& path) const {
         const std::string name = std::filesystem::path(path).lexically_normal().string();
         const auto alias = aliases.find(name);

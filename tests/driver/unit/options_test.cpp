@@ -136,5 +136,46 @@ TEST(Options, PreprocessorDefinitionsAndDirectories) {
     }
 }
 
+TEST(Options, JobCounts) {
+    struct Case {
+        std::vector<std::string> args;
+        ParseResult result;
+        std::size_t jobs;
+        const char* refused; // the text a bad count names
+        int compile_only;
+    };
+    const Case cases[] = {
+        {{"tavrin", "a.c"}, ParseResult::Ok, 1, "", 0},
+        {{"tavrin", "-j4", "a.c"}, ParseResult::Ok, 4, "", 0},
+        {{"tavrin", "-j", "4", "a.c"}, ParseResult::Ok, 4, "", 0},
+        {{"tavrin", "-J", "2", "-c", "a.c"}, ParseResult::Ok, 2, "", 1},
+        {{"tavrin", "-cj3", "a.c"}, ParseResult::Ok, 3, "", 1},
+        {{"tavrin", "-j1", "-j", "256", "a.c"}, ParseResult::Ok, 256, "", 0},
+        {{"tavrin", "-j", "007", "a.c"}, ParseResult::Ok, 7, "", 0},
+        // Whatever follows -j is its count, a file name too.
+        {{"tavrin", "-j", "a.c"}, ParseResult::BadJobs, 1, "a.c", 0},
+        {{"tavrin", "-j", "0", "a.c"}, ParseResult::BadJobs, 1, "0", 0},
+        {{"tavrin", "-j257", "a.c"}, ParseResult::BadJobs, 1, "257", 0},
+        {{"tavrin", "-j", "99999999999999999999999", "a.c"},
+         ParseResult::BadJobs,
+         1,
+         "99999999999999999999999",
+         0},
+        {{"tavrin", "-j", "-2", "a.c"}, ParseResult::BadJobs, 1, "-2", 0},
+        {{"tavrin", "-j", "2x", "a.c"}, ParseResult::BadJobs, 1, "2x", 0},
+        {{"tavrin", "-j", "", "a.c"}, ParseResult::BadJobs, 1, "", 0},
+        {{"tavrin", "-j"}, ParseResult::Usage, 1, "", 0},
+        {{"tavrin", "-j", "2"}, ParseResult::Usage, 2, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        Options options;
+        ASSERT_EQ(parse_options(c.args, options), c.result);
+        EXPECT_EQ(options.jobs, c.jobs);
+        EXPECT_EQ(options.jobs_text, c.refused);
+        EXPECT_EQ(options.compile_only, c.compile_only);
+    }
+}
+
 } // namespace
 } // namespace tavrin

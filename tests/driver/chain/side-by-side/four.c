@@ -1,0 +1,3 @@
+int four() {
+    return 4;
+}
