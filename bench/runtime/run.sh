@@ -67,6 +67,12 @@ cases=(
     "putchar|ld hl,#0;push hl;push hl;ld a,#2;call _gotoxy;ld hl,#'A';push hl;ld a,#1|call _putchar"
     "printf %d of 12345|ld hl,#0;push hl;push hl;ld a,#2;call _gotoxy;ld hl,#format;push hl;ld hl,#12345;push hl;ld a,#2|call _printf"
     "delay(1)|ld hl,#1;push hl;ld a,#1|call _delay"
+    "sprite_move|ld hl,#5;push hl;ld hl,#40;push hl;ld hl,#50;push hl;ld a,#3|call _sprite_move"
+    "set_tiles 1 tile, display off|ld hl,#128;push hl;ld hl,#1;push hl;ld hl,#cell;push hl;ld a,#3|call _set_tiles"
+    "set_bkg_map 4x4, display off|ld hl,#2;push hl;push hl;ld hl,#4;push hl;push hl;ld hl,#cell;push hl;ld a,#5|call _set_bkg_map"
+    "sound_tone 440 Hz|ld hl,#1;push hl;ld hl,#440;push hl;ld hl,#0;push hl;ld hl,#0xF0;push hl;ld a,#4|call _sound_tone"
+    "joypad_pressed|xor a|call _joypad_pressed"
+    "rand|xor a|call _rand"
 )
 
 # One program: ROUNDS times the setup, the call (or nothing), and the stack put back.
