@@ -302,10 +302,13 @@ private:
     void parse_enum();
     void declare_constant(const Name& name, int value);
     bool parse_constant_expr(int& value);
+    bool const_expression(ConstValue& value);
+    bool const_logical(ConstValue& value, bool or_level);
     bool const_binary(ConstValue& value, int level);
-    bool const_operate(ConstValue& left, char op, const ConstValue& right);
+    bool const_operate(ConstValue& left, std::string_view op, const ConstValue& right);
     bool const_unary(ConstValue& value);
     bool const_conversion(ConstValue& value);
+    bool const_sizeof_object(ConstValue& value);
     bool const_name(ConstValue& value);
     bool const_address_of(ConstValue& value);
     bool declare_globals(int storage);

@@ -212,14 +212,47 @@ void Compiler::declare_constant(const Name& name, int value) {
 
 bool Compiler::parse_constant_expr(int& value) {
     ConstValue v;
-    if (!const_binary(v, 0) || v.is_address()) return false;
+    if (!const_expression(v) || v.is_address()) return false;
     value = wrap16(v.value);
     return true;
 }
 
-// The binary levels from "|" (level 0) to "*" (level 5), each grouping from the left.
+// "c ? a : b" and the logical operators above the binary levels. Both branches are read; the
+// condition picks the value.
+bool Compiler::const_expression(ConstValue& value) {
+    if (!const_logical(value, true)) return false;
+    if (!match_token("?")) return true;
+    ConstValue first;
+    ConstValue second;
+    if (!const_expression(first)) return false;
+    need_token(":");
+    if (!const_expression(second) || value.is_address()) return false;
+    value = value.value != 0 ? first : second;
+    if (!value.is_address() && (first.type.is_unsigned_int() || second.type.is_unsigned_int()))
+        value.type = kUnsignedType;
+    return true;
+}
+
+// "||" (or_level) over "&&" over the binary levels; an int 0 or 1.
+bool Compiler::const_logical(ConstValue& value, bool or_level) {
+    auto operand = [&](ConstValue& v) {
+        return or_level ? const_logical(v, false) : const_binary(v, 0);
+    };
+    if (!operand(value)) return false;
+    const std::string_view op = or_level ? "||" : "&&";
+    while (match_token(op)) {
+        ConstValue right;
+        if (!operand(right) || value.is_address() || right.is_address()) return false;
+        bool truth =
+            or_level ? value.value != 0 || right.value != 0 : value.value != 0 && right.value != 0;
+        value = ConstValue{truth ? 1 : 0, kIntType};
+    }
+    return true;
+}
+
+// The binary levels from "|" (level 0) to "*" (level 7), each grouping from the left.
 bool Compiler::const_binary(ConstValue& value, int level) {
-    if (level == 6) return const_unary(value);
+    if (level == 8) return const_unary(value);
     if (!const_binary(value, level + 1)) return false;
     for (;;) {
         skip_blanks();
@@ -237,10 +270,16 @@ bool Compiler::const_binary(ConstValue& value, int level) {
             if (c == '&' && n != '&' && n != '=') op = "&";
             break;
         case 3:
+            if ((c == '=' || c == '!') && n == '=') op = std::string_view(here(), 2);
+            break;
+        case 4:
+            if ((c == '<' || c == '>') && n != c) op = std::string_view(here(), n == '=' ? 2 : 1);
+            break;
+        case 5:
             if ((at_token("<<") || at_token(">>")) && !at_token("<<=") && !at_token(">>="))
                 op = c == '<' ? "<<" : ">>";
             break;
-        case 4:
+        case 6:
             if ((c == '+' || c == '-') && n != '=' && n != c) op = c == '+' ? "+" : "-";
             break;
         default:
@@ -248,27 +287,27 @@ bool Compiler::const_binary(ConstValue& value, int level) {
             break;
         }
         if (op.empty()) return true;
-        char oc = op[0];
-        match_token(op);
+        const std::string text(op);
+        match_token(text);
         ConstValue right;
         if (!const_binary(right, level + 1)) return false;
-        if (!const_operate(value, oc, right)) return false;
+        if (!const_operate(value, text, right)) return false;
     }
 }
 
-// left = left op right at 16 bits, with C's types: an unsigned operand makes "/" and "%"
-// unsigned, the left one alone decides ">>". An address only moves by a number
+// left = left op right at 16 bits, with C's types: an unsigned operand makes "/", "%" and the
+// comparisons unsigned, the left one alone decides ">>". An address only moves by a number
 // of its elements, or gives their count when an address of the same object is taken from it.
-bool Compiler::const_operate(ConstValue& left, char op, const ConstValue& right) {
+bool Compiler::const_operate(ConstValue& left, std::string_view op, const ConstValue& right) {
     if (left.is_address() || right.is_address()) {
-        if (op == '+' && left.is_address() != right.is_address()) {
+        if (op == "+" && left.is_address() != right.is_address()) {
             ConstValue address = left.is_address() ? left : right;
             long n = left.is_address() ? right.value : left.value;
             address.value = wrap16(address.value + n * std::max(1, address.type.step()));
             left = address;
             return true;
         }
-        if (op != '-' || !left.is_address()) return false;
+        if (op != "-" || !left.is_address()) return false;
         int step = std::max(1, left.type.step());
         if (!right.is_address()) {
             left.value = wrap16(left.value - right.value * step);
@@ -281,17 +320,36 @@ bool Compiler::const_operate(ConstValue& left, char op, const ConstValue& right)
     long a = wrap16(left.value);
     long b = wrap16(right.value);
     CType type = arithmetic_result(left.type, right.type);
-    bool is_unsigned = type.is_unsigned;
+    const bool is_unsigned = type.is_unsigned;
+    // The comparisons' operands, without a sign when either is unsigned.
+    const long ca = is_unsigned ? a & 0xFFFF : a;
+    const long cb = is_unsigned ? b & 0xFFFF : b;
     long value = 0;
-    switch (op) {
+    if (op.size() == 2 && op != "<<" && op != ">>") {
+        if (op == "==") value = ca == cb;
+        if (op == "!=") value = ca != cb;
+        if (op == "<=") value = ca <= cb;
+        if (op == ">=") value = ca >= cb;
+        left = ConstValue{value, kIntType};
+        return true;
+    }
+    switch (op[0]) {
     case '|': value = a | b; break;
     case '^': value = a ^ b; break;
     case '&': value = a & b; break;
     case '<':
+        if (op.size() == 1) {
+            left = ConstValue{ca < cb ? 1 : 0, kIntType};
+            return true;
+        }
         type = left.type;
         value = (b & 0xFFFF) >= 16 ? 0 : a * (1L << b);
         break;
     case '>':
+        if (op.size() == 1) {
+            left = ConstValue{ca > cb ? 1 : 0, kIntType};
+            return true;
+        }
         type = left.type;
         if (type.is_unsigned)
             value = (b & 0xFFFF) >= 16 ? 0 : (a & 0xFFFF) >> b;
@@ -305,9 +363,9 @@ bool Compiler::const_operate(ConstValue& left, char op, const ConstValue& right)
         if (b == 0) {
             report_error("division by zero");
         } else if (is_unsigned) {
-            value = op == '/' ? (a & 0xFFFF) / (b & 0xFFFF) : (a & 0xFFFF) % (b & 0xFFFF);
+            value = op[0] == '/' ? (a & 0xFFFF) / (b & 0xFFFF) : (a & 0xFFFF) % (b & 0xFFFF);
         } else {
-            value = op == '/' ? a / b : a % b;
+            value = op[0] == '/' ? a / b : a % b;
         }
         break;
     }
@@ -330,12 +388,12 @@ bool Compiler::const_unary(ConstValue& value) {
     if (type_name_follows_paren()) return const_conversion(value);
     if (c == '(') {
         next_input_char();
-        if (!const_binary(value, 0)) return false;
+        if (!const_expression(value)) return false;
         need_token(")");
         return true;
     }
     if (match_keyword("sizeof")) {
-        if (!type_name_follows_paren()) return false;
+        if (!type_name_follows_paren()) return const_sizeof_object(value);
         match_token("(");
         CType type;
         read_type_name(type);
@@ -364,6 +422,53 @@ bool Compiler::const_unary(ConstValue& value) {
         return true;
     }
     return is_alpha(c) && const_name(value);
+}
+
+// "sizeof" of a named object, also of its elements or what it points to ("sizeof t",
+// "sizeof(t[0])", "sizeof *p"). A subscript is not evaluated.
+bool Compiler::const_sizeof_object(ConstValue& value) {
+    const bool paren = match_token("(");
+    int levels = 0;
+    while (match_token("*")) ++levels;
+    Name name{};
+    if (!read_symbol_name(name)) return false;
+    SymbolEntry* sym = find_local(name.data());
+    if (sym == nullptr) sym = find_global(name.data());
+    if (sym == nullptr || sym->ident == IDENT_FUNCTION) return false;
+    while (match_token("[")) {
+        ++levels;
+        int depth = 1;
+        for (char c = skip_to_code(); c != 0; c = skip_to_code()) {
+            get_char();
+            if (c == '[') ++depth;
+            if (c == ']' && --depth == 0) break;
+        }
+    }
+    if (paren) need_token(")");
+    int size = 0;
+    if (sym->ident == IDENT_CONSTANT) {
+        if (levels != 0) return false;
+        size = kIntSize;
+    } else if (levels == 0) {
+        // A local's offset is no element count: its size was noted at its declaration.
+        const bool local = sym->storage == STORAGE_AUTO || sym->storage == STORAGE_LSTATIC;
+        if (local) {
+            size = sym->bytes != 0 ? sym->bytes : sym->type.size();
+        } else {
+            size = sym->offset * sym->type.size();
+        }
+    } else {
+        CType type = sym->type;
+        // An array's first level gives its element.
+        if (sym->ident == IDENT_ARRAY) --levels;
+        for (; levels > 0; --levels) {
+            if (!type.is_pointer()) return false;
+            type = type.element();
+        }
+        size = type.size();
+    }
+    value = ConstValue{wrap16(size), kIntType};
+    return true;
 }
 
 // "(type) operand": a number converted as C converts it, or an address retyped.
@@ -434,7 +539,7 @@ bool Compiler::const_address_of(ConstValue& value) {
     value = ConstValue{0, type, local ? nullptr : sym, local ? sym->offset : -1};
     if (match_token("[")) {
         ConstValue index;
-        if (sym->ident != IDENT_ARRAY || !const_binary(index, 0) || index.is_address())
+        if (sym->ident != IDENT_ARRAY || !const_expression(index) || index.is_address())
             return false;
         need_token("]");
         value.value = wrap16(index.value * sym->type.size());

@@ -231,7 +231,7 @@ bool Compiler::read_string_initialiser(int& count, std::vector<ConstValue>& valu
 bool Compiler::read_constant_value(const CType& type, ConstValue& value) {
     const bool saved = constant_addresses_;
     constant_addresses_ = true;
-    bool clean = const_binary(value, 0);
+    bool clean = const_expression(value);
     constant_addresses_ = saved;
     if (clean) {
         skip_blanks();

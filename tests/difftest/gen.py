@@ -166,7 +166,9 @@ class Gen:
             v = [r.randrange(-9, 10), r.randrange(-300, 300), r.randrange(0, 32768)][k]
             text = "(%d)" % v if v < 0 else str(v)
             return ConstNode(text, "((I)%d)" % v, 15, v)
-        k = r.randrange(10)
+        k = r.randrange(13)
+        if k >= 10:
+            return self.const_logic(budget)
         if k < 6:
             op = r.choice(['*', '/', '%', '+', '-', '<<', '>>', '&', '^', '|'])
             p = BINARY[op]
@@ -214,6 +216,33 @@ class Gen:
             value = value & 0xFF
         return ConstNode("(%s)%s" % (name, self.paren(a, 14)),
                          "((I)(%s)(%s))" % (host_type, a.host), 14, value, u)
+
+    def const_logic(self, budget):
+        """A comparison, "&&", "||" or "?:" of constants."""
+        r = self.r
+        a = self.const_expr(budget - 1)
+        b = self.const_expr(budget - 1)
+        k = r.randrange(4)
+        if k < 2:
+            op = r.choice(['<', '<=', '>', '>=', '==', '!='])
+            u = a.u or b.u
+            x, y = (a.value & 0xFFFF, b.value & 0xFFFF) if u else (a.value, b.value)
+            value = {'<': x < y, '<=': x <= y, '>': x > y, '>=': x >= y, '==': x == y,
+                     '!=': x != y}[op]
+            cast = "(U)" if u else ""
+            host = "((I)(%s(%s) %s %s(%s)))" % (cast, a.host, op, cast, b.host)
+        elif k < 3:
+            op = r.choice(['&&', '||'])
+            value = (a.value != 0 and b.value != 0) if op == '&&' else (a.value != 0 or b.value != 0)
+            host = "((I)((%s) %s (%s)))" % (a.host, op, b.host)
+        else:
+            c = self.const_expr(budget - 1)
+            return ConstNode("(%s) ? (%s) : (%s)" % (c.kit, a.kit, b.kit),
+                             "((I)((%s) ? (%s) : (%s)))" % (c.host, a.host, b.host), 3,
+                             a.value if c.value != 0 else b.value, a.u or b.u)
+        p = BINARY[op]
+        kit = "%s %s %s" % (self.paren(a, p), op, self.paren(b, p + 1))
+        return ConstNode(kit, host, p, int(value))
 
     def index(self, scope, mask=7):
         e = self.expr(scope, 1)
