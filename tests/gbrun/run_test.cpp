@@ -4,12 +4,14 @@
 
 #include "layout.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <png.h>
 #include <sstream>
 #include <string>
@@ -431,6 +433,18 @@ TEST_F(GbrunTest, RefusesBadArguments) {
         {"--press", "A+@1", cart},
         {"--press", "a@1", cart},
         {"--png", "", cart},
+        {"--trace", "0", cart},
+        {"--trace", "x", cart},
+        {"--trace", "1000001", cart},
+        {"--trace", "-3", cart},
+        {cart, "--trace"},
+        {"--dump-at", "1:100", cart},
+        {"--dump-at", "x:100:1", cart},
+        {"--dump-at", "1:FFFF:2", cart},
+        {"--dump-at", "0x10:C000:1", cart},
+        {"--dump-at", "C000:1", cart},
+        {"--wav", "", cart},
+        {cart, "--wav"},
     };
     for (const auto& args : cases) {
         Result r = run(args);
@@ -440,6 +454,242 @@ TEST_F(GbrunTest, RefusesBadArguments) {
         EXPECT_EQ(r.out, "") << shown;
         EXPECT_EQ(r.err.rfind("gbrun: ", 0), 0u) << shown << ": " << r.err;
     }
+}
+
+// NOPs from 0150, then a jump to itself at 0154: the run stops there.
+Cartridge spinning_cartridge() {
+    Cartridge c;
+    for (int i = 0; i < 4; ++i) c.nop();
+    c.emit({0x18, 0xFE}, 0); // JR to itself
+    return c;
+}
+
+const char* const kSymbols = "; written by hand, as the linker writes them\n"
+                             "00:0100 _start\n"
+                             "00:0150 _main\n"
+                             "00:0153 _update\n"
+                             "00:C000 _BSS\n";
+
+TEST_F(GbrunTest, SaysWhereATimedOutRunStopped) {
+    std::string cart = save(spinning_cartridge());
+    Result r = run({"--frames", "5", cart});
+    EXPECT_EQ(r.status, 124);
+    EXPECT_EQ(r.err, "gbrun: no exit record: stopped at 0x0154 after 5 frames\n");
+
+    std::ofstream(path("cart.sym")) << kSymbols;
+    r = run({"--frames", "1", cart});
+    EXPECT_EQ(r.status, 124);
+    EXPECT_EQ(r.err, "gbrun: no exit record: stopped in _update+0001 after 1 frame\n");
+
+    // A symbol file that cannot be used is said and passed over.
+    std::ofstream(path("cart.sym")) << kSymbols << "00:0200\n";
+    r = run({"--frames", "5", cart});
+    EXPECT_EQ(r.status, 124);
+    EXPECT_EQ(r.err, "gbrun: " + path("cart.sym") +
+                         " line 6: expected BB:AAAA NAME; symbols not used\n"
+                         "gbrun: no exit record: stopped at 0x0154 after 5 frames\n");
+    fs::remove(path("cart.sym"));
+    fs::create_directory(path("cart.sym"));
+    r = run({"--frames", "5", cart});
+    EXPECT_EQ(r.status, 124);
+    EXPECT_NE(r.err.find("cart.sym is not a regular file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("stopped at 0x0154"), std::string::npos) << r.err;
+}
+
+TEST_F(GbrunTest, TracesTheLastInstructionsUpToTheExitRecord) {
+    Cartridge c;
+    c.ld_a(1);
+    c.nop();
+    std::vector<std::uint16_t> stores;
+    const std::uint16_t exit_code = c.here();
+    c.exit_with(5);
+    // exit_with is three LD A,n (2 bytes) and LD (nn),A (3 bytes) pairs.
+    for (std::uint16_t at = exit_code; at < exit_code + 15; at += 5) {
+        stores.push_back(at);
+        stores.push_back(static_cast<std::uint16_t>(at + 2));
+    }
+    std::string cart = save(c);
+    Result r = run({"--trace", "3", "--dump", "C000:1", cart});
+    EXPECT_EQ(r.status, 5);
+    auto line = [](std::uint16_t at, const std::string& where) {
+        std::array<char, 8> hex{};
+        std::snprintf(hex.data(), hex.size(), "0x%04X", static_cast<unsigned>(at));
+        return std::string(hex.data()) + where + "\n";
+    };
+    EXPECT_EQ(r.out.substr(r.out.find('\n') + 1),
+              line(stores[3], "") + line(stores[4], "") + line(stores[5], ""));
+
+    std::ofstream(path("cart.sym")) << kSymbols;
+    r = run({"--trace", "4", cart});
+    EXPECT_EQ(r.status, 5);
+    auto where = [](std::uint16_t at) {
+        std::array<char, 16> text{};
+        std::snprintf(text.data(), text.size(), " _update+%04X", static_cast<unsigned>(at - 0x153));
+        return std::string(text.data());
+    };
+    EXPECT_EQ(r.out, line(stores[2], where(stores[2])) + line(stores[3], where(stores[3])) +
+                         line(stores[4], where(stores[4])) + line(stores[5], where(stores[5])));
+
+    // From reset: the entry at 0100 first, and a short run gives fewer lines than asked for.
+    r = run({"--trace", "1000", cart});
+    EXPECT_EQ(r.out.substr(0, 2 * 19), "0x0100 _start+0000\n0x0101 _start+0001\n");
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2 + 2 + 6);
+}
+
+TEST_F(GbrunTest, TracesInterruptHandlersWithoutTheirEntry) {
+    Cartridge c;
+    c.set(0x0040, 0xD9);                 // RETI
+    c.emit({0x3E, 0x01, 0xE0, 0xFF}, 0); // IE = screen interrupt
+    c.emit({0xAF, 0xE0, 0x0F, 0xFB}, 0); // IF = 0; EI
+    const std::uint16_t halts = c.here();
+    c.emit({0x76, 0x76, 0x76}, 0); // HALT three times
+    c.exit_with(9);
+    std::string cart = save(c);
+    Result traced = run({"--cycles", "--trace", "12", cart});
+    Result untraced = run({"--cycles", cart});
+    EXPECT_EQ(traced.status, 9);
+    std::string expected = untraced.out;
+    for (std::uint16_t at : {halts, std::uint16_t{0x40}, std::uint16_t(halts + 1),
+                             std::uint16_t{0x40}, std::uint16_t(halts + 2), std::uint16_t{0x40}}) {
+        std::array<char, 8> hex{};
+        std::snprintf(hex.data(), hex.size(), "0x%04X", static_cast<unsigned>(at));
+        expected += std::string(hex.data()) + "\n";
+    }
+    // The run is the same traced or not: the cycle counts agree.
+    EXPECT_EQ(traced.out.substr(0, expected.size()), expected);
+    EXPECT_EQ(std::count(traced.out.begin(), traced.out.end(), '\n'), 2 + 12);
+}
+
+// Sets C000 and C001, then about six frames later C000 again, and ends with 4.
+Cartridge changing_cartridge() {
+    Cartridge c;
+    c.store(0xC000, 0x01);
+    c.store(0xC001, 0x07);
+    delay_frames(c);
+    c.store(0xC000, 0x02);
+    c.exit_with(4);
+    return c;
+}
+
+TEST_F(GbrunTest, DumpsMemoryAtTheFramesAskedForThenAtTheEnd) {
+    std::string cart = save(changing_cartridge());
+    Result r = run({"--dump", "C000:2", "--dump-at", "2:C000:1", "--dump-at", "1:C001:1",
+                    "--dump-at", "3:0xC000:0x2", "--dump-at", "900:C000:1", cart});
+    EXPECT_EQ(r.status, 4);
+    EXPECT_EQ(r.out, "C001: 07\nC000: 01\nC000: 01 07\nC000: 02 07\n");
+    EXPECT_EQ(r.err, "gbrun: no dump at frame 900: the run ended after 6 frames\n");
+
+    // At the frame the run ends in, as at the end.
+    r = run({"--dump-at", "6:C000:1", "--dump", "C000:1", cart});
+    EXPECT_EQ(r.out, "C000: 02\nC000: 02\n");
+    EXPECT_EQ(r.err, "");
+}
+
+struct Wav {
+    std::uint16_t format = 0;
+    std::uint16_t channels = 0;
+    std::uint32_t rate = 0;
+    std::uint16_t bits = 0;
+    std::vector<std::int16_t> samples;
+};
+
+// The WAV file as gbrun writes it: the 44-byte header, then the samples; nothing when the
+// file is not that.
+std::optional<Wav> read_wav(const std::string& path) {
+    const std::string bytes = slurp(path);
+    auto u16 = [&](std::size_t at) {
+        return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes.at(at)) |
+                                          static_cast<unsigned char>(bytes.at(at + 1)) << 8);
+    };
+    auto u32 = [&](std::size_t at) { return u16(at) | std::uint32_t{u16(at + 2)} << 16; };
+    if (bytes.size() < 44 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 8) != "WAVEfmt " ||
+        bytes.substr(36, 4) != "data" || u32(4) != bytes.size() - 8 || u32(16) != 16 ||
+        u32(40) != bytes.size() - 44) {
+        return std::nullopt;
+    }
+    Wav wav;
+    wav.format = u16(20);
+    wav.channels = u16(22);
+    wav.rate = u32(24);
+    wav.bits = u16(34);
+    if (u32(28) != wav.rate * wav.channels * 2 || u16(32) != wav.channels * 2) return std::nullopt;
+    for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) {
+        wav.samples.push_back(static_cast<std::int16_t>(u16(at)));
+    }
+    return wav;
+}
+
+// Plays a square wave on channel 2 at full volume on both sides, or nothing, for six frames.
+Cartridge sound_cartridge(bool tone) {
+    Cartridge c;
+    if (tone) {
+        c.store(0xFF26, 0x80); // sound on
+        c.store(0xFF24, 0x77); // both sides at full volume
+        c.store(0xFF25, 0xFF); // every channel on both sides
+        c.store(0xFF16, 0x80); // half duty
+        c.store(0xFF17, 0xF0); // volume 15, no envelope
+        c.store(0xFF18, 0x00);
+        c.store(0xFF19, 0x87); // start, about 1 kHz
+    }
+    delay_frames(c);
+    c.exit_with(1);
+    return c;
+}
+
+TEST_F(GbrunTest, RecordsTheSoundPlayed) {
+    for (bool tone : {true, false}) {
+        std::string cart = save(sound_cartridge(tone));
+        std::string wav_path = path(tone ? "tone.wav" : "silence.wav");
+        Result r = run({"--wav", wav_path, cart});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "");
+        std::optional<Wav> wav = read_wav(wav_path);
+        ASSERT_TRUE(wav.has_value()) << wav_path;
+        EXPECT_EQ(wav->format, 1);
+        EXPECT_EQ(wav->channels, 2);
+        EXPECT_EQ(wav->rate, 44100u);
+        EXPECT_EQ(wav->bits, 16);
+        // Six frames of 1/59.73 s.
+        EXPECT_GT(wav->samples.size(), 2u * 6 * 700) << wav_path;
+        EXPECT_LT(wav->samples.size(), 2u * 6 * 780) << wav_path;
+        int loudest = 0;
+        std::size_t changes = 0;
+        for (std::size_t i = 0; i < wav->samples.size(); ++i) {
+            loudest = std::max(loudest, std::abs(int{wav->samples[i]}));
+            if (i >= 2 && (wav->samples[i] > 0) != (wav->samples[i - 2] > 0)) ++changes;
+        }
+        if (tone) {
+            EXPECT_GT(loudest, 4000);
+            EXPECT_GT(changes, 100u) << "a tone goes up and down";
+        } else {
+            EXPECT_EQ(loudest, 0) << "silence from the first sample on";
+        }
+    }
+}
+
+TEST_F(GbrunTest, ARecordingReplacesItsFileOnlyWhenComplete) {
+    std::string cart = save(sound_cartridge(true));
+    const std::string image = slurp(cart);
+    Result r = run({"--wav", path("./cart.gb"), cart});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("would overwrite the cartridge"), std::string::npos) << r.err;
+    EXPECT_EQ(slurp(cart), image);
+
+    r = run({"--png", path("both"), "--wav", path("./both"), cart});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("would both be"), std::string::npos) << r.err;
+
+    r = run({"--wav", path("no/such/dir/x.wav"), cart});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("x.wav"), std::string::npos) << r.err;
+
+    std::ofstream(path("old.wav")) << "an earlier recording";
+    r = run({"--wav", path("old.wav"), cart}, {}, "trap '' XFSZ; ulimit -f 0; ");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(slurp(path("old.wav")), "an earlier recording");
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(dir_)) files += entry.is_regular_file();
+    EXPECT_EQ(files, 4u) << "cart.gb, old.wav, out and err, no temporary";
 }
 
 } // namespace

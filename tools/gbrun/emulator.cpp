@@ -6,10 +6,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <mgba/core/blip_buf.h>
 #include <mgba/core/config.h>
 #include <mgba/core/core.h>
 #include <mgba/core/log.h>
 #include <mgba/core/timing.h>
+#include <mgba/internal/gb/gb.h>
 #include <mgba/internal/sm83/sm83.h>
 #include <unistd.h>
 
@@ -27,6 +29,25 @@ constexpr std::uint16_t kSpriteTableStart = 0xFE00;
 constexpr std::uint16_t kSpriteTableEnd = 0xFEA0;
 // A raw read in the bank the machine has switched in.
 constexpr int kCurrentBank = -1;
+
+// The emulator's full volume; its options start at silence.
+constexpr int kFullVolume = 0x100;
+constexpr int kLeft = 0;
+constexpr int kRight = 1;
+// Samples the emulator may hold between two reads: more than two frames' worth.
+constexpr std::size_t kSoundBuffer = 4096;
+// Long enough for the output's coupling capacitor to settle on the level the machine starts
+// at (it loses nearly all of a step within four frames).
+constexpr int kSettleFrames = 12;
+
+constexpr bool is_interrupt_vector(std::uint16_t address) {
+    return address == 0x40 || address == 0x48 || address == 0x50 || address == 0x58 ||
+           address == 0x60;
+}
+
+SM83Core* cpu_of(mCore* core) {
+    return static_cast<SM83Core*>(core->cpu);
+}
 
 } // namespace
 
@@ -60,6 +81,7 @@ bool Emulator::load(const std::string& path, std::string& error) {
     config_ready_ = true;
     // Pass every button combination through as given, as the hardware does.
     mCoreConfigSetIntValue(&core->config, "allowOpposingDirections", 1);
+    core->opts.volume = kFullVolume;
     core->loadConfig(core, &core->config);
 
     // Asked before loading, the core gives its largest picture; the GameBoy's fills its top-left.
@@ -97,8 +119,73 @@ void Emulator::run_frame() {
     core_->runFrame(core_);
 }
 
+void Emulator::run_frame_by_instruction(const std::function<void(std::uint16_t)>& after_each) {
+    SM83Core* cpu = cpu_of(core_);
+    const std::uint32_t frame = core_->frameCounter(core_);
+    auto frame_over = [&] { return core_->frameCounter(core_) != frame; };
+    while (!frame_over()) {
+        // Events due before the next instruction are handled first, as a whole frame's run
+        // handles them, so that the frame ends before that instruction rather than after it.
+        while (cpu->cycles >= cpu->nextEvent && !frame_over()) cpu->irqh.processEvents(cpu);
+        if (frame_over()) break;
+        if (cpu->halted) {
+            // Stepping a halted CPU never gets past it: run up to the next event instead.
+            SM83Run(cpu);
+            continue;
+        }
+        const std::uint16_t address = cpu->pc;
+        const bool interrupt_due = cpu->irqPending;
+        core_->step(core_);
+        if (interrupt_due && is_interrupt_vector(cpu->pc)) continue;
+        after_each(address);
+    }
+}
+
 void Emulator::step_instruction() {
     core_->step(core_);
+}
+
+std::uint16_t Emulator::pc() const {
+    return cpu_of(core_)->pc;
+}
+
+void Emulator::start_sound(unsigned rate) {
+    core_->setAudioBufferSize(core_, kSoundBuffer);
+    blip_t* left = core_->getAudioChannel(core_, kLeft);
+    blip_t* right = core_->getAudioChannel(core_, kRight);
+    blip_set_rates(left, core_->frequency(core_), rate);
+    blip_set_rates(right, core_->frequency(core_), rate);
+
+    // Settled with the CPU halted, so that none of the program runs, then back to reset with
+    // the capacitor's charge kept.
+    const std::vector<std::uint8_t> at_reset = save_state();
+    cpu_of(core_)->halted = true;
+    std::vector<std::int16_t> discarded;
+    for (int frame = 0; frame < kSettleFrames; ++frame) {
+        run_frame();
+        take_sound(discarded);
+        discarded.clear();
+    }
+    GBAudio& audio = static_cast<GB*>(core_->board)->audio;
+    const std::int32_t charge_left = audio.capLeft;
+    const std::int32_t charge_right = audio.capRight;
+    restore_state(at_reset);
+    audio.capLeft = charge_left;
+    audio.capRight = charge_right;
+}
+
+void Emulator::take_sound(std::vector<std::int16_t>& stereo) {
+    blip_t* left = core_->getAudioChannel(core_, kLeft);
+    blip_t* right = core_->getAudioChannel(core_, kRight);
+    const int count = blip_samples_avail(left);
+    if (count <= 0) return;
+    const std::size_t start = stereo.size();
+    stereo.resize(start + 2 * static_cast<std::size_t>(count));
+    static_assert(sizeof(short) == sizeof(std::int16_t));
+    short* out = stereo.data() + start;
+    const int got = blip_read_samples(left, out, count, 1);
+    blip_read_samples(right, out + 1, got, 1);
+    stereo.resize(start + 2 * static_cast<std::size_t>(got));
 }
 
 void Emulator::set_buttons(std::uint8_t buttons) {

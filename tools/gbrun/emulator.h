@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,12 @@ public:
     bool load(const std::string& path, std::string& error);
 
     void run_frame();
+    // Runs one frame an instruction at a time, calling after_each with the address of each
+    // instruction once it has run (not for the entry into an interrupt, nor while halted).
+    void run_frame_by_instruction(const std::function<void(std::uint16_t)>& after_each);
     void step_instruction();
+    // The address of the next instruction.
+    std::uint16_t pc() const;
     void set_buttons(std::uint8_t buttons);
     // What the memory at address holds, whatever the video mode; registers as the CPU reads
     // them.
@@ -32,6 +38,13 @@ public:
 
     // CPU clock cycles (4.194304 MHz) since reset.
     std::uint64_t cycles() const;
+
+    // From now on keeps the sound played, at rate samples a second, for take_sound. The output
+    // starts settled, as after the boot ROM on the hardware, rather than with the click of a
+    // machine switched on at that moment.
+    void start_sound(unsigned rate);
+    // Appends the sound played since the last call, left and right samples in turn.
+    void take_sound(std::vector<std::int16_t>& stereo);
 
     std::vector<std::uint8_t> save_state();
     bool restore_state(const std::vector<std::uint8_t>& state);

@@ -9,6 +9,10 @@ std::string quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
+std::string frames_text(std::uint32_t count) {
+    return std::to_string(count) + (count == 1 ? " frame" : " frames");
+}
+
 std::string reason(int error) {
     return std::strerror(error);
 }
@@ -27,7 +31,13 @@ std::string_view usage() {
            "                             hold BUTTONS (A B SELECT START RIGHT LEFT UP DOWN,\n"
            "                             joined by +) from FRAME (counted from 0 at reset) for\n"
            "                             HOLD frames (default 10)\n"
+           "  --dump-at FRAME:ADDR:LEN   print LEN bytes from ADDR once FRAME frames have run\n"
+           "                             (FRAME in decimal; may be given several times)\n"
            "  --cycles                   print the cycles and frames until the exit record\n"
+           "  --trace N                  print the last N instructions run, with the symbols of\n"
+           "                             CARTRIDGE.sym when it is there\n"
+           "  --wav FILE                 record the sound played as a WAV file (44100 Hz,\n"
+           "                             16-bit stereo)\n"
            "exit status: main's value (low byte), 124 on a time-out, 2 for bad arguments, a\n"
            "cartridge that cannot be loaded, or output that cannot be written\n";
 }
@@ -53,6 +63,20 @@ std::string bad_press(std::string_view value) {
     return "bad press " + quoted(value) +
            ": expected BUTTONS@FRAME[:HOLD], buttons A B SELECT START RIGHT LEFT UP DOWN joined "
            "by '+'";
+}
+
+std::string wav_needs_name() {
+    return "--wav needs a file name";
+}
+
+std::string bad_trace_count(std::string_view value, std::uint32_t most) {
+    return "bad trace length " + quoted(value) + ": expected 1 to " + std::to_string(most);
+}
+
+std::string bad_timed_dump(std::string_view value) {
+    return "bad timed dump " + quoted(value) +
+           ": expected FRAME:ADDR:LEN, FRAME in decimal, ADDR and LEN in hex within 0000-FFFF, "
+           "LEN at least 1";
 }
 
 std::string unknown_option(std::string_view option) {
@@ -92,8 +116,40 @@ std::string png_over_cartridge(std::string_view png, std::string_view cartridge)
            std::string(cartridge);
 }
 
-std::string no_exit_record(std::uint32_t frames) {
-    return "no exit record after " + std::to_string(frames) + " frames";
+std::string wav_over_cartridge(std::string_view wav, std::string_view cartridge) {
+    return "the recording " + std::string(wav) + " would overwrite the cartridge " +
+           std::string(cartridge);
+}
+
+std::string png_and_wav_one_file(std::string_view path) {
+    return "the screenshot and the recording would both be " + std::string(path);
+}
+
+std::string no_exit_record(std::uint32_t frames, std::string_view address, std::string_view where) {
+    std::string place = where.empty() ? "at " + std::string(address) : "in " + std::string(where);
+    return "no exit record: stopped " + place + " after " + frames_text(frames);
+}
+
+std::string dump_not_reached(std::uint32_t frame, std::uint32_t frames) {
+    return "no dump at frame " + std::to_string(frame) + ": the run ended after " +
+           frames_text(frames);
+}
+
+std::string cannot_read_symbols(std::string_view path, int error) {
+    return "cannot read " + std::string(path) + ": " + reason(error) + "; symbols not used";
+}
+
+std::string symbols_not_a_file(std::string_view path) {
+    return std::string(path) + " is not a regular file; symbols not used";
+}
+
+std::string bad_symbol_line(std::string_view path, std::size_t line) {
+    return std::string(path) + " line " + std::to_string(line) +
+           ": expected BB:AAAA NAME; symbols not used";
+}
+
+std::string recording_too_long(std::string_view path) {
+    return "the recording " + std::string(path) + " would pass the 4 GiB a WAV file can hold";
 }
 
 std::string screenshot_wrong_size() {

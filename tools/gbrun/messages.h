@@ -16,6 +16,9 @@ std::string bad_frame_count(std::string_view value);
 std::string png_needs_name();
 std::string bad_dump(std::string_view value);
 std::string bad_press(std::string_view value);
+std::string wav_needs_name();
+std::string bad_trace_count(std::string_view value, std::uint32_t most);
+std::string bad_timed_dump(std::string_view value);
 std::string unknown_option(std::string_view option);
 std::string several_cartridges();
 std::string no_cartridge();
@@ -27,10 +30,20 @@ std::string not_a_cartridge(std::string_view path);
 std::string cannot_start_emulator(std::string_view path);
 std::string cannot_load_cartridge(std::string_view path);
 std::string png_over_cartridge(std::string_view png, std::string_view cartridge);
-std::string no_exit_record(std::uint32_t frames);
+std::string wav_over_cartridge(std::string_view wav, std::string_view cartridge);
+std::string png_and_wav_one_file(std::string_view path);
+// address as "0x0213"; where: a symbol and offset, or empty when no symbol places it.
+std::string no_exit_record(std::uint32_t frames, std::string_view address, std::string_view where);
+std::string dump_not_reached(std::uint32_t frame, std::uint32_t frames);
+
+// Why the symbols beside the cartridge are not used; the run goes on without them.
+std::string cannot_read_symbols(std::string_view path, int error);
+std::string symbols_not_a_file(std::string_view path);
+std::string bad_symbol_line(std::string_view path, std::size_t line);
 
 // Why an output was not written; error is an errno value.
 std::string screenshot_wrong_size();
+std::string recording_too_long(std::string_view path);
 std::string cannot_create(std::string_view path, int error);
 std::string cannot_write(std::string_view path, int error);
 std::string cannot_write_report(int error);

@@ -67,6 +67,16 @@ std::optional<Dump> parse_dump(std::string_view text) {
     return Dump{static_cast<std::uint16_t>(*address), *length};
 }
 
+// FRAME:ADDR:LEN, the frame in decimal.
+std::optional<TimedDump> parse_timed_dump(std::string_view text) {
+    std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    auto frame = parse_number(text.substr(0, colon), 10, kMaxCount);
+    auto dump = parse_dump(text.substr(colon + 1));
+    if (!frame || !dump) return std::nullopt;
+    return TimedDump{*frame, *dump};
+}
+
 std::optional<Press> parse_press(std::string_view text) {
     std::size_t at = text.find('@');
     if (at == std::string_view::npos) return std::nullopt;
@@ -99,7 +109,8 @@ ParseResult parse_options(const std::vector<std::string_view>& args, Options& op
             options.text = true;
         } else if (arg == "--cycles") {
             options.cycles = true;
-        } else if (arg == "--frames" || arg == "--png" || arg == "--dump" || arg == "--press") {
+        } else if (arg == "--frames" || arg == "--png" || arg == "--dump" || arg == "--press" ||
+                   arg == "--wav" || arg == "--trace" || arg == "--dump-at") {
             auto v = value();
             if (!v) return fail(message::needs_value(arg));
             if (arg == "--frames") {
@@ -109,6 +120,17 @@ ParseResult parse_options(const std::vector<std::string_view>& args, Options& op
             } else if (arg == "--png") {
                 if (v->empty()) return fail(message::png_needs_name());
                 options.png_path = std::string(*v);
+            } else if (arg == "--wav") {
+                if (v->empty()) return fail(message::wav_needs_name());
+                options.wav_path = std::string(*v);
+            } else if (arg == "--trace") {
+                auto count = parse_number(*v, 10, kMaxTrace);
+                if (!count || *count == 0) return fail(message::bad_trace_count(*v, kMaxTrace));
+                options.trace = *count;
+            } else if (arg == "--dump-at") {
+                auto timed = parse_timed_dump(*v);
+                if (!timed) return fail(message::bad_timed_dump(*v));
+                options.timed_dumps.push_back(*timed);
             } else if (arg == "--dump") {
                 auto dump = parse_dump(*v);
                 if (!dump) {

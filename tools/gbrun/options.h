@@ -16,6 +16,15 @@ struct Dump {
     std::uint32_t length = 0; // address + length never passes 0x10000
 };
 
+// A dump taken once frame frames have run.
+struct TimedDump {
+    std::uint32_t frame = 0;
+    Dump dump;
+};
+
+// The longest --trace: two bytes a program counter.
+inline constexpr std::uint32_t kMaxTrace = 1000000;
+
 struct Press {
     std::uint8_t buttons = 0; // bit n: the button of ButtonBit n
     std::uint32_t frame = 0;  // first frame (counted from 0 at reset) the buttons are held in
@@ -28,7 +37,10 @@ struct Options {
     bool text = false;
     bool cycles = false;
     std::string png_path;
+    std::string wav_path;
+    std::uint32_t trace = 0; // program counters to print at the end; 0 for none
     std::vector<Dump> dumps;
+    std::vector<TimedDump> timed_dumps; // in the order given
     std::vector<Press> presses;
 };
 

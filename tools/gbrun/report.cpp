@@ -5,14 +5,93 @@
 
 namespace gbrun {
 
+namespace {
+
+constexpr std::uint16_t kLcdc = 0xFF40;
+constexpr std::uint16_t kScy = 0xFF42;
+constexpr std::uint16_t kScx = 0xFF43;
+constexpr std::uint16_t kWy = 0xFF4A;
+constexpr std::uint16_t kWx = 0xFF4B;
+constexpr std::uint16_t kOtherMap = 0x9C00;
+
+constexpr std::uint8_t kDisplayOn = 0x80;
+constexpr std::uint8_t kWindowMapOther = 0x40;
+constexpr std::uint8_t kWindowOn = 0x20;
+constexpr std::uint8_t kTilesFrom8000 = 0x10;
+constexpr std::uint8_t kBackgroundMapOther = 0x08;
+constexpr std::uint8_t kBackgroundOn = 0x01;
+
+constexpr int kTile = 8;          // pixels a side
+constexpr int kWindowXOffset = 7; // WX = 7 puts the window's left edge at the screen's
+constexpr int kFirstCharacter = 0x20;
+constexpr int kLastCharacter = 0x7E;
+
+// What LCDC and the scroll and window registers make of the screen.
+struct Layout {
+    bool background_on = true;
+    std::uint16_t background_map = kScreenMap;
+    bool tiles_from_8000 = true;
+    int scroll_x = 0;
+    int scroll_y = 0;
+    bool window_on = false;
+    std::uint16_t window_map = kScreenMap;
+    int window_x = 0; // the window's top-left pixel on the screen
+    int window_y = 0;
+};
+
+Layout layout_of(const MemoryReader& read) {
+    const std::uint8_t lcdc = read(kLcdc);
+    Layout layout;
+    if ((lcdc & kDisplayOn) == 0) return layout;
+    layout.background_on = (lcdc & kBackgroundOn) != 0;
+    layout.background_map = (lcdc & kBackgroundMapOther) != 0 ? kOtherMap : kScreenMap;
+    layout.tiles_from_8000 = (lcdc & kTilesFrom8000) != 0;
+    layout.scroll_x = read(kScx);
+    layout.scroll_y = read(kScy);
+    layout.window_on = (lcdc & kWindowOn) != 0;
+    layout.window_map = (lcdc & kWindowMapOther) != 0 ? kOtherMap : kScreenMap;
+    layout.window_x = read(kWx) - kWindowXOffset;
+    layout.window_y = read(kWy);
+    return layout;
+}
+
+// The number of the tile a map entry shows, counted from 8000: with the other addressing,
+// entries 00-7F are tiles 100-17F (from 9000) and 80-FF are tiles 80-FF.
+int tile_number(std::uint8_t entry, bool tiles_from_8000) {
+    if (tiles_from_8000) return entry;
+    return entry < 0x80 ? 0x100 + entry : entry;
+}
+
+char character_of(int tile) {
+    return tile >= kFirstCharacter && tile <= kLastCharacter ? static_cast<char>(tile)
+                                                             : kNotACharacter;
+}
+
+char cell(const MemoryReader& read, const Layout& layout, int row, int column) {
+    if (!layout.background_on) return ' ';
+    const int x = kTile * column;
+    const int y = kTile * row;
+    std::uint16_t map = layout.background_map;
+    int map_x = (x + layout.scroll_x) / kTile % kMapWidth;
+    int map_y = (y + layout.scroll_y) / kTile % kMapWidth;
+    if (layout.window_on && x >= layout.window_x && y >= layout.window_y) {
+        map = layout.window_map;
+        map_x = (x - layout.window_x) / kTile;
+        map_y = (y - layout.window_y) / kTile;
+    }
+    const std::uint8_t entry = read(static_cast<std::uint16_t>(map + kMapWidth * map_y + map_x));
+    return character_of(tile_number(entry, layout.tiles_from_8000));
+}
+
+} // namespace
+
 std::string screen_text(const MemoryReader& read) {
+    const Layout layout = layout_of(read);
     std::string text;
     for (int row = 0; row < kTextRows; ++row) {
         std::string line;
         for (int column = 0; column < kTextColumns; ++column) {
-            auto address = static_cast<std::uint16_t>(kScreenMap + kMapWidth * row + column);
-            std::uint8_t byte = read(address);
-            line.push_back(byte >= 0x20 && byte <= 0x7E ? static_cast<char>(byte) : '?');
+            line.push_back(cell(read, layout, row, column));
         }
         line.erase(line.find_last_not_of(' ') + 1);
         text += line;

@@ -3,13 +3,22 @@
 #include "emulator.h"
 #include "png_writer.h"
 #include "report.h"
+#include "symbols.h"
+#include "trace.h"
+#include "wav_writer.h"
 
 #include "files.h"
 #include "messages.h"
 #include "names.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace gbrun {
@@ -20,16 +29,34 @@ namespace {
 constexpr std::uint64_t kFrameCycles = 70224;
 constexpr std::uint64_t kMaxSteps = 2 * kFrameCycles; // an instruction takes at least 4 cycles
 
+// The sample rate of --wav.
+constexpr unsigned kSoundRate = 44100;
+
 struct Outcome {
     bool exited = false;
     std::uint8_t value = 0;
     std::uint64_t cycles = 0;
     std::uint32_t frames = 0;
+    std::uint16_t stopped_at = 0; // the next instruction when the run timed out
     std::vector<std::uint32_t> picture;
+};
+
+// What is kept as the run goes: the last instructions, the sound, the dumps due at a frame.
+struct Recorders {
+    std::optional<PcTrace> trace;
+    bool trace_ended = false; // at the exit record
+    WavWriter wav;
+    std::vector<std::int16_t> sound;
+    std::vector<TimedDump> timed_dumps; // by frame, in the order given within one frame
+    std::size_t next_dump = 0;
 };
 
 bool exit_record_set(Emulator& emulator) {
     return emulator.read(kExitMark) == kExitMarkValue;
+}
+
+MemoryReader reader_of(Emulator& emulator) {
+    return [&emulator](std::uint16_t address) { return emulator.read(address); };
 }
 
 // Goes back to the start of the last frame and steps one instruction at a time up to the one
@@ -75,16 +102,49 @@ void finish_exited_run(Emulator& emulator, const Options& options,
     }
 }
 
-Outcome run(Emulator& emulator, const Options& options) {
+// A frame of the run itself, with the program counters recorded up to the exit record when
+// --trace asks for them, and the sound it played taken.
+void run_recorded_frame(Emulator& emulator, Recorders& recorders) {
+    if (recorders.trace && !recorders.trace_ended) {
+        emulator.run_frame_by_instruction([&](std::uint16_t address) {
+            if (recorders.trace_ended) return;
+            recorders.trace->record(address);
+            recorders.trace_ended = exit_record_set(emulator);
+        });
+    } else {
+        emulator.run_frame();
+    }
+    if (recorders.wav.is_open()) {
+        emulator.take_sound(recorders.sound);
+        recorders.wav.append(recorders.sound);
+        recorders.sound.clear();
+    }
+}
+
+// Prints the dumps due once frames frames have run.
+void take_timed_dumps(Emulator& emulator, Recorders& recorders, std::uint32_t frames,
+                      std::FILE* out) {
+    const MemoryReader read = reader_of(emulator);
+    auto& dumps = recorders.timed_dumps;
+    while (recorders.next_dump < dumps.size() && dumps[recorders.next_dump].frame == frames) {
+        const Dump& dump = dumps[recorders.next_dump].dump;
+        std::fputs(memory_dump(read, dump.address, dump.length).c_str(), out);
+        ++recorders.next_dump;
+    }
+}
+
+Outcome run(Emulator& emulator, const Options& options, Recorders& recorders, std::FILE* out) {
     Outcome outcome;
     std::vector<std::uint8_t> before;
+    take_timed_dumps(emulator, recorders, 0, out);
     for (std::uint32_t frame = 0; frame < options.frames; ++frame) {
         std::uint8_t buttons = buttons_in_frame(options.presses, frame);
         emulator.set_buttons(buttons);
         if (options.cycles) before = emulator.save_state();
-        emulator.run_frame();
+        run_recorded_frame(emulator, recorders);
         outcome.frames = frame + 1;
         outcome.cycles = emulator.cycles();
+        take_timed_dumps(emulator, recorders, outcome.frames, out);
         if (exit_record_set(emulator)) {
             outcome.exited = true;
             outcome.value = emulator.read(kExitValueLow);
@@ -92,23 +152,70 @@ Outcome run(Emulator& emulator, const Options& options) {
             return outcome;
         }
     }
+    outcome.stopped_at = emulator.pc();
     outcome.picture = emulator.picture();
     return outcome;
 }
 
-// A screenshot written over the cartridge would destroy it: refused whatever the spelling.
-bool writes_over_cartridge(const Options& options) {
-    if (options.png_path.empty()) return false;
-    const std::string png = kit::host_path(options.png_path);
-    const std::string cartridge = kit::host_path(options.cartridge);
-    return png == cartridge || kit::same_file(png, cartridge);
+// Also for outputs not made yet: their names are compared once resolved.
+bool one_file(const std::string& a, const std::string& b) {
+    const std::string first = kit::host_path(a);
+    const std::string second = kit::host_path(b);
+    if (first == second || kit::same_file(first, second)) return true;
+    std::error_code error;
+    const std::filesystem::path resolved_first = std::filesystem::weakly_canonical(first, error);
+    if (error) return false;
+    const std::filesystem::path resolved_second = std::filesystem::weakly_canonical(second, error);
+    return !error && resolved_first == resolved_second;
 }
 
-// The text, the dumps and the cycle count, in that order; false when they could not all be
-// written.
+// An output written over the cartridge would destroy it, and two outputs in one file would
+// lose one: refused whatever the spelling, with the reason.
+std::optional<std::string> outputs_clash(const Options& options) {
+    const bool png = !options.png_path.empty();
+    const bool wav = !options.wav_path.empty();
+    if (png && one_file(options.png_path, options.cartridge)) {
+        return message::png_over_cartridge(options.png_path, options.cartridge);
+    }
+    if (wav && one_file(options.wav_path, options.cartridge)) {
+        return message::wav_over_cartridge(options.wav_path, options.cartridge);
+    }
+    if (png && wav && one_file(options.png_path, options.wav_path)) {
+        return message::png_and_wav_one_file(options.wav_path);
+    }
+    return std::nullopt;
+}
+
+// The symbols of CARTRIDGE.sym, or none when there is no such file; a file that cannot be used
+// is said on err and the run goes on without it.
+SymbolTable load_symbols(const Options& options, std::FILE* err) {
+    const std::string path = kit::with_extension(kit::host_path(options.cartridge), "sym");
+    if (access(path.c_str(), F_OK) != 0) return {};
+    if (!kit::is_regular_file(path)) {
+        message::show(err, message::symbols_not_a_file(path));
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in.is_open()) text << in.rdbuf();
+    if (!in.is_open() || in.bad()) {
+        message::show(err, message::cannot_read_symbols(path, errno));
+        return {};
+    }
+    std::size_t bad_line = 0;
+    std::optional<SymbolTable> symbols = SymbolTable::parse(text.str(), bad_line);
+    if (!symbols) {
+        message::show(err, message::bad_symbol_line(path, bad_line));
+        return {};
+    }
+    return std::move(*symbols);
+}
+
+// The text, the dumps, the cycle count and the trace, in that order; false when they (or the
+// timed dumps before them) could not all be written.
 bool write_report(Emulator& emulator, const Options& options, const Outcome& outcome,
-                  std::FILE* out) {
-    MemoryReader read = [&emulator](std::uint16_t address) { return emulator.read(address); };
+                  const Recorders& recorders, const SymbolTable& symbols, std::FILE* out) {
+    const MemoryReader read = reader_of(emulator);
     if (options.text) std::fputs(screen_text(read).c_str(), out);
     for (const Dump& dump : options.dumps) {
         std::fputs(memory_dump(read, dump.address, dump.length).c_str(), out);
@@ -118,14 +225,19 @@ bool write_report(Emulator& emulator, const Options& options, const Outcome& out
                      static_cast<unsigned long long>(outcome.cycles),
                      static_cast<unsigned long>(outcome.frames));
     }
+    if (recorders.trace) {
+        for (std::uint16_t address : recorders.trace->last()) {
+            std::fputs((describe_address(symbols, address) + "\n").c_str(), out);
+        }
+    }
     return std::fflush(out) == 0 && std::ferror(out) == 0;
 }
 
 } // namespace
 
 int run_cartridge(const Options& options, std::FILE* out, std::FILE* err) {
-    if (writes_over_cartridge(options)) {
-        message::show(err, message::png_over_cartridge(options.png_path, options.cartridge));
+    if (std::optional<std::string> clash = outputs_clash(options)) {
+        message::show(err, *clash);
         return kStatusCannotRun;
     }
     Emulator emulator;
@@ -134,9 +246,27 @@ int run_cartridge(const Options& options, std::FILE* out, std::FILE* err) {
         message::show(err, error);
         return kStatusCannotRun;
     }
-    Outcome outcome = run(emulator, options);
+    Recorders recorders;
+    if (options.trace > 0) recorders.trace.emplace(options.trace);
+    recorders.timed_dumps = options.timed_dumps;
+    std::stable_sort(recorders.timed_dumps.begin(), recorders.timed_dumps.end(),
+                     [](const TimedDump& a, const TimedDump& b) { return a.frame < b.frame; });
+    if (!options.wav_path.empty()) {
+        if (!recorders.wav.open(kit::host_path(options.wav_path), kSoundRate, error)) {
+            message::show(err, error);
+            return kStatusCannotRun;
+        }
+        emulator.start_sound(kSoundRate);
+    }
+    Outcome outcome = run(emulator, options, recorders, out);
+    for (std::size_t i = recorders.next_dump; i < recorders.timed_dumps.size(); ++i) {
+        message::show(err,
+                      message::dump_not_reached(recorders.timed_dumps[i].frame, outcome.frames));
+    }
+    SymbolTable symbols;
+    if (recorders.trace || !outcome.exited) symbols = load_symbols(options, err);
 
-    if (!write_report(emulator, options, outcome, out)) {
+    if (!write_report(emulator, options, outcome, recorders, symbols, out)) {
         message::show(err, message::cannot_write_report(errno));
         return kStatusCannotRun;
     }
@@ -145,8 +275,13 @@ int run_cartridge(const Options& options, std::FILE* out, std::FILE* err) {
         message::show(err, error);
         return kStatusCannotRun;
     }
+    if (!recorders.wav.finish(error)) {
+        message::show(err, error);
+        return kStatusCannotRun;
+    }
     if (!outcome.exited) {
-        message::show(err, message::no_exit_record(outcome.frames));
+        message::show(err, message::no_exit_record(outcome.frames, hex_address(outcome.stopped_at),
+                                                   symbols.locate(outcome.stopped_at)));
         return kStatusTimeOut;
     }
     return outcome.value;
