@@ -226,6 +226,14 @@ int run(const RunOptions& options, std::ostream& err) {
     }
     const std::string object_path = kit::with_extension(input, "rel");
     const std::string listing_path = kit::with_extension(input, "lst");
+    // An output that is the source under another name (a link) would replace it.
+    for (const auto& [output, wanted] :
+         {std::pair{&object_path, options.object}, std::pair{&listing_path, options.listing}}) {
+        if (wanted && kit::same_file(input, *output)) {
+            err << "okrand: " << *output << " is the source file\n";
+            return 1;
+        }
+    }
     std::string source;
     if (!read_file(input, source, err)) {
         if (options.object) remove_stale_object(object_path);

@@ -71,8 +71,14 @@ FileResult compile_file(const Options& options, const std::string& name, TextOut
         console.write("Open failure\n");
         return FileResult::stop_run;
     }
-    std::optional<kit::ReplacementFile> output =
-        kit::ReplacementFile::open(kit::with_extension(path, "s"));
+    // An output that is the source under another name (a link) would replace it.
+    const std::string output_path = kit::with_extension(path, "s");
+    if (kit::same_file(path, output_path)) {
+        std::fclose(input);
+        console.write("Output file is the source file\n");
+        return FileResult::stop_run;
+    }
+    std::optional<kit::ReplacementFile> output = kit::ReplacementFile::open(output_path);
     if (!output) {
         std::fclose(input);
         console.write("Open failure\n");

@@ -159,6 +159,10 @@ private:
 
 } // namespace
 
+bool PosixHost::same_file(const std::string& a, const std::string& b) {
+    return kit::same_file(a, b);
+}
+
 std::unique_ptr<TextSink> PosixHost::create(const std::string& path) {
     std::optional<kit::ReplacementFile> file = kit::ReplacementFile::open(path);
     if (!file) return nullptr;

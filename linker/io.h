@@ -48,6 +48,8 @@ public:
     // Starts the file's new content; the file is replaced when the sink is closed. nullptr
     // when the file cannot be made.
     virtual std::unique_ptr<TextSink> create(const std::string& path) = 0;
+    // Whether both names lead to one existing file, so that replacing one destroys the other.
+    virtual bool same_file(const std::string& a, const std::string& b) { return a == b; }
 };
 
 // Reads text one line at a time from a ByteSource. A line ends at a line feed, a carriage
@@ -85,6 +87,7 @@ class PosixHost : public Host {
 public:
     std::unique_ptr<ByteSource> open_read(const std::string& path) override;
     std::unique_ptr<TextSink> create(const std::string& path) override;
+    bool same_file(const std::string& a, const std::string& b) override;
 };
 
 // A host whose files live in memory: for tests and the fuzzer.

@@ -10,6 +10,12 @@ bool create_output(Linker& linker, std::string_view extension, std::unique_ptr<T
                    std::string& path) {
     path = complete_name(linker, linker.settings.output_name, extension);
     if (path.empty()) return false;
+    // Replacing an input would destroy it (an output name that is a link to an object, say).
+    for (InputFile* file = linker.first_file; file; file = file->next) {
+        const std::string input = complete_name(linker, file->name, "rel");
+        if (!input.empty() && linker.host.same_file(path, input))
+            return fatal(linker, "%s: is also an input.\n", path.c_str());
+    }
     sink = linker.host.create(path);
     if (!sink) return fatal(linker, "%s: cannot %s.\n", path.c_str(), "create");
     return true;

@@ -1,0 +1,2 @@
+	.area	_CODE
+_f::	ret
