@@ -1,0 +1,12 @@
+int count;
+
+void update()
+{
+    for (;;) count++;
+}
+
+int main()
+{
+    update();
+    return 0;
+}
