@@ -162,31 +162,32 @@ void Compiler::gen_copy_literal(int level, int offset, int count) {
 
 // count (> 0) zero bytes from HL on.
 void Compiler::gen_clear_bytes(int count) {
-    int loop = new_label();
-    out_tab_str("LD\tBC,#");
-    out_decimal(count);
-    out_newline();
-    define_label(loop);
+    int loop = gen_count_loop(count);
     out_line("XOR\tA");
     out_line("LD\t(HL+),A");
-    out_line("DEC\tBC");
-    out_line("LD\tA,B");
-    out_line("OR\tC");
-    out_tab_str("JP\tNZ,");
-    print_label(loop);
-    out_newline();
+    gen_count_loop_end(loop);
 }
 
 // count (> 0) bytes from HL on copied to DE on.
 void Compiler::gen_copy_bytes(int count) {
+    int loop = gen_count_loop(count);
+    out_line("LD\tA,(HL+)");
+    out_line("LD\t(DE),A");
+    out_line("INC\tDE");
+    gen_count_loop_end(loop);
+}
+
+// A loop run count times, counted in BC: its label, where the body begins.
+int Compiler::gen_count_loop(int count) {
     int loop = new_label();
     out_tab_str("LD\tBC,#");
     out_decimal(count);
     out_newline();
     define_label(loop);
-    out_line("LD\tA,(HL+)");
-    out_line("LD\t(DE),A");
-    out_line("INC\tDE");
+    return loop;
+}
+
+void Compiler::gen_count_loop_end(int loop) {
     out_line("DEC\tBC");
     out_line("LD\tA,B");
     out_line("OR\tC");

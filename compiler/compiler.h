@@ -260,6 +260,8 @@ private:
                           const std::vector<ConstValue>& values);
     void gen_clear_bytes(int count);
     void gen_copy_bytes(int count);
+    int gen_count_loop(int count);
+    void gen_count_loop_end(int loop);
     void gen_copy_literal(int level, int offset, int count);
     void gen_fetch_static(const SymbolEntry* sym);
     void gen_store_static(const SymbolEntry* sym);
