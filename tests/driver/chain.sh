@@ -4,7 +4,8 @@
 #   chain.sh KIT_DIR CASE_DIR
 #
 # A case directory holds its sources and a bash script `run`, run in a fresh scratch copy of
-# the case with the kit's bin/ first on PATH, $KIT naming the kit, and these helpers:
+# the case with the kit's bin/ first on PATH, $KIT naming the kit, the layout's variables
+# ($KIT_LINK_BASES: the link bases the driver gives) and these helpers:
 #   build ARGS...          runs tavrin ARGS, keeping its output in $out and its status in $status
 #   expect_status N        the last build ended with status N
 #   expect_out TEXT        the last build's output holds TEXT (a fixed string)
@@ -24,6 +25,7 @@ rm -f "$scratch/run"
 cd "$scratch" || exit 2
 export KIT=$kit
 export PATH="$kit/bin:$PATH"
+. "$kit/lib/layout.sh" || exit 2
 
 failures=0
 out=""
