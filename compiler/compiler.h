@@ -336,7 +336,7 @@ private:
     bool read_constant_initialiser(bool array, const CType& element, int& count,
                                    std::vector<ConstValue>& values);
     bool read_string_initialiser(int& count, std::vector<ConstValue>& values);
-    bool read_constant_value(const CType& type, ConstValue& value);
+    bool read_constant_value(const CType& type, ConstValue& value, bool in_list);
 
     // ---- statements (statements.cpp)
     void compile_statement(bool function_body);

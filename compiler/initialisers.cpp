@@ -150,7 +150,7 @@ bool Compiler::read_constant_initialiser(bool array, const CType& element, int& 
     if (!array) {
         // A scalar takes one value, in braces or not.
         ConstValue value;
-        bool clean = read_constant_value(element, value);
+        bool clean = read_constant_value(element, value, braced);
         values.push_back(value);
         count = 1;
         if (braced) {
@@ -185,7 +185,7 @@ bool Compiler::read_constant_initialiser(bool array, const CType& element, int& 
             return false;
         }
         ConstValue value;
-        if (!read_constant_value(element, value)) clean = false;
+        if (!read_constant_value(element, value, true)) clean = false;
         if (declared != 0 && values.size() == declared) {
             report_error("too many initialisers");
             clean = false;
@@ -227,20 +227,24 @@ bool Compiler::read_string_initialiser(int& count, std::vector<ConstValue>& valu
     return true;
 }
 
-// One constant of an initialiser, for an object of the given type: a char takes a number.
-bool Compiler::read_constant_value(const CType& type, ConstValue& value) {
+// One constant of an initialiser, for an object of the given type: a char takes a number. A
+// whole constant followed by a name or a string is one that lacks the "," or ";" after it.
+bool Compiler::read_constant_value(const CType& type, ConstValue& value, bool in_list) {
     const bool saved = constant_addresses_;
     constant_addresses_ = true;
     bool clean = const_expression(value);
     constant_addresses_ = saved;
+    std::string_view message = "must be constant";
     if (clean) {
         skip_blanks();
         const char c = cur_char();
         clean = c == ',' || c == ';' || c == '}';
+        if (!clean && (is_alnum(c) || c == '"' || c == '\'' || c == 0))
+            message = in_list ? "expected comma" : "missing semicolon";
     }
     if (clean && value.is_address() && type.is_byte()) clean = false;
     if (!clean) {
-        report_error("must be constant");
+        report_error(message);
         skip_initial_value();
         value = ConstValue{};
     }

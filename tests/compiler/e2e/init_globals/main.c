@@ -12,6 +12,11 @@ int shade = BLUE;
 int truncated = (char)300;
 unsigned halved = (unsigned)-2 / 2;
 int untouched;
+extern char marker;
+extern int others[];
+extern const int limits[];
+extern int *back;
+extern char *label;
 
 int table[4];
 int *to_answer = &answer;
@@ -49,6 +54,8 @@ int main()
 	call = handlers[0];
 	if (call(4) != 8) return 18;
 	if (hidden != 7 || nothing != 0) return 16;
+	if (marker != 'M' || others[0] != -1 || others[2] != -3 || limits[1] != 20) return 19;
+	if (*back != 42 || label[0] != 'o' || label[4] != 'r') return 20;
 	/* They are variables: stores stick. */
 	answer = 1;
 	if (*to_answer != 1) return 17;

@@ -19,3 +19,6 @@ int f(int n)
 	int fine = n;
 	return fine;
 }
+int list[] = {1 2};
+int joined = 3
+int next = 4;
