@@ -128,7 +128,10 @@ std::optional<ReplacementFile> ReplacementFile::open(const std::string& path) {
     const std::size_t slash = target.rfind('/');
     const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temporary = dir + "." + base + ".XXXXXX";
+    // Cut so that the temporary's name stays within the host's limit for one component (255)
+    // whenever the target's does.
+    constexpr std::size_t kTemporaryBase = 240;
+    std::string temporary = dir + "." + base.substr(0, kTemporaryBase) + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) return std::nullopt;
     track_temporary(temporary);

@@ -52,6 +52,15 @@ TEST_F(ReplacementFileTest, TargetChangesOnlyAtCommit) {
     EXPECT_EQ(entries(), 1u);
 }
 
+// The temporary's name is longer than the target's: it must still be one the host takes.
+TEST_F(ReplacementFileTest, ATargetNameOfTheLongestLengthCanBeReplaced) {
+    const std::string name(255, 'n');
+    write((dir / name).string(), "old");
+    ASSERT_TRUE(kit::replace_file((dir / name).string(), "new"));
+    EXPECT_EQ(read((dir / name).string()), "new");
+    EXPECT_EQ(entries(), 1u);
+}
+
 TEST_F(ReplacementFileTest, AnAbandonedFileLeavesTheOldOneAndNoTemporary) {
     write(path("out"), "old");
     {
