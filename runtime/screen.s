@@ -7,7 +7,7 @@
 
 	.module	screen
 	.area	_CODE
-	.globl	.scr_init, .putc, .font, .fill_fast
+	.globl	.scr_init, .putc, .font, .fill_fast, .vram_copy
 	.globl	_putchar, _puts, _gotoxy, _cls, .ints_restore
 
 LCDC	=	0x40		; high-page offsets of the display registers
@@ -143,21 +143,10 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 	ld	de,#.scr_copy
 	ld	b,#ROWS
 .show_row:
-	ld	c,#COLS
-.show_char:
-	di
-	ldh	a,(STAT)
-	and	#2
-	jr	z,.show_put
-	call	.ints_restore
-	jr	.show_char
-.show_put:
-	ld	a,(de)
-	ld	(hl+),a
-	call	.ints_restore
-	inc	de
-	dec	c
-	jr	nz,.show_char
+	push	bc
+	ld	bc,#COLS
+	call	.vram_copy
+	pop	bc
 	ld	a,e			; on to the next row: STRIDE - COLS further in both
 	add	a,#STRIDE-COLS
 	ld	e,a
