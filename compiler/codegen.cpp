@@ -198,7 +198,12 @@ void Compiler::gen_count_loop_end(int loop) {
 
 void Compiler::gen_fetch_static(const SymbolEntry* sym) {
     if (sym == nullptr) return;
-    if (sym->type.is_byte()) {
+    if (sym->type.is_record()) {
+        // A structure's value is its address.
+        gen_immediate();
+        out_name(sym->name.data());
+        out_newline();
+    } else if (sym->type.is_byte()) {
         out_tab_str("\tLD\tA,(");
         out_name(sym->name.data());
         out_str(")\n");
@@ -217,7 +222,12 @@ void Compiler::gen_fetch_static(const SymbolEntry* sym) {
 
 void Compiler::gen_store_static(const SymbolEntry* sym) {
     if (sym == nullptr) return;
-    if (sym->type.is_byte()) {
+    if (sym->type.is_record()) {
+        out_tab_str("LD\tDE,#");
+        out_name(sym->name.data());
+        out_newline();
+        gen_record_copy(sym->type.size());
+    } else if (sym->type.is_byte()) {
         out_line("LD\tA,L");
         out_tab_str("LD\t(");
         out_name(sym->name.data());
@@ -230,6 +240,7 @@ void Compiler::gen_store_static(const SymbolEntry* sym) {
 }
 
 void Compiler::gen_fetch_indirect(const CType& type) {
+    if (type.is_record()) return; // its address is its value
     if (type.is_byte() && type.is_unsigned) {
         out_line("LD\tL,(HL)");
         out_line("LD\tH,#0");
@@ -240,7 +251,50 @@ void Compiler::gen_fetch_indirect(const CType& type) {
 
 void Compiler::gen_store_indirect(const CType& type) {
     gen_pop();
+    if (type.is_record()) {
+        gen_record_copy(type.size());
+        return;
+    }
     gen_call_runtime(type.is_byte() ? ".pchar" : ".pint");
+}
+
+// size bytes of a structure from HL to DE; HL is left at the copy, the value of an assignment.
+void Compiler::gen_record_copy(int size) {
+    out_line("PUSH\tDE");
+    if (size <= 4) {
+        for (int i = 0; i < size; ++i) {
+            out_line("LD\tA,(HL+)");
+            out_line("LD\t(DE),A");
+            if (i + 1 < size) out_line("INC\tDE");
+        }
+    } else {
+        gen_copy_bytes(size);
+    }
+    out_line("POP\tHL");
+}
+
+// A structure argument: its size bytes from HL copied into bytes (a whole number of words)
+// taken on the stack.
+void Compiler::gen_push_record(int size, int bytes) {
+    out_line("LD\tD,H");
+    out_line("LD\tE,L");
+    stack_offset_ = gen_adjust_stack(stack_offset_ - bytes);
+    out_line("LDA\tHL,0(SP)");
+    gen_swap();
+    if (size > 0) gen_copy_bytes(size);
+}
+
+// HL moved on by a member's offset.
+void Compiler::gen_offset(int offset) {
+    if (offset == 0) return;
+    if (offset > 0 && offset <= 3) {
+        for (int i = 0; i < offset; ++i) out_line("INC\tHL");
+        return;
+    }
+    out_tab_str("LD\tDE,#");
+    out_decimal(offset);
+    out_newline();
+    out_line("ADD\tHL,DE");
 }
 
 // A value converted to a byte type keeps its low byte, widened as the type says.
@@ -257,8 +311,9 @@ void Compiler::gen_convert(const CType& to) {
 // HL times the bytes of one pointer step.
 void Compiler::gen_scale(int step) {
     if (step <= 1) return;
-    if (step == 2) {
-        gen_double();
+    // A power of two (a structure's size may be one): doubled as often.
+    if ((step & (step - 1)) == 0) {
+        for (int s = step; s > 1; s >>= 1) gen_double();
         return;
     }
     gen_push();
@@ -370,11 +425,19 @@ void Compiler::gen_add(const LValue* lv, const LValue* lv2) {
 
 void Compiler::gen_inc(const LValue& lv) {
     int step = lv.type.is_pointer() ? lv.type.step() : 1;
+    if (step > 4) {
+        gen_offset(step);
+        return;
+    }
     for (int i = 0; i < step; ++i) out_line("INC\tHL");
 }
 
 void Compiler::gen_dec(const LValue& lv) {
     int step = lv.type.is_pointer() ? lv.type.step() : 1;
+    if (step > 4) {
+        gen_offset(-step);
+        return;
+    }
     for (int i = 0; i < step; ++i) out_line("DEC\tHL");
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,23 @@ struct LValue {
     SymbolEntry* symbol = nullptr;
     CType indirect_type{};
     CType type{};
+    int array_count = 0; // an array member whose address is in HL: its element count
+};
+
+// A name that typedef made a type: what it stands for, an array's element count (0 for no
+// array), and the block depth it was declared at (0: the file).
+struct TypedefEntry {
+    Name name{};
+    CType type{};
+    int count = 0;
+    int depth = 0;
+};
+
+// A structure's or union's tag, known in the block it was declared in and those inside it.
+struct TagEntry {
+    Name name{};
+    Record* record = nullptr;
+    int depth = 0;
 };
 
 // A constant expression's value: a number or, in an initialiser, an address plus a number of
@@ -294,10 +312,20 @@ private:
 
     // ---- types, declarations and function definitions (declarations.cpp)
     bool read_type_specifiers(CType& type);
+    const Record* read_record(bool is_union);
+    void read_members(Record& record);
+    enum class Declarator { named, function_pointer, unnamed };
+    Declarator read_declarator(int type_count, CType& type, Name& name, int& count);
+    Record* find_tag(const Name& tag, bool this_block_only);
+    Record* new_record(const Name& tag, bool is_union);
+    const TypedefEntry* typedef_named(const char* s);
+    void declare_typedef();
+    void add_typedef(const Name& name, const CType& type, int count);
+    void end_scope();
+    void check_complete(const CType& type, const char* name);
     bool refuse_unsupported_type();
     bool function_pointer_follows();
     bool refuse_function_pointer(Name& name);
-    void refuse_typedef();
     int read_pointer_stars();
     bool type_name_follows_paren();
     void read_type_name(CType& type);
@@ -353,6 +381,7 @@ private:
     void statement_case();
     void statement_default();
     void statement_return();
+    void return_record();
     void statement_break();
     void statement_continue();
     void define_case_label(int label, const LoopEntry& sw);
@@ -387,6 +416,10 @@ private:
     int parse_multiplicative(LValue& lv);
     int parse_unary(LValue& lv);
     int parse_postfix(LValue& lv);
+    int parse_member(LValue& lv, int k, bool arrow);
+    void gen_record_copy(int size);
+    void gen_push_record(int size, int bytes);
+    void gen_offset(int offset);
     bool enter_nesting();
     void leave_nesting() { --nesting_; }
 
@@ -448,12 +481,20 @@ private:
     int nesting_ = 0;
     bool constant_addresses_ = false; // an initialiser's constants may be addresses
 
+    std::deque<Record> records_; // every structure and union of the file; types point into it
+    std::vector<TagEntry> tags_;
+    std::vector<TypedefEntry> typedefs_;
+    // The element count of the array type a typedef name gave in the specifiers just read.
+    int specified_count_ = 0;
+
     std::array<GotoLabel, kGotoLabelMax> goto_labels_{};
     int goto_label_count_ = 0;
     std::array<PendingGoto, kPendingGotoMax> pending_gotos_{};
     int pending_goto_count_ = 0;
 
     int return_label_ = 0;
+    CType return_type_{};   // of the function being compiled
+    int return_space_ = -1; // the label of its return space, once a structure is returned
     bool in_function_ = false;
     int function_level_ = 0; // stack level of the function's outer block, where return goes
 };

@@ -10,7 +10,7 @@ namespace molvex {
 namespace {
 
 // The words of C's types that are not taken: each is reported by name.
-constexpr std::string_view kUnsupportedTypeWords[] = {"struct", "union", "long", "float", "double"};
+constexpr std::string_view kUnsupportedTypeWords[] = {"long", "float", "double"};
 
 // The words that begin a type name (in a cast or sizeof), those refused among them.
 constexpr std::string_view kTypeWords[] = {"char",  "int",   "short",    "signed", "unsigned",
@@ -41,6 +41,7 @@ bool Compiler::read_type_specifiers(CType& type) {
     bool found = false;
     bool is_signed = false;
     bool is_unsigned = false;
+    const TypedefEntry* named = nullptr;
     type = CType{};
     for (;;) {
         skip_blanks();
@@ -62,17 +63,43 @@ bool Compiler::read_type_specifiers(CType& type) {
         } else if (match_keyword("enum")) {
             parse_enum();
             base = BaseKind::int_type;
-        } else if (!refuse_unsupported_type()) {
+        } else if (match_keyword("struct")) {
+            type.record = read_record(false);
+            base = BaseKind::record_type;
+        } else if (match_keyword("union")) {
+            type.record = read_record(true);
+            base = BaseKind::record_type;
+        } else if (refuse_unsupported_type()) {
+        } else if (const TypedefEntry* td =
+                       named == nullptr && type.base == BaseKind::none && !is_signed && !is_unsigned
+                           ? typedef_named(here())
+                           : nullptr) {
+            Name unused{};
+            read_symbol_name(unused);
+            named = td;
+            found = true;
+            continue;
+        } else {
             break;
         }
         found = true;
         if (base == BaseKind::none) continue;
         // "short int" and "int short" name one type.
-        if (type.base != BaseKind::none && !(type.base == base && base == BaseKind::int_type))
+        if (named != nullptr ||
+            (type.base != BaseKind::none && !(type.base == base && base == BaseKind::int_type)))
             report_error("two types in one declaration");
         type.base = base;
     }
+    specified_count_ = 0;
     if (!found) return false;
+    if (named != nullptr) {
+        if (is_signed || is_unsigned) report_error("two types in one declaration");
+        const std::uint8_t quals = type.quals;
+        type = named->type;
+        type.quals |= quals;
+        specified_count_ = named->count;
+        return true;
+    }
     if (is_signed && is_unsigned) report_error("signed and unsigned in one declaration");
     if (type.base == BaseKind::none) type.base = BaseKind::int_type;
     if (type.base == BaseKind::void_type && (is_signed || is_unsigned))
@@ -81,27 +108,203 @@ bool Compiler::read_type_specifiers(CType& type) {
     return true;
 }
 
-// A type word that is not taken: reported, and passed over with a struct's or union's tag and
-// members, so that the declaration goes on as one of an int and declares its names.
+// A type word that is not taken: reported, so that the declaration goes on as one of an int and
+// declares its names.
 bool Compiler::refuse_unsupported_type() {
     for (std::string_view word : kUnsupportedTypeWords) {
         if (!match_keyword(word)) continue;
         report_error(std::string(word) + " is not supported");
-        if (word == "struct" || word == "union") {
-            Name tag{};
-            read_symbol_name(tag);
-            if (match_token("{")) skip_braced_group();
-        }
         return true;
     }
     return false;
 }
 
-// After "typedef": a type's new name would change how every later line is read, so the
-// declaration is passed over whole.
-void Compiler::refuse_typedef() {
-    report_error("typedef is not supported");
-    skip_declaration();
+// ---- structures, unions and typedef names
+
+const Member* Record::find(const char* name) const {
+    for (const Member& m : members)
+        if (word_length(m.name.data(), name, kNameMax) != 0) return &m;
+    return nullptr;
+}
+
+Record* Compiler::new_record(const Name& tag, bool is_union) {
+    Record& record = records_.emplace_back();
+    record.tag = tag;
+    record.is_union = is_union;
+    if (tag[0] != 0) tags_.push_back(TagEntry{tag, &record, block_depth_});
+    return &record;
+}
+
+// The innermost structure or union of that tag, or only one declared in the block at hand.
+Record* Compiler::find_tag(const Name& tag, bool this_block_only) {
+    for (auto it = tags_.rbegin(); it != tags_.rend(); ++it) {
+        if (this_block_only && it->depth != block_depth_) break;
+        if (word_length(it->name.data(), tag.data(), kNameMax) != 0) return it->record;
+    }
+    return nullptr;
+}
+
+// After "struct" or "union": a tag, members in braces, or both. A tag alone names the one
+// declared before, or a new one whose members may follow later (pointers to it may be
+// declared until then).
+const Record* Compiler::read_record(bool is_union) {
+    Name tag{};
+    const bool tagged = read_symbol_name(tag);
+    const bool body = match_token("{");
+    Record* record = nullptr;
+    if (!tagged && !body) {
+        report_error("missing structure tag");
+    } else if (tagged) {
+        record = find_tag(tag, body);
+        if (record != nullptr && record->is_union != is_union)
+            report_error("struct and union of one tag", tag.data());
+        if (record != nullptr && body && record->complete) {
+            report_already_defined(tag.data());
+            record = nullptr;
+        }
+    }
+    if (record == nullptr) record = new_record(tag, is_union);
+    if (body) read_members(*record);
+    return record;
+}
+
+// The member declarations after "{", up to the "}". Each member follows the one before it
+// with no padding; a union's all begin at 0.
+void Compiler::read_members(Record& record) {
+    while (!match_token("}")) {
+        if (at_end_of_input()) {
+            need_token("}");
+            break;
+        }
+        CType type;
+        if (!read_type_specifiers(type)) {
+            report_error("illegal member type");
+            skip_declaration();
+            continue;
+        }
+        const int type_count = specified_count_;
+        for (;;) {
+            CType t = type;
+            Name name{};
+            int count = 0;
+            const Declarator kind = read_declarator(type_count, t, name, count);
+            if (kind == Declarator::unnamed) break;
+            if (kind == Declarator::function_pointer) t = kIntType.pointer_to();
+            if (match_token(":")) {
+                report_error("bit fields are not supported");
+                int width = 0;
+                parse_constant_expr(width);
+            }
+            if (t.is_void()) {
+                report_error("void variable", name.data());
+                t = kIntType;
+            }
+            check_complete(t, name.data());
+            if (record.find(name.data()) != nullptr) {
+                report_already_defined(name.data());
+            } else {
+                Member member{name, t, record.is_union ? 0 : record.size, count};
+                const int end = member.offset + member.bytes();
+                record.size = std::max(record.size, end);
+                record.members.push_back(member);
+            }
+            if (!match_token(",")) break;
+        }
+        need_semicolon();
+    }
+    record.complete = true;
+}
+
+// The "*"s, the name and the "[size]" of a member's or a typedef's declarator, on top of type;
+// count is the array's element count (0: none), type_count that of an array typedef named by
+// the specifiers. Without a name the error is reported and the declaration passed over.
+Compiler::Declarator Compiler::read_declarator(int type_count, CType& type, Name& name,
+                                               int& count) {
+    const int stars = read_pointer_stars();
+    type.depth = static_cast<std::uint8_t>(type.depth + stars);
+    if (refuse_function_pointer(name)) return Declarator::function_pointer;
+    if (!read_symbol_name(name)) {
+        report_illegal_name();
+        skip_declaration();
+        return Declarator::unnamed;
+    }
+    if (type_count != 0 && stars != 0) report_error("pointers to arrays are not supported");
+    count = stars != 0 ? 0 : type_count;
+    if (match_token("[")) {
+        if (count != 0) report_error("arrays of arrays are not supported");
+        count = array_size();
+        if (count == 0) {
+            report_error("an array needs its size", name.data());
+            count = 1;
+        }
+    }
+    return Declarator::named;
+}
+
+// An object of a structure or union needs its members known.
+void Compiler::check_complete(const CType& type, const char* name) {
+    if (type.is_record() && (type.record == nullptr || !type.record->complete))
+        report_error("incomplete structure", name);
+}
+
+// The typedef name that the text at s begins with, unless a local of the same name hides it.
+const TypedefEntry* Compiler::typedef_named(const char* s) {
+    if (typedefs_.empty() || !is_alpha(*s)) return nullptr;
+    Name name{};
+    for (int i = 0; is_alnum(s[i]); ++i)
+        if (i < kNameMax) name[i] = s[i];
+    for (auto it = typedefs_.rbegin(); it != typedefs_.rend(); ++it) {
+        if (word_length(it->name.data(), name.data(), kNameMax) == 0) continue;
+        if (it->depth == 0 && find_local(name.data()) != nullptr) return nullptr;
+        return &*it;
+    }
+    return nullptr;
+}
+
+// After "typedef": declarators as a variable's, each name becoming the type it would have had.
+void Compiler::declare_typedef() {
+    CType type;
+    if (!read_type_specifiers(type)) {
+        report_error("illegal typedef");
+        skip_declaration();
+        return;
+    }
+    const int type_count = specified_count_;
+    for (;;) {
+        CType t = type;
+        Name name{};
+        int count = 0;
+        const Declarator kind = read_declarator(type_count, t, name, count);
+        if (kind == Declarator::unnamed) return;
+        if (kind == Declarator::function_pointer) {
+            skip_declaration();
+            return;
+        }
+        if (at_token("(")) {
+            report_error("function types are not supported", name.data());
+            skip_declaration();
+            return;
+        }
+        add_typedef(name, t, count);
+        if (!match_token(",")) break;
+    }
+    need_semicolon();
+}
+
+void Compiler::add_typedef(const Name& name, const CType& type, int count) {
+    for (auto it = typedefs_.rbegin(); it != typedefs_.rend() && it->depth == block_depth_; ++it) {
+        if (word_length(it->name.data(), name.data(), kNameMax) == 0) continue;
+        // The same type again is no conflict, as in C.
+        if (!it->type.same_as(type) || it->count != count) report_already_defined(name.data());
+        return;
+    }
+    typedefs_.push_back(TypedefEntry{name, type, count, block_depth_});
+}
+
+// A block ends: its tags and typedef names are forgotten.
+void Compiler::end_scope() {
+    while (!tags_.empty() && tags_.back().depth > block_depth_) tags_.pop_back();
+    while (!typedefs_.empty() && typedefs_.back().depth > block_depth_) typedefs_.pop_back();
 }
 
 // Whether a declarator of a function pointer begins here: "(*" whose ")" is followed by the
@@ -156,7 +359,7 @@ bool Compiler::type_name_follows_paren() {
         word.copy(buf, word.size());
         if (word_length(s, buf, static_cast<int>(word.size())) != 0) return true;
     }
-    return false;
+    return typedef_named(s) != nullptr;
 }
 
 // A type name after its "(": specifiers and the "*"s of an abstract declarator.
@@ -397,8 +600,9 @@ bool Compiler::const_unary(ConstValue& value) {
         match_token("(");
         CType type;
         read_type_name(type);
+        const int count = specified_count_ != 0 && !type.is_pointer() ? specified_count_ : 1;
         need_token(")");
-        value = ConstValue{type.size(), kIntType};
+        value = ConstValue{type.size() * count, kIntType};
         return true;
     }
     int n = 0;
@@ -563,7 +767,16 @@ bool Compiler::declare_globals(int storage) {
 bool Compiler::parse_global_declarators(CType type, int storage) {
     // A void variable is taken as an int, as it always was; only pointers and functions keep it.
     auto object_type = [&](CType t) { return t.is_void() ? kIntType : t; };
+    const int type_count = specified_count_;
     auto brackets = [&](int& ident, int& count, CType& t) {
+        // A typedef name of an array type: an array, unless "*" made a pointer to one.
+        if (type_count != 0) {
+            if (t.depth != type.depth) report_error("pointers to arrays are not supported");
+            if (at_token("[")) report_error("arrays of arrays are not supported");
+            ident = IDENT_ARRAY;
+            count = type_count;
+            return;
+        }
         if (!match_token("[")) return;
         count = array_size();
         // "t[] = { ... }" takes its size from the list.
@@ -614,6 +827,7 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
                         }
                     }
                 } else if (named && known == nullptr) {
+                    if (storage != STORAGE_EXTERN) check_complete(t, name.data());
                     defined = add_global(name.data(), ident, t, count, storage);
                 }
                 if (match_token("=")) initialise_global(defined);
@@ -727,7 +941,11 @@ bool Compiler::read_argument_type(CType& type) {
 // The "*"s, the name and the brackets of an argument; brackets make a pointer. A prototype's
 // argument may go without a name. Returns false when there was no name.
 bool Compiler::read_argument_declarator(Name& name, CType& type, bool defining) {
-    type.depth = static_cast<std::uint8_t>(type.depth + read_pointer_stars());
+    // An array typedef's argument is a pointer to its first element, as an array's is.
+    const int type_count = specified_count_;
+    const int stars = read_pointer_stars();
+    if (type_count != 0 && stars != 0) report_error("pointers to arrays are not supported");
+    type.depth = static_cast<std::uint8_t>(type.depth + stars + (type_count != 0 ? 1 : 0));
     // Refused, but still an argument of one word, so the others keep their places.
     if (refuse_function_pointer(name)) {
         type = type.pointer_to();
@@ -785,8 +1003,9 @@ bool Compiler::read_parameters(bool defining, int& count, bool& variadic) {
             if (find_local(arg.data()) != nullptr) {
                 report_already_defined(arg.data());
             } else {
+                check_complete(type, arg.data());
                 add_local(arg.data(), IDENT_VARIABLE, type, arg_bytes, STORAGE_AUTO);
-                arg_bytes += kIntSize;
+                arg_bytes += argument_bytes(type);
             }
         }
         ++count;
@@ -802,6 +1021,8 @@ bool Compiler::read_parameters(bool defining, int& count, bool& variadic) {
 bool Compiler::compile_function_new(const Name& name, SymbolEntry* sym, bool label_first) {
     int label = label_counter_;
     return_label_ = new_label();
+    return_type_ = sym != nullptr ? sym->type : kIntType;
+    return_space_ = -1;
     if (label_first) {
         out_name(name.data());
         out_str(":\n\n");
@@ -828,19 +1049,21 @@ bool Compiler::compile_function_new(const Name& name, SymbolEntry* sym, bool lab
     // place; only a routine that reads the count in A can take one.
     if (variadic) report_error("a function with ... cannot be defined in C");
     stack_offset_ = 0;
-    int arg_bytes = kIntSize * local_count_;
-    int arg_total = arg_bytes;
-    // The arguments were numbered from the left; the last one pushed lies nearest.
-    for (int i = 0; i < local_count_ && arg_bytes != 0; ++i) {
-        locals_[i].offset = arg_total - locals_[i].offset;
-        arg_bytes -= kIntSize;
-    }
+    int arg_total = 0;
+    for (int i = 0; i < local_count_; ++i) arg_total += argument_bytes(locals_[i].type);
+    // The arguments were numbered from the left by their first byte; the last one pushed lies
+    // nearest, just above the return address.
+    for (int i = 0; i < local_count_; ++i)
+        locals_[i].offset =
+            arg_total + kIntSize - locals_[i].offset - argument_bytes(locals_[i].type);
     finish_function();
     return true;
 }
 
 void Compiler::compile_function_old() {
     return_label_ = new_label();
+    return_type_ = kIntType;
+    return_space_ = -1;
     Name name{};
     if (!read_symbol_name(name)) {
         report_error("illegal function or declaration");

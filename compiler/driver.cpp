@@ -168,6 +168,9 @@ void Compiler::reset_file_state() {
     echo_gate_ = true;
     input_ended_ = false;
     clear_line();
+    records_.clear();
+    tags_.clear();
+    typedefs_.clear();
     add_global("memory", IDENT_ARRAY, kCharType, 0, STORAGE_EXTERN);
     add_global("stack", IDENT_ARRAY, kCharType, 0, STORAGE_EXTERN);
     first_user_global_ = global_count_;
@@ -200,7 +203,7 @@ void Compiler::top_level() {
     while (!at_end_of_input()) {
         end_of_construct();
         if (match_keyword("typedef")) {
-            refuse_typedef();
+            declare_typedef();
         } else if (match_keyword("extern")) {
             declare_globals(STORAGE_EXTERN);
         } else if (match_keyword("static")) {

@@ -78,19 +78,29 @@ void Compiler::check_writable(const LValue& lv) {
 void Compiler::compile_call(const SymbolEntry* sym) {
     skip_blanks();
     if (sym == nullptr) gen_push();
-    int count = 0;
+    int count = 0; // bytes pushed
+    int given = 0;
     for (;;) {
         if (at_token(")") || at_statement_end()) break;
-        parse_expression(false);
-        if (sym == nullptr) gen_swap_stack();
-        gen_push();
-        count += kIntSize;
+        LValue arg;
+        if (parse_assignment(arg) != 0) gen_rvalue(arg);
+        ++given;
+        if (arg.type.is_record()) {
+            // A structure goes by value: its bytes are copied onto the stack.
+            if (sym == nullptr) report_error("a structure cannot be passed through a pointer");
+            const int bytes = argument_bytes(arg.type);
+            gen_push_record(arg.type.size(), bytes);
+            count += bytes;
+        } else {
+            if (sym == nullptr) gen_swap_stack();
+            gen_push();
+            count += kIntSize;
+        }
         if (!match_token(",")) break;
     }
     need_token(")");
     // A prototype or a definition gave the number of arguments.
     if (sym != nullptr && sym->params != kParamsUnknown) {
-        int given = count / kIntSize;
         if (sym->variadic ? given < sym->params : given != sym->params)
             report_error("wrong number of arguments", sym->name.data());
     }
@@ -122,7 +132,12 @@ int Compiler::parse_assignment(LValue& lv) {
         check_writable(lv);
         if (!lv.indirect_type.empty()) gen_push();
         if (parse_assignment(lv2) != 0) gen_rvalue(lv2);
+        const CType target =
+            lv.indirect_type.empty() && lv.symbol != nullptr ? lv.symbol->type : lv.indirect_type;
+        if ((target.is_record() || lv2.type.is_record()) && !target.same_as(lv2.type))
+            report_error("incompatible structures");
         gen_store(lv);
+        if (target.is_record()) lv = LValue{nullptr, {}, target};
         return 0;
     }
     char op = cur_char();
@@ -543,10 +558,13 @@ int Compiler::parse_unary(LValue& lv) {
 // ---- level 14: subscripts and calls
 
 int Compiler::parse_postfix(LValue& lv) {
+    auto at_member = [&] {
+        return (cur_char() == '.' && !is_digit(peek_char())) || at_token("->");
+    };
     int k = parse_primary(lv);
     SymbolEntry* ptr = lv.symbol;
     skip_blanks();
-    if (cur_char() != '[' && cur_char() != '(') {
+    if (cur_char() != '[' && cur_char() != '(' && !at_member()) {
         if (ptr != nullptr && ptr->ident == IDENT_FUNCTION) {
             gen_immediate();
             out_name(ptr->name.data());
@@ -585,6 +603,8 @@ int Compiler::parse_postfix(LValue& lv) {
         } else if (match_token("(")) {
             CType result = kIntType;
             if (ptr == nullptr) {
+                // A function's address held in an element or a member is fetched first.
+                if (k != 0) gen_rvalue(lv);
                 compile_call(nullptr);
             } else if (ptr->ident != IDENT_FUNCTION) {
                 if (k != 0) gen_rvalue(lv);
@@ -598,10 +618,71 @@ int Compiler::parse_postfix(LValue& lv) {
             lv = LValue{nullptr, {}, result};
             // What follows applies to the value the call returned, not to the name again.
             ptr = nullptr;
+        } else if (match_token("->")) {
+            k = parse_member(lv, k, true);
+            ptr = nullptr;
+        } else if (at_member()) {
+            match_token(".");
+            k = parse_member(lv, k, false);
+            ptr = nullptr;
         } else {
             return k;
         }
+        skip_blanks();
     }
+}
+
+// After "." or "->": the member named. HL is made the structure's address, then the member's;
+// an array member is its address, as an array is.
+int Compiler::parse_member(LValue& lv, int k, bool arrow) {
+    CType record;
+    if (arrow) {
+        if (k != 0) gen_rvalue(lv);
+        record = lv.type.element();
+        if (!lv.type.is_pointer() || !record.is_record()) {
+            report_error("-> needs a pointer to a structure");
+            record = CType{};
+        }
+    } else {
+        record = k != 0 && !lv.indirect_type.empty() ? lv.indirect_type : lv.type;
+        if (!record.is_record()) {
+            report_error(". needs a structure");
+            record = CType{};
+        } else if (k != 0 && lv.indirect_type.empty() && lv.symbol != nullptr) {
+            // A global or a static, named: its address.
+            gen_immediate();
+            out_name(lv.symbol->name.data());
+            out_newline();
+        }
+    }
+    Name name{};
+    if (!read_symbol_name(name)) {
+        report_illegal_name();
+        lv = LValue{nullptr, kIntType, kIntType};
+        return 1;
+    }
+    const Member* member = record.record != nullptr ? record.record->find(name.data()) : nullptr;
+    if (member == nullptr) {
+        if (record.record != nullptr) {
+            if (record.record->complete) {
+                report_error("no such member", name.data());
+            } else {
+                report_error("incomplete structure", name.data());
+            }
+        }
+        lv = LValue{nullptr, kIntType, kIntType};
+        return 1;
+    }
+    gen_offset(member->offset);
+    CType type = member->type;
+    // A member of a const structure is const itself.
+    if (type.depth == 0) type.quals |= record.quals;
+    if (member->count != 0) {
+        lv = LValue{nullptr, type, type.pointer_to(), member->count};
+        return 0;
+    }
+    lv = LValue{nullptr, type, type};
+    return 1;
 }
 
 } // namespace molvex

@@ -92,6 +92,7 @@ void Compiler::parse_sizeof() {
         read_type_name(type);
         // An array type: the element's size times the count.
         long size = type.size();
+        if (specified_count_ != 0 && !type.is_pointer()) size *= specified_count_;
         while (match_token("[")) size *= array_size();
         need_token(")");
         gen_immediate();
@@ -128,7 +129,8 @@ bool Compiler::name_alone_follows(bool in_parens) {
     while (is_alnum(*s)) ++s;
     while (*s == ' ' || *s == '\t') ++s;
     if (in_parens) return *s == ')';
-    return *s != '[' && *s != '(' && !(s[0] == '+' && s[1] == '+') && !(s[0] == '-' && s[1] == '-');
+    return *s != '[' && *s != '(' && *s != '.' && !(s[0] == '+' && s[1] == '+') &&
+           !(s[0] == '-' && (s[1] == '-' || s[1] == '>'));
 }
 
 // The size of the type of the unary expression at hand. Its code goes nowhere, and the
@@ -147,6 +149,7 @@ int Compiler::size_of_expression() {
     label_counter_ = saved_labels;
     literal_count_ = saved_literals;
     global_count_ = saved_globals;
+    if (k == 0 && lv.array_count != 0) return lv.array_count * lv.indirect_type.size();
     CType type = k != 0 && !lv.indirect_type.empty() ? lv.indirect_type : lv.type;
     return type.size();
 }

@@ -94,6 +94,7 @@ void Compiler::compile_compound(bool function_body) {
         dispatch_statement();
     }
     --block_depth_;
+    end_scope();
     if (function_body) {
         if (declarations) function_level_ = stack_offset_;
         return;
@@ -113,7 +114,7 @@ bool Compiler::declare_locals(bool for_clause) {
         return true;
     }
     if (match_keyword("typedef")) {
-        refuse_typedef();
+        declare_typedef();
         end_of_construct();
         return true;
     }
@@ -129,6 +130,7 @@ bool Compiler::declare_locals(bool for_clause) {
         if (cls == plain) return false;
         type = kIntType;
     }
+    const int type_count = specified_count_;
     while (!at_statement_end()) {
         CType t = type;
         t.depth = static_cast<std::uint8_t>(t.depth + read_pointer_stars());
@@ -147,7 +149,13 @@ bool Compiler::declare_locals(bool for_clause) {
         int ident = IDENT_VARIABLE;
         int count = 1;
         int size;
-        if (match_token("[")) {
+        if (type_count != 0) {
+            if (t.depth != type.depth) report_error("pointers to arrays are not supported");
+            if (at_token("[")) report_error("arrays of arrays are not supported");
+            ident = IDENT_ARRAY;
+            count = type_count;
+            size = count * t.size();
+        } else if (match_token("[")) {
             int n = array_size();
             // "t[] = { ... }" takes its size from the list.
             if (n != 0 || initial_value_follows()) {
@@ -166,6 +174,7 @@ bool Compiler::declare_locals(bool for_clause) {
             t = kIntType;
             size = kIntSize;
         }
+        check_complete(t, named ? name.data() : "");
         const bool initialised = match_token("=");
         if (!named) {
             if (initialised) skip_initial_value();
@@ -425,10 +434,41 @@ void Compiler::statement_default() {
 }
 
 void Compiler::statement_return() {
-    if (!at_statement_end()) parse_expression(true);
+    if (return_type_.is_record()) {
+        return_record();
+    } else if (!at_statement_end()) {
+        parse_expression(true);
+    }
     // The common exit frees the outer block's locals; those of inner blocks are freed here.
     gen_move_stack(function_level_ - stack_offset_);
     gen_jump(return_label_);
+}
+
+// The value of a function that returns a structure is copied into the function's own return
+// space, whose address is returned in HL; the caller copies it from there before it calls the
+// function again.
+void Compiler::return_record() {
+    if (at_statement_end()) {
+        report_error("a structure must be returned");
+        return;
+    }
+    LValue lv;
+    if (parse_assignment(lv) != 0) gen_rvalue(lv);
+    if (!lv.type.same_as(return_type_)) report_error("incompatible structures");
+    if (return_space_ < 0) {
+        gen_storage_area();
+        return_space_ = new_label();
+        print_label(return_space_);
+        out_str(":\n");
+        gen_def_storage();
+        out_decimal(return_type_.size());
+        out_newline();
+        gen_code_area();
+    }
+    out_tab_str("LD\tDE,#");
+    print_label(return_space_);
+    out_newline();
+    gen_record_copy(return_type_.size());
 }
 
 void Compiler::statement_break() {

@@ -1,13 +1,18 @@
 // The C types molvex knows: a base kind with its signedness and qualifiers, and the pointer
 // derivations on top of it. Arrays and functions are identities of a symbol (its element count,
-// its parameters) whose type field holds the element or the return type.
+// its parameters) whose type field holds the element or the return type. A structure or union
+// is a base kind whose layout is a Record, kept by the compiler for the whole file.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace molvex {
 
-enum class BaseKind : std::uint8_t { none, void_type, char_type, int_type };
+enum class BaseKind : std::uint8_t { none, void_type, char_type, int_type, record_type };
+
+struct Record;
 
 enum Qualifier : std::uint8_t { QUAL_CONST = 1, QUAL_VOLATILE = 2 };
 
@@ -16,8 +21,9 @@ constexpr int kIntSize = 2; // bytes of an int, a pointer, an argument slot
 struct CType {
     BaseKind base = BaseKind::none;
     bool is_unsigned = false;
-    std::uint8_t quals = 0; // of the base object; those of the pointer levels are not kept
-    std::uint8_t depth = 0; // pointer derivations
+    std::uint8_t quals = 0;         // of the base object; those of the pointer levels are not kept
+    std::uint8_t depth = 0;         // pointer derivations
+    const Record* record = nullptr; // the layout of a structure or union
 
     bool empty() const { return base == BaseKind::none; }
     bool is_pointer() const { return depth != 0; }
@@ -29,16 +35,9 @@ struct CType {
     bool is_unsigned_int() const { return depth == 0 && base == BaseKind::int_type && is_unsigned; }
     // Compared without a sign: unsigned ints and addresses.
     bool compares_unsigned() const { return depth != 0 || is_unsigned_int(); }
-    int size() const {
-        if (depth != 0) return kIntSize;
-        switch (base) {
-        case BaseKind::char_type: return 1;
-        case BaseKind::int_type: return kIntSize;
-        case BaseKind::void_type: return 1; // so that void pointers move by bytes
-        case BaseKind::none: break;
-        }
-        return 0;
-    }
+    // A structure or union itself, whose value is the address of its bytes.
+    bool is_record() const { return depth == 0 && base == BaseKind::record_type; }
+    inline int size() const;
     CType element() const {
         CType t = *this;
         if (t.depth != 0) --t.depth;
@@ -58,13 +57,58 @@ struct CType {
         return t;
     }
     bool same_as(const CType& o) const {
-        return base == o.base && is_unsigned == o.is_unsigned && depth == o.depth;
+        return base == o.base && is_unsigned == o.is_unsigned && depth == o.depth &&
+               record == o.record;
     }
 };
+
+constexpr int kRecordNameMax = 16;
+using RecordName = std::array<char, kRecordNameMax + 1>;
+
+// A member of a structure or union: its offset from the start, and its element count when it
+// is an array (0 when it is not).
+struct Member {
+    RecordName name{};
+    CType type{};
+    int offset = 0;
+    int count = 0;
+
+    int bytes() const { return count != 0 ? count * type.size() : type.size(); }
+};
+
+// A structure's or union's layout. There is no padding: a structure's members follow each other
+// byte after byte, a union's all begin at 0. Until its members are read it is incomplete, its
+// size 0; pointers to it may be declared already.
+struct Record {
+    RecordName tag{}; // empty for one without a tag
+    bool is_union = false;
+    bool complete = false;
+    int size = 0;
+    std::vector<Member> members;
+
+    const Member* find(const char* name) const;
+};
+
+inline int CType::size() const {
+    if (depth != 0) return kIntSize;
+    switch (base) {
+    case BaseKind::char_type: return 1;
+    case BaseKind::int_type: return kIntSize;
+    case BaseKind::void_type: return 1; // so that void pointers move by bytes
+    case BaseKind::record_type: return record != nullptr ? record->size : 0;
+    case BaseKind::none: break;
+    }
+    return 0;
+}
 
 constexpr CType kIntType{BaseKind::int_type, false, 0, 0};
 constexpr CType kUnsignedType{BaseKind::int_type, true, 0, 0};
 constexpr CType kCharType{BaseKind::char_type, false, 0, 0};
+
+// The stack bytes of an argument: a word, or a structure's bytes rounded up to words.
+inline int argument_bytes(const CType& t) {
+    return t.is_record() ? (t.size() + 1) & ~1 : kIntSize;
+}
 
 // The usual arithmetic conversions at 16 bits: unsigned when either operand is an unsigned
 // int, else int.

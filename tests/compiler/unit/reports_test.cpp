@@ -162,16 +162,7 @@ TEST(Reports, UnsupportedConstructsAreNamedOnceAndPassedOver) {
     } cases[] = {
         // At the top level.
         {"struct s { int a; int b : 3; };\nint f() { return y; }\n",
-         "reports.c:1: error: struct is not supported\n"
-         "reports.c:2: error: undeclared variable: y\n"},
-        {"struct s {\n\tint a;\n\tchar *name;\n} v;\nint f() { return v + y; }\n",
-         "reports.c:1: error: struct is not supported\n"
-         "reports.c:5: error: undeclared variable: y\n"},
-        {"union u { char c; int i; } *pu;\nint f() { return *pu + y; }\n",
-         "reports.c:1: error: union is not supported\n"
-         "reports.c:2: error: undeclared variable: y\n"},
-        {"typedef struct { int a; } S;\nint f() { return y; }\n",
-         "reports.c:1: error: typedef is not supported\n"
+         "reports.c:1: error: bit fields are not supported\n"
          "reports.c:2: error: undeclared variable: y\n"},
         {"long x;\nint f() { return x + y; }\n", "reports.c:1: error: long is not supported\n"
                                                  "reports.c:2: error: undeclared variable: y\n"},
@@ -194,12 +185,6 @@ TEST(Reports, UnsupportedConstructsAreNamedOnceAndPassedOver) {
         // In a function.
         {"int f()\n{\n\tfloat t;\n\tt = y;\n}\n", "reports.c:3: error: float is not supported\n"
                                                   "reports.c:4: error: undeclared variable: y\n"},
-        {"int f()\n{\n\tstruct s {\n\t\tint a;\n\t} v;\n\tv = y;\n}\n",
-         "reports.c:3: error: struct is not supported\n"
-         "reports.c:6: error: undeclared variable: y\n"},
-        {"int f()\n{\n\ttypedef struct { int a; } S;\n\treturn y;\n}\n",
-         "reports.c:3: error: typedef is not supported\n"
-         "reports.c:4: error: undeclared variable: y\n"},
         {"int f()\n{\n\tint (*fp)(int);\n\treturn y;\n}\n",
          "reports.c:3: error: function pointer declarators are not supported\n"
          "reports.c:4: error: undeclared variable: y\n"},
@@ -214,9 +199,6 @@ TEST(Reports, UnsupportedConstructsAreNamedOnceAndPassedOver) {
         {"int f(int k)\n{\n\tk = (int (*)(int))k;\n\treturn y;\n}\n",
          "reports.c:3: error: function pointer declarators are not supported\n"
          "reports.c:4: error: undeclared variable: y\n"},
-        {"int f()\n{\n\treturn sizeof(struct s *);\n}\nint g() { return y; }\n",
-         "reports.c:3: error: struct is not supported\n"
-         "reports.c:5: error: undeclared variable: y\n"},
         {"char buf[sizeof(double)];\nint g() { return y; }\n",
          "reports.c:1: error: double is not supported\n"
          "reports.c:2: error: undeclared variable: y\n"},
@@ -232,7 +214,66 @@ TEST(Reports, UnsupportedConstructsAreNamedOnceAndPassedOver) {
          "reports.c:2: error: function pointer declarators are not supported\n"
          "reports.c:3: error: undeclared variable: y\n"},
         // A struct the input ends in.
-        {"struct s {\n\tint a;\n", "reports.c:1: error: struct is not supported\n"},
+        {"struct s {\n\tint a;\n", "reports.c:2: error: missing bracket: }\n"},
+    };
+    for (const auto& c : cases) {
+        auto result = compile(c.source);
+        EXPECT_EQ(result.diagnostics, c.diagnostics) << c.source;
+    }
+}
+
+TEST(Reports, StructureMistakesAreNamed) {
+    // The mistake's one error, then the undeclared y: what follows it still compiles.
+    const struct {
+        const char* source;
+        const char* diagnostics;
+    } cases[] = {
+        {"struct p { int x; } v;\nint f() { return v.z + y; }\n",
+         "reports.c:2: error: no such member: z\n"},
+        {"struct p { int x; } v;\nint f() { return v.x; }\nint g() { return y; }\n",
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"int n;\nint f() { return n.x; }\nint g() { return y; }\n",
+         "reports.c:2: error: . needs a structure\n"
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"struct p { int x; } v;\nint f() { return v->x; }\nint g() { return y; }\n",
+         "reports.c:2: error: -> needs a pointer to a structure\n"
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"struct q *p;\nint f() { return p->x; }\nint g() { return y; }\n",
+         "reports.c:2: error: incomplete structure: x\n"
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"struct q v;\nint g() { return y; }\n", "reports.c:1: error: incomplete structure: v\n"
+                                                 "reports.c:2: error: undeclared variable: y\n"},
+        {"struct p { int x; };\nunion p *u;\nint g() { return y; }\n",
+         "reports.c:2: error: struct and union of one tag: p\n"
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"struct p { int x; };\nstruct p { int z; };\nint g() { return y; }\n",
+         "reports.c:2: error: already defined: p\n"
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"struct p { int x; int x; };\nint g() { return y; }\n",
+         "reports.c:1: error: already defined: x\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"struct p { int x; } a;\nstruct r { int x; } b;\nint f() { a = b; }\n"
+         "int g() { return y; }\n",
+         "reports.c:3: error: incompatible structures\n"
+         "reports.c:4: error: undeclared variable: y\n"},
+        {"struct p { int x; } a;\nint f() { a = 1; }\nint g() { return y; }\n",
+         "reports.c:2: error: incompatible structures\n"
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"struct p { int x; } a;\nstruct p f() { return 1; }\nint g() { return y; }\n",
+         "reports.c:2: error: incompatible structures\n"
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"typedef int Row[4];\nRow grid[2];\nint g() { return y; }\n",
+         "reports.c:2: error: arrays of arrays are not supported\n"
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"typedef int T;\ntypedef char T;\nint g() { return y; }\n",
+         "reports.c:2: error: already defined: T\n"
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"typedef int F(int);\nint g() { return y; }\n",
+         "reports.c:1: error: function types are not supported: F\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"typedef unsigned char B;\nB unsigned x;\nint g() { return y; }\n",
+         "reports.c:2: error: two types in one declaration\n"
+         "reports.c:3: error: undeclared variable: y\n"},
     };
     for (const auto& c : cases) {
         auto result = compile(c.source);
