@@ -36,8 +36,8 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 
 	.area	_CODE
 
-; Sets up the display with the display off: tiles 00-1F cleared and the font loaded, the map
-; at 9800 and the copy blank, the cursor at the top left. Called by the start-up code. The
+; Sets up the display with the display off: tiles 00-1F cleared and the font loaded, both
+; maps and the copy blank, the cursor at the top left. Called by the start-up code. The
 ; rest of video RAM stays as the boot left it, cleared.
 .scr_init:
 	ldh	a,(LCDC)
@@ -91,8 +91,8 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 	ld	(hl+),a
 	dec	b
 	jr	nz,.init_font
-	ld	hl,#MAP		; the first map blank
-	ld	bc,#0x400
+	ld	hl,#MAP		; both maps blank: the window's shows as empty text too
+	ld	bc,#0x800
 	ld	a,#BLANK
 	call	.fill_fast
 	call	.copy_blank
