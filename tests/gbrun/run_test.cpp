@@ -658,6 +658,9 @@ TEST_F(GbrunTest, RecordsTheSoundPlayed) {
             loudest = std::max(loudest, std::abs(int{wav->samples[i]}));
             if (i >= 2 && (wav->samples[i] > 0) != (wav->samples[i - 2] > 0)) ++changes;
         }
+        // Recording changes nothing in the run.
+        EXPECT_EQ(run({"--cycles", "--wav", path("again.wav"), cart}).out,
+                  run({"--cycles", cart}).out);
         if (tone) {
             EXPECT_GT(loudest, 4000);
             EXPECT_GT(changes, 100u) << "a tone goes up and down";

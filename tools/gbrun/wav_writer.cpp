@@ -55,8 +55,9 @@ bool WavWriter::open(const std::string& path, unsigned rate, std::string& error)
     }
     path_ = path;
     rate_ = rate;
+    seekable_ = std::fseek(file_->stream(), 0, SEEK_CUR) == 0;
     // Sizes filled in by finish().
-    write_all(file_->stream(), header(rate_, 0));
+    if (seekable_) write_all(file_->stream(), header(rate_, 0));
     return true;
 }
 
@@ -70,7 +71,11 @@ void WavWriter::append(const std::vector<std::int16_t>& stereo) {
     std::string out;
     out.reserve(bytes);
     for (std::int16_t sample : stereo) put16(out, static_cast<std::uint16_t>(sample));
-    write_all(file_->stream(), out);
+    if (seekable_) {
+        write_all(file_->stream(), out);
+    } else {
+        held_ += out;
+    }
     data_bytes_ += bytes;
 }
 
@@ -83,9 +88,10 @@ bool WavWriter::finish(std::string& error) {
         return false;
     }
     std::FILE* stream = file_->stream();
+    const std::string complete = header(rate_, static_cast<std::uint32_t>(data_bytes_));
     const bool header_written =
-        std::fseek(stream, 0, SEEK_SET) == 0 &&
-        write_all(stream, header(rate_, static_cast<std::uint32_t>(data_bytes_)));
+        seekable_ ? std::fseek(stream, 0, SEEK_SET) == 0 && write_all(stream, complete)
+                  : write_all(stream, complete) && write_all(stream, held_);
     const int seek_error = errno;
     if (!header_written) {
         file_->abandon();

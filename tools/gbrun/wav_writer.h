@@ -11,7 +11,8 @@
 namespace gbrun {
 
 // Written as the run goes, so a long recording does not wait in memory; the file replaces its
-// target only when finish() succeeds.
+// target only when finish() succeeds. A target that cannot seek back to its header (a pipe)
+// gets the whole file at the end instead.
 class WavWriter {
 public:
     // False (and a message in error) when the file cannot be created.
@@ -30,6 +31,8 @@ private:
     std::string path_;
     unsigned rate_ = 0;
     std::uint64_t data_bytes_ = 0;
+    bool seekable_ = true;
+    std::string held_; // the samples, when the target cannot seek
     bool too_long_ = false;
 };
 
