@@ -39,10 +39,11 @@ int fresh(int k)
 int table()
 {
 	static const unsigned char steps[] = {250, 251, 252};
-	static int *self = 0;
+	static int base = 500;
+	static int *self = &base;
 	static int total;
 	total += steps[2];
-	return total;
+	return total + *self - base;
 }
 
 int main()

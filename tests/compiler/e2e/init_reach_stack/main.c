@@ -1,0 +1,10 @@
+/* Initialised globals count for the RAM the globals take: these reach the stack, so the
+ * program does not start (nor copies their values over the stack), and says why. */
+char small[100];
+char big[7500] = {1, 2, 3};
+
+int main()
+{
+	puts("ran anyway");
+	return 5;
+}
