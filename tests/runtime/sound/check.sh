@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The tones of tone.c as recorded by gbrun --wav: each at its pitch (the crossings of the
+# left channel through its mean, two a period), the noise loud, the end silent.
+#
+#   check.sh KIT_DIR CASE_DIR
+set -u
+kit=$(cd "$1" && pwd) || exit 2
+here=$(cd "$2" && pwd) || exit 2
+work=$(mktemp -d "${TMPDIR:-/tmp}/sound.XXXXXX") || exit 2
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 2
+cp "$here/tone.c" . || exit 2
+"$kit/bin/tavrin" -o tone tone.c >build.out 2>&1 || { cat build.out; exit 1; }
+"$kit/bin/gbrun" --wav tone.wav tone.gb >run.out 2>&1 || { cat run.out; exit 1; }
+
+# 44100 stereo frames of 16 bits a second after the 44-byte header; the GameBoy's frame is
+# 70224 / 4194304 s, so its frame f starts near sample f * 738.4. The pitch is taken from the
+# commonest distance between crossings (and the ones next to it), which a sample dropped here
+# and there does not change.
+tail -c +45 tone.wav | od -An -v -td2 -w4 | awk '{ print $1 }' >left.txt
+segment() { # FIRST_FRAME LAST_FRAME: "hz spread" of the left channel (hz 0: no wave)
+    awk -v a="$1" -v b="$2" 'BEGIN { from = int(a * 738.4); to = int(b * 738.4) }
+        NR > from && NR <= to { v[++n] = $1; sum += $1 }
+        END {
+            if (n == 0) { print "0 0"; exit }
+            mean = sum / n
+            for (i = 1; i <= n; i++) {
+                if (i > 1 && (v[i] - mean) * (v[i - 1] - mean) < 0) {
+                    if (last) gap[++g] = i - last
+                    last = i
+                }
+                if (v[i] - mean > spread) spread = v[i] - mean
+            }
+            hz = 0
+            for (i = 1; i <= g; i++) count[gap[i]]++
+            for (d in count) if (count[d] > best) { best = count[d]; common = d }
+            if (best > 0) {
+                for (i = 1; i <= g; i++) if (gap[i] >= common - 1 && gap[i] <= common + 1) { near += gap[i]; k++ }
+                hz = 44100 / (2 * near / k)
+            }
+            printf "%d %d\n", hz, spread
+        }' left.txt
+}
+fail=0
+expect_pitch() { # NAME FIRST LAST HZ: within 5 %
+    local got hz
+    got=$(segment "$2" "$3")
+    hz=${got%% *}
+    if [ "$hz" -lt $(($4 * 95 / 100)) ] || [ "$hz" -gt $(($4 * 105 / 100)) ]; then
+        echo "sound: $1: $hz Hz, expected $4"
+        fail=1
+    fi
+}
+expect_pitch "channel 1" 8 26 1000
+expect_pitch "channel 2" 38 56 500
+noise=$(segment 68 86)
+[ "${noise#* }" -gt 1000 ] || { echo "sound: the noise is silent ($noise)"; fail=1; }
+quiet=$(segment 100 115)
+[ "${quiet#* }" -lt 10 ] || { echo "sound: not silent after sound_off ($quiet)"; fail=1; }
+exit $fail
