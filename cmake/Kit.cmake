@@ -2,11 +2,21 @@
 
 # A build starts a tool for every step of every file, and a shared C++ program spends most of a
 # small step loading its libraries: the kit's programs are linked statically. The sanitizers need
-# their shared run-time, so a sanitizing build links as usual.
+# their shared run-time, so a sanitizing build links as usual, and so does a system without the
+# static C and C++ libraries.
+set(KIT_LINK_STATIC OFF)
 if(KIT_STATIC AND NOT (KIT_SANITIZE OR KIT_FUZZ))
-  set(KIT_LINK_STATIC ON)
-else()
-  set(KIT_LINK_STATIC OFF)
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -static)
+  check_cxx_source_compiles("#include <string>
+int main(int argc, char**) { return static_cast<int>(std::string(argc, 'x').size()) - 1; }"
+                            KIT_STATIC_LIBRARIES_FOUND)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  if(KIT_STATIC_LIBRARIES_FOUND)
+    set(KIT_LINK_STATIC ON)
+  else()
+    message(STATUS "No static C and C++ libraries: the kit's programs are linked against the shared ones")
+  endif()
 endif()
 
 # kit_add_program(NAME [SHARED_LIBRARIES] SOURCES...): a program of the kit, placed in kit/bin and
