@@ -1,10 +1,12 @@
 ; printf(fmt, ...): formatted output on the text screen.
 ;
-; Conversions: %d %u %x %X %c %s %%, each with an optional '-' (align left) or '0' (pad
-; with zeros) and a field width of up to two digits. Returns the number of characters
-; written. Called with the argument count in A, which tells where fmt lies: it was pushed
-; first, so it is the deepest argument. A conversion with no argument left takes 0 (an
-; empty string for %s), so a format asking too much never reads the caller's own frame.
+; Conversions: %d %i %u %x %X %c %s %%, each with an optional '-' (align left) or '0' (pad
+; with zeros) and a field width of up to two digits; an 'l' before d i u x X takes a long.
+; Returns the number of characters written. Called with the argument count in A, counted in
+; words, which tells where fmt lies: it was pushed first, so it is the deepest argument. A
+; long is two words, pushed high word first, as the compiler pushes a long operand. A
+; conversion with no argument left takes 0 (an empty string for %s), so a format asking too
+; much never reads the caller's own frame.
 
 	.module	printf
 	.area	_CODE
@@ -14,13 +16,16 @@
 .pf_arg:	.ds	2		; address of the next argument
 .pf_left:	.ds	1		; arguments not yet taken
 .pf_count:	.ds	2		; characters written
-.pf_flags:	.ds	1		; bit 0: align left, bit 1: pad with zeros
+.pf_flags:	.ds	1		; bit 0: align left, bit 1: pad with zeros, bit 2: a long
 .pf_width:	.ds	1
 .pf_hexcase:	.ds	1		; what turns 10-15 after '0' into letters
-.pf_buf:	.ds	8		; digits, written from the end, 0-terminated
+.pf_value:	.ds	4		; the number being converted, low byte first
+.pf_buf:	.ds	11		; digits, written from the end, 0-terminated
+BUF_END	=	10
 
 LEFT	=	1
 ZEROS	=	2
+LONG	=	4
 
 	.area	_CODE
 _printf:
@@ -107,16 +112,42 @@ _printf:
 	or	a
 	jr	z,.pf_end		; a '%' at the very end shows nothing
 	inc	de
+	cp	#'l'
+	jr	nz,.pf_dispatch
+	ld	a,(de)			; a long only before an integer conversion
 	cp	#'d'
+	jr	z,.pf_long
+	cp	#'i'
+	jr	z,.pf_long
+	cp	#'u'
+	jr	z,.pf_long
+	cp	#'x'
+	jr	z,.pf_long
+	cp	#'X'
+	jr	z,.pf_long
+	ld	a,#'%'			; else shown as it stands
+	call	.pf_out
+	ld	a,#'l'
+	jr	.pf_percent
+.pf_long:
+	ld	a,(.pf_flags)
+	or	#LONG
+	ld	(.pf_flags),a
+	ld	a,(de)
+	inc	de
+.pf_dispatch:
+	cp	#'d'
+	jr	z,.pf_d
+	cp	#'i'
 	jr	z,.pf_d
 	cp	#'u'
 	jr	z,.pf_u
 	cp	#'x'
-	jr	z,.pf_x
+	jp	z,.pf_x
 	cp	#'X'
-	jr	z,.pf_bigx
+	jp	z,.pf_bigx
 	cp	#'c'
-	jr	z,.pf_c
+	jp	z,.pf_c
 	cp	#'s'
 	jp	z,.pf_s
 	cp	#'%'
@@ -130,6 +161,9 @@ _printf:
 	jp	.pf_loop
 
 .pf_d:
+	ld	a,(.pf_flags)
+	and	#LONG
+	jr	nz,.pf_ld
 	call	.pf_next
 	ld	b,#0
 	bit	7,h
@@ -144,14 +178,43 @@ _printf:
 .pf_d_pos:
 	push	bc
 	call	.pf_decimal
+.pf_d_show:
 	pop	af
 	ld	b,a
 	call	.pf_field
 	jp	.pf_loop
+.pf_ld:
+	call	.pf_take_long
+	ld	b,#0
+	ld	a,(.pf_value+3)
+	bit	7,a
+	jr	z,.pf_ld_pos
+	ld	hl,#.pf_value		; the magnitude: 0 - value, byte by byte
+	ld	c,#4
+	or	a
+.pf_ld_negate:
+	ld	a,#0
+	sbc	a,(hl)
+	ld	(hl+),a
+	dec	c
+	jr	nz,.pf_ld_negate
+	ld	b,#'-'
+.pf_ld_pos:
+	push	bc
+	call	.pf_decimal_long
+	jr	.pf_d_show
 
 .pf_u:
+	ld	a,(.pf_flags)
+	and	#LONG
+	jr	nz,.pf_lu
 	call	.pf_next
 	call	.pf_decimal
+	jr	.pf_u_show
+.pf_lu:
+	call	.pf_take_long
+	call	.pf_decimal_long
+.pf_u_show:
 	ld	b,#0
 	call	.pf_field
 	jp	.pf_loop
@@ -163,11 +226,16 @@ _printf:
 	ld	a,#'A'-'0'-10
 .pf_hex_go:
 	ld	(.pf_hexcase),a
+	ld	a,(.pf_flags)
+	and	#LONG
+	jr	nz,.pf_lx
 	call	.pf_next
 	call	.pf_hex
-	ld	b,#0
-	call	.pf_field
-	jp	.pf_loop
+	jr	.pf_u_show
+.pf_lx:
+	call	.pf_take_long
+	call	.pf_hex_long
+	jr	.pf_u_show
 
 .pf_c:
 	call	.pf_next
@@ -201,6 +269,21 @@ _printf:
 	ld	b,#0
 	call	.pf_field
 	jp	.pf_loop
+
+; The next two arguments, a long's high word and low word, to .pf_value. Changes A, BC
+; and HL.
+.pf_take_long:
+	call	.pf_next
+	ld	a,l
+	ld	(.pf_value+2),a
+	ld	a,h
+	ld	(.pf_value+3),a
+	call	.pf_next
+	ld	a,l
+	ld	(.pf_value),a
+	ld	a,h
+	ld	(.pf_value+1),a
+	ret
 
 ; HL = the next argument, or 0 once they are used up. Changes A and BC.
 .pf_next:
@@ -312,22 +395,113 @@ _printf:
 ; The unsigned value HL in decimal: HL = the digits, C = their count. Keeps DE.
 .pf_decimal:
 	push	de
-	ld	de,#.pf_buf+7
+	ld	de,#.pf_buf+BUF_END
 	xor	a
 	ld	(de),a
-	ld	c,a
 .pfd_digit:
 	call	.div10
 	add	a,#'0'
 	dec	de
 	ld	(de),a
-	inc	c
 	ld	a,h
 	or	l
 	jr	nz,.pfd_digit
+	jr	.pf_digits
+
+; The end of .pf_decimal and .pf_hex: DE = the first digit; HL = DE, C = the count of digits
+; up to the buffer's end, and the caller's DE back.
+.pf_digits:
+	ld	hl,#.pf_buf+BUF_END
+	ld	a,l
+	sub	e
+	ld	c,a
 	ld	h,d
 	ld	l,e
 	pop	de
+	ret
+
+; The same of the unsigned long at .pf_value, which is used up: its digits come from
+; memory while its high word is not 0, then from HL, which is faster.
+.pf_decimal_long:
+	push	de
+	ld	de,#.pf_buf+BUF_END
+	xor	a
+	ld	(de),a
+.pfd_long:
+	ld	hl,#.pf_value+2
+	ld	a,(hl+)
+	or	(hl)
+	jr	z,.pfd_word
+	push	de
+	call	.div10_long
+	pop	de
+	add	a,#'0'
+	dec	de
+	ld	(de),a
+	jr	.pfd_long
+.pfd_word:
+	ld	hl,(.pf_value)
+	jr	.pfd_digit
+
+; The value HL in hexadecimal: HL = the digits, C = their count. Keeps DE.
+.pf_hex:
+	push	de
+	ld	de,#.pf_buf+BUF_END
+	xor	a
+	ld	(de),a
+	ld	c,#1
+	call	.pfh_word
+	jr	.pf_digits
+
+; The same of the long at .pf_value: the low word in four digits below the high word's,
+; unless the high word is 0.
+.pf_hex_long:
+	push	de
+	ld	de,#.pf_buf+BUF_END
+	xor	a
+	ld	(de),a
+	ld	hl,(.pf_value+2)
+	ld	a,h
+	or	l
+	ld	hl,(.pf_value)
+	ld	c,#1
+	jr	z,.pfhl_low
+	ld	c,#4
+	call	.pfh_word
+	ld	hl,(.pf_value+2)
+	ld	c,#1
+.pfhl_low:
+	call	.pfh_word
+	jr	.pf_digits
+
+; The hexadecimal digits of HL written before DE, at least C of them (C > 0). Changes A, BC
+; and HL.
+.pfh_word:
+	ld	a,l
+	and	#0x0F
+	add	a,#'0'
+	cp	#'9'+1
+	jr	c,.pfh_store
+	ld	b,a
+	ld	a,(.pf_hexcase)
+	add	a,b
+.pfh_store:
+	dec	de
+	ld	(de),a
+	srl	h
+	rr	l
+	srl	h
+	rr	l
+	srl	h
+	rr	l
+	srl	h
+	rr	l
+	dec	c
+	jr	nz,.pfh_word		; not yet the digits asked for
+	inc	c
+	ld	a,h
+	or	l
+	jr	nz,.pfh_word
 	ret
 
 ; HL = HL / 10 (unsigned), A = the remainder. Changes B. A high byte of 0 would only
@@ -352,40 +526,29 @@ _printf:
 	jr	nz,.d10_step
 	ret
 
-; The value HL in hexadecimal: HL = the digits, C = their count. Keeps DE.
-.pf_hex:
-	push	de
-	ld	de,#.pf_buf+7
+; .pf_value = .pf_value / 10 (unsigned), A = the remainder, byte by byte from the top.
+; Changes BC, E and HL.
+.div10_long:
+	ld	hl,#.pf_value+3
+	ld	c,#4
 	xor	a
-	ld	(de),a
-	ld	c,a
-.pfh_digit:
-	ld	a,l
-	and	#0x0F
-	add	a,#'0'
-	cp	#'9'+1
-	jr	c,.pfh_store
-	ld	b,a
-	ld	a,(.pf_hexcase)
-	add	a,b
-.pfh_store:
-	dec	de
-	ld	(de),a
-	inc	c
-	srl	h
-	rr	l
-	srl	h
-	rr	l
-	srl	h
-	rr	l
-	srl	h
-	rr	l
-	ld	a,h
-	or	l
-	jr	nz,.pfh_digit
-	ld	h,d
-	ld	l,e
-	pop	de
+.d10l_byte:
+	ld	e,(hl)
+	ld	b,#8
+.d10l_step:
+	sla	e
+	rla
+	cp	#10
+	jr	c,.d10l_next
+	sub	#10
+	inc	e
+.d10l_next:
+	dec	b
+	jr	nz,.d10l_step
+	ld	(hl),e
+	dec	hl
+	dec	c
+	jr	nz,.d10l_byte
 	ret
 
 	.area	_DATA

@@ -52,6 +52,29 @@ run_cart() {
 operands=(0 1 -1 2 255 256 32767 -32768 -7 1000)
 shift_counts=(0 1 2 7 8 15 16 17)
 byte_operands=(0 1 127 128 255)
+# For the long routines: the edges of 32 bits and of its halves, both signs, large and small.
+long_operands=(0 1 -1 1000 0x7FFFFFFF -2147483648 0xFFFF 0x10000 -1000000 0x12345678)
+long_shift_counts=(0 1 7 8 15 16 17 24 31 32)
+
+# long_load REGISTER_PAIR_HIGH REGISTER_PAIR_LOW VALUE: the lines that load a long.
+long_load() {
+    printf '\tLD\t%s,#%d\n\tLD\t%s,#%d\n' "$1" $((($3 >> 16) & 0xFFFF)) "$2" $(($3 & 0xFFFF))
+}
+# long_push VALUE: the lines that push a long as the compiler does, high word first.
+long_push() {
+    printf '\tLD\tHL,#%d\n\tPUSH\tHL\n\tLD\tHL,#%d\n\tPUSH\tHL\n' \
+        $((($1 >> 16) & 0xFFFF)) $(($1 & 0xFFFF))
+}
+# long_call ROUTINE CALL? BYTES: the call of a routine that removes BYTES of operands from the
+# stack. The baseline removes them itself with an ADD SP; the program with the call runs
+# ADD SP,#0, which takes as long, so the difference stays the routine with its CALL and RET.
+long_call() {
+    if [ "$2" = 1 ]; then
+        printf '\tCALL\t%s\n\tADD\tSP,#0\n' "$1"
+    else
+        printf '\tADD\tSP,#%d\n' "$3"
+    fi
+}
 
 # routine_source ROUTINE CALLS?: the assembly of a program that runs ROUTINE over the operand
 # table; with CALLS=0 it loads the same operands but makes no call, which gives the baseline.
@@ -59,12 +82,12 @@ byte_operands=(0 1 127 128 255)
 # Prints the source on standard output and the number of calls on file descriptor 3.
 routine_source() {
     local routine=$1 call=$2 a b n=0 line
-    printf '\t.module\tbench\n\t.globl\t_main\n\t.area\t_BSS\ncell:\t.ds\t2\n\t.area\t_CODE\n'
+    printf '\t.module\tbench\n\t.globl\t_main\n\t.area\t_BSS\ncell:\t.ds\t4\n\t.area\t_CODE\n'
     # The display goes off in the vertical blank first: with it on, the exit record waits for
     # a frame to end, which would hide the difference.
     printf '_main:\n\tLDH\tA,(0x44)\n\tCP\t#144\n\tJR\tC,_main\n\tXOR\tA\n\tLDH\t(0x40),A\n'
     case "$routine" in
-    .neg | .com | .lneg | .bool)
+    .neg | .com | .lneg | .bool | .lsxt | .lzxt)
         for a in "${operands[@]}"; do
             printf '\tLD\tHL,#%s\n' "$a"
             [ "$call" = 1 ] && printf '\tCALL\t%s\n' "$routine"
@@ -78,7 +101,7 @@ routine_source() {
             n=$((n + 1))
         done
         ;;
-    .gchar | .gint)
+    .gchar | .gint | .lget)
         for a in "${operands[@]}"; do
             printf '\tLD\tHL,#cell\n'
             [ "$call" = 1 ] && printf '\tCALL\t%s\n' "$routine"
@@ -112,6 +135,42 @@ routine_source() {
             n=$((n + 1))
         done
         ;;
+    .lminus | .lcom | .llneg | .lbool | .linc | .ldec)
+        for a in "${long_operands[@]}"; do
+            long_load DE HL "$a"
+            [ "$call" = 1 ] && printf '\tCALL\t%s\n' "$routine"
+            n=$((n + 1))
+        done
+        ;;
+    .lput)
+        for a in "${long_operands[@]}"; do
+            printf '\tLD\tHL,#cell\n\tPUSH\tHL\n'
+            long_load DE HL "$a"
+            long_call "$routine" "$call" 2
+            n=$((n + 1))
+        done
+        ;;
+    .lasl | .lasr | .llsr)
+        for a in "${long_operands[@]}"; do
+            for b in "${long_shift_counts[@]}"; do
+                long_push "$a"
+                printf '\tLD\tHL,#%s\n' "$b"
+                long_call "$routine" "$call" 4
+                n=$((n + 1))
+            done
+        done
+        ;;
+    .ladd | .lsub | .lmul | .ldiv | .lmod | .ludiv | .lumod | .land | .lor | .lxor | .leq | .lne | \
+        .llt | .lle | .lgt | .lge | .lult | .lule | .lugt | .luge)
+        for a in "${long_operands[@]}"; do
+            for b in "${long_operands[@]}"; do
+                long_push "$a"
+                long_load DE HL "$b"
+                long_call "$routine" "$call" 4
+                n=$((n + 1))
+            done
+        done
+        ;;
     *)
         for a in "${operands[@]}"; do
             for b in "${operands[@]}"; do
@@ -143,7 +202,10 @@ bench_routines() {
     fi
     note "run-time routines: cycles over the operand table"
     for routine in .gchar .gint .pchar .pint .sxt .sub .mul .div .udiv .or .and .xor .asr .asl \
-        .eq .ne .lt .le .gt .ge .ult .ule .ugt .uge .neg .com .lneg .bool .case; do
+        .eq .ne .lt .le .gt .ge .ult .ule .ugt .uge .neg .com .lneg .bool .case \
+        .ladd .lsub .lmul .ldiv .lmod .ludiv .lumod .land .lor .lxor .lasl .lasr .llsr \
+        .leq .lne .llt .lle .lgt .lge .lult .lule .lugt .luge \
+        .lminus .lcom .llneg .lbool .linc .ldec .lget .lput .lsxt .lzxt; do
         dir="$work/routine$routine"
         mkdir -p "$dir/with" "$dir/without"
         routine_source "$routine" 1 >"$dir/with/bench.s" 3>"$dir/calls"
@@ -170,10 +232,18 @@ bench_routines() {
 
 operand_text() {
     case "$1" in
-    .neg | .com | .lneg | .bool | .gchar | .gint | .pchar | .pint) echo "${#operands[@]} values" ;;
+    .neg | .com | .lneg | .bool | .gchar | .gint | .pchar | .pint | .lsxt | .lzxt | .lget)
+        echo "${#operands[@]} values"
+        ;;
     .sxt) echo "${#byte_operands[@]} bytes" ;;
     .asr | .asl) echo "${#operands[@]} x ${#shift_counts[@]} counts" ;;
     .case) echo "8 cases + default" ;;
+    .lminus | .lcom | .llneg | .lbool | .linc | .ldec | .lput) echo "${#long_operands[@]} longs" ;;
+    .lasl | .lasr | .llsr) echo "${#long_operands[@]} longs x ${#long_shift_counts[@]} counts" ;;
+    .ladd | .lsub | .lmul | .ldiv | .lmod | .ludiv | .lumod | .land | .lor | .lxor | .leq | .lne | \
+        .llt | .lle | .lgt | .lge | .lult | .lule | .lugt | .luge)
+        echo "${#long_operands[@]} x ${#long_operands[@]} long pairs"
+        ;;
     *) echo "${#operands[@]} x ${#operands[@]} pairs" ;;
     esac
 }

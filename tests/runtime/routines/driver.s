@@ -1,11 +1,23 @@
-; Runs every run-time routine over the operand lists of expect.s (written by the host model)
+; Runs every run-time routine of expect.s (written by the host model) over its operand lists
 ; and compares each result with the model's. Also checks that every routine leaves SP as it
-; found it. Prints the number of checks and failures and the first failure; main returns
-; the number of failures (at most 255).
+; was before the operands were pushed: a long operand on the stack is the routine's to remove.
+; Prints the number of checks and failures and the first failure; main returns the number of
+; failures (at most 255).
+;
+; A record of expect.s: routine, kind, left count, right count, sizes, checks, 0, left list,
+; right list, results. Sizes bit 0: the left list holds longs (else words), bit 1: the right
+; one. Checks, each a word of the results in this order: bit 0 HL, bit 1 DE, bit 2 the
+; cell's low word, bit 3 its high word.
 
 	.module	driver
 	.area	_CODE
 	.globl	_main, _printf, tests
+
+BINARY	=	0	; DE = left, HL = right; a long left is pushed, a long right is DE:HL
+UNARY	=	1	; HL = left (DE:HL for a long)
+EXTEND	=	2	; A = low byte of left
+FETCH	=	3	; the cell holds left, HL = its address
+STORE	=	4	; HL = left, DE = address of the cell; for a long, DE:HL = left, the address pushed
 
 	.area	_BSS
 rec:
@@ -13,75 +25,75 @@ r_routine:	.ds	2
 r_kind:	.ds	1
 r_nleft:	.ds	1
 r_nright:	.ds	1
+r_sizes:	.ds	1
+r_checks:	.ds	1
 r_pad:	.ds	1
 r_left:	.ds	2
 r_right:	.ds	2
 r_expect:	.ds	2
+REC_SIZE	=	14
 next_rec:	.ds	2
 expect_at:	.ds	2
 index_i:	.ds	1
 index_j:	.ds	1
-left:	.ds	2
-right:	.ds	2
+left:	.ds	4
+right:	.ds	4
+got:					; what the routine left, in the order of the check bits
 got_hl:	.ds	2
-got_two:	.ds	2
+got_de:	.ds	2
+got_cell:	.ds	4
+cell:	.ds	4
 sp_before:	.ds	2
 sp_after:	.ds	2
-cell:	.ds	2
 checks:	.ds	2
 fails:	.ds	2
 first_routine:	.ds	2
 first_i:	.ds	2
 first_j:	.ds	2
 first_hl:	.ds	2
-first_two:	.ds	2
-first_want:	.ds	2
+first_de:	.ds	2
+first_want:	.ds	4
+first_want_now:	.ds	4
 
 	.area	_CODE
 _main:
 	ld	hl,#tests
 next_record:
 	ld	de,#rec
-	ld	b,#12
+	ld	b,#REC_SIZE
 copy_record:
 	ld	a,(hl+)
 	ld	(de),a
 	inc	de
 	dec	b
 	jr	nz,copy_record
-	ld	a,l
-	ld	(next_rec),a
+	ld	(next_rec),hl
+	ld	hl,(r_routine)
 	ld	a,h
-	ld	(next_rec+1),a
-	ld	a,(r_routine)
-	ld	b,a
-	ld	a,(r_routine+1)
-	or	b
+	or	l
 	jp	z,report
-	ld	a,(r_expect)
-	ld	(expect_at),a
-	ld	a,(r_expect+1)
-	ld	(expect_at+1),a
+	ld	hl,(r_expect)
+	ld	(expect_at),hl
 	xor	a
 	ld	(index_i),a
 loop_i:
 	xor	a
 	ld	(index_j),a
 loop_j:
-	ld	a,(index_i)		; left = r_left[i]
-	ld	hl,#r_left
+	ld	hl,(r_left)		; left = r_left[i]
+	ld	a,(r_sizes)
+	and	#1
+	ld	b,a
+	ld	a,(index_i)
+	ld	de,#left
 	call	element
-	ld	a,l
-	ld	(left),a
-	ld	a,h
-	ld	(left+1),a
-	ld	a,(index_j)		; right = r_right[j]
-	ld	hl,#r_right
+	ld	hl,(r_right)		; right = r_right[j]
+	ld	a,(r_sizes)
+	and	#2
+	ld	b,a
+	ld	a,(index_j)
+	ld	de,#right
 	call	element
-	ld	a,l
-	ld	(right),a
-	ld	a,h
-	ld	(right+1),a
 	call	run_one
 	call	compare
 	ld	hl,#index_j
@@ -94,106 +106,142 @@ loop_j:
 	ld	a,(r_nleft)
 	cp	(hl)
 	jr	nz,loop_i
-	ld	a,(next_rec)
-	ld	l,a
-	ld	a,(next_rec+1)
-	ld	h,a
+	ld	hl,(next_rec)
 	jr	next_record
 
-; HL = the word A of the list whose address is stored at HL.
+; Element A of the list at HL (longs when B is not 0, else words) to the four bytes at DE;
+; a word gets a high word of 0.
 element:
-	push	af
+	ld	c,a
+	ld	a,b
+	ld	b,#0
+	add	hl,bc
+	add	hl,bc
+	or	a
+	jr	z,element_word
+	add	hl,bc
+	add	hl,bc
+	ld	b,#4
+element_copy:
 	ld	a,(hl+)
-	ld	h,(hl)
-	ld	l,a
-	pop	af
-	ld	e,a
-	ld	d,#0
-	add	hl,de
-	add	hl,de
+	ld	(de),a
+	inc	de
+	dec	b
+	jr	nz,element_copy
+	ret
+element_word:
 	ld	a,(hl+)
-	ld	h,(hl)
-	ld	l,a
+	ld	(de),a
+	inc	de
+	ld	a,(hl)
+	ld	(de),a
+	inc	de
+	xor	a
+	ld	(de),a
+	inc	de
+	ld	(de),a
 	ret
 
-; Sets the registers up for the record's kind, calls the routine, keeps what it left.
+; Sets the stack and the registers up for the record's kind, calls the routine, keeps what
+; it left.
 run_one:
 	ld	(sp_before),sp
+	ld	a,#0xA5			; the cell starts as A5A5A5A5
+	ld	hl,#cell
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl),a
+	ld	a,(r_sizes)
+	rra				; carry: the left operand is a long
+	jr	nc,push_done
+	ld	a,(r_kind)
+	cp	#STORE
+	jr	z,push_cell
+	cp	#BINARY
+	jr	nz,push_done
+	ld	hl,(left+2)		; the left long: high word first
+	push	hl
+	ld	hl,(left)
+	push	hl
+	jr	push_done
+push_cell:
+	ld	hl,#cell
+	push	hl
+push_done:
 	ld	hl,#returned
 	push	hl
-	ld	a,(r_routine)
-	ld	l,a
-	ld	a,(r_routine+1)
-	ld	h,a
+	ld	hl,(r_routine)
 	push	hl			; the routine's address, taken by the RET below
-	ld	a,#0xA5			; the cell of Store starts as A5A5
-	ld	(cell),a
-	ld	(cell+1),a
 	ld	a,(r_kind)
-	cp	#2
+	cp	#UNARY
 	jr	z,setup_unary
-	cp	#3
+	cp	#EXTEND
 	jr	z,setup_extend
-	cp	#4
+	cp	#FETCH
 	jr	z,setup_fetch
-	cp	#5
+	cp	#STORE
 	jr	z,setup_store
-	ld	a,(left)		; binary: DE = left, HL = right
-	ld	e,a
-	ld	a,(left+1)
-	ld	d,a
-	ld	a,(right)
-	ld	l,a
-	ld	a,(right+1)
-	ld	h,a
+	ld	de,(left)		; binary
+	ld	a,(r_sizes)
+	bit	0,a
+	jr	z,binary_right
+	ld	de,#0x5A5A		; a long left is on the stack
+binary_right:
+	bit	1,a
+	jr	z,binary_word
+	ld	de,(right+2)
+binary_word:
+	ld	hl,(right)
 	ret
 setup_unary:
-	ld	a,(left)
-	ld	l,a
-	ld	a,(left+1)
-	ld	h,a
 	ld	de,#0x5A5A
+	ld	a,(r_sizes)
+	rra
+	jr	nc,unary_word
+	ld	de,(left+2)
+unary_word:
+	ld	hl,(left)
 	ret
 setup_extend:
+	ld	de,#0x5A5A
 	ld	hl,#0x5A5A
 	ld	a,(left)
 	ret
 setup_fetch:
-	ld	a,(left)
-	ld	(cell),a
-	ld	a,(left+1)
-	ld	(cell+1),a
+	ld	hl,(left)
+	ld	(cell),hl
+	ld	a,(r_sizes)
+	rra
+	jr	nc,fetch_word
+	ld	hl,(left+2)
+	ld	(cell+2),hl
+fetch_word:
+	ld	de,#0x5A5A
 	ld	hl,#cell
 	ret
 setup_store:
 	ld	de,#cell
-	ld	a,(left)
-	ld	l,a
-	ld	a,(left+1)
-	ld	h,a
+	ld	a,(r_sizes)
+	rra
+	jr	nc,store_word
+	ld	de,(left+2)		; the cell's address is on the stack
+store_word:
+	ld	hl,(left)
 	ret
 returned:
 	ld	(sp_after),sp
-	ld	a,l
-	ld	(got_hl),a
-	ld	a,h
-	ld	(got_hl+1),a
-	ld	a,(r_kind)
-	cp	#5
-	jr	z,keep_cell
-	ld	a,e
-	ld	(got_two),a
-	ld	a,d
-	ld	(got_two+1),a
-	ret
-keep_cell:
-	ld	a,(cell)
-	ld	(got_two),a
-	ld	a,(cell+1)
-	ld	(got_two+1),a
+	ld	(got_hl),hl
+	ld	(got_de),de
+	ld	hl,(cell)
+	ld	(got_cell),hl
+	ld	hl,(cell+2)
+	ld	(got_cell+2),hl
+	ld	hl,(sp_before)		; put SP back whatever the routine did to it
+	ld	sp,hl
 	ret
 
-; Compares what the routine left with the next expected result(s); counts checks and fails.
+; Compares the words the checks name with the next expected ones; counts checks and fails.
 compare:
 	ld	hl,#checks
 	inc	(hl)
@@ -201,123 +249,104 @@ compare:
 	inc	hl
 	inc	(hl)
 count_done:
+	ld	hl,(expect_at)
+	ld	a,(hl+)			; the first two expected words, for the report
+	ld	(first_want_now),a
+	ld	a,(hl+)
+	ld	(first_want_now+1),a
+	ld	a,(hl+)
+	ld	(first_want_now+2),a
+	ld	a,(hl-)
+	ld	(first_want_now+3),a
+	dec	hl
+	dec	hl
+	ld	de,#got
+	ld	a,(r_checks)
+	ld	b,a
 	ld	c,#0			; C: this check failed
-	ld	a,(expect_at)
-	ld	l,a
-	ld	a,(expect_at+1)
-	ld	h,a
-	ld	a,(hl+)			; DE = expected HL
-	ld	e,a
-	ld	a,(hl+)
-	ld	d,a
-	ld	a,(got_hl)
-	cp	e
-	jr	nz,bad_hl
-	ld	a,(got_hl+1)
-	cp	d
-	jr	z,hl_ok
-bad_hl:
+	ld	a,#4
+check_word:
+	push	af
+	srl	b
+	jr	nc,check_skip
+	ld	a,(de)
+	cp	(hl)
+	jr	z,check_low_ok
 	ld	c,#1
-hl_ok:
-	ld	a,(r_kind)
-	cp	#1
-	jr	z,check_two
-	cp	#5
-	jr	nz,check_sp
-check_two:
-	ld	a,(hl+)
-	ld	b,a
-	ld	a,(got_two)
-	cp	b
-	jr	nz,bad_two
-	ld	a,(hl)
-	ld	b,a
-	ld	a,(got_two+1)
-	cp	b
-	jr	z,two_ok
-bad_two:
-	ld	c,#1
-two_ok:
+check_low_ok:
+	inc	de
 	inc	hl
-check_sp:
-	ld	a,l
-	ld	(expect_at),a
-	ld	a,h
-	ld	(expect_at+1),a
+	ld	a,(de)
+	cp	(hl)
+	jr	z,check_high_ok
+	ld	c,#1
+check_high_ok:
+	inc	de
+	inc	hl
+	jr	check_next
+check_skip:
+	inc	de
+	inc	de
+check_next:
+	pop	af
+	dec	a
+	jr	nz,check_word
+	ld	(expect_at),hl
+	ld	hl,(sp_after)		; SP as before the operands were pushed
 	ld	a,(sp_before)
-	ld	b,a
-	ld	a,(sp_after)
-	cp	b
+	cp	l
 	jr	z,sp_low_ok
 	ld	c,#1
 sp_low_ok:
 	ld	a,(sp_before+1)
-	ld	b,a
-	ld	a,(sp_after+1)
-	cp	b
+	cp	h
 	jr	z,sp_ok
 	ld	c,#1
 sp_ok:
 	ld	a,c
 	or	a
 	ret	z
-	ld	hl,#fails
-	ld	a,(hl+)
-	or	(hl)
+	ld	hl,(fails)
+	ld	a,h
+	or	l
 	jr	nz,count_fail		; keep the first failure only
-	ld	a,(r_routine)
-	ld	(first_routine),a
-	ld	a,(r_routine+1)
-	ld	(first_routine+1),a
+	ld	hl,(r_routine)
+	ld	(first_routine),hl
 	ld	a,(index_i)
 	ld	(first_i),a
 	ld	a,(index_j)
 	ld	(first_j),a
-	ld	a,(got_hl)
-	ld	(first_hl),a
-	ld	a,(got_hl+1)
-	ld	(first_hl+1),a
-	ld	a,(got_two)
-	ld	(first_two),a
-	ld	a,(got_two+1)
-	ld	(first_two+1),a
-	ld	a,e
-	ld	(first_want),a
-	ld	a,d
-	ld	(first_want+1),a
+	ld	hl,(got_hl)
+	ld	(first_hl),hl
+	ld	hl,(got_de)
+	ld	(first_de),hl
+	ld	hl,(first_want_now)
+	ld	(first_want),hl
+	ld	hl,(first_want_now+2)
+	ld	(first_want+2),hl
 count_fail:
-	ld	hl,#fails
-	inc	(hl)
-	ret	nz
+	ld	hl,(fails)
 	inc	hl
-	inc	(hl)
+	ld	(fails),hl
 	ret
 
 report:
 	ld	hl,#summary
 	push	hl
-	ld	a,(checks)
-	ld	l,a
-	ld	a,(checks+1)
-	ld	h,a
+	ld	hl,(checks)
 	push	hl
-	ld	a,(fails)
-	ld	l,a
-	ld	a,(fails+1)
-	ld	h,a
+	ld	hl,(fails)
 	push	hl
 	ld	a,#3
 	call	_printf
 	lda	sp,6(sp)
-	ld	a,(fails)
-	ld	l,a
-	ld	a,(fails+1)
-	ld	h,a
+	ld	hl,(fails)
+	ld	a,h
 	or	l
 	ret	z
 	ld	hl,#detail
 	push	hl
-	ld	b,#6
+	ld	b,#7
 	ld	hl,#first_routine
 push_detail:
 	ld	a,(hl+)
@@ -327,9 +356,9 @@ push_detail:
 	push	de
 	dec	b
 	jr	nz,push_detail
-	ld	a,#7
+	ld	a,#8
 	call	_printf
-	lda	sp,14(sp)
+	lda	sp,16(sp)
 	ld	a,(fails+1)
 	or	a
 	ld	a,(fails)
@@ -344,4 +373,4 @@ small:
 summary:
 	.asciz	"%u checks\n%u failed\n"
 detail:
-	.asciz	"first: %x\ni=%u j=%u\nhl=%x two=%x\nwant hl=%x\n"
+	.asciz	"first: %x\ni=%u j=%u\nhl=%x de=%x\nwant %x %x\n"
