@@ -70,14 +70,21 @@ DMA_BYTES	=	8
 	jr	.int_call
 .int_joypad:
 	ld	hl,#.int_handlers+8
+; While a handler runs, .ints_on says off, as IME is: the library functions it calls then
+; leave interrupts off, and wait_vbl waits by polling.
 .int_call:
 	ld	a,(hl+)
 	ld	h,(hl)
 	ld	l,a
 	or	h
 	jr	z,.int_end
-	xor	a			; a C function called with no arguments
+	ld	a,(.ints_on)
+	push	af
+	xor	a
+	ld	(.ints_on),a		; A = 0 too: a C function called with no arguments
 	call	.call_hl
+	pop	af
+	ld	(.ints_on),a
 .int_end:
 	pop	hl
 	pop	de

@@ -16,6 +16,26 @@ void on_timer(void) { timer++; }
 void on_serial(void) { serial++; }
 void on_pad(void) { pad++; }
 
+/* A handler that calls the library, which must leave interrupts off inside it: a timer
+ * interrupt never comes while it runs. */
+int inside;
+int nested;
+unsigned char cell[1];
+void drawing(void)
+{
+    inside = 1;
+    cell[0] = 'a' + vbl % 26;
+    set_bkg_map(19, 17, 1, 1, cell);
+    set_tiles(0x90, 4, (void *)0x0000);
+    vbl++;
+    inside = 0;
+}
+void check_nesting(void)
+{
+    if (inside)
+        nested++;
+}
+
 void frames(int n)
 {
     while (n--)
@@ -69,6 +89,16 @@ int main()
     frames(5);
     printf("mask %d %u\n", vbl, frame_count() - start);
 
+    set_interrupt(INT_VBLANK, drawing);
+    set_interrupt(INT_TIMER, check_nesting);
+    TAC = 0x05;
+    vbl = 0;
+    frames(10);
+    TAC = 0;
+    set_interrupt(INT_TIMER, 0);
+    printf("nested %d %d\n", nested, vbl >= 10);
+
+    set_interrupt(INT_VBLANK, on_vbl);
     set_interrupts(INT_VBLANK);
     interrupts_off();
     vbl = 0;
