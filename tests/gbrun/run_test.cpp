@@ -579,6 +579,10 @@ TEST_F(GbrunTest, DumpsMemoryAtTheFramesAskedForThenAtTheEnd) {
     EXPECT_EQ(r.out, "C001: 07\nC000: 01\nC000: 01 07\nC000: 02 07\n");
     EXPECT_EQ(r.err, "gbrun: no dump at frame 900: the run ended after 6 frames\n");
 
+    // At reset, before the first instruction: the entry's NOP and JP.
+    r = run({"--dump-at", "0:100:4", cart});
+    EXPECT_EQ(r.out, "0100: 00 c3 50 01\n");
+
     // At the frame the run ends in, as at the end.
     r = run({"--dump-at", "6:C000:1", "--dump", "C000:1", cart});
     EXPECT_EQ(r.out, "C000: 02\nC000: 02\n");

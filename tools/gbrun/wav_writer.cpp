@@ -89,14 +89,14 @@ bool WavWriter::finish(std::string& error) {
     }
     std::FILE* stream = file_->stream();
     const std::string complete = header(rate_, static_cast<std::uint32_t>(data_bytes_));
-    const bool header_written =
-        seekable_ ? std::fseek(stream, 0, SEEK_SET) == 0 && write_all(stream, complete)
-                  : write_all(stream, complete) && write_all(stream, held_);
-    const int seek_error = errno;
-    if (!header_written) {
+    const bool written = seekable_
+                             ? std::fseek(stream, 0, SEEK_SET) == 0 && write_all(stream, complete)
+                             : write_all(stream, complete) && write_all(stream, held_);
+    const int write_error = errno;
+    if (!written) {
         file_->abandon();
         file_.reset();
-        error = message::cannot_write(path_, seek_error);
+        error = message::cannot_write(path_, write_error);
         return false;
     }
     const bool committed = file_->commit();
