@@ -364,6 +364,7 @@ private:
     bool read_constant_initialiser(bool array, const CType& element, int& count,
                                    std::vector<ConstValue>& values);
     bool read_string_initialiser(int& count, std::vector<ConstValue>& values);
+    bool refuse_record_initialiser(int& count);
     bool read_constant_value(const CType& type, ConstValue& value, bool in_list);
 
     // ---- statements (statements.cpp)

@@ -108,6 +108,10 @@ void Compiler::store_local_array_init(const SymbolEntry& sym, int count,
 // "{ expression, ... }" for an automatic array of count elements: each value stored in turn,
 // the elements after the last one cleared.
 void Compiler::initialise_local_list(const SymbolEntry& sym, int count) {
+    if (sym.type.is_record()) {
+        refuse_record_initialiser(count);
+        return;
+    }
     if (!match_token("{")) {
         report_error("bad initialiser");
         skip_initial_value();
@@ -146,6 +150,7 @@ void Compiler::initialise_local_list(const SymbolEntry& sym, int count) {
 // (0: not given, then the list's or the string's length). False after a reported error.
 bool Compiler::read_constant_initialiser(bool array, const CType& element, int& count,
                                          std::vector<ConstValue>& values) {
+    if (element.is_record()) return refuse_record_initialiser(count);
     const bool braced = match_token("{");
     if (!array) {
         // A scalar takes one value, in braces or not.
@@ -205,6 +210,15 @@ bool Compiler::read_constant_initialiser(bool array, const CType& element, int& 
         count = static_cast<int>(values.size());
     }
     return clean;
+}
+
+// Structures and unions take no list of values yet: the initialiser is passed over. The object
+// keeps some storage (count 1 at least), so that its uses compile.
+bool Compiler::refuse_record_initialiser(int& count) {
+    report_error("structure initialiser not supported");
+    skip_initial_value();
+    if (count == 0) count = 1;
+    return false;
 }
 
 // A string for a char array: its bytes, with the NUL when there is room for it, as in C.

@@ -219,6 +219,12 @@ void Compiler::initialise_local(const SymbolEntry& sym) {
         initialise_local_list(sym, sym.bytes / sym.type.size());
         return;
     }
+    skip_blanks();
+    if (sym.type.is_record() && cur_char() == '{') {
+        int count = 1;
+        refuse_record_initialiser(count);
+        return;
+    }
     gen_local_address(sym);
     gen_push();
     LValue value;

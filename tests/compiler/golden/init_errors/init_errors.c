@@ -22,3 +22,11 @@ int f(int n)
 int list[] = {1 2};
 int joined = 3
 int next = 4;
+struct pair { int a; int b; };
+struct pair both = {1, 2};
+int g(void)
+{
+	struct pair local = {3, 4};
+	struct pair copy = both;
+	return copy.a;
+}
