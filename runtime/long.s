@@ -760,8 +760,8 @@
 	rl	e
 	rl	d
 	rl	c
-	rl	b			; no carry: the remainder is at most what is left of the
-	lda	hl,2(sp)		; dividend, shifted right at least once, so below 2^31
+	rl	b			; no carry out: before the shift the remainder is at most
+	lda	hl,2(sp)		; the dividend moved right one place or more, below 2^31
 	ld	a,e
 	add	a,(hl)
 	inc	hl
@@ -807,6 +807,13 @@
 	ld	a,h
 	or	l
 	jr	z,.l_div_zero
+	ld	a,h
+	or	a
+	jr	nz,.l_div_wide
+	ld	a,l
+	cp	#129
+	jr	c,.l_div_small
+.l_div_wide:
 	xor	a
 	sub	l
 	ld	e,a
@@ -845,6 +852,39 @@
 	ld	(hl),c
 	pop	hl
 	ld	de,#0
+	ret
+
+.l_div_small:				; a divisor up to 128: the remainder fits in A, doubled too
+	ld	d,a
+	lda	hl,9(sp)		; the dividend's top byte
+	xor	a
+	ld	e,#4
+.l_div_small_byte:
+	ld	c,(hl)
+	ld	b,a
+	or	c
+	ld	a,b
+	jr	z,.l_div_small_skip	; a zero byte into a zero remainder gives a zero byte
+	ld	b,#8
+.l_div_small_bit:
+	sla	c
+	rla
+	cp	d
+	jr	c,.l_div_small_next
+	sub	d
+	inc	c
+.l_div_small_next:
+	dec	b
+	jr	nz,.l_div_small_bit
+	ld	(hl),c
+.l_div_small_skip:
+	dec	hl
+	dec	e
+	jr	nz,.l_div_small_byte
+	ld	l,a
+	ld	h,#0
+	ld	d,h
+	ld	e,h
 	ret
 
 .l_div_zero:				; A = 0
