@@ -100,6 +100,18 @@ void Compiler::gen_constant(const ConstValue& value) {
 // in RAM, its initial bytes being kept in ROM in the same order for the start-up to copy.
 void Compiler::gen_initial_data(const SymbolEntry* global, int label, const CType& element,
                                 int count, const std::vector<ConstValue>& values) {
+    DataBlock data;
+    const bool word = !element.is_byte();
+    for (int i = 0; i < count; ++i) {
+        ConstValue value = static_cast<std::size_t>(i) < values.size() ? values[i] : ConstValue{};
+        data.add(value, word);
+    }
+    gen_initial_block(global, label, element.is_const_object(), data);
+}
+
+// The bytes and words of data, eight to a line, a line for each run of one size.
+void Compiler::gen_initial_block(const SymbolEntry* global, int label, bool in_rom,
+                                 const DataBlock& data) {
     auto define = [&] {
         if (global != nullptr) {
             out_name(global->name.data());
@@ -108,37 +120,41 @@ void Compiler::gen_initial_data(const SymbolEntry* global, int label, const CTyp
         }
         out_str(":\n");
     };
-    const bool in_rom = element.is_const_object();
-    const int size = element.is_byte() ? 1 : kIntSize;
     if (in_rom) {
         gen_data_area();
         define();
     } else {
         out_line(".area\t_INITIALIZER");
     }
-    for (int i = 0; i < count; ++i) {
-        if (i % 8 == 0) {
-            if (size == 1) {
-                gen_def_byte();
-            } else {
+    int on_line = 0;
+    for (std::size_t i = 0; i < data.items.size(); ++i) {
+        const DataBlock::Item& item = data.items[i];
+        if (on_line == 0) {
+            if (item.word) {
                 gen_def_word();
+            } else {
+                gen_def_byte();
             }
         } else {
             out_char(',');
         }
-        ConstValue value = static_cast<std::size_t>(i) < values.size() ? values[i] : ConstValue{};
-        if (size == 1) {
-            out_decimal(static_cast<int>(value.value & 0xFF));
+        if (item.word) {
+            gen_constant(item.value);
         } else {
-            gen_constant(value);
+            out_decimal(static_cast<int>(item.value.value & 0xFF));
         }
-        if (i % 8 == 7 || i + 1 == count) out_newline();
+        ++on_line;
+        const bool last = i + 1 == data.items.size();
+        if (on_line == 8 || last || data.items[i + 1].word != item.word) {
+            out_newline();
+            on_line = 0;
+        }
     }
     if (!in_rom) {
         out_line(".area\t_INITIALIZED");
         define();
         gen_def_storage();
-        out_number(static_cast<long>(count) * size);
+        out_number(data.bytes);
         out_newline();
     }
     gen_code_area();

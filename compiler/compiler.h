@@ -135,11 +135,31 @@ struct ConstValue {
 // What an automatic array's initialiser held when it was read before the array's storage was
 // taken: a string, left in the pool, or the constants of a list that gave the size.
 struct LocalArrayInit {
-    enum class Kind : std::uint8_t { none, string, constants };
+    enum class Kind : std::uint8_t { none, string, constants, data };
     Kind kind = Kind::none;
+    int data_label = 0; // of the bytes of a structure's list, written in ROM
     int string_offset = 0;
     int string_length = 0; // with its NUL
     std::vector<ConstValue> values;
+};
+
+// The initial bytes of an object made of parts of different sizes (a structure, an array of
+// them): each item is a byte or a word.
+struct DataBlock {
+    struct Item {
+        ConstValue value;
+        bool word = false;
+    };
+    std::vector<Item> items;
+    int bytes = 0;
+
+    void add(const ConstValue& value, bool word) {
+        items.push_back(Item{value, word});
+        bytes += word ? 2 : 1;
+    }
+    void pad_to(int size) {
+        while (bytes < size) add(ConstValue{}, false);
+    }
 };
 
 class Compiler {
@@ -276,6 +296,8 @@ private:
     void gen_constant(const ConstValue& value);
     void gen_initial_data(const SymbolEntry* global, int label, const CType& element, int count,
                           const std::vector<ConstValue>& values);
+    void gen_initial_block(const SymbolEntry* global, int label, bool in_rom,
+                           const DataBlock& data);
     void gen_clear_bytes(int count);
     void gen_copy_bytes(int count);
     int gen_count_loop(int count);
@@ -364,7 +386,11 @@ private:
     bool read_constant_initialiser(bool array, const CType& element, int& count,
                                    std::vector<ConstValue>& values);
     bool read_string_initialiser(int& count, std::vector<ConstValue>& values);
-    bool refuse_record_initialiser(int& count);
+    void read_record_initialiser(const CType& type, bool array, int& count, DataBlock& data);
+    void read_object_data(const CType& type, int count, DataBlock& data);
+    void read_scalar_data(const CType& type, int count, DataBlock& data);
+    void close_list();
+    void initialise_local_record(const SymbolEntry& sym);
     bool read_constant_value(const CType& type, ConstValue& value, bool in_list);
 
     // ---- statements (statements.cpp)
@@ -487,6 +513,7 @@ private:
     std::vector<TypedefEntry> typedefs_;
     // The element count of the array type a typedef name gave in the specifiers just read.
     int specified_count_ = 0;
+    const SymbolEntry* init_target_ = nullptr; // the automatic structure a list is stored into
 
     std::array<GotoLabel, kGotoLabelMax> goto_labels_{};
     int goto_label_count_ = 0;

@@ -35,6 +35,14 @@ void Compiler::initialise_global(SymbolEntry* sym) {
     }
     const bool array = sym->ident == IDENT_ARRAY;
     int count = array ? sym->offset : 1;
+    if (sym->type.is_record()) {
+        DataBlock data;
+        read_record_initialiser(sym->type, array, count, data);
+        if (array) sym->offset = count;
+        sym->initialised = true;
+        gen_initial_block(sym, -1, sym->type.is_const_object(), data);
+        return;
+    }
     std::vector<ConstValue> values;
     read_constant_initialiser(array, sym->type, count, values);
     if (array) sym->offset = count;
@@ -50,6 +58,14 @@ void Compiler::initialise_local_static(const Name& name, int ident, CType type, 
     const bool added = sym != nullptr && local_count_ != before;
     // add_local reserves a static's storage itself; this one's is written with its values.
     if (added) sym->storage = STORAGE_LSTATIC;
+    if (type.is_record()) {
+        DataBlock data;
+        read_record_initialiser(type, ident == IDENT_ARRAY, count, data);
+        if (!added) return;
+        sym->bytes = data.bytes;
+        gen_initial_block(nullptr, label, type.is_const_object(), data);
+        return;
+    }
     std::vector<ConstValue> values;
     read_constant_initialiser(ident == IDENT_ARRAY, type, count, values);
     if (!added) return;
@@ -62,6 +78,17 @@ void Compiler::initialise_local_static(const Name& name, int ident, CType type, 
 LocalArrayInit Compiler::read_local_array_init(const CType& element, int& count) {
     LocalArrayInit init;
     skip_blanks();
+    if (element.is_record()) {
+        // The list of structures that gives the size holds constants: their bytes lie in ROM,
+        // copied in when the declaration is reached. Any other is stored part by part.
+        if (cur_char() != '{' || count != 0) return init;
+        DataBlock data;
+        read_record_initialiser(element, true, count, data);
+        init.kind = LocalArrayInit::Kind::data;
+        init.data_label = new_label();
+        gen_initial_block(nullptr, init.data_label, true, data);
+        return init;
+    }
     if (element.is_byte() && cur_char() == '"') {
         init.kind = LocalArrayInit::Kind::string;
         parse_string_constant(init.string_offset);
@@ -86,6 +113,16 @@ void Compiler::store_local_array_init(const SymbolEntry& sym, int count,
                                       const LocalArrayInit& init) {
     const int element = sym.type.size();
     int filled = 0;
+    if (init.kind == LocalArrayInit::Kind::data) {
+        gen_stack_address(sym.offset);
+        out_line("LD\tD,H");
+        out_line("LD\tE,L");
+        gen_immediate();
+        print_label(init.data_label);
+        out_newline();
+        gen_copy_bytes(count * element);
+        return;
+    }
     if (init.kind == LocalArrayInit::Kind::string) {
         // Copied from the string pool; "char s[3] = "abc"" leaves out the NUL, as in C.
         filled = std::min(count, init.string_length);
@@ -105,13 +142,22 @@ void Compiler::store_local_array_init(const SymbolEntry& sym, int count,
     if (filled < count) gen_clear_bytes((count - filled) * element);
 }
 
+// "{ ... }" for an automatic structure or array of them: the bytes cleared, then each value
+// stored into its part in turn.
+void Compiler::initialise_local_record(const SymbolEntry& sym) {
+    const int count = sym.ident == IDENT_ARRAY ? sym.bytes / std::max(1, sym.type.size()) : 0;
+    gen_stack_address(sym.offset);
+    if (sym.bytes > 0) gen_clear_bytes(sym.bytes);
+    DataBlock data;
+    const SymbolEntry* saved = init_target_;
+    init_target_ = &sym;
+    read_object_data(sym.type, count, data);
+    init_target_ = saved;
+}
+
 // "{ expression, ... }" for an automatic array of count elements: each value stored in turn,
 // the elements after the last one cleared.
 void Compiler::initialise_local_list(const SymbolEntry& sym, int count) {
-    if (sym.type.is_record()) {
-        refuse_record_initialiser(count);
-        return;
-    }
     if (!match_token("{")) {
         report_error("bad initialiser");
         skip_initial_value();
@@ -150,7 +196,6 @@ void Compiler::initialise_local_list(const SymbolEntry& sym, int count) {
 // (0: not given, then the list's or the string's length). False after a reported error.
 bool Compiler::read_constant_initialiser(bool array, const CType& element, int& count,
                                          std::vector<ConstValue>& values) {
-    if (element.is_record()) return refuse_record_initialiser(count);
     const bool braced = match_token("{");
     if (!array) {
         // A scalar takes one value, in braces or not.
@@ -212,13 +257,132 @@ bool Compiler::read_constant_initialiser(bool array, const CType& element, int& 
     return clean;
 }
 
-// Structures and unions take no list of values yet: the initialiser is passed over. The object
-// keeps some storage (count 1 at least), so that its uses compile.
-bool Compiler::refuse_record_initialiser(int& count) {
-    report_error("structure initialiser not supported");
-    skip_initial_value();
-    if (count == 0) count = 1;
-    return false;
+// The initial data of a structure, or of an array of count of them (0: the size from the
+// list, then set). A list in braces is required, as C requires it of an aggregate.
+void Compiler::read_record_initialiser(const CType& type, bool array, int& count, DataBlock& data) {
+    skip_blanks();
+    if (cur_char() != '{') {
+        report_error("bad initialiser");
+        skip_initial_value();
+        if (count == 0) count = 1;
+        data.pad_to(count * type.size());
+        return;
+    }
+    if (!array || count != 0) {
+        read_object_data(type, array ? count : 0, data);
+        return;
+    }
+    match_token("{");
+    count = 0;
+    while (!match_token("}")) {
+        if (at_end_of_input()) {
+            need_token("}");
+            break;
+        }
+        read_object_data(type, 0, data);
+        ++count;
+        if (!match_token(",")) {
+            need_token("}");
+            break;
+        }
+    }
+    if (count == 0) {
+        report_error("bad initialiser");
+        count = 1;
+    }
+    data.pad_to(count * type.size());
+}
+
+// The data of one object (an array of count elements when count is not 0) from the list at
+// hand: in braces of its own, or, being part of a bigger object, taken from the enclosing list
+// as C allows ("{1, 2, 3, 4}" for two structures of two ints). What the list leaves out is 0.
+void Compiler::read_object_data(const CType& type, int count, DataBlock& data) {
+    const int start = data.bytes;
+    const int size = (count != 0 ? count : 1) * type.size();
+    skip_blanks();
+    // A char array takes a string, in braces or not.
+    const char* s = here() + (cur_char() == '{' ? 1 : 0);
+    while (*s == ' ' || *s == '\t') ++s;
+    const bool string = count != 0 && type.is_byte() && *s == '"';
+    if (!type.is_record() && (count == 0 || string)) {
+        read_scalar_data(type, count, data);
+        data.pad_to(start + size);
+        return;
+    }
+    const bool braced = match_token("{");
+    const Record* record = type.is_record() && count == 0 ? type.record : nullptr;
+    int parts = count;
+    if (record != nullptr) parts = record->is_union ? 1 : static_cast<int>(record->members.size());
+    for (int i = 0; i < parts; ++i) {
+        skip_blanks();
+        if (i > 0) {
+            // The list goes on after a "," that is not its last.
+            if (cur_char() != ',') break;
+            const char* s = here() + 1;
+            while (*s == ' ' || *s == '\t') ++s;
+            if (*s == '}') break;
+            match_token(",");
+            skip_blanks();
+        }
+        if (cur_char() == '}' || cur_char() == ';' || at_end_of_input()) break;
+        if (record != nullptr) {
+            const Member& member = record->members[static_cast<std::size_t>(i)];
+            data.pad_to(start + member.offset);
+            read_object_data(member.type, member.count, data);
+        } else {
+            read_object_data(type, 0, data);
+        }
+    }
+    if (braced) close_list();
+    data.pad_to(start + size);
+}
+
+// A number, an address or a string for a scalar or a char array, in braces or not.
+void Compiler::read_scalar_data(const CType& type, int count, DataBlock& data) {
+    const bool braced = match_token("{");
+    skip_blanks();
+    if (count != 0 && cur_char() == '"') {
+        std::vector<ConstValue> bytes;
+        int n = count;
+        read_string_initialiser(n, bytes);
+        for (const ConstValue& byte : bytes) {
+            if (init_target_ != nullptr) {
+                gen_stack_address(init_target_->offset + data.bytes);
+                gen_push();
+                gen_immediate();
+                gen_constant(byte);
+                out_newline();
+                gen_store_indirect(kCharType);
+            }
+            data.add(byte, false);
+        }
+    } else if (init_target_ != nullptr) {
+        // A part of an automatic structure: any expression, stored where the part lies.
+        gen_stack_address(init_target_->offset + data.bytes);
+        gen_push();
+        LValue value;
+        if (parse_assignment(value) != 0) gen_rvalue(value);
+        gen_store_indirect(type);
+        data.add(ConstValue{}, !type.is_byte());
+    } else {
+        ConstValue value;
+        read_constant_value(type, value, true);
+        data.add(value, !type.is_byte());
+    }
+    if (braced) close_list();
+}
+
+// The "}" of a list, after an optional ","; values before it are too many.
+void Compiler::close_list() {
+    match_token(",");
+    if (match_token("}")) return;
+    report_error("too many initialisers");
+    for (;;) {
+        skip_initial_value();
+        if (match_token(",")) continue;
+        need_token("}");
+        return;
+    }
 }
 
 // A string for a char array: its bytes, with the NUL when there is room for it, as in C.

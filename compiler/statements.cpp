@@ -188,7 +188,7 @@ bool Compiler::declare_locals(bool for_clause) {
             // What an array's initialiser holds is read before its storage is taken when it
             // decides the size, and for a string, which costs no code.
             LocalArrayInit early;
-            if (initialised && ident == IDENT_ARRAY) {
+            if (initialised && (ident == IDENT_ARRAY || t.is_record())) {
                 early = read_local_array_init(t, count);
                 size = count * t.size();
             }
@@ -215,20 +215,21 @@ bool Compiler::declare_locals(bool for_clause) {
 
 // "= expression" after a local's name: the value stored into it.
 void Compiler::initialise_local(const SymbolEntry& sym) {
-    if (sym.ident == IDENT_ARRAY) {
-        initialise_local_list(sym, sym.bytes / sym.type.size());
-        return;
-    }
     skip_blanks();
     if (sym.type.is_record() && cur_char() == '{') {
-        int count = 1;
-        refuse_record_initialiser(count);
+        initialise_local_record(sym);
+        return;
+    }
+    if (sym.ident == IDENT_ARRAY) {
+        initialise_local_list(sym, sym.bytes / sym.type.size());
         return;
     }
     gen_local_address(sym);
     gen_push();
     LValue value;
     if (parse_assignment(value) != 0) gen_rvalue(value);
+    if ((sym.type.is_record() || value.type.is_record()) && !sym.type.same_as(value.type))
+        report_error("incompatible structures");
     gen_store_indirect(sym.type);
 }
 

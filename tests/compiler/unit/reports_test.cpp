@@ -271,6 +271,21 @@ TEST(Reports, StructureMistakesAreNamed) {
         {"typedef int F(int);\nint g() { return y; }\n",
          "reports.c:1: error: function types are not supported: F\n"
          "reports.c:2: error: undeclared variable: y\n"},
+        {"struct p { int x, y; } a = {1, 2, 3};\nint g() { return y; }\n",
+         "reports.c:1: error: too many initialisers\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"struct p { int x, y; } a[2] = {{1}, {2}, {3}};\nint g() { return y; }\n",
+         "reports.c:1: error: too many initialisers\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"struct p { int x, y; } a = 4;\nint g() { return y; }\n",
+         "reports.c:1: error: bad initialiser\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"int n;\nstruct p { char c; int x; } a = {&n, 1};\nint g() { return y; }\n",
+         "reports.c:2: error: must be constant\n"
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"struct p { int x, y; };\nint f(int k) { struct p a = {k, k + 1, 3}; return y; }\n",
+         "reports.c:2: error: too many initialisers\n"
+         "reports.c:2: error: undeclared variable: y\n"},
         {"typedef unsigned char B;\nB unsigned x;\nint g() { return y; }\n",
          "reports.c:2: error: two types in one declaration\n"
          "reports.c:3: error: undeclared variable: y\n"},
