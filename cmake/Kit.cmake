@@ -65,7 +65,8 @@ function(kit_add_fuzzer name)
 endfunction()
 
 # kit_add_e2e_tests(PREFIX DIR): one CTest test for each case directory below DIR, each built into
-# a cartridge and run in the emulator (see tests/e2e.sh for the layout of a case).
+# a cartridge and run in the emulator (see tests/e2e.sh for the layout of a case). A case with C
+# sources runs a second time compiled with -O, as PREFIX.e2e.CASE.O.
 function(kit_add_e2e_tests prefix dir)
   file(GLOB cases LIST_DIRECTORIES true CONFIGURE_DEPENDS ${dir}/*)
   foreach(case ${cases})
@@ -73,6 +74,11 @@ function(kit_add_e2e_tests prefix dir)
       get_filename_component(case_name ${case} NAME)
       add_test(NAME ${prefix}.e2e.${case_name}
                COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e.sh ${KIT_DIR} ${case})
+      file(GLOB c_sources CONFIGURE_DEPENDS ${case}/*.c)
+      if(c_sources)
+        add_test(NAME ${prefix}.e2e.${case_name}.O
+                 COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e.sh ${KIT_DIR} ${case} -O)
+      endif()
     endif()
   endforeach()
 endfunction()

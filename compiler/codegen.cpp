@@ -16,6 +16,12 @@ void Compiler::out_decimal(int n) {
     out_number(wrap16(n));
 }
 
+void Compiler::emit_pending() {
+    if (!opt_.optimise) return;
+    target_->write(optimise_code(pending_.take(), opaque_));
+    opaque_.clear();
+}
+
 void Compiler::gen_header(std::string_view source_name) {
     // The module name: the trailing run of name characters, up to its first ".", 15 at most.
     std::size_t start = source_name.size();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "molvex.h"
+#include "optimiser.h"
 #include "text_io.h"
 #include "types.h"
 
@@ -282,6 +283,8 @@ private:
     int add_case(int value);
 
     // ---- code generator (codegen.cpp)
+    // Writes the code of the item just compiled, rewritten first under -O.
+    void emit_pending();
     void gen_header(std::string_view source_name);
     void gen_code_area() { out_line(".area\t_CODE"); }
     void gen_data_area() { out_line(".area\t_DATA"); }
@@ -468,6 +471,11 @@ private:
     const Options& opt_;
     TextOut& console_;
     TextOut& diagnostics_;
+    // Under -O code goes to pending_ and reaches target_ at the end of each top-level item, so
+    // that the rewrites see a whole function at once; opaque_ marks the #asm text in it.
+    TextOut* target_ = nullptr;
+    TextOut pending_{TextOut::Mode::keep};
+    std::vector<TextSpan> opaque_;
     TextOut* file_out_ = nullptr;
     TextOut* out_ = nullptr;
     TextOut discard_{TextOut::Mode::drop}; // where code parsed only for its type goes

@@ -22,6 +22,7 @@ bool parse_command_line(const std::vector<std::string>& args, Options& options,
             case 'A': options.arg_count = false; break;
             case 'f':
             case 'F': options.new_style = false; break;
+            case 'O': options.optimise = true; break;
             default: return false;
             }
         }
@@ -178,7 +179,9 @@ void Compiler::reset_file_state() {
 
 int Compiler::compile(std::string_view source_name, TextIn& in, TextOut& out) {
     in_ = &in;
-    file_out_ = out_ = &out;
+    // Without -O the text streams straight out, as large as it may be.
+    target_ = &out;
+    file_out_ = out_ = opt_.optimise ? &pending_ : &out;
     // Until a line marker names the user's file, the lines are those of the file compiled.
     source_name_ = source_name;
     line_number_ = 0;
@@ -194,6 +197,7 @@ int Compiler::compile(std::string_view source_name, TextIn& in, TextOut& out) {
     dump_literal_pool();
     dump_globals();
     write_summary();
+    emit_pending();
     return error_count_;
 }
 
@@ -219,6 +223,7 @@ void Compiler::top_level() {
             report_error("missing return type for function call");
             declare_globals(STORAGE_STATIC);
         }
+        emit_pending();
         skip_blanks();
     }
 }

@@ -291,6 +291,7 @@ void Compiler::skip_token() {
 
 void Compiler::copy_asm_block() {
     echo_gate_ = false;
+    const std::size_t begin = pending_.kept().size();
     for (;;) {
         drop_rest_of_line();
         if (match_token("#easm")) break;
@@ -299,6 +300,7 @@ void Compiler::copy_asm_block() {
         out_str(raw_line_.data());
         out_newline();
     }
+    if (out_ == &pending_) opaque_.push_back({begin, pending_.kept().size()});
     echo_gate_ = true;
 }
 

@@ -11,6 +11,7 @@ struct Options {
     bool echo_source = false; // -t: source lines as comments in the output
     bool arg_count = true;    // cleared by -a: no argument count in A before a call
     bool new_style = true;    // cleared by -f: old-style function definitions
+    bool optimise = false;    // -O: the code of each item rewritten for speed
 };
 
 // Reads the option arguments; the rest are file names. False when the usage text is due.

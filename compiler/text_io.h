@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace molvex {
 
@@ -66,6 +67,8 @@ public:
     // Writes what is pending to the file; returns false once a write has failed.
     bool flush();
     const std::string& kept() const { return buffer_; }
+    // Hands over the text kept so far and starts afresh.
+    std::string take() { return std::exchange(buffer_, {}); }
 
 private:
     static constexpr std::size_t kBlock = 1 << 16;

@@ -164,6 +164,14 @@ struct Driver {
         return command;
     }
 
+    // Under -z the compiler gets -O.
+    Command compile_command(const FilePlan& file) {
+        Command command{tools.tool("molvex")};
+        if (options.optimise) command.push_back("-O");
+        command.push_back(file.type == FileType::C ? file.preprocessed : file.name);
+        return command;
+    }
+
     // The steps for one file argument, in order; a file that none can take has failed.
     FileRun plan_steps(const FilePlan& file, bool kept) {
         FileRun run{&file, Transcript(host, kept), {}, 0, std::nullopt, false};
@@ -183,10 +191,7 @@ struct Driver {
                 {preprocess_command(file), file.preprocessed, msg::preprocess_failed(file.arg)});
             [[fallthrough]];
         case FileType::Cpp:
-            steps.push_back(
-                {{tools.tool("molvex"), file.type == FileType::C ? file.preprocessed : file.name},
-                 file.assembly,
-                 msg::compile_failed(file.arg)});
+            steps.push_back({compile_command(file), file.assembly, msg::compile_failed(file.arg)});
             break;
         case FileType::Image:
             // png2tiles names its output by the kit's rule itself, and never replaces a file

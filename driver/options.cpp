@@ -62,6 +62,9 @@ ParseResult parse_options(const std::vector<std::string>& args, Options& options
                 ++options.compile_only;
             } else if (letter == 's') {
                 ++options.assemble_only;
+            } else if (letter == 'z') {
+                // -O would be -o: the letters are taken in either case.
+                options.optimise = true;
             } else if (letter == 'o') {
                 // The name is the next argument; the rest of this group is ignored.
                 if (i >= args.size()) return ParseResult::Usage;

@@ -10,6 +10,7 @@ namespace tavrin {
 struct Options {
     int compile_only = 0;        // option c, any number of times
     int assemble_only = 0;       // option s
+    bool optimise = false;       // option z: molvex -O, compiled code rewritten for speed
     std::string output = "cart"; // output base name, already cut at its extension
     std::size_t first_file = 0;  // index of the first file argument
     // -Dname[=value] and -Idir/ for the preprocessor, in the order given.

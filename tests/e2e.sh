@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Builds a cartridge from one end-to-end case and runs it in the emulator.
 #
-#   e2e.sh KIT_DIR CASE_DIR
+#   e2e.sh KIT_DIR CASE_DIR [MOLVEX_OPTION...]
 #
 # A case directory holds the program's sources (*.c, *.s, *.asm, *.rel, linked in name order
 # after the run-time object) and:
 #   gbrun.args       optional extra arguments for gbrun (--frames N, --press BUTTONS@FRAME ...)
 #   expected/exit    the low byte of main's value (absent: 0); 124 means the run must time out
 #   expected/screen  optional: the screen text that `gbrun --text` must print
+#   expected/screen.O optional: the screen text instead when compiled with -O, for a program
+#                    that counts events against time
 # The chain is run step by step, as the driver runs it, so a failing step is named.
 set -u
 kit=$(cd "$1" && pwd) || exit 2
 case_dir=$(cd "$2" && pwd) || exit 2
+shift 2
+compile_options=("$@")
 bin="$kit/bin"
 # The link bases the driver gives, from the kit's one record of the memory layout.
 . "$kit/lib/layout.sh" || exit 2
@@ -36,7 +40,7 @@ for src in $(ls | grep -E '\.(c|s|asm|rel)$' | sort); do
     case "$src" in
     *.c)
         step "$bin/prendu" "$base.c" "$base.cpp"
-        step "$bin/molvex" "$base.cpp"
+        step "$bin/molvex" ${compile_options[@]+"${compile_options[@]}"} "$base.cpp"
         step "$bin/okrand" -lo "$base.s"
         ;;
     *.s | *.asm) step "$bin/okrand" -lo "$src" ;;
@@ -52,6 +56,9 @@ args=()
 "$bin/gbrun" "${args[@]}" --text cart.gb >screen.txt 2>gbrun.err
 status=$?
 
+screen=$case_dir/expected/screen
+[ "${compile_options[*]-}" = -O ] && [ -f "$screen.O" ] && screen=$screen.O
+
 fail=0
 want=0
 [ -f "$case_dir/expected/exit" ] && want=$(tr -d ' \n' <"$case_dir/expected/exit")
@@ -60,7 +67,7 @@ if [ "$status" != "$want" ]; then
     cat gbrun.err
     fail=1
 fi
-if [ -f "$case_dir/expected/screen" ] && ! diff -u "$case_dir/expected/screen" screen.txt; then
+if [ -f "$screen" ] && ! diff -u "$screen" screen.txt; then
     echo "e2e: screen text differs"
     fail=1
 fi

@@ -6,8 +6,9 @@
 DIFFTEST_PROBE=1 (with DIFFTEST_TRACE=1000) adds a dump of every variable after each statement
 of main, so that a difference is placed after the statement that made it.
 
-For each seed, gen.py writes the two programs; the kit's is built with tavrin and run with
-gbrun, its trace[] read back from memory; the host's is built with gcc and prints its trace.
+For each seed, gen.py writes the two programs; the kit's is built with tavrin, once as it is
+and once with -z (the compiler's -O), and each run with gbrun, its trace[] read back from memory;
+the host's is built with gcc and prints its trace.
 The first differing trace entry is named. Exit status 0 when every seed agrees.
 """
 import os
@@ -26,13 +27,13 @@ def symbol_address(map_text, name):
     return int(m.group(1), 16) if m else None
 
 
+# The driver's options of each build of the kit's program.
+BUILDS = ([], ["-z"])
+
+
 def run_seed(kit, seed, work, cc):
     os.makedirs(work, exist_ok=True)
     subprocess.run([sys.executable, os.path.join(HERE, "gen.py"), str(seed), work], check=True)
-    env = dict(os.environ, PATH=os.path.join(kit, "bin") + os.pathsep + os.environ["PATH"])
-    build = subprocess.run(["tavrin", "main.c"], cwd=work, env=env, capture_output=True, text=True)
-    if build.returncode != 0:
-        return "kit build failed:\n" + build.stdout + build.stderr
     host = subprocess.run([cc, "-O1", "-w", "-o", "host", "host.c"], cwd=work,
                           capture_output=True, text=True)
     if host.returncode != 0:
@@ -40,6 +41,19 @@ def run_seed(kit, seed, work, cc):
     want = subprocess.run(["./host"], cwd=work, capture_output=True, text=True, timeout=20)
     lines = want.stdout.split("\n")
     want_screen, want_trace = lines[0], [int(x, 16) for x in lines[1:] if x]
+    for flags in BUILDS:
+        problem = run_cart(kit, work, flags, want_screen, want_trace)
+        if problem:
+            return "tavrin %s: %s" % (" ".join(flags + ["main.c"]), problem)
+    return None
+
+
+def run_cart(kit, work, flags, want_screen, want_trace):
+    env = dict(os.environ, PATH=os.path.join(kit, "bin") + os.pathsep + os.environ["PATH"])
+    build = subprocess.run(["tavrin"] + flags + ["main.c"], cwd=work, env=env,
+                           capture_output=True, text=True)
+    if build.returncode != 0:
+        return "kit build failed:\n" + build.stdout + build.stderr
     with open(os.path.join(work, "cart.map")) as f:
         map_text = f.read()
     trace = symbol_address(map_text, "_trace")

@@ -103,6 +103,30 @@ TEST(Options, CommandLines) {
     }
 }
 
+// -z asks the compiler for -O in either case, alone or in a group; -O stays the output name.
+TEST(Options, Optimise) {
+    struct Case {
+        std::vector<std::string> args;
+        bool optimise;
+        const char* output;
+    };
+    const Case cases[] = {
+        {{"tavrin", "a.c"}, false, "cart"},
+        {{"tavrin", "-z", "a.c"}, true, "cart"},
+        {{"tavrin", "-Z", "a.c"}, true, "cart"},
+        {{"tavrin", "-cz", "a.c"}, true, "cart"},
+        {{"tavrin", "-zO", "game", "a.c"}, true, "game"},
+        {{"tavrin", "-O", "game", "a.c"}, false, "game"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        Options options;
+        ASSERT_EQ(parse_options(c.args, options), ParseResult::Ok);
+        EXPECT_EQ(options.optimise, c.optimise);
+        EXPECT_EQ(options.output, c.output);
+    }
+}
+
 TEST(Options, PreprocessorDefinitionsAndDirectories) {
     struct Case {
         std::vector<std::string> args;

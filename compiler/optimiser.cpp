@@ -1,0 +1,710 @@
+// molvex -O. The code of a top-level item is read back as a list of lines and rewritten by
+// local rules until none applies. A rule looks at a run of instructions with no label or other
+// line between them; what it needs to know beyond the run (that HL or DE is not read again) it
+// finds by following the code forward through labels and jumps. Lines of #asm text, directives
+// and anything not written by the code generator are barriers that no rule moves code across.
+#include "optimiser.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+namespace molvex {
+
+namespace {
+
+struct Item {
+    enum class Kind : std::uint8_t { instruction, label, neutral, barrier };
+    Kind kind = Kind::barrier;
+    std::string text; // the line of a label, neutral line or barrier; a label's name
+    std::string op;   // an instruction's mnemonic and operands
+    std::string args;
+};
+
+Item instruction(std::string op, std::string args = {}) {
+    Item item;
+    item.kind = Item::Kind::instruction;
+    item.op = std::move(op);
+    item.args = std::move(args);
+    return item;
+}
+
+bool is_upper_word(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < 'A' || c > 'Z') return false;
+    return true;
+}
+
+Item parse_line(std::string_view line, bool opaque) {
+    Item item;
+    item.text = line;
+    if (opaque) return item;
+    if (line.empty() || line[0] == ';') {
+        item.kind = Item::Kind::neutral;
+        return item;
+    }
+    if (line[0] == '\t') {
+        std::size_t start = line.find_first_not_of('\t');
+        if (start == std::string_view::npos) return item;
+        std::string_view rest = line.substr(start);
+        std::size_t tab = rest.find('\t');
+        std::string_view op = rest.substr(0, tab);
+        std::string_view args =
+            tab == std::string_view::npos ? std::string_view{} : rest.substr(tab + 1);
+        // Only the code generator's own form is read: an upper-case mnemonic, operands without
+        // blanks or comments.
+        if (!is_upper_word(op) || args.find_first_of(" \t;") != std::string_view::npos) return item;
+        item.kind = Item::Kind::instruction;
+        item.op = op;
+        item.args = args;
+        return item;
+    }
+    if (line.back() == ':' && line.find_first_of(" \t;") == std::string_view::npos) {
+        item.kind = Item::Kind::label;
+        item.text = line.substr(0, line.size() - 1);
+    }
+    return item;
+}
+
+std::vector<Item> parse(std::string_view text, const std::vector<TextSpan>& opaque) {
+    std::vector<Item> items;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        bool in_opaque = false;
+        for (const TextSpan& span : opaque)
+            if (pos >= span.begin && pos < span.end) in_opaque = true;
+        items.push_back(parse_line(text.substr(pos, end - pos), in_opaque));
+        pos = end + 1;
+    }
+    return items;
+}
+
+std::string render(const std::vector<Item>& items, bool final_newline) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        switch (item.kind) {
+        case Item::Kind::instruction:
+            text += '\t';
+            text += item.op;
+            if (!item.args.empty()) {
+                text += '\t';
+                text += item.args;
+            }
+            break;
+        case Item::Kind::label:
+            text += item.text;
+            text += ':';
+            break;
+        default: text += item.text; break;
+        }
+        if (i + 1 < items.size() || final_newline) text += '\n';
+    }
+    return text;
+}
+
+std::optional<long> parse_integer(std::string_view s) {
+    long value = 0;
+    auto result = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (result.ec != std::errc{} || result.ptr != s.data() + s.size()) return std::nullopt;
+    if (value < -32768 || value > 65535) return std::nullopt;
+    return value;
+}
+
+std::string decimal(long n) {
+    return std::to_string(n);
+}
+
+std::string immediate(long n) {
+    return "#" + decimal(n);
+}
+
+std::string inverse(std::string_view condition) {
+    if (condition == "Z") return "NZ";
+    if (condition == "NZ") return "Z";
+    if (condition == "C") return "NC";
+    return "C";
+}
+
+// The operands named by an instruction's operand list.
+bool names_register(std::string_view args, std::string_view a, std::string_view b,
+                    std::string_view pair) {
+    std::size_t pos = 0;
+    while (pos <= args.size()) {
+        std::size_t comma = args.find(',', pos);
+        if (comma == std::string_view::npos) comma = args.size();
+        std::string_view operand = args.substr(pos, comma - pos);
+        if (operand == a || operand == b || operand.find(pair) != std::string_view::npos)
+            return true;
+        pos = comma + 1;
+    }
+    return false;
+}
+
+enum class Use : std::uint8_t { read, written, untouched, unknown };
+
+// How one instruction uses the register pair HL (pair "HL") or DE.
+Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl) {
+    const Item& item = items[i];
+    const std::string& op = item.op;
+    const std::string& args = item.args;
+    if (op == "CALL") {
+        // C functions take their arguments on the stack and keep no register; the run-time's
+        // routines take DE and HL.
+        if (args.starts_with('_')) return Use::written;
+        if (hl) return Use::read;
+        return args == ".gint" || args == ".gchar" || args == ".sxt" ? Use::untouched : Use::read;
+    }
+    if (op == "RET" || op == "RETI") return hl ? Use::read : Use::written;
+    if (op == "JP" || op == "JR") return Use::unknown;
+    const std::string_view pair = hl ? "HL" : "DE";
+    if (args.starts_with(std::string(pair) + ",") &&
+        !names_register(args.substr(3), hl ? "H" : "D", hl ? "L" : "E", pair) &&
+        (op == "LD" || op == "LDA"))
+        return Use::written;
+    if (op == "POP" && args == pair) return Use::written;
+    if (!hl && op == "LD" && args == "D,H" && i + 1 < items.size() &&
+        items[i + 1].kind == Item::Kind::instruction && items[i + 1].op == "LD" &&
+        items[i + 1].args == "E,L")
+        return Use::written;
+    if (op == "EX") return Use::read;
+    if (hl ? names_register(args, "H", "L", "HL") : names_register(args, "D", "E", "DE"))
+        return Use::read;
+    return Use::untouched;
+}
+
+class Optimiser {
+public:
+    explicit Optimiser(std::vector<Item> items) : items_(std::move(items)) {}
+
+    std::vector<Item> run() {
+        // Each phase to its end before the next: the later rules match what the earlier ones
+        // leave.
+        using Rule = std::size_t (Optimiser::*)(std::size_t, std::vector<Item>&) const;
+        const std::vector<std::vector<Rule>> phases = {
+            {&Optimiser::local_address, &Optimiser::inline_access, &Optimiser::merge_stack_moves,
+             &Optimiser::operand_without_stack},
+            {&Optimiser::fused_compare_constant, &Optimiser::constant_operand,
+             &Optimiser::constant_store, &Optimiser::step_in_place, &Optimiser::fused_compare,
+             &Optimiser::address_to_de},
+            {&Optimiser::jumps},
+        };
+        for (const std::vector<Rule>& rules : phases) {
+            for (int round = 0; round < 16; ++round) {
+                index_labels();
+                if (!pass(rules)) break;
+            }
+        }
+        return std::move(items_);
+    }
+
+private:
+    bool is(std::size_t i, std::string_view op, std::string_view args) const {
+        return i < items_.size() && items_[i].kind == Item::Kind::instruction &&
+               items_[i].op == op && items_[i].args == args;
+    }
+    bool is_op(std::size_t i, std::string_view op) const {
+        return i < items_.size() && items_[i].kind == Item::Kind::instruction && items_[i].op == op;
+    }
+    // The integer k of "LD HL,#k" at i.
+    std::optional<long> constant_at(std::size_t i) const {
+        if (!is_op(i, "LD") || !items_[i].args.starts_with("HL,#")) return std::nullopt;
+        return parse_integer(std::string_view(items_[i].args).substr(4));
+    }
+
+    void index_labels() {
+        labels_.clear();
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (items_[i].kind == Item::Kind::label) labels_[items_[i].text] = i;
+    }
+
+    std::optional<std::size_t> label_index(const std::string& name) const {
+        auto it = labels_.find(name);
+        if (it == labels_.end()) return std::nullopt;
+        return it->second;
+    }
+
+    // Whether the value of HL (or DE) at item i is never read: the code from i on writes the
+    // pair before it reads it, on every path followed.
+    bool dead_from(std::size_t i, bool hl, int depth = 0) const {
+        for (int steps = 0; steps < 64; ++steps, ++i) {
+            if (i >= items_.size()) return false;
+            const Item& item = items_[i];
+            if (item.kind == Item::Kind::neutral || item.kind == Item::Kind::label) continue;
+            if (item.kind == Item::Kind::barrier) return false;
+            if (item.op == "JP") {
+                std::size_t comma = item.args.find(',');
+                std::string target =
+                    comma == std::string::npos ? item.args : item.args.substr(comma + 1);
+                std::optional<std::size_t> at = label_index(target);
+                if (!at) return false;
+                if (comma == std::string::npos) {
+                    i = *at;
+                    continue;
+                }
+                if (depth >= 4 || !dead_from(*at, hl, depth + 1)) return false;
+                continue;
+            }
+            switch (pair_use(items_, i, hl)) {
+            case Use::written: return true;
+            case Use::untouched: break;
+            default: return false;
+            }
+        }
+        return false;
+    }
+
+    // The next item after i that is no neutral line.
+    std::size_t next_significant(std::size_t i) const {
+        ++i;
+        while (i < items_.size() && items_[i].kind == Item::Kind::neutral) ++i;
+        return i;
+    }
+
+    // The label a jump to name ends up at, through labels followed by unconditional jumps.
+    std::string final_target(const std::string& name) const {
+        std::string target = name;
+        for (int hops = 0; hops < 8; ++hops) {
+            std::optional<std::size_t> at = label_index(target);
+            if (!at) break;
+            std::size_t i = *at;
+            while (i < items_.size() &&
+                   (items_[i].kind == Item::Kind::label || items_[i].kind == Item::Kind::neutral))
+                ++i;
+            if (!is_op(i, "JP") || items_[i].args.find(',') != std::string::npos ||
+                !label_index(items_[i].args) || items_[i].args == target)
+                break;
+            target = items_[i].args;
+        }
+        return target;
+    }
+
+    template <typename Rules> bool pass(const Rules& rules) {
+        bool changed = false;
+        std::vector<Item> out;
+        out.reserve(items_.size());
+        std::size_t i = 0;
+        while (i < items_.size()) {
+            std::vector<Item> replacement;
+            std::size_t used = rewrite(rules, i, replacement);
+            if (used == 0) {
+                out.push_back(items_[i]);
+                ++i;
+                continue;
+            }
+            changed = true;
+            for (Item& item : replacement) out.push_back(std::move(item));
+            i += used;
+        }
+        items_ = std::move(out);
+        return changed;
+    }
+
+    // The first of the rules that applies at i: the number of items it replaces with out, or 0.
+    template <typename Rules>
+    std::size_t rewrite(const Rules& rules, std::size_t i, std::vector<Item>& out) const {
+        if (items_[i].kind != Item::Kind::instruction) return 0;
+        for (auto rule : rules) {
+            std::size_t used = (this->*rule)(i, out);
+            if (used != 0) return used;
+            out.clear();
+        }
+        return 0;
+    }
+
+    // Two moves of the stack pointer in a row made one.
+    std::size_t merge_stack_moves(std::size_t i, std::vector<Item>& out) const {
+        auto offset = [&](std::size_t at) -> std::optional<long> {
+            if (!is_op(at, "LDA") || !items_[at].args.starts_with("SP,") ||
+                !items_[at].args.ends_with("(SP)"))
+                return std::nullopt;
+            std::string_view n = std::string_view(items_[at].args).substr(3);
+            n.remove_suffix(4);
+            return parse_integer(n);
+        };
+        std::optional<long> a = offset(i);
+        std::optional<long> b = offset(i + 1);
+        if (!a || !b || *a + *b < -128 || *a + *b > 127) return 0;
+        if (*a + *b != 0) out.push_back(instruction("LDA", "SP," + decimal(*a + *b) + "(SP)"));
+        return 2;
+    }
+
+    // LD HL,#x / LD D,H / LD E,L with HL written next: the address straight into DE.
+    std::size_t address_to_de(std::size_t i, std::vector<Item>& out) const {
+        if (!is_op(i, "LD") || !items_[i].args.starts_with("HL,#") || !is(i + 1, "LD", "D,H") ||
+            !is(i + 2, "LD", "E,L") || !is_op(i + 3, "LD") ||
+            pair_use(items_, i + 3, true) != Use::written)
+            return 0;
+        if (items_[i].args.find('$') != std::string::npos) return 0;
+        out.push_back(instruction("LD", "DE," + items_[i].args.substr(3)));
+        return 3;
+    }
+
+    // x++ or x-- of a word whose address is in HL, its value not used: done in memory.
+    std::size_t step_in_place(std::size_t i, std::vector<Item>& out) const {
+        static const char* const kLoad[][2] = {
+            {"LD", "D,H"}, {"LD", "E,L"}, {"LD", "A,(HL+)"}, {"LD", "H,(HL)"}, {"LD", "L,A"}};
+        static const char* const kStore[][2] = {
+            {"LD", "A,L"}, {"LD", "(DE),A"}, {"INC", "DE"}, {"LD", "A,H"}, {"LD", "(DE),A"}};
+        for (std::size_t k = 0; k < 5; ++k)
+            if (!is(i + k, kLoad[k][0], kLoad[k][1])) return 0;
+        const bool up = is(i + 5, "INC", "HL");
+        if (!up && !is(i + 5, "DEC", "HL")) return 0;
+        for (std::size_t k = 0; k < 5; ++k)
+            if (!is(i + 6 + k, kStore[k][0], kStore[k][1])) return 0;
+        std::size_t end = i + 11;
+        // The value of x++ is the old one: the generator steps HL back.
+        if (is(end, up ? "DEC" : "INC", "HL")) ++end;
+        if (!dead_from(end, true) || !dead_from(end, false)) return 0;
+        if (up) {
+            // The high byte steps only when the low one wraps to 0.
+            out = {instruction("INC", "(HL)"), instruction("JR", "NZ,$+4"),
+                   instruction("INC", "HL"), instruction("INC", "(HL)")};
+        } else {
+            out = {instruction("LD", "A,(HL)"), instruction("SUB", "#1"),
+                   instruction("LD", "(HL+),A"), instruction("JR", "NC,$+3"),
+                   instruction("DEC", "(HL)")};
+        }
+        return end - i;
+    }
+
+    // LD HL,#n / ADD HL,SP: the address of a local in one instruction.
+    std::size_t local_address(std::size_t i, std::vector<Item>& out) const {
+        std::optional<long> n = constant_at(i);
+        if (!n || !is(i + 1, "ADD", "HL,SP") || *n < -128 || *n > 127) return 0;
+        out.push_back(instruction("LDA", "HL," + decimal(*n) + "(SP)"));
+        return 2;
+    }
+
+    // The run-time's access routines written in place of their calls.
+    std::size_t inline_access(std::size_t i, std::vector<Item>& out) const {
+        if (!is_op(i, "CALL")) return 0;
+        const std::string& routine = items_[i].args;
+        if (routine == ".gint") {
+            out = {instruction("LD", "A,(HL+)"), instruction("LD", "H,(HL)"),
+                   instruction("LD", "L,A")};
+        } else if (routine == ".gchar" || routine == ".sxt") {
+            // A's sign bit spread over H.
+            if (routine == ".gchar") out.push_back(instruction("LD", "A,(HL)"));
+            for (Item item : {instruction("LD", "L,A"), instruction("ADD", "A,A"),
+                              instruction("SBC", "A,A"), instruction("LD", "H,A")})
+                out.push_back(std::move(item));
+        } else if (routine == ".pchar") {
+            out = {instruction("LD", "A,L"), instruction("LD", "(DE),A")};
+        } else if (routine == ".pint") {
+            out = {instruction("LD", "A,L"), instruction("LD", "(DE),A"), instruction("INC", "DE"),
+                   instruction("LD", "A,H"), instruction("LD", "(DE),A")};
+        } else {
+            return 0;
+        }
+        return 1;
+    }
+
+    // An instruction that computes a simple operand into HL without touching DE or the stack.
+    bool simple_operand(std::size_t i) const {
+        if (!is_op(i, "LD") && !is_op(i, "LDA") && !is_op(i, "ADD") && !is_op(i, "SBC") &&
+            !is_op(i, "INC") && !is_op(i, "DEC"))
+            return false;
+        const Item& item = items_[i];
+        if (item.op == "LDA") return item.args.starts_with("HL,") && item.args.ends_with("(SP)");
+        if (item.args.find("SP") != std::string::npos || item.args.find('$') != std::string::npos)
+            return false;
+        if (names_register(item.args, "D", "E", "DE")) return false;
+        if (item.op == "ADD") return item.args == "HL,HL" || item.args == "A,A";
+        if (item.op == "SBC") return item.args == "A,A";
+        if (item.op == "INC" || item.op == "DEC") return item.args == "HL";
+        return true;
+    }
+
+    // PUSH HL / operand / POP DE: the left operand kept in DE instead of on the stack.
+    std::size_t operand_without_stack(std::size_t i, std::vector<Item>& out) const {
+        if (!is(i, "PUSH", "HL")) return 0;
+        std::size_t k = i + 1;
+        while (k < items_.size() && k - i <= 12 && simple_operand(k)) ++k;
+        if (!is(k, "POP", "DE")) return 0;
+        out = {instruction("LD", "D,H"), instruction("LD", "E,L")};
+        for (std::size_t j = i + 1; j < k; ++j) {
+            Item item = items_[j];
+            if (item.op == "LDA") {
+                std::string_view offset = std::string_view(item.args).substr(3);
+                offset.remove_suffix(4);
+                std::optional<long> n = parse_integer(offset);
+                if (!n || *n - 2 < -128 || *n - 2 > 127) return 0;
+                item.args = "HL," + decimal(*n - 2) + "(SP)";
+            }
+            out.push_back(std::move(item));
+        }
+        return k - i + 1;
+    }
+
+    static void repeat(std::vector<Item>& out, long count, std::initializer_list<Item> body) {
+        for (long n = 0; n < count; ++n)
+            for (const Item& item : body) out.push_back(item);
+    }
+
+    // HL = HL + n, DE free.
+    static void add_constant(std::vector<Item>& out, long n) {
+        n = static_cast<std::int16_t>(static_cast<std::uint16_t>(n));
+        if (n >= -4 && n <= 4) {
+            repeat(out, n < 0 ? -n : n, {instruction(n < 0 ? "DEC" : "INC", "HL")});
+            return;
+        }
+        out.push_back(instruction("LD", "DE," + immediate(n)));
+        out.push_back(instruction("ADD", "HL,DE"));
+    }
+
+    // A bitwise operation of HL with the constant k, byte by byte.
+    static void bitwise_constant(std::vector<Item>& out, const std::string& op, long k) {
+        const long bytes[2] = {k & 0xFF, (k >> 8) & 0xFF};
+        const char* regs[2] = {"L", "H"};
+        for (int b = 0; b < 2; ++b) {
+            const long v = bytes[b];
+            const std::string reg = regs[b];
+            if ((op == "AND" && v == 0xFF) || (op != "AND" && v == 0)) continue;
+            if (op == "AND" && v == 0) {
+                out.push_back(instruction("LD", reg + ",#0"));
+                continue;
+            }
+            out.push_back(instruction("LD", "A," + reg));
+            out.push_back(instruction(op, immediate(v)));
+            out.push_back(instruction("LD", reg + ",A"));
+        }
+    }
+
+    // LD D,H / LD E,L / LD HL,#k / operation: the constant folded into the operation.
+    std::size_t constant_operand(std::size_t i, std::vector<Item>& out) const {
+        if (!is(i, "LD", "D,H") || !is(i + 1, "LD", "E,L")) return 0;
+        std::optional<long> k = constant_at(i + 2);
+        if (!k) return 0;
+        const std::size_t at = i + 3;
+        if (is(at, "ADD", "HL,DE")) {
+            if (!dead_from(at + 1, false)) return 0;
+            add_constant(out, *k);
+            return 4;
+        }
+        if (!is_op(at, "CALL")) return 0;
+        const std::string& routine = items_[at].args;
+        const long u = *k & 0xFFFF;
+        if (routine == ".sub") {
+            add_constant(out, -*k);
+        } else if (routine == ".and" || routine == ".or" || routine == ".xor") {
+            std::string op = routine.substr(1);
+            for (char& c : op) c = static_cast<char>(c - 'a' + 'A');
+            bitwise_constant(out, op, u);
+        } else if (routine == ".asl" && u <= 8) {
+            repeat(out, u, {instruction("ADD", "HL,HL")});
+        } else if ((routine == ".asr" || routine == ".lsr") && u <= 4) {
+            repeat(out, u,
+                   {instruction(routine == ".asr" ? "SRA" : "SRL", "H"), instruction("RR", "L")});
+        } else if (routine == ".lsr" && u == 8) {
+            out = {instruction("LD", "L,H"), instruction("LD", "H,#0")};
+        } else if (routine == ".mul" && u != 0 && (u & (u - 1)) == 0 && u <= 16) {
+            long shifts = 0;
+            while ((1L << shifts) < u) ++shifts;
+            repeat(out, shifts, {instruction("ADD", "HL,HL")});
+        } else {
+            return 0;
+        }
+        return 4;
+    }
+
+    // The address in HL, a constant stored to it, neither HL nor DE read again.
+    std::size_t constant_store(std::size_t i, std::vector<Item>& out) const {
+        if (!is(i, "LD", "D,H") || !is(i + 1, "LD", "E,L")) return 0;
+        std::optional<long> k = constant_at(i + 2);
+        if (!k || !is(i + 3, "LD", "A,L") || !is(i + 4, "LD", "(DE),A")) return 0;
+        const long lo = *k & 0xFF;
+        const long hi = (*k >> 8) & 0xFF;
+        std::size_t end = i + 5;
+        const bool word =
+            is(end, "INC", "DE") && is(end + 1, "LD", "A,H") && is(end + 2, "LD", "(DE),A");
+        if (word) end += 3;
+        if (!dead_from(end, true) || !dead_from(end, false)) return 0;
+        out.push_back(instruction("LD", "(HL)," + immediate(lo)));
+        if (word) {
+            out.push_back(instruction("INC", "HL"));
+            out.push_back(instruction("LD", "(HL)," + immediate(hi)));
+        }
+        return end - i;
+    }
+
+    struct Relation {
+        bool is_signed;
+        bool swapped;     // compares HL with DE rather than DE with HL
+        std::string flag; // the flag set when the relation holds, after the subtraction
+    };
+
+    static std::optional<Relation> relation_of(std::string_view routine) {
+        if (routine == ".lt") return Relation{true, false, "C"};
+        if (routine == ".ge") return Relation{true, false, "NC"};
+        if (routine == ".gt") return Relation{true, true, "C"};
+        if (routine == ".le") return Relation{true, true, "NC"};
+        if (routine == ".ult") return Relation{false, false, "C"};
+        if (routine == ".uge") return Relation{false, false, "NC"};
+        if (routine == ".ugt") return Relation{false, true, "C"};
+        if (routine == ".ule") return Relation{false, true, "NC"};
+        if (routine == ".eq") return Relation{false, false, "Z"};
+        if (routine == ".ne") return Relation{false, false, "NZ"};
+        return std::nullopt;
+    }
+
+    // CALL at / LD A,H / OR L / JP Z|NZ,target with HL dead on both paths: the condition's
+    // flag and whether the jump is taken when the relation holds.
+    bool branch_on_result(std::size_t at, std::string& target, bool& when_true) const {
+        if (!is(at + 1, "LD", "A,H") || !is(at + 2, "OR", "L") || !is_op(at + 3, "JP"))
+            return false;
+        const std::string& args = items_[at + 3].args;
+        if (args.starts_with("NZ,")) {
+            when_true = true;
+            target = args.substr(3);
+        } else if (args.starts_with("Z,")) {
+            when_true = false;
+            target = args.substr(2);
+        } else {
+            return false;
+        }
+        std::optional<std::size_t> to = label_index(target);
+        return to && dead_from(*to, true) && dead_from(at + 4, true);
+    }
+
+    static void emit_branch(std::vector<Item>& out, const std::string& flag, bool when_true,
+                            const std::string& target) {
+        out.push_back(instruction("JP", (when_true ? flag : inverse(flag)) + "," + target));
+    }
+
+    // A comparison of DE with HL and the branch on it, inline.
+    std::size_t fused_compare(std::size_t i, std::vector<Item>& out) const {
+        std::string target;
+        bool when_true = false;
+        if (!is_op(i, "CALL") || !branch_on_result(i, target, when_true)) return 0;
+        const std::string& routine = items_[i].args;
+        if (routine == ".bool" || routine == ".lneg") {
+            out = {instruction("LD", "A,H"), instruction("OR", "L")};
+            emit_branch(out, "NZ", routine == ".bool" ? when_true : !when_true, target);
+            return 4;
+        }
+        std::optional<Relation> rel = relation_of(routine);
+        if (!rel) return 0;
+        if (rel->flag == "Z" || rel->flag == "NZ") {
+            out = {instruction("LD", "A,L"), instruction("XOR", "E"), instruction("LD", "L,A"),
+                   instruction("LD", "A,H"), instruction("XOR", "D"), instruction("OR", "L")};
+        } else {
+            if (rel->is_signed) {
+                // Both signs flipped: the signed order becomes the unsigned one.
+                out = {instruction("LD", "A,H"),   instruction("XOR", "#128"),
+                       instruction("LD", "H,A"),   instruction("LD", "A,D"),
+                       instruction("XOR", "#128"), instruction("LD", "D,A")};
+            }
+            const char* low[2] = {rel->swapped ? "A,L" : "A,E", rel->swapped ? "E" : "L"};
+            const char* high[2] = {rel->swapped ? "A,H" : "A,D", rel->swapped ? "A,D" : "A,H"};
+            out.push_back(instruction("LD", low[0]));
+            out.push_back(instruction("SUB", low[1]));
+            out.push_back(instruction("LD", high[0]));
+            out.push_back(instruction("SBC", high[1]));
+        }
+        emit_branch(out, rel->flag, when_true, target);
+        return 4;
+    }
+
+    // LD D,H / LD E,L / LD HL,#k / comparison / branch: HL compared with the immediate.
+    std::size_t fused_compare_constant(std::size_t i, std::vector<Item>& out) const {
+        if (!is(i, "LD", "D,H") || !is(i + 1, "LD", "E,L")) return 0;
+        std::optional<long> k = constant_at(i + 2);
+        std::string target;
+        bool when_true = false;
+        if (!k || !is_op(i + 3, "CALL") || !branch_on_result(i + 3, target, when_true)) return 0;
+        std::optional<Relation> rel = relation_of(items_[i + 3].args);
+        if (!rel) return 0;
+        const long lo = *k & 0xFF;
+        const long hi = (*k >> 8) & 0xFF;
+        if (rel->flag == "Z" || rel->flag == "NZ") {
+            if (*k == 0) {
+                out = {instruction("LD", "A,H"), instruction("OR", "L")};
+            } else {
+                out = {instruction("LD", "A,L"),          instruction("XOR", immediate(lo)),
+                       instruction("LD", "E,A"),          instruction("LD", "A,H"),
+                       instruction("XOR", immediate(hi)), instruction("OR", "E")};
+            }
+        } else {
+            const long top = rel->is_signed ? hi ^ 0x80 : hi;
+            if (rel->is_signed) {
+                out = {instruction("LD", "A,H"), instruction("XOR", "#128"),
+                       instruction("LD", "H,A")};
+            }
+            if (rel->swapped) {
+                // k - HL
+                out.push_back(instruction("LD", "A," + immediate(lo)));
+                out.push_back(instruction("SUB", "L"));
+                out.push_back(instruction("LD", "A," + immediate(top)));
+                out.push_back(instruction("SBC", "A,H"));
+            } else {
+                out.push_back(instruction("LD", "A,L"));
+                out.push_back(instruction("SUB", immediate(lo)));
+                out.push_back(instruction("LD", "A,H"));
+                out.push_back(instruction("SBC", "A," + immediate(top)));
+            }
+        }
+        emit_branch(out, rel->flag, when_true, target);
+        return 7;
+    }
+
+    // Jumps to jumps, jumps to the next line, a conditional jump over a jump, and code that
+    // no path reaches.
+    std::size_t jumps(std::size_t i, std::vector<Item>& out) const {
+        if (!is_op(i, "JP")) return 0;
+        const std::string& args = items_[i].args;
+        std::size_t comma = args.find(',');
+        const std::string condition = comma == std::string::npos ? "" : args.substr(0, comma);
+        const std::string target = comma == std::string::npos ? args : args.substr(comma + 1);
+        if (!label_index(target)) return 0;
+        // JP cc,A / JP B / A:
+        if (!condition.empty() && is_op(i + 1, "JP") &&
+            items_[i + 1].args.find(',') == std::string::npos && label_index(items_[i + 1].args)) {
+            std::size_t next = next_significant(i + 1);
+            if (next < items_.size() && items_[next].kind == Item::Kind::label &&
+                items_[next].text == target) {
+                out.push_back(instruction("JP", inverse(condition) + "," + items_[i + 1].args));
+                return 2;
+            }
+        }
+        // A jump to a label that follows at once.
+        for (std::size_t next = next_significant(i);
+             next < items_.size() && items_[next].kind == Item::Kind::label;
+             next = next_significant(next)) {
+            if (items_[next].text == target) return 1;
+        }
+        std::string final = final_target(target);
+        if (final != target) {
+            out.push_back(instruction("JP", condition.empty() ? final : condition + "," + final));
+            return 1;
+        }
+        // After an unconditional jump, the instructions up to the next label are never run.
+        if (condition.empty() && i + 1 < items_.size() &&
+            items_[i + 1].kind == Item::Kind::instruction) {
+            std::size_t end = i + 1;
+            while (end < items_.size() && items_[end].kind == Item::Kind::instruction) ++end;
+            out.push_back(items_[i]);
+            return end - i;
+        }
+        return 0;
+    }
+
+    std::vector<Item> items_;
+    std::unordered_map<std::string, std::size_t> labels_;
+};
+
+} // namespace
+
+std::string optimise_code(std::string_view text, const std::vector<TextSpan>& opaque) {
+    if (text.empty()) return {};
+    const bool final_newline = text.back() == '\n';
+    if (final_newline) text.remove_suffix(1);
+    std::vector<Item> items = parse(text, opaque);
+    return render(Optimiser(std::move(items)).run(), final_newline);
+}
+
+} // namespace molvex
