@@ -433,7 +433,8 @@ private:
                 std::string_view offset = std::string_view(item.args).substr(3);
                 offset.remove_suffix(4);
                 std::optional<long> n = parse_integer(offset);
-                if (!n || *n - 2 < -128 || *n - 2 > 127) return 0;
+                // Below 2 it would be the pushed word itself.
+                if (!n || *n < 2 || *n - 2 > 127) return 0;
                 item.args = "HL," + decimal(*n - 2) + "(SP)";
             }
             out.push_back(std::move(item));
