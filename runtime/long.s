@@ -814,18 +814,25 @@
 	cp	#129
 	jr	c,.l_div_small
 .l_div_wide:
+	ld	b,h			; the divisor's high byte
 	xor	a
 	sub	l
 	ld	e,a
 	sbc	a,a
 	sub	h
 	ld	d,a			; DE = -divisor
+	lda	hl,9(sp)
+	ld	c,(hl)			; the dividend's top byte
+	ld	a,b
+	or	a
 	ld	hl,#0
-	push	hl			; the dividend's bytes at 8(SP) to 11(SP) under the remainder
-	lda	hl,11(sp)
-	ld	c,(hl)
-	pop	hl
+	jr	z,.l_div_top
+	ld	l,c			; a divisor of 256 or more: the top byte's steps would only
+	ld	c,h			; bring it into the remainder, with a quotient byte of 0
+	jr	.l_div_rest
+.l_div_top:
 	call	.l_div_byte
+.l_div_rest:				; the dividend's bytes at 8(SP) to 11(SP) under the remainder
 	push	hl
 	lda	hl,11(sp)
 	ld	(hl),c

@@ -67,6 +67,8 @@ cases=(
     ".ldiv 1000000 / 7|ld hl,#0x000F;push hl;ld hl,#0x4240;push hl;ld de,#0x0000;ld hl,#0x0007|call .ldiv"
     ".ldiv -2^31 / 10|ld hl,#0x8000;push hl;ld hl,#0x0000;push hl;ld de,#0x0000;ld hl,#0x000A|call .ldiv"
     ".ldiv 2^31-1 / 100000|ld hl,#0x7FFF;push hl;ld hl,#0xFFFF;push hl;ld de,#0x0001;ld hl,#0x86A0|call .ldiv"
+    ".ldiv 1000000 / 1000|ld hl,#0x000F;push hl;ld hl,#0x4240;push hl;ld de,#0x0000;ld hl,#0x03E8|call .ldiv"
+    ".ludiv 4000000000 / 200|ld hl,#0xEE6B;push hl;ld hl,#0x2800;push hl;ld de,#0x0000;ld hl,#0x00C8|call .ludiv"
     ".ldiv by 0|ld hl,#0x0000;push hl;ld hl,#0x04D2;push hl;ld de,#0x0000;ld hl,#0x0000|call .ldiv"
     ".lmod 1000000 % 7|ld hl,#0x000F;push hl;ld hl,#0x4240;push hl;ld de,#0x0000;ld hl,#0x0007|call .lmod"
     ".ludiv 4000000000 / 60|ld hl,#0xEE6B;push hl;ld hl,#0x2800;push hl;ld de,#0x0000;ld hl,#0x003C|call .ludiv"

@@ -353,13 +353,13 @@ std::vector<long> arithmetic_values() {
 const std::vector<long> kCounts = {0, 1, 2, 3, 4, 7, 8, 9, 12, 14, 15, 16, 17, 255, 256, -1, 32767};
 
 // Long operands: the edges of 32 bits and of its halves, small values of both signs, the
-// divisors around 128 where the division changes its way, and values drawn with a fixed
+// divisors around 128 and 256 where the division changes its way, and values drawn with a fixed
 // seed, so that the cross product also gives random pairs.
 std::vector<Long> long_values() {
     std::vector<Long> values = {
         0,          1,          0xFFFFFFFF, 2,          0x80000000, 0x7FFFFFFF, 0xFFFF,  0x10000,
         0x8000,     0xFFFF8000, 10,         0xFFFFFFF6, 7,          0xFFFFFFFD, 1000000, 0xFFF0BDC0,
-        0x12345678, 0xDEADBEEF, 0x00FF0000, 0x0001FFFF, 128,        129,        255};
+        0x12345678, 0xDEADBEEF, 0x00FF0000, 0x0001FFFF, 128,        129,        255,     256};
     std::uint32_t seed = 12;
     auto next = [&seed] {
         seed = seed * 1103515245u + 12345u;
