@@ -1,0 +1,151 @@
+/* Catch: fruit falls from the sky; steer the basket with LEFT and RIGHT to catch it. Three
+ * missed and the game is over; the exit value is the score. The sky is sky.png, made into
+ * tiles and a map by png2tiles when tavrin builds the game (tavrin catch.c sky.png). */
+#include <gb.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+extern char sky_tiles[]; /* from sky.png */
+extern char sky_map[];
+
+#define FRUITS 3         /* sprites 0-2; the basket is sprites 3 and 4 */
+#define BASKET 3
+#define FRUIT_TILE 0x80  /* after the font, clear of the sky's tiles */
+#define BASKET_TILE 0x81
+#define BASKET_Y 112     /* screen row of the basket's top */
+#define GROUND_Y 128     /* where a missed fruit lands */
+#define BASKET_MAX (SCREEN_WIDTH - 16)
+
+const unsigned char sprite_tiles[48] = {
+    0x10, 0x10, 0x08, 0x08, 0x7E, 0x7E, 0x99, 0xE7, 0xBD, 0xC3, 0xBD, 0xC3, 0x5A, 0x66, 0x3C, 0x3C,
+    0x80, 0x80, 0xFF, 0xFF, 0x80, 0xFF, 0xAA, 0xD5, 0x95, 0xEA, 0x40, 0x7F, 0x3F, 0x3F, 0x00, 0x00,
+    0x01, 0x01, 0xFF, 0xFF, 0x01, 0xFF, 0x55, 0xAB, 0xA9, 0x57, 0x02, 0xFE, 0xFC, 0xFC, 0x00, 0x00,
+};
+
+int fruit_x[FRUITS];
+int fruit_y[FRUITS];
+int basket_x;
+int score;
+int lives;
+volatile int ticks; /* frames, counted by the VBlank handler */
+volatile int chime; /* frames until the catch sound's second note */
+
+/* Runs in every vertical blank, after the run-time has copied the sprites to the screen. */
+void vblank(void)
+{
+    ticks++;
+    if (chime && !--chime)
+        sound_tone(1, 1320, 12, ENVELOPE(12, 0, 1));
+}
+
+/* The picture of sky.png into the background; its tiles are numbered from 0 in the map. */
+void draw_sky(void)
+{
+    int i;
+    int count = 0;
+    for (i = 0; i < SCREEN_COLS * SCREEN_ROWS; i++)
+        if ((sky_map[i] & 255) >= count)
+            count = (sky_map[i] & 255) + 1;
+    display_off();
+    set_tiles(0, count, sky_tiles);
+    set_bkg_map(0, 0, SCREEN_COLS, SCREEN_ROWS, sky_map);
+    set_tiles(FRUIT_TILE, 3, sprite_tiles);
+    display_on();
+}
+
+/* Rows of the sky put back where text stood. */
+void restore_sky(int row, int rows)
+{
+    set_bkg_map(0, row, SCREEN_COLS, rows, sky_map + SCREEN_COLS * row);
+}
+
+void show_status(void)
+{
+    gotoxy(0, 0);
+    printf("SCORE %-3d    LIVES %d", score, lives);
+}
+
+void drop(int i)
+{
+    fruit_x[i] = 8 + rand() % (SCREEN_WIDTH - 24);
+    fruit_y[i] = -8 - rand() % 48;
+}
+
+void title(void)
+{
+    gotoxy(5, 6);
+    printf("C A T C H");
+    gotoxy(4, 9);
+    printf("press START");
+    while (!(joypad_pressed() & PAD_START))
+        wait_vbl();
+    srand(ticks);
+    restore_sky(6, 4);
+}
+
+/* One frame of play: the basket follows the pad, each fruit falls, is caught or lands. */
+void play_frame(void)
+{
+    int i;
+    int keys = joypad();
+    int speed = 1 + score / 8;
+    if ((keys & PAD_LEFT) && basket_x > 0)
+        basket_x -= 2;
+    if ((keys & PAD_RIGHT) && basket_x < BASKET_MAX)
+        basket_x += 2;
+    sprite_move(BASKET, basket_x, BASKET_Y);
+    sprite_move(BASKET + 1, basket_x + 8, BASKET_Y);
+    for (i = 0; i < FRUITS; i++) {
+        fruit_y[i] += speed;
+        if (fruit_y[i] >= BASKET_Y - 6 && fruit_y[i] <= BASKET_Y && fruit_x[i] > basket_x - 6 &&
+            fruit_x[i] < basket_x + 14) {
+            score++;
+            sound_tone(1, 880, 12, ENVELOPE(12, 0, 1));
+            chime = 6;
+            show_status();
+            drop(i);
+        } else if (fruit_y[i] >= GROUND_Y - 8) {
+            lives--;
+            sound_noise(NOISE(5, 0, 4), 24, ENVELOPE(15, 0, 2));
+            show_status();
+            drop(i);
+        }
+        sprite_move(i, fruit_x[i], fruit_y[i]);
+    }
+}
+
+int main()
+{
+    int i;
+    draw_sky();
+    sound_on();
+    set_interrupt(INT_VBLANK, vblank);
+    interrupts_on();
+    for (i = 0; i < FRUITS; i++)
+        sprite_tile(i, FRUIT_TILE);
+    sprite_tile(BASKET, BASKET_TILE);
+    sprite_tile(BASKET + 1, BASKET_TILE + 1);
+    title();
+
+    score = 0;
+    lives = 3;
+    basket_x = (SCREEN_WIDTH - 16) / 2;
+    for (i = 0; i < FRUITS; i++) {
+        drop(i);
+        fruit_y[i] -= 40 * i;
+    }
+    show_status();
+    sprites_on();
+    while (lives > 0) {
+        play_frame();
+        wait_vbl();
+    }
+
+    sprites_clear();
+    gotoxy(5, 7);
+    printf("GAME  OVER");
+    sound_tone(2, 220, 40, ENVELOPE(15, 0, 4));
+    for (i = 0; i < 90; i++)
+        wait_vbl();
+    return score;
+}
