@@ -222,10 +222,14 @@ _wait_vbl:
 	rra
 	jr	nc,.wv_masked
 	ld	hl,#.frames		; the VBlank interrupt counts the frame
-	ld	a,(hl)
+	ld	b,(hl)
 .wv_halt:
 	halt
 	nop
+	ldh	a,(LCDC)		; a handler turned the display off: no blank will come
+	and	#LCD_ON
+	ret	z
+	ld	a,b
 	cp	(hl)
 	jr	z,.wv_halt
 	ret
