@@ -18,8 +18,10 @@ void Compiler::out_decimal(int n) {
 
 void Compiler::emit_pending() {
     if (!opt_.optimise) return;
-    target_->write(optimise_code(pending_.take(), opaque_));
-    opaque_.clear();
+    // The item is at most one function, the last one begun.
+    item_facts_.value_returned = !return_type_.is_void();
+    target_->write(optimise_code(pending_.take(), item_facts_));
+    item_facts_ = {};
 }
 
 void Compiler::gen_header(std::string_view source_name) {

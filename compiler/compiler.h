@@ -475,7 +475,7 @@ private:
     // that the rewrites see a whole function at once; opaque_ marks the #asm text in it.
     TextOut* target_ = nullptr;
     TextOut pending_{TextOut::Mode::keep};
-    std::vector<TextSpan> opaque_;
+    ItemFacts item_facts_;
     TextOut* file_out_ = nullptr;
     TextOut* out_ = nullptr;
     TextOut discard_{TextOut::Mode::drop}; // where code parsed only for its type goes

@@ -300,7 +300,7 @@ void Compiler::copy_asm_block() {
         out_str(raw_line_.data());
         out_newline();
     }
-    if (out_ == &pending_) opaque_.push_back({begin, pending_.kept().size()});
+    if (out_ == &pending_) item_facts_.opaque.push_back({begin, pending_.kept().size()});
     echo_gate_ = true;
 }
 

@@ -69,14 +69,14 @@ Item parse_line(std::string_view line, bool opaque) {
 }
 
 std::vector<Item> parse(std::string_view text, const std::vector<TextSpan>& opaque) {
+    auto span = opaque.begin();
     std::vector<Item> items;
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
-        bool in_opaque = false;
-        for (const TextSpan& span : opaque)
-            if (pos >= span.begin && pos < span.end) in_opaque = true;
+        while (span != opaque.end() && span->end <= pos) ++span;
+        const bool in_opaque = span != opaque.end() && pos >= span->begin;
         items.push_back(parse_line(text.substr(pos, end - pos), in_opaque));
         pos = end + 1;
     }
@@ -147,8 +147,9 @@ bool names_register(std::string_view args, std::string_view a, std::string_view 
 
 enum class Use : std::uint8_t { read, written, untouched, unknown };
 
-// How one instruction uses the register pair HL (pair "HL") or DE.
-Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl) {
+// How one instruction uses the register pair HL (pair "HL") or DE; value_returned: whether RET
+// hands HL to the caller.
+Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl, bool value_returned) {
     const Item& item = items[i];
     const std::string& op = item.op;
     const std::string& args = item.args;
@@ -159,7 +160,8 @@ Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl) {
         if (hl) return Use::read;
         return args == ".gint" || args == ".gchar" || args == ".sxt" ? Use::untouched : Use::read;
     }
-    if (op == "RET" || op == "RETI") return hl ? Use::read : Use::written;
+    if (op == "RET") return hl && value_returned ? Use::read : Use::written;
+    if (op == "RETI") return Use::read;
     if (op == "JP" || op == "JR") return Use::unknown;
     const std::string_view pair = hl ? "HL" : "DE";
     if (args.starts_with(std::string(pair) + ",") &&
@@ -179,7 +181,8 @@ Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl) {
 
 class Optimiser {
 public:
-    explicit Optimiser(std::vector<Item> items) : items_(std::move(items)) {}
+    Optimiser(std::vector<Item> items, bool value_returned)
+        : items_(std::move(items)), value_returned_(value_returned) {}
 
     std::vector<Item> run() {
         // Each phase to its end before the next: the later rules match what the earlier ones
@@ -190,7 +193,7 @@ public:
              &Optimiser::operand_without_stack},
             {&Optimiser::fused_compare_constant, &Optimiser::constant_operand,
              &Optimiser::constant_store, &Optimiser::step_in_place, &Optimiser::fused_compare,
-             &Optimiser::address_to_de},
+             &Optimiser::address_to_de, &Optimiser::redundant_load},
             {&Optimiser::jumps},
         };
         for (const std::vector<Rule>& rules : phases) {
@@ -249,7 +252,7 @@ private:
                 if (depth >= 4 || !dead_from(*at, hl, depth + 1)) return false;
                 continue;
             }
-            switch (pair_use(items_, i, hl)) {
+            switch (pair_use(items_, i, hl, value_returned_)) {
             case Use::written: return true;
             case Use::untouched: break;
             default: return false;
@@ -316,6 +319,18 @@ private:
         return 0;
     }
 
+    // LD L,A / LD A,L: A holds L already.
+    std::size_t redundant_load(std::size_t i, std::vector<Item>& out) const {
+        for (const char* reg : {"L", "H", "E", "D"}) {
+            const std::string r = reg;
+            if (is(i, "LD", r + ",A") && is(i + 1, "LD", "A," + r)) {
+                out.push_back(items_[i]);
+                return 2;
+            }
+        }
+        return 0;
+    }
+
     // Two moves of the stack pointer in a row made one.
     std::size_t merge_stack_moves(std::size_t i, std::vector<Item>& out) const {
         auto offset = [&](std::size_t at) -> std::optional<long> {
@@ -337,7 +352,7 @@ private:
     std::size_t address_to_de(std::size_t i, std::vector<Item>& out) const {
         if (!is_op(i, "LD") || !items_[i].args.starts_with("HL,#") || !is(i + 1, "LD", "D,H") ||
             !is(i + 2, "LD", "E,L") || !is_op(i + 3, "LD") ||
-            pair_use(items_, i + 3, true) != Use::written)
+            pair_use(items_, i + 3, true, value_returned_) != Use::written)
             return 0;
         if (items_[i].args.find('$') != std::string::npos) return 0;
         out.push_back(instruction("LD", "DE," + items_[i].args.substr(3)));
@@ -632,17 +647,32 @@ private:
             }
         } else {
             const long top = rel->is_signed ? hi ^ 0x80 : hi;
-            if (rel->is_signed) {
-                out = {instruction("LD", "A,H"), instruction("XOR", "#128"),
-                       instruction("LD", "H,A")};
+            if (rel->is_signed && !rel->swapped && *k == 0) {
+                // HL < 0: its sign bit.
+                out = {instruction("BIT", "7,H")};
+                emit_branch(out, rel->flag == "C" ? "NZ" : "Z", when_true, target);
+                return 7;
             }
+            // For a signed order both sign bits flipped make it the unsigned one.
+            auto flip_sign = [&] {
+                out.push_back(instruction("LD", "A,H"));
+                out.push_back(instruction("XOR", "#128"));
+                out.push_back(instruction("LD", "H,A"));
+            };
             if (rel->swapped) {
                 // k - HL
+                if (rel->is_signed) flip_sign();
                 out.push_back(instruction("LD", "A," + immediate(lo)));
                 out.push_back(instruction("SUB", "L"));
                 out.push_back(instruction("LD", "A," + immediate(top)));
                 out.push_back(instruction("SBC", "A,H"));
+            } else if (lo == 0) {
+                // The low bytes never borrow: the high ones decide.
+                out.push_back(instruction("LD", "A,H"));
+                if (rel->is_signed) out.push_back(instruction("XOR", "#128"));
+                out.push_back(instruction("CP", immediate(top)));
             } else {
+                if (rel->is_signed) flip_sign();
                 out.push_back(instruction("LD", "A,L"));
                 out.push_back(instruction("SUB", immediate(lo)));
                 out.push_back(instruction("LD", "A,H"));
@@ -695,17 +725,18 @@ private:
     }
 
     std::vector<Item> items_;
+    bool value_returned_ = true;
     std::unordered_map<std::string, std::size_t> labels_;
 };
 
 } // namespace
 
-std::string optimise_code(std::string_view text, const std::vector<TextSpan>& opaque) {
+std::string optimise_code(std::string_view text, const ItemFacts& facts) {
     if (text.empty()) return {};
     const bool final_newline = text.back() == '\n';
     if (final_newline) text.remove_suffix(1);
-    std::vector<Item> items = parse(text, opaque);
-    return render(Optimiser(std::move(items)).run(), final_newline);
+    std::vector<Item> items = parse(text, facts.opaque);
+    return render(Optimiser(std::move(items), facts.value_returned).run(), final_newline);
 }
 
 } // namespace molvex

@@ -15,8 +15,13 @@ struct TextSpan {
     std::size_t end = 0;
 };
 
-// The text rewritten. The lines that start inside an opaque span (#asm text) are kept as they
-// are, and nothing is moved across them.
-std::string optimise_code(std::string_view text, const std::vector<TextSpan>& opaque);
+// What the code generator knows of the item beyond its text.
+struct ItemFacts {
+    std::vector<TextSpan> opaque; // #asm text: kept as it is, nothing moved across it
+    bool value_returned = true;   // a RET hands HL to the caller
+};
+
+// The text rewritten.
+std::string optimise_code(std::string_view text, const ItemFacts& facts);
 
 } // namespace molvex
