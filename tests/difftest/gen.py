@@ -122,6 +122,43 @@ CONST_CASTS = [('unsigned', 'U', True), ('int', 'I', False), ('char', 'C', False
                ('unsigned char', 'UC', False), ('signed char', 'C', False), ('short', 'I', False)]
 
 
+# Member types of the generated structures: the kit's type, the host's, and the range of values.
+RECORD_KINDS = [('char', 'C', -128, 127), ('unsigned char', 'UC', 0, 255),
+                ('int', 'I', -32768, 32767), ('unsigned', 'U', 0, 65535)]
+
+
+class Record:
+    """A generated structure: members (name, kind, count, inner) in order, count 0 for no
+    array, inner the Record of a nested structure member. The host's twin is packed, so that
+    both lay the members out byte after byte and sizeof agrees."""
+    def __init__(self, tag, members):
+        self.tag, self.members = tag, members
+
+    def size(self):
+        return sum((m[3].size() if m[3] else (1 if m[1][0].endswith('char') else 2)) *
+                   max(1, m[2]) for m in self.members)
+
+    def paths(self):
+        """Every scalar inside, as (".path", kind)."""
+        out = []
+        for name, kind, count, inner in self.members:
+            if inner:
+                out += [("." + name + p, k) for p, k in inner.paths()]
+            elif count:
+                out += [(".%s[%d]" % (name, i), kind) for i in range(count)]
+            else:
+                out.append(("." + name, kind))
+        return out
+
+    def definition(self, host):
+        lines = ["struct %s%s {" % ("__attribute__((packed)) " if host else "", self.tag)]
+        for name, kind, count, inner in self.members:
+            t = "struct " + inner.tag if inner else kind[1 if host else 0]
+            lines.append("\t%s %s%s;" % (t, name, "[%d]" % count if count else ""))
+        lines.append("};")
+        return lines
+
+
 class Gen:
     def __init__(self, seed):
         self.r = random.Random(seed)
@@ -666,6 +703,127 @@ class Gen:
             self.block(scope, out, ind + "\t", 1, loop_depth)
         out.append(("%s}" % ind,) * 2)
 
+    # ---- structures, unions and typedef names
+
+    def record_members(self, prefix, n, inner=None):
+        r = self.r
+        ms = [("%s%d" % (prefix, i), r.choice(RECORD_KINDS), r.choice([0, 0, 0, 2, 3]), None)
+              for i in range(n)]
+        if inner:
+            ms.insert(r.randrange(len(ms) + 1), ("in", None, 0, inner))
+        return ms
+
+    def record_value(self, kind):
+        return str(self.r.randrange(kind[2], kind[3] + 1))
+
+    def record_list(self, rec, leaf):
+        """An initialiser list for rec, nested as its members are, leaf giving each value; the
+        last members are sometimes left out (they are 0), inner braces sometimes too."""
+        r = self.r
+        parts = []
+        for name, kind, count, inner in rec.members:
+            if inner:
+                sub = self.record_list(inner, leaf)
+                # Its braces may go when it gives all its values, none of them in braces.
+                plain = "{" not in sub[1:-1] and sub.count(",") + 1 == len(inner.paths())
+                parts.append(sub[1:-1] if plain and r.randrange(3) == 0 else sub)
+            elif count:
+                parts.append("{%s}" % ", ".join(leaf(kind) for _ in range(count)))
+            else:
+                parts.append(leaf(kind))
+        if len(parts) > 1 and r.randrange(3) == 0:
+            parts = parts[:r.randrange(1, len(parts))]
+        return "{%s}" % ", ".join(parts)
+
+    def records(self):
+        """Global structures, a union and typedef names, and a function that takes and returns a
+        structure; then the statements of main that use them, in a block of their own."""
+        r = self.r
+        inner = Record("in%d" % r.randrange(10), self.record_members('n', r.randrange(1, 3)))
+        outer = Record("out", self.record_members('m', r.randrange(1, 4), inner))
+        n = r.randrange(2, 5)
+        kit, host = [], []
+        for rec in (inner, outer):
+            kit += rec.definition(False)
+            host += rec.definition(True)
+        kit += ["typedef struct %s In;" % inner.tag, "typedef struct out Out;",
+                "typedef Out *OutPtr;", "typedef unsigned char UBYTE;",
+                "union uw { int w; UBYTE b[2]; } uw;"]
+        host += ["typedef struct %s In;" % inner.tag, "typedef struct out Out;",
+                 "typedef Out *OutPtr;", "typedef unsigned char UBYTE;",
+                 "union uw { I w; UBYTE b[2]; } uw;"]
+        tab = "Out tab[%d] = {%s};" % (n, ", ".join(
+            self.record_list(outer, self.record_value) for _ in range(r.randrange(1, n + 1))))
+        rom = "const Out rom[] = {%s};" % ", ".join(
+            self.record_list(outer, self.record_value) for _ in range(r.randrange(1, 3)))
+        kit += [tab, rom, ""]
+        host += [tab, rom, ""]
+        # By value in and out: the copy is changed, the caller's structure is not.
+        paths = outer.paths()
+        step_kit = ["Out step(Out a, In *p, int k)", "{"]
+        step_host = ["Out step(Out a, In *p, I k)", "{"]
+        ipaths = inner.paths()
+        for path, kind in r.sample(paths, min(3, len(paths))):
+            ip = r.choice(ipaths)[0]
+            step_kit.append("\ta%s = a%s * 3 + p->%s - k;" % (path, path, ip[1:]))
+            step_host.append("\ta%s = W(W(a%s * 3 + p->%s) - k);" % (path, path, ip[1:]))
+        step_kit += ["\treturn a;", "}", ""]
+        step_host += ["\treturn a;", "}", ""]
+        kit += step_kit
+        host += step_host
+
+        body = [("\t{",) * 2]
+        vars_ = ['a', 'b', 'c', 'd']
+        expr_leaf = {}
+
+        def leaf(kind):
+            if r.randrange(2):
+                return self.record_value(kind)
+            e = self.expr({'vars': vars_, 'ptrs': [], 'ptype': {}, 'arrs': ['ga', 'ca']}, 2)
+            expr_leaf.setdefault('list', []).append(e)
+            return "\x00%d\x00" % (len(expr_leaf['list']) - 1)
+
+        def resolve(text, side):
+            parts = text.split("\x00")
+            for i in range(1, len(parts), 2):
+                e = expr_leaf['list'][int(parts[i])]
+                parts[i] = e.kit if side == 0 else e.host
+            return "".join(parts)
+
+        init = self.record_list(outer, leaf)
+        body.append(("\t\tOut lo = %s;" % resolve(init, 0), "\t\tOut lo = %s;" % resolve(init, 1)))
+        body.append(("\t\tIn li;", "\t\tIn li;"))
+        body.append(("\t\tOutPtr op;", "\t\tOutPtr op;"))
+        body.append(("\t\tint k;", "\t\tI k;"))
+        i = r.randrange(n)
+        body.append(("\t\tli = tab[%d].in;" % i,) * 2)
+        for path, kind in r.sample(ipaths, min(2, len(ipaths))):
+            e = self.expr({'vars': vars_, 'ptrs': [], 'ptype': {}, 'arrs': ['ga', 'ca']}, 2)
+            body.append(("\t\tli%s = %s;" % (path, e.kit), "\t\tli%s = %s;" % (path, e.host)))
+        body.append(("\t\ttab[%d] = lo;" % r.randrange(n),) * 2)
+        body.append(("\t\tlo = step(tab[%d], &li, a);" % r.randrange(n),) * 2)
+        body.append(("\t\top = &tab[%d];" % r.randrange(n),) * 2)
+        body.append(("\t\t*op = step(*op, &li, b);",) * 2)
+        body.append(("\t\top->in = li;",) * 2)
+        e = self.expr({'vars': vars_, 'ptrs': [], 'ptype': {}, 'arrs': ['ga', 'ca']}, 2)
+        body.append(("\t\tuw.w = %s;" % e.kit, "\t\tuw.w = %s;" % e.host))
+        body.append(("\t\tuw.b[%d]++;" % r.randrange(2),) * 2)
+        body.append(("\t\tT(uw.w);",) * 2)
+        body.append(("\t\tT(uw.b[0] + uw.b[1] * 3);", "\t\tT(W(uw.b[0] + uw.b[1] * 3));"))
+        body.append(("\t\tT(sizeof(Out));",) * 2)
+        body.append(("\t\tT(sizeof tab + sizeof rom + sizeof li + sizeof(union uw));",) * 2)
+        for obj in ["lo", "li", "rom[0]", "rom[sizeof rom / sizeof rom[0] - 1]"] + \
+                ["tab[%d]" % j for j in range(n)]:
+            rec = inner if obj == "li" else outer
+            for path, kind in rec.paths():
+                body.append(("\t\tT(%s%s);" % (obj, path),) * 2)
+        body.append(("\t\tfor (k = 0; k < %d; k++) T(tab[k]%s + (&tab[k])->%s);" %
+                     (n, paths[0][0], paths[-1][0][1:]),
+                     "\t\tfor (k = 0; k < %d; k++) T(W(tab[k]%s + (&tab[k])->%s));" %
+                     (n, paths[0][0], paths[-1][0][1:])))
+        body.append(("\t}",) * 2)
+        return kit, host, body
+
     # ---- functions and the program
 
     def function(self, idx):
@@ -740,6 +898,9 @@ class Gen:
                 "void *fp;", "I *gp;", "",
                 "I acc(I v)", "{", "\tstatic I total;", "\ttotal = W(total * 3 + v);",
                 "\treturn total;", "}", ""]
+        rec_kit, rec_host, rec_body = self.records()
+        kit += rec_kit
+        host += rec_host
         decls, global_traces = self.initialised_globals()
         kit += [k for k, _ in decls] + [""]
         host += [h for _, h in decls] + [""]
@@ -778,6 +939,7 @@ class Gen:
         body.append(("\tq = ga + 4;", "\tq = ga + 4;"))
         body.append(("\ts = ca + 2;", "\ts = ca + 2;"))
         self.local_initialisers(scope, body, "\t")
+        body += rec_body
         probe = os.environ.get("DIFFTEST_PROBE") == "1"
         for n in range(r.randrange(8, 16)):
             self.statement(scope, body, "\t", 0)
@@ -796,7 +958,7 @@ class Gen:
                 "\tint sum;"]
         kit += [k for k, _ in body]
         kit += ["\tsum = 0;", "\tfor (i0 = 0; i0 < nt; i0++) sum = sum * 31 + trace[i0];",
-                '\tprintf("%d %u %x\\n", sum, sum, sum);', "\treturn nt;", "}", ""]
+                '\tprintf("%d %u %x\\n", sum, sum, sum);', "\treturn nt % 100;", "}", ""]
         host += ["int main()", "{", "\tI a, b, i0, i1;", "\tC c, d;", "\tU ua;", "\tUC ub;",
                  "\tI *p, *q;",
                  "\tC *s, *r;", "\tI u;", "\tI la[8];", "\tC lc[8];", "\tstatic I st;", "\tI sum;",
@@ -805,7 +967,7 @@ class Gen:
         host += ["\tsum = 0;", "\tfor (i0 = 0; i0 < nt; i0++) sum = W(sum * 31 + trace[i0]);",
                  '\tprintf("%d %u %x\\n", sum, (unsigned short)sum, (unsigned short)sum);',
                  '\tfor (i0 = 0; i0 < nt; i0++) printf("%04x\\n", (unsigned short)trace[i0]);',
-                 "\treturn nt;", "}", ""]
+                 "\treturn nt % 100;", "}", ""]
         return "\n".join(kit), "\n".join(host)
 
 

@@ -85,8 +85,9 @@ def run_cart(kit, work, flags, want_screen, want_trace):
             return "trace[%d]%s: cartridge %04x, host %04x" % (i, where, g, w)
     if len(words) != len(want_trace):
         return "trace length: cartridge %d, host %d" % (len(words), len(want_trace))
-    if got.returncode != len(want_trace) & 255:
-        return "exit status %d, host %d" % (got.returncode, len(want_trace) & 255)
+    # main returns the count below 100, so that it never reads as the time-out's 124.
+    if got.returncode != len(want_trace) % 100:
+        return "exit status %d, host %d" % (got.returncode, len(want_trace) % 100)
     if not screen or screen[0] != want_screen:
         return "screen %r, host %r" % (screen[:1], want_screen)
     return None
