@@ -34,17 +34,31 @@ SPRITES	=	40
 	add	hl,bc			; no carry: the table lies within one page
 	ret
 
-; sprite_move(n, x, y): the top left corner of sprite n at pixel x, y of the screen.
+; sprite_move(n, x, y): the top left corner of sprite n at pixel x, y of the screen. A
+; position that the table's bytes cannot hold (y below -16 or above 239, x below -8 or above
+; 247) is kept as 0, which is off the screen, so the sprite never shows somewhere else.
 _sprite_move:
 	lda	hl,2(sp)
 	ld	a,(hl+)			; y
+	ld	b,(hl)
+	inc	hl
 	add	a,#16
 	ld	d,a
-	inc	hl
+	ld	a,b
+	adc	a,#0
+	jr	z,.sm_x
+	ld	d,#0
+.sm_x:
 	ld	a,(hl+)			; x
+	ld	b,(hl)
+	inc	hl
 	add	a,#8
 	ld	e,a
-	inc	hl
+	ld	a,b
+	adc	a,#0
+	jr	z,.sm_entry
+	ld	e,#0
+.sm_entry:
 	call	.sprite_entry
 	ret	c
 	ld	(hl),d

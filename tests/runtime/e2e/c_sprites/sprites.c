@@ -1,6 +1,7 @@
 /* Sprites set through the library reach OAM in the next vertical blank: by wait_vbl with
  * interrupts off, by the VBlank interrupt with them on. OAM is read back with the display
- * off. Numbers that are not sprites change nothing. */
+ * off. Numbers that are not sprites change nothing; a position the table cannot hold is
+ * kept off the screen. */
 #include <gb.h>
 #include <stdio.h>
 
@@ -61,6 +62,11 @@ int main()
     wait_vbl();
     show(2);
     printf("lcdc %x\n", UBYTE(LCDC));
+    sprite_move(3, -8, -135);
+    sprite_move(4, 300, 239);
+    sprite_move(5, 247, -16);
+    printf("far %d %d %d %d %d %d\n", UBYTE(shadow_oam[12]), UBYTE(shadow_oam[13]),
+           UBYTE(shadow_oam[16]), UBYTE(shadow_oam[17]), UBYTE(shadow_oam[20]), UBYTE(shadow_oam[21]));
     sprites_clear();
     printf("clear %d %d\n", UBYTE(shadow_oam[0]), UBYTE(shadow_oam[159]));
     return 4;
