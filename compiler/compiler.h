@@ -422,11 +422,12 @@ private:
     void finish_gotos();
 
     // ---- expression parser (expressions.cpp)
-    void parse_expression(bool allow_comma);
+    CType parse_expression(bool allow_comma);
     void parse_condition(int label, bool when_true);
     void gen_rvalue(const LValue& lv);
     void gen_store(const LValue& lv);
     void check_writable(const LValue& lv);
+    void refuse_record(const CType& type);
     void compile_call(const SymbolEntry* sym);
     int parse_assignment(LValue& lv);
     int parse_conditional(LValue& lv);

@@ -36,16 +36,17 @@ CType number_result(const LValue& a, const LValue& b) {
 
 } // namespace
 
-void Compiler::parse_expression(bool allow_comma) {
+CType Compiler::parse_expression(bool allow_comma) {
     LValue lv;
     do {
         if (parse_assignment(lv) != 0) gen_rvalue(lv);
     } while (allow_comma && match_token(","));
+    return lv.type;
 }
 
 void Compiler::parse_condition(int label, bool when_true) {
     need_token("(");
-    parse_expression(true);
+    refuse_record(parse_expression(true));
     need_token(")");
     gen_test_jump(label, when_true);
 }
@@ -73,6 +74,11 @@ void Compiler::check_writable(const LValue& lv) {
     if (!object->is_const_object()) return;
     bool named = lv.symbol != nullptr && lv.symbol->type.same_as(*object);
     report_error("assignment to const", named ? lv.symbol->name.data() : "");
+}
+
+// A whole structure is assigned, passed and returned; no other operator takes it.
+void Compiler::refuse_record(const CType& type) {
+    if (type.is_record()) report_error("illegal use of a structure");
 }
 
 void Compiler::compile_call(const SymbolEntry* sym) {
@@ -156,6 +162,7 @@ int Compiler::parse_assignment(LValue& lv) {
         return 0;
     }
     check_writable(lv);
+    refuse_record(lv.type);
     const LValue target = lv;
     if (!lv.indirect_type.empty()) gen_push();
     gen_rvalue(lv);
@@ -200,6 +207,7 @@ int Compiler::parse_conditional(LValue& lv) {
     int k = parse_logical_or(lv);
     skip_blanks();
     if (cur_char() != '?') return k;
+    refuse_record(lv.type);
     if (k != 0) gen_rvalue(lv);
     match_token("?");
     int false_label = new_label();
@@ -244,12 +252,14 @@ int Compiler::parse_logical_level(LValue& lv, const char* op, bool jump_when_tru
     int k = (this->*operand)(lv);
     skip_blanks();
     if (!at_token(op)) return k;
+    refuse_record(lv.type);
     if (k != 0) gen_rvalue(lv);
     while (match_token(op)) {
         int label = new_label();
         gen_test_jump(label, jump_when_true);
         LValue lv2;
         if ((this->*operand)(lv2) != 0) gen_rvalue(lv2);
+        refuse_record(lv2.type);
         define_label(label);
         gen_call_runtime(".bool");
     }
@@ -282,12 +292,14 @@ int Compiler::parse_bit_level(LValue& lv, char op, int (Compiler::*operand)(LVal
     int k = (this->*operand)(lv);
     skip_blanks();
     if (!at_op()) return k;
+    refuse_record(lv.type);
     if (k != 0) gen_rvalue(lv);
     while (at_op()) {
         next_input_char();
         gen_push();
         LValue lv2;
         if ((this->*operand)(lv2) != 0) gen_rvalue(lv2);
+        refuse_record(lv2.type);
         gen_binary(routine);
         lv.type = number_result(lv, lv2);
         skip_blanks();
@@ -301,6 +313,7 @@ int Compiler::parse_equality(LValue& lv) {
     int k = parse_relational(lv);
     skip_blanks();
     if (!at_token("==") && !at_token("!=")) return k;
+    refuse_record(lv.type);
     if (k != 0) gen_rvalue(lv);
     for (;;) {
         std::string_view routine;
@@ -314,6 +327,7 @@ int Compiler::parse_equality(LValue& lv) {
         gen_push();
         LValue lv2;
         if (parse_relational(lv2) != 0) gen_rvalue(lv2);
+        refuse_record(lv2.type);
         gen_binary(routine);
         plain_number(lv);
     }
@@ -328,6 +342,7 @@ int Compiler::parse_relational(LValue& lv) {
     int k = parse_shift(lv);
     skip_blanks();
     if (!at_op()) return k;
+    refuse_record(lv.type);
     if (k != 0) gen_rvalue(lv);
     for (;;) {
         skip_blanks();
@@ -343,6 +358,7 @@ int Compiler::parse_relational(LValue& lv) {
         gen_push();
         LValue lv2;
         if (parse_shift(lv2) != 0) gen_rvalue(lv2);
+        refuse_record(lv2.type);
         bool is_unsigned = lv.type.compares_unsigned() || lv2.type.compares_unsigned();
         switch (op) {
         case 'l': gen_binary(is_unsigned ? ".ule" : ".le"); break;
@@ -364,6 +380,7 @@ int Compiler::parse_shift(LValue& lv) {
     int k = parse_additive(lv);
     skip_blanks();
     if (!at_op()) return k;
+    refuse_record(lv.type);
     if (k != 0) gen_rvalue(lv);
     while (at_op()) {
         char op = next_input_char();
@@ -371,6 +388,7 @@ int Compiler::parse_shift(LValue& lv) {
         gen_push();
         LValue lv2;
         if (parse_additive(lv2) != 0) gen_rvalue(lv2);
+        refuse_record(lv2.type);
         // The result has the type of the promoted left operand; unsigned shifts in zeros.
         CType left = promoted(lv.type);
         if (left.is_pointer()) left = kIntType;
@@ -392,6 +410,7 @@ int Compiler::parse_additive(LValue& lv) {
     int k = parse_multiplicative(lv);
     skip_blanks();
     if (!at_op()) return k;
+    refuse_record(lv.type);
     if (k != 0) gen_rvalue(lv);
     for (;;) {
         skip_blanks();
@@ -401,6 +420,7 @@ int Compiler::parse_additive(LValue& lv) {
         gen_push();
         LValue lv2;
         if (parse_multiplicative(lv2) != 0) gen_rvalue(lv2);
+        refuse_record(lv2.type);
         gen_scale(scaling(lv, lv2));
         if (plus) {
             gen_add(&lv, &lv2);
@@ -423,6 +443,7 @@ int Compiler::parse_multiplicative(LValue& lv) {
     int k = parse_unary(lv);
     skip_blanks();
     if (!at_op()) return k;
+    refuse_record(lv.type);
     if (k != 0) gen_rvalue(lv);
     for (;;) {
         skip_blanks();
@@ -432,6 +453,7 @@ int Compiler::parse_multiplicative(LValue& lv) {
         gen_push();
         LValue lv2;
         if (parse_unary(lv2) != 0) gen_rvalue(lv2);
+        refuse_record(lv2.type);
         bool is_unsigned = number_result(lv, lv2).is_unsigned_int();
         if (op == '*') {
             gen_binary(".mul");
@@ -463,6 +485,7 @@ int Compiler::parse_unary(LValue& lv) {
             return 0;
         }
         check_writable(lv);
+        refuse_record(lv.type);
         if (!lv.indirect_type.empty()) gen_push();
         gen_rvalue(lv);
         if (inc) {
@@ -476,6 +499,7 @@ int Compiler::parse_unary(LValue& lv) {
     if (match_token("-") || match_token("~") || match_token("!")) {
         char op = line_[line_pos_ - 1];
         if (parse_unary(lv) != 0) gen_rvalue(lv);
+        refuse_record(lv.type);
         gen_call_runtime(op == '-' ? ".neg" : op == '~' ? ".com" : ".lneg");
         CType result = promoted(lv.type);
         plain_number(lv, op == '!' || result.is_pointer() ? kIntType : result);
@@ -527,6 +551,7 @@ int Compiler::parse_unary(LValue& lv) {
         read_type_name(type);
         need_token(")");
         if (parse_unary(lv) != 0) gen_rvalue(lv);
+        refuse_record(lv.type);
         gen_convert(type);
         lv = LValue{nullptr, {}, type};
         return 0;
@@ -539,6 +564,7 @@ int Compiler::parse_unary(LValue& lv) {
             return 0;
         }
         check_writable(lv);
+        refuse_record(lv.type);
         if (!lv.indirect_type.empty()) gen_push();
         gen_rvalue(lv);
         if (inc) {

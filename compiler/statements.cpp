@@ -324,7 +324,7 @@ void Compiler::statement_for() {
     if (match_token(";")) {
         entry.cond_label = body;
     } else {
-        parse_expression(true);
+        refuse_record(parse_expression(true));
         gen_test_jump(body, true);
         gen_jump(exit);
         need_semicolon();

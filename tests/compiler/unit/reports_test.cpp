@@ -286,6 +286,18 @@ TEST(Reports, StructureMistakesAreNamed) {
         {"struct p { int x, y; };\nint f(int k) { struct p a = {k, k + 1, 3}; return y; }\n",
          "reports.c:2: error: too many initialisers\n"
          "reports.c:2: error: undeclared variable: y\n"},
+        {"struct p { int x; } a, b;\nint f() { return a == b; }\nint g() { return y; }\n",
+         "reports.c:2: error: illegal use of a structure\n"
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"struct p { int x; } a;\nint f() { if (a) return 1; a++; return -a + (int)a; }\n"
+         "int g() { return y; }\n",
+         "reports.c:2: error: illegal use of a structure\n"
+         "reports.c:2: error: illegal use of a structure\n"
+         "reports.c:2: error: illegal use of a structure\n"
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"struct p { int x; } a;\nint f() { a += 1; }\nint g() { return y; }\n",
+         "reports.c:2: error: illegal use of a structure\n"
+         "reports.c:3: error: undeclared variable: y\n"},
         {"typedef unsigned char B;\nB unsigned x;\nint g() { return y; }\n",
          "reports.c:2: error: two types in one declaration\n"
          "reports.c:3: error: undeclared variable: y\n"},
