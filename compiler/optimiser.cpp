@@ -181,8 +181,9 @@ Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl, bool value_
 
 class Optimiser {
 public:
-    Optimiser(std::vector<Item> items, bool value_returned)
-        : items_(std::move(items)), value_returned_(value_returned) {}
+    Optimiser(std::vector<Item> items, const ItemFacts& facts)
+        : items_(std::move(items)), value_returned_(facts.value_returned),
+          bc_free_(facts.opaque.empty()) {}
 
     std::vector<Item> run() {
         // Each phase to its end before the next: the later rules match what the earlier ones
@@ -193,7 +194,11 @@ public:
              &Optimiser::operand_without_stack},
             {&Optimiser::fused_compare_constant, &Optimiser::constant_operand,
              &Optimiser::constant_store, &Optimiser::step_in_place, &Optimiser::fused_compare,
-             &Optimiser::address_to_de, &Optimiser::redundant_load},
+             &Optimiser::address_to_de, &Optimiser::redundant_load, &Optimiser::test_value,
+             &Optimiser::operand_in_bc},
+            {&Optimiser::word_fetch_narrowed},
+            {&Optimiser::jumps},
+            {&Optimiser::loop_tail},
             {&Optimiser::jumps},
         };
         for (const std::vector<Rule>& rules : phases) {
@@ -327,6 +332,122 @@ private:
                 out.push_back(items_[i]);
                 return 2;
             }
+        }
+        return 0;
+    }
+
+    // A value fetched only to be tested for 0: the flags from the value itself. i is the first
+    // instruction after the fetch's address is in HL (or the byte in A).
+    std::size_t test_value(std::size_t i, std::vector<Item>& out) const {
+        struct Form {
+            std::vector<std::pair<const char*, const char*>> fetch;
+            std::vector<std::pair<const char*, const char*>> test;
+        };
+        static const Form kForms[] = {
+            // a signed char in A, spread over HL
+            {{{"LD", "L,A"}, {"ADD", "A,A"}, {"SBC", "A,A"}, {"LD", "H,A"}, {"OR", "L"}},
+             {{"OR", "A"}}},
+            // an unsigned char at HL
+            {{{"LD", "L,(HL)"}, {"LD", "H,#0"}, {"LD", "A,H"}, {"OR", "L"}},
+             {{"LD", "A,(HL)"}, {"OR", "A"}}},
+            // a word at HL
+            {{{"LD", "A,(HL+)"}, {"LD", "H,(HL)"}, {"LD", "L,A"}, {"LD", "A,H"}, {"OR", "L"}},
+             {{"LD", "A,(HL+)"}, {"OR", "(HL)"}}},
+        };
+        for (const Form& form : kForms) {
+            std::size_t k = 0;
+            while (k < form.fetch.size() && is(i + k, form.fetch[k].first, form.fetch[k].second))
+                ++k;
+            if (k != form.fetch.size()) continue;
+            const std::size_t jump = i + k;
+            if (!is_op(jump, "JP")) continue;
+            const std::string& args = items_[jump].args;
+            if (!args.starts_with("Z,") && !args.starts_with("NZ,")) continue;
+            std::optional<std::size_t> to = label_index(args.substr(args.find(',') + 1));
+            if (!to || !dead_from(*to, true) || !dead_from(jump + 1, true)) continue;
+            for (const auto& [op, operands] : form.test) out.push_back(instruction(op, operands));
+            return k;
+        }
+        return 0;
+    }
+
+    // PUSH HL / operand / POP DE where the operand uses DE: the left operand kept in BC. Only
+    // where nothing else could expect BC: no call, no #asm text in the function.
+    std::size_t operand_in_bc(std::size_t i, std::vector<Item>& out) const {
+        if (!bc_free_ || !is(i, "PUSH", "HL")) return 0;
+        std::size_t k = i + 1;
+        for (; k < items_.size() && k - i <= 24; ++k) {
+            const Item& item = items_[k];
+            if (item.kind != Item::Kind::instruction) return 0;
+            if (item.op == "POP") break;
+            if (item.op == "PUSH" || item.op == "CALL" || item.op == "JP" || item.op == "JR" ||
+                item.op == "RET" || item.op == "EX" || item.op == "RST" ||
+                names_register(item.args, "B", "C", "BC") ||
+                item.args.find('$') != std::string::npos)
+                return 0;
+            if (item.args.find("SP") != std::string::npos && item.op != "LDA") return 0;
+            if (item.op == "LDA" && !item.args.starts_with("HL,")) return 0;
+        }
+        if (!is(k, "POP", "DE")) return 0;
+        out = {instruction("LD", "B,H"), instruction("LD", "C,L")};
+        for (std::size_t j = i + 1; j < k; ++j) {
+            Item item = items_[j];
+            if (item.op == "LDA") {
+                std::string_view offset = std::string_view(item.args).substr(3);
+                offset.remove_suffix(4);
+                std::optional<long> n = parse_integer(offset);
+                if (!n || *n < 2 || *n - 2 > 127) return 0;
+                item.args = "HL," + decimal(*n - 2) + "(SP)";
+            }
+            out.push_back(std::move(item));
+        }
+        out.push_back(instruction("LD", "D,B"));
+        out.push_back(instruction("LD", "E,C"));
+        return k - i + 1;
+    }
+
+    // A jump back to a short piece of code that ends in a jump (a loop's step and its test):
+    // the piece copied in place of the jump, one jump less on every pass.
+    std::size_t loop_tail(std::size_t i, std::vector<Item>& out) const {
+        if (!is_op(i, "JP") || items_[i].args.find(',') != std::string::npos) return 0;
+        std::optional<std::size_t> at = label_index(items_[i].args);
+        if (!at || *at > i) return 0;
+        std::size_t k = *at;
+        while (k < items_.size() &&
+               (items_[k].kind == Item::Kind::label || items_[k].kind == Item::Kind::neutral))
+            ++k;
+        const std::size_t first = k;
+        for (; k < items_.size() && k - first < 16; ++k) {
+            const Item& item = items_[k];
+            if (item.kind != Item::Kind::instruction || k == i) return 0;
+            if (item.op == "RET" || item.op == "RETI" || item.op == "CALL") return 0;
+            if (item.op == "JR" && !item.args.ends_with("$+3") && !item.args.ends_with("$+4"))
+                return 0;
+            if (item.op != "JR" && item.args.find('$') != std::string::npos) return 0;
+            if (item.op != "JP") continue;
+            std::size_t comma = item.args.find(',');
+            if (!label_index(comma == std::string::npos ? item.args : item.args.substr(comma + 1)))
+                return 0;
+            if (comma == std::string::npos) break;
+        }
+        if (k >= items_.size() || k - first >= 16 || !is_op(k, "JP")) return 0;
+        for (std::size_t j = first; j <= k; ++j) out.push_back(items_[j]);
+        return 1;
+    }
+
+    // A word fetched from HL only to go on in DE, or only for its low byte.
+    std::size_t word_fetch_narrowed(std::size_t i, std::vector<Item>& out) const {
+        if (!is(i, "LD", "A,(HL+)") || !is(i + 1, "LD", "H,(HL)") || !is(i + 2, "LD", "L,A"))
+            return 0;
+        if (is(i + 3, "LD", "D,H") && is(i + 4, "LD", "E,L") && is_op(i + 5, "LD") &&
+            pair_use(items_, i + 5, true, value_returned_) == Use::written) {
+            out = {instruction("LD", "A,(HL+)"), instruction("LD", "D,(HL)"),
+                   instruction("LD", "E,A")};
+            return 5;
+        }
+        if (is(i + 3, "LD", "(DE),A") && dead_from(i + 4, true)) {
+            out = {instruction("LD", "A,(HL)")};
+            return 3;
         }
         return 0;
     }
@@ -726,6 +847,7 @@ private:
 
     std::vector<Item> items_;
     bool value_returned_ = true;
+    bool bc_free_ = true; // no #asm text could expect BC kept across the compiled code
     std::unordered_map<std::string, std::size_t> labels_;
 };
 
@@ -736,7 +858,7 @@ std::string optimise_code(std::string_view text, const ItemFacts& facts) {
     const bool final_newline = text.back() == '\n';
     if (final_newline) text.remove_suffix(1);
     std::vector<Item> items = parse(text, facts.opaque);
-    return render(Optimiser(std::move(items), facts.value_returned).run(), final_newline);
+    return render(Optimiser(std::move(items), facts).run(), final_newline);
 }
 
 } // namespace molvex
