@@ -393,6 +393,7 @@ private:
     void read_object_data(const CType& type, int count, DataBlock& data);
     void read_scalar_data(const CType& type, int count, DataBlock& data);
     void close_list();
+    CType first_scalar(const CType& type);
     void initialise_local_record(const SymbolEntry& sym);
     bool read_constant_value(const CType& type, ConstValue& value, bool in_list);
 
@@ -523,6 +524,7 @@ private:
     // The element count of the array type a typedef name gave in the specifiers just read.
     int specified_count_ = 0;
     const SymbolEntry* init_target_ = nullptr; // the automatic structure a list is stored into
+    bool first_stored_ = false; // the next scalar of that list was stored before it was known
 
     std::array<GotoLabel, kGotoLabelMax> goto_labels_{};
     int goto_label_count_ = 0;

@@ -309,6 +309,23 @@ void Compiler::read_object_data(const CType& type, int count, DataBlock& data) {
         data.pad_to(start + size);
         return;
     }
+    if (init_target_ != nullptr && type.is_record() && count == 0 && !at_token("{") &&
+        !first_stored_) {
+        // A part that is a structure of its own without braces: a structure's value, copied
+        // whole, or the value of its first member, the others following in the list.
+        gen_stack_address(init_target_->offset + start);
+        gen_push();
+        LValue value;
+        if (parse_assignment(value) != 0) gen_rvalue(value);
+        if (value.type.is_record()) {
+            if (!value.type.same_as(type)) report_error("incompatible structures");
+            gen_store_indirect(type);
+            data.pad_to(start + size);
+            return;
+        }
+        gen_store_indirect(first_scalar(type));
+        first_stored_ = true;
+    }
     const bool braced = match_token("{");
     const Record* record = type.is_record() && count == 0 ? type.record : nullptr;
     int parts = count;
@@ -324,7 +341,7 @@ void Compiler::read_object_data(const CType& type, int count, DataBlock& data) {
             match_token(",");
             skip_blanks();
         }
-        if (cur_char() == '}' || cur_char() == ';' || at_end_of_input()) break;
+        if (!first_stored_ && (cur_char() == '}' || cur_char() == ';' || at_end_of_input())) break;
         if (record != nullptr) {
             const Member& member = record->members[static_cast<std::size_t>(i)];
             data.pad_to(start + member.offset);
@@ -334,6 +351,7 @@ void Compiler::read_object_data(const CType& type, int count, DataBlock& data) {
         }
     }
     if (braced) close_list();
+    first_stored_ = false;
     data.pad_to(start + size);
 }
 
@@ -356,12 +374,17 @@ void Compiler::read_scalar_data(const CType& type, int count, DataBlock& data) {
             }
             data.add(byte, false);
         }
+    } else if (first_stored_) {
+        // Stored already, when the structure it begins was found to be given part by part.
+        first_stored_ = false;
+        data.add(ConstValue{}, !type.is_byte());
     } else if (init_target_ != nullptr) {
         // A part of an automatic structure: any expression, stored where the part lies.
         gen_stack_address(init_target_->offset + data.bytes);
         gen_push();
         LValue value;
         if (parse_assignment(value) != 0) gen_rvalue(value);
+        refuse_record(value.type);
         gen_store_indirect(type);
         data.add(ConstValue{}, !type.is_byte());
     } else {
@@ -370,6 +393,14 @@ void Compiler::read_scalar_data(const CType& type, int count, DataBlock& data) {
         data.add(value, !type.is_byte());
     }
     if (braced) close_list();
+}
+
+// The type of the first scalar inside a structure: where its first byte lies.
+CType Compiler::first_scalar(const CType& type) {
+    CType t = type;
+    while (t.is_record() && t.record != nullptr && !t.record->members.empty())
+        t = t.record->members.front().type;
+    return t;
 }
 
 // The "}" of a list, after an optional ","; values before it are too many.

@@ -28,6 +28,27 @@ int check(int k)
 	return sp.x;
 }
 
+struct box { struct point lo; int tag; struct point hi; };
+
+struct point corner(int k)
+{
+	struct point c = {k, -k};
+	return c;
+}
+
+/* Parts that are structures take a structure's value: a variable's or a call's. */
+int parts(int k)
+{
+	struct point mid = {k, k + 1};
+	struct box b = {mid, 7, corner(k)};
+	struct box c = {{1, 2}, 3, 4, 5};
+	struct box d = {b.hi, 8};
+	if (b.lo.x != k || b.lo.y != k + 1 || b.tag != 7 || b.hi.x != k || b.hi.y != -k) return 1;
+	if (c.lo.y != 2 || c.tag != 3 || c.hi.x != 4 || c.hi.y != 5) return 2;
+	if (d.lo.x != k || d.lo.y != -k || d.tag != 8 || d.hi.x != 0 || d.hi.y != 0) return 3;
+	return 0;
+}
+
 int main()
 {
 	if (origin.x != 3 || origin.y != 4) return 1;
@@ -40,5 +61,6 @@ int main()
 	if (one.name[2] != 'c' || one.name[3] != 0 || one.start.y != 4) return 8;
 	if (u.b[0] != 0x34 || u.w != 0x1234) return 9;
 	if (check(3) != 12 || check(5) != 13) return 10;
+	if (parts(4) != 0 || parts(-9) != 0) return 11;
 	return 0;
 }
