@@ -300,6 +300,18 @@ void Compiler::read_object_data(const CType& type, int count, DataBlock& data) {
     const int start = data.bytes;
     const int size = (count != 0 ? count : 1) * type.size();
     skip_blanks();
+    // A structure within an automatic one may take a whole structure's value ("{origin, 2}"),
+    // as in C, instead of its members from the list.
+    if (init_target_ != nullptr && count == 0 && type.is_record() && names_record_value(type)) {
+        gen_stack_address(init_target_->offset + start);
+        gen_push();
+        LValue value;
+        if (parse_assignment(value) != 0) gen_rvalue(value);
+        if (!value.type.same_as(type)) report_error("incompatible structures");
+        gen_store_indirect(type);
+        data.pad_to(start + size);
+        return;
+    }
     // A char array takes a string, in braces or not.
     const char* s = here() + (cur_char() == '{' ? 1 : 0);
     while (*s == ' ' || *s == '\t') ++s;
@@ -353,6 +365,20 @@ void Compiler::read_object_data(const CType& type, int count, DataBlock& data) {
     if (braced) close_list();
     first_stored_ = false;
     data.pad_to(start + size);
+}
+
+// Whether the text at hand begins with the name of a variable of the structure type, or of a
+// function that returns one.
+bool Compiler::names_record_value(const CType& type) {
+    if (!is_alpha(cur_char())) return false;
+    Name name{};
+    int n = 0;
+    for (const char* s = here(); is_alnum(*s); ++s)
+        if (n < kNameMax) name[n++] = *s;
+    SymbolEntry* sym = find_local(name.data());
+    if (sym == nullptr) sym = find_global(name.data());
+    return sym != nullptr && sym->ident != IDENT_ARRAY && sym->ident != IDENT_CONSTANT &&
+           sym->type.same_as(type);
 }
 
 // A number, an address or a string for a scalar or a char array, in braces or not.
