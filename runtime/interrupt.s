@@ -9,7 +9,7 @@
 	.module	interrupt
 	.area	_CODE
 	.globl	.int_init, .int_vbl, .int_stat, .int_timer, .int_serial, .int_joypad
-	.globl	.ints_on, .ints_restore, .frame_work, .fill_fast, _shadow_oam
+	.globl	.ints_on, .ints_restore, .fill_fast, _shadow_oam
 	.globl	_wait_vbl, _interrupts_on, _interrupts_off, _set_interrupts, _set_interrupt
 	.globl	_frame_count
 

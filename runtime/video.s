@@ -3,7 +3,7 @@
 
 	.module	video
 	.area	_CODE
-	.globl	.fill_fast, .copy_fast, .vram_copy, .ints_restore
+	.globl	.fill_fast, .copy_fast, .vram_copy, .ints_restore, .ints_on
 	.globl	_set_tiles, _set_bkg_map, _set_win_map, _set_scroll, _scroll_by, _move_win
 	.globl	_set_palettes, _display_off, _display_on, _bkg_on, _bkg_off, _win_on, _win_off
 
@@ -126,7 +126,8 @@ WIN_MAP	=	0x9C00
 ; Copies BC bytes from DE to video RAM at HL: at once while the display is off, otherwise two
 ; bytes after each check of STAT that finds a blank period (the OAM search that may follow
 ; still lets the CPU at video RAM for 20 cycles: time for two), with no interrupt between the
-; check and the writes. Leaves HL and DE after the last byte; changes A and BC.
+; check and the writes: while the program has interrupts on, each pair is framed by DI and
+; .ints_restore. Leaves HL and DE after the last byte; changes A and BC.
 .vram_copy:
 	ldh	a,(LCDC)
 	and	#LCD_ON
@@ -150,6 +151,24 @@ WIN_MAP	=	0x9C00
 	ld	a,b
 	or	c
 	ret	z
+	ld	a,(.ints_on)
+	or	a
+	jr	nz,.vc_pair
+.vc_free:				; no interrupt can come between the check and the writes
+	ldh	a,(STAT)
+	and	#2
+	jr	nz,.vc_free
+	ld	a,(de)
+	ld	(hl+),a
+	inc	de
+	ld	a,(de)
+	ld	(hl+),a
+	inc	de
+	dec	bc
+	ld	a,b
+	or	c
+	jr	nz,.vc_free
+	ret
 .vc_pair:
 	di
 	ldh	a,(STAT)
