@@ -1,6 +1,7 @@
 /* Catch: fruit falls from the sky; steer the basket with LEFT and RIGHT to catch it. Three
  * missed and the game is over; the exit value is the score. The sky is sky.png, made into
- * tiles and a map by png2tiles when tavrin builds the game (tavrin catch.c sky.png). */
+ * tiles and a map by png2tiles when tavrin builds the game (tavrin catch.c sky.png). The fruits
+ * are an array of structures, walked with a pointer. */
 #include <gb.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -22,8 +23,13 @@ const unsigned char sprite_tiles[48] = {
     0x01, 0x01, 0xFF, 0xFF, 0x01, 0xFF, 0x55, 0xAB, 0xA9, 0x57, 0x02, 0xFE, 0xFC, 0xFC, 0x00, 0x00,
 };
 
-int fruit_x[FRUITS];
-int fruit_y[FRUITS];
+/* A falling fruit: where it is on the screen, and its sprite. */
+typedef struct fruit {
+    int x, y;
+    unsigned char sprite;
+} Fruit;
+
+Fruit fruits[FRUITS];
 int basket_x;
 int score;
 int lives;
@@ -65,10 +71,10 @@ void show_status(void)
     printf("SCORE %-3d    LIVES %d", score, lives);
 }
 
-void drop(int i)
+void drop(Fruit *f)
 {
-    fruit_x[i] = 8 + rand() % (SCREEN_WIDTH - 24);
-    fruit_y[i] = -8 - rand() % 48;
+    f->x = 8 + rand() % (SCREEN_WIDTH - 24);
+    f->y = -8 - rand() % 48;
 }
 
 void title(void)
@@ -86,7 +92,7 @@ void title(void)
 /* One frame of play: the basket follows the pad, each fruit falls, is caught or lands. */
 void play_frame(void)
 {
-    int i;
+    Fruit *f;
     int keys = joypad();
     int speed = 1 + score / 8;
     if ((keys & PAD_LEFT) && basket_x > 0)
@@ -95,22 +101,22 @@ void play_frame(void)
         basket_x += 2;
     sprite_move(BASKET, basket_x, BASKET_Y);
     sprite_move(BASKET + 1, basket_x + 8, BASKET_Y);
-    for (i = 0; i < FRUITS; i++) {
-        fruit_y[i] += speed;
-        if (fruit_y[i] >= BASKET_Y - 6 && fruit_y[i] <= BASKET_Y && fruit_x[i] > basket_x - 6 &&
-            fruit_x[i] < basket_x + 14) {
+    for (f = fruits; f < fruits + FRUITS; f++) {
+        f->y += speed;
+        if (f->y >= BASKET_Y - 6 && f->y <= BASKET_Y && f->x > basket_x - 6 &&
+            f->x < basket_x + 14) {
             score++;
             sound_tone(1, 880, 12, ENVELOPE(12, 0, 1));
             chime = 6;
             show_status();
-            drop(i);
-        } else if (fruit_y[i] >= GROUND_Y - 8) {
+            drop(f);
+        } else if (f->y >= GROUND_Y - 8) {
             lives--;
             sound_noise(NOISE(5, 0, 4), 24, ENVELOPE(15, 0, 2));
             show_status();
-            drop(i);
+            drop(f);
         }
-        sprite_move(i, fruit_x[i], fruit_y[i]);
+        sprite_move(f->sprite, f->x, f->y);
     }
 }
 
@@ -121,8 +127,10 @@ int main()
     sound_on();
     set_interrupt(INT_VBLANK, vblank);
     interrupts_on();
-    for (i = 0; i < FRUITS; i++)
+    for (i = 0; i < FRUITS; i++) {
+        fruits[i].sprite = i;
         sprite_tile(i, FRUIT_TILE);
+    }
     sprite_tile(BASKET, BASKET_TILE);
     sprite_tile(BASKET + 1, BASKET_TILE + 1);
     title();
@@ -131,8 +139,8 @@ int main()
     lives = 3;
     basket_x = (SCREEN_WIDTH - 16) / 2;
     for (i = 0; i < FRUITS; i++) {
-        drop(i);
-        fruit_y[i] -= 40 * i;
+        drop(&fruits[i]);
+        fruits[i].y -= 40 * i;
     }
     show_status();
     sprites_on();
