@@ -339,7 +339,7 @@ private:
     bool read_type_specifiers(CType& type);
     const Record* read_record(bool is_union);
     void read_members(Record& record);
-    enum class Declarator { named, function_pointer, unnamed };
+    enum class Declarator { named, function, unnamed };
     Declarator read_declarator(int type_count, CType& type, Name& name, int& count);
     Record* find_tag(const Name& tag, bool this_block_only);
     Record* new_record(const Name& tag, bool is_union);
@@ -349,8 +349,17 @@ private:
     void end_scope();
     void check_complete(const CType& type, const char* name);
     bool refuse_unsupported_type();
-    bool function_pointer_follows();
-    bool refuse_function_pointer(Name& name);
+    bool nested_declarator_follows();
+    CType read_declarator_rest(CType type, Name& name);
+    CType read_declarator_suffixes(CType type);
+    CType array_of(const CType& element, int count);
+    CType function_returning(const CType& result, int params, bool variadic);
+    void split_array(CType& type, int& ident, int& count);
+    void resume_after_parameters() {
+        if (resume_pos_ >= 0) line_pos_ = resume_pos_;
+        resume_pos_ = -1;
+    }
+    bool declare_nested_function(const Name& name, const CType& type, int storage, bool first);
     int read_pointer_stars();
     bool type_name_follows_paren();
     void read_type_name(CType& type);
@@ -450,6 +459,7 @@ private:
     int parse_unary(LValue& lv);
     int parse_postfix(LValue& lv);
     int parse_member(LValue& lv, int k, bool arrow);
+    int decay(LValue& lv);
     void gen_record_copy(int size);
     void gen_push_record(int size, int bytes);
     void gen_offset(int offset);
@@ -520,6 +530,11 @@ private:
     bool constant_addresses_ = false; // an initialiser's constants may be addresses
 
     std::deque<Record> records_; // every structure and union of the file; types point into it
+    std::deque<Shape> shapes_;   // every array and function type inside another type
+    // Where the parameter list after the name of a declarator in parentheses begins, and where
+    // the declarator ends: a function declared so has its list read again from there.
+    int own_params_ = -1;
+    int resume_pos_ = -1;
     std::vector<TagEntry> tags_;
     std::vector<TypedefEntry> typedefs_;
     // The element count of the array type a typedef name gave in the specifiers just read.

@@ -21,6 +21,11 @@ constexpr std::string_view kTypeWords[] = {"char",  "int",   "short",    "signed
 // ";" or "," (a prototype), before anything else (a definition), or not on this line.
 enum class ListEnd { prototype, definition, unknown };
 
+ListEnd list_end_after(const char* s) {
+    while (*s == ' ' || *s == '\t') ++s;
+    return *s == ';' || *s == ',' ? ListEnd::prototype : ListEnd::definition;
+}
+
 ListEnd parameter_list_end(const char* s) {
     int depth = 1;
     for (; *s != 0; ++s) {
@@ -30,7 +35,7 @@ ListEnd parameter_list_end(const char* s) {
     if (*s == 0) return ListEnd::unknown;
     ++s;
     while (*s == ' ' || *s == '\t') ++s;
-    return *s == ';' || *s == ',' ? ListEnd::prototype : ListEnd::definition;
+    return list_end_after(s);
 }
 
 } // namespace
@@ -189,7 +194,10 @@ void Compiler::read_members(Record& record) {
             int count = 0;
             const Declarator kind = read_declarator(type_count, t, name, count);
             if (kind == Declarator::unnamed) break;
-            if (kind == Declarator::function_pointer) t = kIntType.pointer_to();
+            if (kind == Declarator::function) {
+                report_error("a member cannot be a function", name.data());
+                t = t.decayed();
+            }
             if (match_token(":")) {
                 report_error("bit fields are not supported");
                 int width = 0;
@@ -215,24 +223,46 @@ void Compiler::read_members(Record& record) {
     record.complete = true;
 }
 
-// The "*"s, the name and the "[size]" of a member's or a typedef's declarator, on top of type;
-// count is the array's element count (0: none), type_count that of an array typedef named by
-// the specifiers. Without a name the error is reported and the declaration passed over.
+// The declarator of a member or a typedef on top of type: "*"s, the name, "[size]"s, or a
+// declarator in parentheses; count is the outermost array's element count (0: none), type_count
+// that of an array typedef named by the specifiers. Without a name the error is reported and
+// the declaration passed over.
 Compiler::Declarator Compiler::read_declarator(int type_count, CType& type, Name& name,
                                                int& count) {
+    const CType specified = type;
     const int stars = read_pointer_stars();
+    const bool nested = nested_declarator_follows();
+    if (type_count != 0 && (stars != 0 || nested)) type = array_of(specified, type_count);
     type.depth = static_cast<std::uint8_t>(type.depth + stars);
-    if (refuse_function_pointer(name)) return Declarator::function_pointer;
+    if (nested) {
+        type = read_declarator_rest(type, name);
+        if (name[0] == 0) {
+            report_illegal_name();
+            skip_declaration();
+            return Declarator::unnamed;
+        }
+        if (type.is_function()) return Declarator::function;
+        int ident = IDENT_VARIABLE;
+        split_array(type, ident, count);
+        if (ident != IDENT_VARIABLE && count == 0) {
+            report_error("an array needs its size", name.data());
+            count = 1;
+        }
+        if (ident == IDENT_VARIABLE) count = 0;
+        return Declarator::named;
+    }
     if (!read_symbol_name(name)) {
         report_illegal_name();
         skip_declaration();
         return Declarator::unnamed;
     }
-    if (type_count != 0 && stars != 0) report_error("pointers to arrays are not supported");
     count = stars != 0 ? 0 : type_count;
     if (match_token("[")) {
-        if (count != 0) report_error("arrays of arrays are not supported");
-        count = array_size();
+        const int outer = array_size();
+        // A row of an array typedef, or the rows that further brackets give.
+        if (count != 0) type = array_of(specified, count);
+        if (at_token("[")) type = read_declarator_suffixes(type);
+        count = outer;
         if (count == 0) {
             report_error("an array needs its size", name.data());
             count = 1;
@@ -276,11 +306,7 @@ void Compiler::declare_typedef() {
         int count = 0;
         const Declarator kind = read_declarator(type_count, t, name, count);
         if (kind == Declarator::unnamed) return;
-        if (kind == Declarator::function_pointer) {
-            skip_declaration();
-            return;
-        }
-        if (at_token("(")) {
+        if (kind == Declarator::function || at_token("(")) {
             report_error("function types are not supported", name.data());
             skip_declaration();
             return;
@@ -307,34 +333,97 @@ void Compiler::end_scope() {
     while (!typedefs_.empty() && typedefs_.back().depth > block_depth_) typedefs_.pop_back();
 }
 
-// Whether a declarator of a function pointer begins here: "(*" whose ")" is followed by the
-// "(" of a parameter list (or by the end of the line, where the list would go on).
-bool Compiler::function_pointer_follows() {
+// Whether a declarator in parentheses begins here: "(" and then "*", as in "(*fp)(int)",
+// "(*rows)[4]" or the abstract "(*)(int)".
+bool Compiler::nested_declarator_follows() {
     skip_blanks();
     if (!at_token("(")) return false;
     const char* s = here() + 1;
     while (*s == ' ' || *s == '\t') ++s;
-    if (*s != '*') return false;
-    int depth = 1;
-    for (; *s != 0 && depth != 0; ++s) {
-        if (*s == '(') ++depth;
-        if (*s == ')') --depth;
-    }
-    if (depth != 0) return false;
-    while (*s == ' ' || *s == '\t') ++s;
-    return *s == '(' || *s == 0;
+    return *s == '*';
 }
 
-// A function pointer's declarator, reported and passed over whole; name gets the name in it.
-bool Compiler::refuse_function_pointer(Name& name) {
-    if (!function_pointer_follows()) return false;
-    report_error("function pointer declarators are not supported");
+CType Compiler::array_of(const CType& element, int count) {
+    Shape& shape = shapes_.emplace_back(Shape{element, count, false});
+    CType t{};
+    t.base = BaseKind::array_type;
+    // An array of const objects is const itself, so that a const table lies in ROM.
+    if (element.depth == 0) t.quals = element.quals;
+    t.shape = &shape;
+    return t;
+}
+
+CType Compiler::function_returning(const CType& result, int params, bool variadic) {
+    Shape& shape = shapes_.emplace_back(Shape{result, params, variadic});
+    CType t{};
+    t.base = BaseKind::function_type;
+    t.shape = &shape;
+    return t;
+}
+
+// A declarator's type made a symbol's identity: its outermost array is an array of that many
+// elements; anything else is a variable.
+void Compiler::split_array(CType& type, int& ident, int& count) {
+    if (!type.is_array()) return;
+    ident = IDENT_ARRAY;
+    count = type.shape->count;
+    type = type.shape->of;
+}
+
+// A declarator after its "*"s (already on type): a declarator in parentheses, or the name
+// (none in a type name or an unnamed argument), then its "[size]"s and parameter lists. What
+// the parentheses hold applies to the type that the suffixes after them make, so those are read
+// first and the inside after them; the parentheses close on their line. own_params_ gets where
+// the parameter list right after the name begins, for a function declared so.
+CType Compiler::read_declarator_rest(CType type, Name& name) {
+    if (!nested_declarator_follows()) {
+        int params = -1;
+        if (read_symbol_name(name)) {
+            skip_blanks();
+            if (cur_char() == '(') params = line_pos_;
+        }
+        type = read_declarator_suffixes(type);
+        if (params >= 0) own_params_ = params;
+        return type;
+    }
     match_token("(");
-    read_pointer_stars();
-    read_symbol_name(name);
-    skip_to_closing_paren();
-    if (match_token("(")) skip_to_closing_paren();
-    return true;
+    const int inside = line_pos_;
+    int depth = 1;
+    while (cur_char() != 0 && depth != 0) {
+        const char c = get_char();
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+    }
+    if (depth != 0) {
+        // The declaration ends at its ";", if it has one on the line.
+        report_error("a declarator in parentheses must end on its line");
+        line_pos_ = inside;
+        while (cur_char() != 0 && cur_char() != ';') get_char();
+        return type.pointer_to();
+    }
+    type = read_declarator_suffixes(type);
+    const int end = line_pos_;
+    line_pos_ = inside;
+    type.depth = static_cast<std::uint8_t>(type.depth + read_pointer_stars());
+    type = read_declarator_rest(type, name);
+    need_token(")");
+    line_pos_ = end;
+    return type;
+}
+
+// "[size]"s and parameter lists, the first of them the outermost derivation.
+CType Compiler::read_declarator_suffixes(CType type) {
+    if (match_token("[")) {
+        const int count = array_size();
+        return array_of(read_declarator_suffixes(type), count);
+    }
+    if (match_token("(")) {
+        int count = 0;
+        bool variadic = false;
+        read_parameters(false, count, variadic);
+        return function_returning(read_declarator_suffixes(type), count, variadic);
+    }
+    return type;
 }
 
 // The "*"s of a declarator, each with its qualifiers (which only a pointer itself would carry).
@@ -362,12 +451,21 @@ bool Compiler::type_name_follows_paren() {
     return typedef_named(s) != nullptr;
 }
 
-// A type name after its "(": specifiers and the "*"s of an abstract declarator.
+// A type name after its "(": specifiers and an abstract declarator. An array typedef under a
+// derivation becomes the array type it stands for.
 void Compiler::read_type_name(CType& type) {
     read_type_specifiers(type);
-    type.depth = static_cast<std::uint8_t>(type.depth + read_pointer_stars());
-    Name unused{};
-    if (refuse_function_pointer(unused)) type = type.pointer_to();
+    const int stars = read_pointer_stars();
+    const bool nested = nested_declarator_follows();
+    if (specified_count_ != 0 && (stars != 0 || nested)) {
+        type = array_of(type, specified_count_);
+        specified_count_ = 0;
+    }
+    type.depth = static_cast<std::uint8_t>(type.depth + stars);
+    if (nested) {
+        Name unused{};
+        type = read_declarator_rest(type, unused);
+    }
 }
 
 // After "enum": an optional tag, then optionally the list of constants. The tag names no
@@ -741,12 +839,17 @@ bool Compiler::const_address_of(ConstValue& value) {
     if (local && sym->storage != STORAGE_LSTATIC) return false;
     CType type = sym->ident == IDENT_FUNCTION ? kIntType : sym->type.pointer_to();
     value = ConstValue{0, type, local ? nullptr : sym, local ? sym->offset : -1};
-    if (match_token("[")) {
+    // Each subscript selects an element, of the array named and then of its rows.
+    CType element = sym->type;
+    bool indexable = sym->ident == IDENT_ARRAY;
+    while (match_token("[")) {
         ConstValue index;
-        if (sym->ident != IDENT_ARRAY || !const_expression(index) || index.is_address())
-            return false;
+        if (!indexable || !const_expression(index) || index.is_address()) return false;
         need_token("]");
-        value.value = wrap16(index.value * sym->type.size());
+        value.value = wrap16(value.value + index.value * element.size());
+        value.type = element.pointer_to();
+        indexable = element.is_array();
+        if (indexable) element = element.shape->of;
     }
     return true;
 }
@@ -769,16 +872,27 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
     auto object_type = [&](CType t) { return t.is_void() ? kIntType : t; };
     const int type_count = specified_count_;
     auto brackets = [&](int& ident, int& count, CType& t) {
-        // A typedef name of an array type: an array, unless "*" made a pointer to one.
+        // A typedef name of an array type: an array, unless "*" made a pointer to one; further
+        // brackets make an array of its rows.
         if (type_count != 0) {
-            if (t.depth != type.depth) report_error("pointers to arrays are not supported");
-            if (at_token("[")) report_error("arrays of arrays are not supported");
+            const int stars = t.depth - type.depth;
+            const CType row = array_of(type, type_count);
+            if (stars != 0) {
+                t = row;
+                t.depth = static_cast<std::uint8_t>(stars);
+                return;
+            }
             ident = IDENT_ARRAY;
             count = type_count;
+            if (match_token("[")) {
+                count = array_size();
+                t = read_declarator_suffixes(row);
+            }
             return;
         }
         if (!match_token("[")) return;
         count = array_size();
+        if (at_token("[")) t = read_declarator_suffixes(t);
         // "t[] = { ... }" takes its size from the list.
         if (count != 0 || storage == STORAGE_EXTERN || initial_value_follows()) {
             ident = IDENT_ARRAY;
@@ -788,20 +902,37 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
             count = 1;
         }
     };
+    // The name, and what the declarator makes of the type; a declarator in parentheses gives
+    // its identity at once (nested), the brackets after a plain name are read later.
     Name name{};
+    auto read_name = [&](CType& t, bool& nested, int& ident, int& count) {
+        t = type;
+        ident = IDENT_VARIABLE;
+        count = 1;
+        const int stars = read_pointer_stars();
+        nested = nested_declarator_follows();
+        if (nested && type_count != 0) t = array_of(type, type_count);
+        t.depth = static_cast<std::uint8_t>(t.depth + stars);
+        if (!nested) return read_symbol_name(name);
+        own_params_ = -1;
+        name = Name{};
+        t = read_declarator_rest(t, name);
+        split_array(t, ident, count);
+        return name[0] != 0;
+    };
     if (opt_.new_style) {
         if (at_statement_end()) return true;
         bool first = true;
         for (;;) {
-            CType t = type;
-            t.depth = static_cast<std::uint8_t>(t.depth + read_pointer_stars());
-            if (refuse_function_pointer(name)) {
-                skip_declaration();
-                return false;
-            }
-            bool named = read_symbol_name(name);
+            CType t;
+            bool nested = false;
+            int ident = IDENT_VARIABLE;
+            int count = 1;
+            bool named = read_name(t, nested, ident, count);
             if (!named) report_illegal_name();
-            if (named && match_token("(")) {
+            if (nested && t.is_function()) {
+                if (named && declare_nested_function(name, t, storage, first)) return false;
+            } else if (!nested && named && match_token("(")) {
                 if (define_or_declare_function(name, t, storage, first)) return false;
             } else {
                 SymbolEntry* known = named ? find_global(name.data()) : nullptr;
@@ -810,9 +941,7 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
                                  (known->storage == STORAGE_EXTERN || storage == STORAGE_EXTERN) &&
                                  known->type.same_as(object_type(t));
                 if (known != nullptr && !completes) report_already_defined(name.data());
-                int ident = IDENT_VARIABLE;
-                int count = 1;
-                brackets(ident, count, t);
+                if (!nested) brackets(ident, count, t);
                 t = object_type(t);
                 SymbolEntry* defined = nullptr;
                 if (completes) {
@@ -837,21 +966,21 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
             if (at_statement_end()) return true;
         }
     }
-    // Old style: plain declarators only.
+    // Old style: no function declarators.
     while (!at_statement_end()) {
-        CType t = type;
-        t.depth = static_cast<std::uint8_t>(t.depth + read_pointer_stars());
-        if (refuse_function_pointer(name)) {
-            skip_declaration();
-            return false;
-        }
-        bool named = read_symbol_name(name);
-        if (!named) report_illegal_name();
-        if (named && find_global(name.data()) != nullptr) report_already_defined(name.data());
+        CType t;
+        bool nested = false;
         int ident = IDENT_VARIABLE;
         int count = 1;
+        bool named = read_name(t, nested, ident, count);
+        if (!named) report_illegal_name();
+        if (named && find_global(name.data()) != nullptr) report_already_defined(name.data());
         bool known = named && find_global(name.data()) != nullptr;
-        brackets(ident, count, t);
+        if (!nested) brackets(ident, count, t);
+        if (t.is_function()) {
+            report_error("function types are not supported", name.data());
+            t = t.decayed();
+        }
         SymbolEntry* defined = nullptr;
         if (named) defined = add_global(name.data(), ident, object_type(t), count, storage);
         if (match_token("=")) initialise_global(known ? nullptr : defined);
@@ -860,9 +989,28 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
     return true;
 }
 
+// A function whose declarator had parentheses, as one returning a function pointer:
+// "int (*pick(int n))(int)". Its parameter list is read again from the name on, as a plain
+// function's, and the input goes on after the declarator.
+bool Compiler::declare_nested_function(const Name& name, const CType& type, int storage,
+                                       bool first) {
+    if (own_params_ < 0) {
+        report_error("function types are not supported", name.data());
+        return false;
+    }
+    resume_pos_ = line_pos_;
+    line_pos_ = own_params_;
+    own_params_ = -1;
+    match_token("(");
+    const bool defined = define_or_declare_function(name, type.shape->of, storage, first);
+    resume_pos_ = -1;
+    return defined;
+}
+
 // After "name (": a definition (true, the body compiled) or a prototype (false).
 bool Compiler::define_or_declare_function(const Name& name, CType type, int storage, bool first) {
-    ListEnd end = parameter_list_end(here());
+    ListEnd end =
+        resume_pos_ >= 0 ? list_end_after(&line_[resume_pos_]) : parameter_list_end(here());
     // Inside a function (an extern declaration there) only a prototype can stand.
     if (!first || end == ListEnd::prototype || in_function_) {
         declare_prototype(name, type, storage);
@@ -892,6 +1040,7 @@ void Compiler::declare_prototype(const Name& name, CType type, int storage) {
     int count = 0;
     bool variadic = false;
     bool clean = read_parameters(false, count, variadic);
+    resume_after_parameters();
     SymbolEntry* sym = find_global(name.data());
     if (sym == nullptr) {
         int kept = storage == STORAGE_STATIC ? STORAGE_STATIC : STORAGE_PUBLIC;
@@ -944,12 +1093,19 @@ bool Compiler::read_argument_declarator(Name& name, CType& type, bool defining) 
     // An array typedef's argument is a pointer to its first element, as an array's is.
     const int type_count = specified_count_;
     const int stars = read_pointer_stars();
-    if (type_count != 0 && stars != 0) report_error("pointers to arrays are not supported");
-    type.depth = static_cast<std::uint8_t>(type.depth + stars + (type_count != 0 ? 1 : 0));
-    // Refused, but still an argument of one word, so the others keep their places.
-    if (refuse_function_pointer(name)) {
-        type = type.pointer_to();
+    if (nested_declarator_follows()) {
+        // "int (*f)(int)", "int (*rows)[4]": an array or a function given is its address.
+        if (type_count != 0) type = array_of(type, type_count);
+        type.depth = static_cast<std::uint8_t>(type.depth + stars);
+        type = read_declarator_rest(type, name).decayed();
+        if (name[0] == 0 && defining) report_illegal_name();
         return name[0] != 0;
+    }
+    if (type_count != 0 && stars != 0) {
+        type = array_of(type, type_count);
+        type.depth = static_cast<std::uint8_t>(stars);
+    } else {
+        type.depth = static_cast<std::uint8_t>(type.depth + stars + (type_count != 0 ? 1 : 0));
     }
     skip_blanks();
     bool unnamed_ok = !defining && (cur_char() == ',' || cur_char() == ')' || cur_char() == '[');
@@ -958,6 +1114,8 @@ bool Compiler::read_argument_declarator(Name& name, CType& type, bool defining) 
     if (match_token("[")) {
         while (!at_statement_end())
             if (next_input_char() == ']') break;
+        // "int m[][4]": a pointer to its rows.
+        if (at_token("[")) type = read_declarator_suffixes(type);
         type = type.pointer_to();
     }
     if (type.is_void()) type = kIntType;
@@ -1032,6 +1190,7 @@ bool Compiler::compile_function_new(const Name& name, SymbolEntry* sym, bool lab
     int count = 0;
     bool variadic = false;
     bool clean = read_parameters(true, count, variadic);
+    resume_after_parameters();
     if (!label_first) {
         skip_blanks();
         if (cur_char() == ';' || cur_char() == ',') {

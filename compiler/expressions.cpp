@@ -518,11 +518,19 @@ int Compiler::parse_unary(LValue& lv) {
         if (object.is_void()) report_error("dereference of a void pointer");
         lv.indirect_type = object;
         lv.type = object;
+        // The array or function reached is its address.
+        if (object.decays()) return decay(lv);
         return 1;
     }
     if (cur_char() == '&' && peek_char() != '&' && peek_char() != '=') {
         next_input_char();
         if (parse_unary(lv) == 0) {
+            // An array whose address is in HL, a row or a member: a pointer to the whole array.
+            if (lv.array_count != 0) {
+                lv.type = array_of(lv.indirect_type, lv.array_count).pointer_to();
+                lv.array_count = 0;
+                return 0;
+            }
             report_error("illegal address");
             return 0;
         }
@@ -626,8 +634,13 @@ int Compiler::parse_postfix(LValue& lv) {
             gen_add(nullptr, nullptr);
             lv = LValue{nullptr, element, element};
             k = 1;
+            // A row of an array of arrays is its address, as an array is.
+            if (element.decays()) k = decay(lv);
         } else if (match_token("(")) {
             CType result = kIntType;
+            // Through a pointer declared as one to a function: what that returns.
+            const CType callee = lv.type.callee_result();
+            if (!callee.empty() && !callee.is_void()) result = callee;
             if (ptr == nullptr) {
                 // A function's address held in an element or a member is fetched first.
                 if (k != 0) gen_rvalue(lv);
@@ -656,6 +669,20 @@ int Compiler::parse_postfix(LValue& lv) {
         }
         skip_blanks();
     }
+}
+
+// An array or a function whose address is in HL: its value is that address, an array's
+// scaled like a pointer to its elements. Returns 0, as for any value already in HL.
+int Compiler::decay(LValue& lv) {
+    const CType object = lv.indirect_type;
+    lv.symbol = nullptr;
+    lv.type = object.decayed();
+    lv.array_count = 0;
+    if (object.is_array()) {
+        lv.indirect_type = object.shape->of;
+        lv.array_count = object.shape->count;
+    }
+    return 0;
 }
 
 // After "." or "->": the member named. HL is made the structure's address, then the member's;

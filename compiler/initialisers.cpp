@@ -35,7 +35,7 @@ void Compiler::initialise_global(SymbolEntry* sym) {
     }
     const bool array = sym->ident == IDENT_ARRAY;
     int count = array ? sym->offset : 1;
-    if (sym->type.is_record()) {
+    if (sym->type.is_record() || sym->type.is_array()) {
         DataBlock data;
         read_record_initialiser(sym->type, array, count, data);
         if (array) sym->offset = count;
@@ -58,7 +58,7 @@ void Compiler::initialise_local_static(const Name& name, int ident, CType type, 
     const bool added = sym != nullptr && local_count_ != before;
     // add_local reserves a static's storage itself; this one's is written with its values.
     if (added) sym->storage = STORAGE_LSTATIC;
-    if (type.is_record()) {
+    if (type.is_record() || type.is_array()) {
         DataBlock data;
         read_record_initialiser(type, ident == IDENT_ARRAY, count, data);
         if (!added) return;
@@ -78,9 +78,9 @@ void Compiler::initialise_local_static(const Name& name, int ident, CType type, 
 LocalArrayInit Compiler::read_local_array_init(const CType& element, int& count) {
     LocalArrayInit init;
     skip_blanks();
-    if (element.is_record()) {
-        // The list of structures that gives the size holds constants: their bytes lie in ROM,
-        // copied in when the declaration is reached. Any other is stored part by part.
+    if (element.is_record() || element.is_array()) {
+        // The list of structures or rows that gives the size holds constants: their bytes lie in
+        // ROM, copied in when the declaration is reached. Any other is stored part by part.
         if (cur_char() != '{' || count != 0) return init;
         DataBlock data;
         read_record_initialiser(element, true, count, data);
@@ -297,6 +297,11 @@ void Compiler::read_record_initialiser(const CType& type, bool array, int& count
 // hand: in braces of its own, or, being part of a bigger object, taken from the enclosing list
 // as C allows ("{1, 2, 3, 4}" for two structures of two ints). What the list leaves out is 0.
 void Compiler::read_object_data(const CType& type, int count, DataBlock& data) {
+    // A row of an array of arrays: an array of its elements.
+    if (type.is_array() && count == 0) {
+        read_object_data(type.shape->of, std::max(1, type.shape->count), data);
+        return;
+    }
     const int start = data.bytes;
     const int size = (count != 0 ? count : 1) * type.size();
     skip_blanks();

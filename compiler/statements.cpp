@@ -133,14 +133,23 @@ bool Compiler::declare_locals(bool for_clause) {
     const int type_count = specified_count_;
     while (!at_statement_end()) {
         CType t = type;
-        t.depth = static_cast<std::uint8_t>(t.depth + read_pointer_stars());
+        const int stars = read_pointer_stars();
+        const bool nested = nested_declarator_follows();
+        // An array typedef under "*" or in parentheses is the array type it stands for.
+        if (type_count != 0 && (stars != 0 || nested)) t = array_of(type, type_count);
+        t.depth = static_cast<std::uint8_t>(t.depth + stars);
         Name name{};
-        if (refuse_function_pointer(name)) {
-            skip_declaration();
-            end_of_construct();
-            return true;
+        bool named = false;
+        if (nested) {
+            t = read_declarator_rest(t, name);
+            named = name[0] != 0;
+            if (t.is_function()) {
+                report_error("function types are not supported", name.data());
+                t = t.decayed();
+            }
+        } else {
+            named = read_symbol_name(name);
         }
-        bool named = read_symbol_name(name);
         if (!named) {
             report_illegal_name();
         } else if (find_local(name.data()) != nullptr) {
@@ -149,14 +158,21 @@ bool Compiler::declare_locals(bool for_clause) {
         int ident = IDENT_VARIABLE;
         int count = 1;
         int size;
-        if (type_count != 0) {
-            if (t.depth != type.depth) report_error("pointers to arrays are not supported");
-            if (at_token("[")) report_error("arrays of arrays are not supported");
+        if (nested) {
+            split_array(t, ident, count);
+            size = ident == IDENT_ARRAY ? count * t.size() : t.size();
+        } else if (type_count != 0 && stars == 0) {
             ident = IDENT_ARRAY;
             count = type_count;
+            if (match_token("[")) {
+                // An array of the typedef's rows.
+                count = array_size();
+                t = read_declarator_suffixes(array_of(type, type_count));
+            }
             size = count * t.size();
         } else if (match_token("[")) {
             int n = array_size();
+            if (at_token("[")) t = read_declarator_suffixes(t);
             // "t[] = { ... }" takes its size from the list.
             if (n != 0 || initial_value_follows()) {
                 ident = IDENT_ARRAY;
@@ -216,7 +232,7 @@ bool Compiler::declare_locals(bool for_clause) {
 // "= expression" after a local's name: the value stored into it.
 void Compiler::initialise_local(const SymbolEntry& sym) {
     skip_blanks();
-    if (sym.type.is_record() && cur_char() == '{') {
+    if ((sym.type.is_record() || sym.type.is_array()) && cur_char() == '{') {
         initialise_local_record(sym);
         return;
     }

@@ -1,7 +1,9 @@
 // The C types molvex knows: a base kind with its signedness and qualifiers, and the pointer
-// derivations on top of it. Arrays and functions are identities of a symbol (its element count,
-// its parameters) whose type field holds the element or the return type. A structure or union
-// is a base kind whose layout is a Record, kept by the compiler for the whole file.
+// derivations on top of it. A symbol's outermost array or function is its identity (its element
+// count, its parameters) and its type field holds the element or the return type. An array or a
+// function type inside another type (a row of a 2-D array, what a pointer points to) is a base
+// kind whose Shape gives its element or result. A structure or union is a base kind whose layout
+// is a Record. Records and shapes are kept by the compiler for the whole file.
 #pragma once
 
 #include <array>
@@ -10,9 +12,18 @@
 
 namespace molvex {
 
-enum class BaseKind : std::uint8_t { none, void_type, char_type, int_type, record_type };
+enum class BaseKind : std::uint8_t {
+    none,
+    void_type,
+    char_type,
+    int_type,
+    record_type,
+    array_type,
+    function_type
+};
 
 struct Record;
+struct Shape;
 
 enum Qualifier : std::uint8_t { QUAL_CONST = 1, QUAL_VOLATILE = 2 };
 
@@ -24,6 +35,7 @@ struct CType {
     std::uint8_t quals = 0;         // of the base object; those of the pointer levels are not kept
     std::uint8_t depth = 0;         // pointer derivations
     const Record* record = nullptr; // the layout of a structure or union
+    const Shape* shape = nullptr;   // the element of an array, the result of a function
 
     bool empty() const { return base == BaseKind::none; }
     bool is_pointer() const { return depth != 0; }
@@ -37,6 +49,14 @@ struct CType {
     bool compares_unsigned() const { return depth != 0 || is_unsigned_int(); }
     // A structure or union itself, whose value is the address of its bytes.
     bool is_record() const { return depth == 0 && base == BaseKind::record_type; }
+    bool is_array() const { return depth == 0 && base == BaseKind::array_type; }
+    bool is_function() const { return depth == 0 && base == BaseKind::function_type; }
+    // An array or a function, whose value is its address: the array decays to a pointer to its
+    // first element, the function to a pointer to itself.
+    bool decays() const { return is_array() || is_function(); }
+    inline CType decayed() const;
+    // What a pointer to a function returns; empty for any other type.
+    inline CType callee_result() const;
     inline int size() const;
     CType element() const {
         CType t = *this;
@@ -56,11 +76,38 @@ struct CType {
         t.depth = 0;
         return t;
     }
-    bool same_as(const CType& o) const {
-        return base == o.base && is_unsigned == o.is_unsigned && depth == o.depth &&
-               record == o.record;
-    }
+    inline bool same_as(const CType& o) const;
 };
+
+// An array type's element and count, or a function type's result and parameter count
+// (kShapeParamsUnknown when no prototype gave them).
+struct Shape {
+    CType of{};
+    int count = 0;
+    bool variadic = false;
+};
+
+constexpr int kShapeParamsUnknown = -1;
+
+inline bool CType::same_as(const CType& o) const {
+    if (base != o.base || is_unsigned != o.is_unsigned || depth != o.depth || record != o.record)
+        return false;
+    if (shape == o.shape) return true;
+    if (shape == nullptr || o.shape == nullptr) return false;
+    return shape->count == o.shape->count && shape->of.same_as(o.shape->of);
+}
+
+inline CType CType::decayed() const {
+    if (is_array()) return shape->of.pointer_to();
+    if (is_function()) return pointer_to();
+    return *this;
+}
+
+inline CType CType::callee_result() const {
+    if (is_function()) return shape->of;
+    if (depth == 1 && base == BaseKind::function_type) return shape->of;
+    return CType{};
+}
 
 constexpr int kRecordNameMax = 16;
 using RecordName = std::array<char, kRecordNameMax + 1>;
@@ -96,6 +143,8 @@ inline int CType::size() const {
     case BaseKind::int_type: return kIntSize;
     case BaseKind::void_type: return 1; // so that void pointers move by bytes
     case BaseKind::record_type: return record != nullptr ? record->size : 0;
+    case BaseKind::array_type: return shape->count * shape->of.size();
+    case BaseKind::function_type: return 1; // as a void pointer moves
     case BaseKind::none: break;
     }
     return 0;

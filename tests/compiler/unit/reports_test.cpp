@@ -176,7 +176,6 @@ TEST(Reports, UnsupportedConstructsAreNamedOnceAndPassedOver) {
          "reports.c:1: error: double is not supported\n"
          "reports.c:2: error: undeclared variable: y\n"},
         {"int (*fp)(int), n;\nint f() { return y; }\n",
-         "reports.c:1: error: function pointer declarators are not supported\n"
          "reports.c:2: error: undeclared variable: y\n"},
         {"long f() { return 1 }\nint g() { return y; }\n",
          "reports.c:1: error: long is not supported\n"
@@ -186,7 +185,6 @@ TEST(Reports, UnsupportedConstructsAreNamedOnceAndPassedOver) {
         {"int f()\n{\n\tfloat t;\n\tt = y;\n}\n", "reports.c:3: error: float is not supported\n"
                                                   "reports.c:4: error: undeclared variable: y\n"},
         {"int f()\n{\n\tint (*fp)(int);\n\treturn y;\n}\n",
-         "reports.c:3: error: function pointer declarators are not supported\n"
          "reports.c:4: error: undeclared variable: y\n"},
         {"int f()\n{\n\tregister long i;\n\tfor (long j = 0; j < 3; j++) i = j + y;\n}\n",
          "reports.c:3: error: long is not supported\n"
@@ -197,7 +195,6 @@ TEST(Reports, UnsupportedConstructsAreNamedOnceAndPassedOver) {
          "reports.c:3: error: long is not supported\n"
          "reports.c:4: error: undeclared variable: y\n"},
         {"int f(int k)\n{\n\tk = (int (*)(int))k;\n\treturn y;\n}\n",
-         "reports.c:3: error: function pointer declarators are not supported\n"
          "reports.c:4: error: undeclared variable: y\n"},
         {"char buf[sizeof(double)];\nint g() { return y; }\n",
          "reports.c:1: error: double is not supported\n"
@@ -207,14 +204,40 @@ TEST(Reports, UnsupportedConstructsAreNamedOnceAndPassedOver) {
          "reports.c:1: error: long is not supported\n"
          "reports.c:1: error: undeclared variable: y\n"},
         {"int f(int (*cb)(int), int b) { return cb + b + y; }\n",
-         "reports.c:1: error: function pointer declarators are not supported\n"
          "reports.c:1: error: undeclared variable: y\n"},
         {"int p(double);\nint q(void (*)(void));\nint g() { return y; }\n",
          "reports.c:1: error: double is not supported\n"
-         "reports.c:2: error: function pointer declarators are not supported\n"
          "reports.c:3: error: undeclared variable: y\n"},
         // A struct the input ends in.
         {"struct s {\n\tint a;\n", "reports.c:2: error: missing bracket: }\n"},
+    };
+    for (const auto& c : cases) {
+        auto result = compile(c.source);
+        EXPECT_EQ(result.diagnostics, c.diagnostics) << c.source;
+    }
+}
+
+TEST(Reports, DeclaratorMistakesAreNamed) {
+    // The mistake's one error, then the undeclared y: what follows it still compiles.
+    const struct {
+        const char* source;
+        const char* diagnostics;
+    } cases[] = {
+        {"int (*fp(int);\nint g() { return y; }\n",
+         "reports.c:1: error: a declarator in parentheses must end on its line\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"struct s { int (*pick(int))(int); };\nint g() { return y; }\n",
+         "reports.c:1: error: a member cannot be a function: pick\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"typedef int (*maker(int))(int);\nint g() { return y; }\n",
+         "reports.c:1: error: function types are not supported: maker\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"int f()\n{\n\tint (*pick(int))(int);\n\treturn y;\n}\n",
+         "reports.c:3: error: function types are not supported: pick\n"
+         "reports.c:4: error: undeclared variable: y\n"},
+        {"int (*rows)[];\nint g() { return y; }\n", "reports.c:2: error: undeclared variable: y\n"},
+        {"struct s { int t[2][]; };\nint g() { return y; }\n",
+         "reports.c:2: error: undeclared variable: y\n"},
     };
     for (const auto& c : cases) {
         auto result = compile(c.source);
@@ -263,7 +286,6 @@ TEST(Reports, StructureMistakesAreNamed) {
          "reports.c:2: error: incompatible structures\n"
          "reports.c:3: error: undeclared variable: y\n"},
         {"typedef int Row[4];\nRow grid[2];\nint g() { return y; }\n",
-         "reports.c:2: error: arrays of arrays are not supported\n"
          "reports.c:3: error: undeclared variable: y\n"},
         {"typedef int T;\ntypedef char T;\nint g() { return y; }\n",
          "reports.c:2: error: already defined: T\n"
