@@ -224,6 +224,12 @@ private:
         return parse_integer(std::string_view(items_[i].args).substr(4));
     }
 
+    // Whether the instruction at i loads HL without reading it.
+    bool loads_hl(std::size_t i) const {
+        return (is_op(i, "LD") || is_op(i, "LDA")) &&
+               pair_use(items_, i, true, value_returned_) == Use::written;
+    }
+
     void index_labels() {
         labels_.clear();
         for (std::size_t i = 0; i < items_.size(); ++i)
@@ -439,8 +445,7 @@ private:
     std::size_t word_fetch_narrowed(std::size_t i, std::vector<Item>& out) const {
         if (!is(i, "LD", "A,(HL+)") || !is(i + 1, "LD", "H,(HL)") || !is(i + 2, "LD", "L,A"))
             return 0;
-        if (is(i + 3, "LD", "D,H") && is(i + 4, "LD", "E,L") && is_op(i + 5, "LD") &&
-            pair_use(items_, i + 5, true, value_returned_) == Use::written) {
+        if (is(i + 3, "LD", "D,H") && is(i + 4, "LD", "E,L") && loads_hl(i + 5)) {
             out = {instruction("LD", "A,(HL+)"), instruction("LD", "D,(HL)"),
                    instruction("LD", "E,A")};
             return 5;
@@ -472,8 +477,7 @@ private:
     // LD HL,#x / LD D,H / LD E,L with HL written next: the address straight into DE.
     std::size_t address_to_de(std::size_t i, std::vector<Item>& out) const {
         if (!is_op(i, "LD") || !items_[i].args.starts_with("HL,#") || !is(i + 1, "LD", "D,H") ||
-            !is(i + 2, "LD", "E,L") || !is_op(i + 3, "LD") ||
-            pair_use(items_, i + 3, true, value_returned_) != Use::written)
+            !is(i + 2, "LD", "E,L") || !loads_hl(i + 3))
             return 0;
         if (items_[i].args.find('$') != std::string::npos) return 0;
         out.push_back(instruction("LD", "DE," + items_[i].args.substr(3)));
@@ -761,6 +765,12 @@ private:
         if (rel->flag == "Z" || rel->flag == "NZ") {
             if (*k == 0) {
                 out = {instruction("LD", "A,H"), instruction("OR", "L")};
+            } else if (hi == 0 || lo == 0) {
+                // One byte compared, the other only tested for 0.
+                const bool low = hi == 0;
+                out = {instruction("LD", low ? "A,L" : "A,H"),
+                       instruction("XOR", immediate(low ? lo : hi)),
+                       instruction("OR", low ? "H" : "L")};
             } else {
                 out = {instruction("LD", "A,L"),          instruction("XOR", immediate(lo)),
                        instruction("LD", "E,A"),          instruction("LD", "A,H"),

@@ -1,0 +1,153 @@
+	; Quarnel Z80 for GameBoy.
+	; Coder   : 
+	; Version : 
+	; Date    : 
+
+	; Standard subroutines.
+
+	.globl	.gchar,.gint,.pchar,.pint,.bool
+	.globl	.sxt
+	.globl	.or,.and,.xor
+	.globl	.eq,.ne,.gt,.le,.ge,.lt,.uge,.ult,.ugt,.ule
+	.globl	.asr,.asl
+	.globl	.sub,.neg,.com,.lneg,.mul,.div
+	.globl	.case
+
+	.title	compare
+	.module	compare
+
+	.area	_CODE
+_compare:
+
+	LDA	HL,2(SP)
+	LD	A,(HL+)
+	LD	D,(HL)
+	LD	E,A
+	LD	HL,(_b)
+	LD	A,H
+	XOR	#128
+	LD	H,A
+	LD	A,D
+	XOR	#128
+	LD	D,A
+	LD	A,E
+	SUB	L
+	LD	A,D
+	SBC	A,H
+	JP	NC,.2
+	LD	HL,#1
+	JP	.1
+.2:
+
+	LDA	HL,2(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+	LD	A,H
+	XOR	#128
+	LD	H,A
+	LD	A,L
+	SUB	#100
+	LD	A,H
+	SBC	A,#128
+	JP	C,.3
+	LD	HL,#2
+	JP	.1
+.3:
+
+	LD	HL,(_u)
+	LD	A,#44
+	SUB	L
+	LD	A,#1
+	SBC	A,H
+	JP	NC,.4
+	LD	HL,#3
+	JP	.1
+.4:
+
+	LDA	HL,2(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+	XOR	#5
+	OR	H
+	JP	NZ,.5
+	LD	HL,#4
+	JP	.1
+.5:
+
+	LDA	HL,2(SP)
+	LD	A,(HL+)
+	LD	D,(HL)
+	LD	E,A
+	LD	HL,(_a)
+	LD	A,L
+	XOR	E
+	LD	L,A
+	LD	A,H
+	XOR	D
+	OR	L
+	JP	Z,.6
+	LD	HL,#5
+	JP	.1
+.6:
+
+	LD	A,(_c)
+	OR	A
+	JP	Z,.7
+	LD	HL,#6
+	JP	.1
+.7:
+
+	LDA	HL,2(SP)
+	LD	A,(HL+)
+	LD	D,(HL)
+	LD	E,A
+	LD	HL,#0
+	CALL	.lt
+	LD	A,H
+	OR	L
+	JP	NZ,.9
+	LDA	HL,2(SP)
+	LD	A,(HL+)
+	LD	D,(HL)
+	LD	E,A
+	LD	HL,#256
+	CALL	.gt
+.9:
+
+	LD	A,H
+	OR	L
+	JP	Z,.8
+	LD	HL,#7
+	JP	.1
+.8:
+
+	LDA	HL,2(SP)
+	LD	A,(HL+)
+	LD	D,(HL)
+	LD	E,A
+	LD	HL,(_a)
+	CALL	.lt
+.1:
+
+	RET
+	.area	_DATA
+	.globl	_a
+	.area	_BSS
+_a:
+	.ds	2
+	.globl	_b
+_b:
+	.ds	2
+	.globl	_u
+_u:
+	.ds	2
+	.globl	_c
+_c:
+	.ds	1
+	.globl	_compare
+
+; 0 error(s) in compilation
+; literal pool : 0
+; global pool : 110

@@ -1,0 +1,168 @@
+	; Quarnel Z80 for GameBoy.
+	; Coder   : 
+	; Version : 
+	; Date    : 
+
+	; Standard subroutines.
+
+	.globl	.gchar,.gint,.pchar,.pint,.bool
+	.globl	.sxt
+	.globl	.or,.and,.xor
+	.globl	.eq,.ne,.gt,.le,.ge,.lt,.uge,.ult,.ugt,.ule
+	.globl	.asr,.asl
+	.globl	.sub,.neg,.com,.lneg,.mul,.div
+	.globl	.case
+
+	.title	loop
+	.module	loop
+
+	.area	_CODE
+_sum:
+
+	LDA	SP,-4(SP)
+	LDA	HL,0(SP)
+	LD	(HL),#0
+	INC	HL
+	LD	(HL),#0
+	LDA	HL,2(SP)
+	LD	(HL),#0
+	INC	HL
+	LD	(HL),#0
+.2:
+
+	LDA	HL,2(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+	LD	A,H
+	XOR	#128
+	LD	H,A
+	LD	A,L
+	SUB	#64
+	LD	A,H
+	SBC	A,#128
+	JP	C,.4
+	JP	.5
+.3:
+
+	LDA	HL,2(SP)
+	INC	(HL)
+	JR	NZ,$+4
+	INC	HL
+	INC	(HL)
+	LDA	HL,2(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+	LD	A,H
+	XOR	#128
+	LD	H,A
+	LD	A,L
+	SUB	#64
+	LD	A,H
+	SBC	A,#128
+	JP	NC,.5
+.4:
+
+	LD	DE,#_buffer
+	LDA	HL,2(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+	ADD	HL,DE
+	LD	(HL),#1
+	LDA	HL,0(SP)
+	PUSH	HL
+	LDA	HL,2(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+	LD	B,H
+	LD	C,L
+	LD	DE,#_buffer
+	LDA	HL,4(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+	ADD	HL,DE
+	LD	A,(HL)
+	LD	L,A
+	ADD	A,A
+	SBC	A,A
+	LD	H,A
+	LD	D,B
+	LD	E,C
+	ADD	HL,DE
+	POP	DE
+	LD	A,L
+	LD	(DE),A
+	INC	DE
+	LD	A,H
+	LD	(DE),A
+	LDA	HL,2(SP)
+	INC	(HL)
+	JR	NZ,$+4
+	INC	HL
+	INC	(HL)
+	LDA	HL,2(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+	LD	A,H
+	XOR	#128
+	LD	H,A
+	LD	A,L
+	SUB	#64
+	LD	A,H
+	SBC	A,#128
+	JP	C,.4
+.5:
+
+	LDA	HL,0(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+	LD	H,#0
+.1:
+
+	LDA	SP,4(SP)
+	RET
+_count_down:
+
+.7:
+
+	LDA	HL,2(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+	LD	A,H
+	XOR	#128
+	LD	H,A
+	LD	A,#0
+	SUB	L
+	LD	A,#128
+	SBC	A,H
+	JP	NC,.8
+	LDA	HL,2(SP)
+	LD	A,(HL)
+	SUB	#1
+	LD	(HL+),A
+	JR	NC,$+3
+	DEC	(HL)
+	JP	.7
+.8:
+
+.6:
+
+	RET
+	.area	_DATA
+	.globl	_buffer
+	.area	_BSS
+_buffer:
+	.ds	64
+	.globl	_sum
+	.globl	_count_down
+
+; 0 error(s) in compilation
+; literal pool : 0
+; global pool : 66

@@ -1,0 +1,18 @@
+char buffer[64];
+
+int sum()
+{
+    int i, total;
+    total = 0;
+    for (i = 0; i < 64; i++) {
+        buffer[i] = 1;
+        total = total + buffer[i];
+    }
+    return total & 255;
+}
+
+void count_down(int n)
+{
+    while (n > 0)
+        n--;
+}
