@@ -48,6 +48,7 @@ constexpr int kPendingGotoMax = 200; // gotos of a function to labels further on
 constexpr int kLineMax = 4095;       // characters of a source line
 constexpr int kEntryBytes = 22;      // size of a symbol entry, for the "global pool" summary
 constexpr int kNestingMax = 1000;    // nesting of expressions and statements before we refuse
+constexpr int kObjectMax = 0x7FFF;   // bytes of a structure, as sizeof can give them
 
 using Name = std::array<char, kNameMax + 1>;
 

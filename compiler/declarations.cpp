@@ -169,7 +169,15 @@ const Record* Compiler::read_record(bool is_union) {
         }
     }
     if (record == nullptr) record = new_record(tag, is_union);
-    if (body) read_members(*record);
+    if (!body) return record;
+    // Structures inside structures nest as deep as statements may.
+    if (!enter_nesting()) {
+        skip_braced_group();
+        record->complete = true;
+        return record;
+    }
+    read_members(*record);
+    leave_nesting();
     return record;
 }
 
@@ -210,6 +218,8 @@ void Compiler::read_members(Record& record) {
             check_complete(t, name.data());
             if (record.find(name.data()) != nullptr) {
                 report_already_defined(name.data());
+            } else if (record.size + Member{name, t, 0, count}.bytes() > kObjectMax) {
+                report_error("structure too large", name.data());
             } else {
                 Member member{name, t, record.is_union ? 0 : record.size, count};
                 const int end = member.offset + member.bytes();

@@ -141,6 +141,16 @@ TEST(Limits, DeepNestingIsRefusedNotFollowedIntoTheHostStack) {
     for (int i = 0; i < 3000; ++i) chain += i % 100 == 0 ? "\n = a" : " = a";
     chain += "; }\n";
     EXPECT_GE(count_of(compile(chain).console, "too deeply nested"), 1);
+
+    // Structures inside structures, one a line, and what follows still compiles.
+    std::string records;
+    for (int i = 0; i < 3000; ++i) records += "struct {\n";
+    records += "int x;\n";
+    for (int i = 0; i < 3000; ++i) records += "} m" + std::to_string(i) + ";\n";
+    records += "int f() { return y; }\n";
+    auto deep = compile(records);
+    EXPECT_GE(count_of(deep.console, "too deeply nested"), 1);
+    EXPECT_EQ(count_of(deep.console, "undeclared variable"), 1);
 }
 
 } // namespace

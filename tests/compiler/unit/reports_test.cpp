@@ -320,6 +320,9 @@ TEST(Reports, StructureMistakesAreNamed) {
         {"struct p { int x; } a;\nint f() { a += 1; }\nint g() { return y; }\n",
          "reports.c:2: error: illegal use of a structure\n"
          "reports.c:3: error: undeclared variable: y\n"},
+        {"struct p { char a[20000]; char b[20000]; } v;\nint g() { return y; }\n",
+         "reports.c:1: error: structure too large: b\n"
+         "reports.c:2: error: undeclared variable: y\n"},
         {"typedef unsigned char B;\nB unsigned x;\nint g() { return y; }\n",
          "reports.c:2: error: two types in one declaration\n"
          "reports.c:3: error: undeclared variable: y\n"},
