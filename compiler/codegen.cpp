@@ -103,16 +103,29 @@ void Compiler::gen_constant(const ConstValue& value) {
     out_number(offset < 0 ? -static_cast<long>(offset) : offset);
 }
 
+void DataBlock::add_scalar(const ConstValue& value, const CType& type) {
+    if (!type.is_long()) {
+        add(value, !type.is_byte());
+        return;
+    }
+    if (value.is_address()) {
+        add(value, true);
+        add(ConstValue{}, true);
+        return;
+    }
+    add(ConstValue{wrap16(value.value)}, true);
+    add(ConstValue{wrap16(value.value >> 16)}, true);
+}
+
 // The storage of an initialised global (global names it) or local static (under label) and
 // its count elements: values, then zeros. A const object lies in ROM; any other is reserved
 // in RAM, its initial bytes being kept in ROM in the same order for the start-up to copy.
 void Compiler::gen_initial_data(const SymbolEntry* global, int label, const CType& element,
                                 int count, const std::vector<ConstValue>& values) {
     DataBlock data;
-    const bool word = !element.is_byte();
     for (int i = 0; i < count; ++i) {
         ConstValue value = static_cast<std::size_t>(i) < values.size() ? values[i] : ConstValue{};
-        data.add(value, word);
+        data.add_scalar(value, element);
     }
     gen_initial_block(global, label, element.is_const_object(), data);
 }
@@ -227,6 +240,15 @@ void Compiler::gen_fetch_static(const SymbolEntry* sym) {
         gen_immediate();
         out_name(sym->name.data());
         out_newline();
+    } else if (sym->type.is_long()) {
+        out_tab_str("LD\tHL,(");
+        out_name(sym->name.data());
+        out_str("+2)\n");
+        out_line("LD\tD,H");
+        out_line("LD\tE,L");
+        out_tab_str("LD\tHL,(");
+        out_name(sym->name.data());
+        out_str(")\n");
     } else if (sym->type.is_byte()) {
         out_tab_str("\tLD\tA,(");
         out_name(sym->name.data());
@@ -251,6 +273,18 @@ void Compiler::gen_store_static(const SymbolEntry* sym) {
         out_name(sym->name.data());
         out_newline();
         gen_record_copy(sym->type.size());
+    } else if (sym->type.is_long()) {
+        out_tab_str("LD\t(");
+        out_name(sym->name.data());
+        out_str("),HL\n");
+        for (int i = 2; i < kLongSize; ++i) {
+            out_line(i == 2 ? "LD\tA,E" : "LD\tA,D");
+            out_tab_str("LD\t(");
+            out_name(sym->name.data());
+            out_char('+');
+            out_decimal(i);
+            out_str("),A\n");
+        }
     } else if (sym->type.is_byte()) {
         out_line("LD\tA,L");
         out_tab_str("LD\t(");
@@ -265,6 +299,10 @@ void Compiler::gen_store_static(const SymbolEntry* sym) {
 
 void Compiler::gen_fetch_indirect(const CType& type) {
     if (type.is_record()) return; // its address is its value
+    if (type.is_long()) {
+        gen_call_runtime(".lget");
+        return;
+    }
     if (type.is_byte() && type.is_unsigned) {
         out_line("LD\tL,(HL)");
         out_line("LD\tH,#0");
@@ -274,6 +312,12 @@ void Compiler::gen_fetch_indirect(const CType& type) {
 }
 
 void Compiler::gen_store_indirect(const CType& type) {
+    if (type.is_long()) {
+        // The routine takes the address from the stack.
+        gen_call_runtime(".lput");
+        stack_offset_ = wrap16(stack_offset_ + 2);
+        return;
+    }
     gen_pop();
     if (type.is_record()) {
         gen_record_copy(type.size());
@@ -321,8 +365,14 @@ void Compiler::gen_offset(int offset) {
     out_line("ADD\tHL,DE");
 }
 
-// A value converted to a byte type keeps its low byte, widened as the type says.
-void Compiler::gen_convert(const CType& to) {
+// A value of type from converted to the type to: a long from a narrower value by its sign or
+// with zeros; a long made narrower keeps HL, and a byte type the low byte, widened as the type
+// says.
+void Compiler::gen_convert(const CType& from, const CType& to) {
+    if (to.is_long()) {
+        if (!from.is_long()) gen_widen(from);
+        return;
+    }
     if (!to.is_byte()) return;
     if (to.is_unsigned) {
         out_line("LD\tH,#0");
@@ -359,6 +409,69 @@ void Compiler::gen_unscale(int step) {
     out_decimal(step);
     out_newline();
     gen_binary(".div");
+}
+
+// HL of type from made a long in DE:HL: an unsigned int or an address with zeros, any other
+// value by its sign (an unsigned char's high byte is 0 already).
+void Compiler::gen_widen(const CType& from) {
+    gen_call_runtime(from.compares_unsigned() ? ".lzxt" : ".lsxt");
+}
+
+// The int of type from on top of the stack made a long there, under the long in DE:HL: its
+// high word is pushed beneath it.
+void Compiler::gen_widen_pushed(const CType& from) {
+    out_line("POP\tBC");
+    out_line("PUSH\tHL");
+    if (from.compares_unsigned()) {
+        out_line("LD\tHL,#0");
+    } else {
+        out_line("LD\tA,B");
+        out_line("ADD\tA,A");
+        out_line("SBC\tA,A");
+        out_line("LD\tH,A");
+        out_line("LD\tL,A");
+    }
+    gen_swap_stack();
+    out_line("PUSH\tBC");
+    stack_offset_ = wrap16(stack_offset_ - 2);
+}
+
+// The long on top of the stack cut to its low word, left there.
+void Compiler::gen_narrow_pushed() {
+    out_line("POP\tBC");
+    out_line("LDA\tSP,2(SP)");
+    out_line("PUSH\tBC");
+    stack_offset_ = wrap16(stack_offset_ + 2);
+}
+
+// The value of the type pushed: a long as two words, the high one first, so that it lies in
+// memory order.
+void Compiler::gen_push_value(const CType& type) {
+    if (!type.is_long()) {
+        gen_push();
+        return;
+    }
+    out_line("PUSH\tDE");
+    gen_push();
+    stack_offset_ = wrap16(stack_offset_ - 2);
+}
+
+// A long routine of two operands: the left one on the stack, which the routine removes.
+void Compiler::gen_long_binary(std::string_view routine) {
+    gen_call_runtime(routine);
+    stack_offset_ = wrap16(stack_offset_ + kLongSize);
+}
+
+// A long constant into DE:HL, or any other into HL.
+void Compiler::gen_load_constant(const ConstValue& value, const CType& type) {
+    if (type.is_long()) {
+        out_tab_str("LD\tDE,#");
+        out_decimal(value.is_address() ? 0 : wrap16(value.value >> 16));
+        out_newline();
+    }
+    gen_immediate();
+    gen_constant(value);
+    out_newline();
 }
 
 void Compiler::gen_push() {
@@ -423,9 +536,13 @@ void Compiler::gen_jump(int label) {
     out_newline();
 }
 
-void Compiler::gen_test_jump(int label, bool when_true) {
+void Compiler::gen_test_jump(int label, bool when_true, const CType& type) {
     out_line("LD\tA,H");
     out_line("OR\tL");
+    if (type.is_long()) {
+        out_line("OR\tD");
+        out_line("OR\tE");
+    }
     out_tab_str(when_true ? "JP\tNZ," : "JP\tZ,");
     print_label(label);
     out_newline();

@@ -53,6 +53,7 @@ constexpr int kObjectMax = 0x7FFF;   // bytes of a structure, as sizeof can give
 using Name = std::array<char, kNameMax + 1>;
 
 constexpr int kParamsUnknown = -1; // a function known only from a call or from "f()"
+constexpr int kLongParamsMax = 32; // the parameters whose width a prototype's type decides
 
 struct SymbolEntry {
     Name name{};
@@ -61,9 +62,10 @@ struct SymbolEntry {
     std::uint8_t storage = 0;
     int offset = 0; // element count, stack offset, label number, function mark or value
     int bytes = 0;  // size in bytes of a local, for sizeof
-    int params = kParamsUnknown; // a function's parameter count, when a prototype gave it
-    bool variadic = false;       // "..." ends the parameters: more arguments may follow
-    bool initialised = false;    // its storage and initial value were written at its definition
+    int params = kParamsUnknown;   // a function's parameter count, when a prototype gave it
+    bool variadic = false;         // "..." ends the parameters: more arguments may follow
+    bool initialised = false;      // its storage and initial value were written at its definition
+    std::uint32_t long_params = 0; // bit n: a prototype made parameter n a long
 };
 
 struct LoopEntry {
@@ -105,6 +107,9 @@ struct LValue {
     CType indirect_type{};
     CType type{};
     int array_count = 0; // an array member whose address is in HL: its element count
+    // A long constant whose high word is not in DE yet: complete_long loads it.
+    bool high_pending = false;
+    int pending_high = 0;
 };
 
 // A name that typedef made a type: what it stands for, an array's element count (0 for no
@@ -159,6 +164,9 @@ struct DataBlock {
         items.push_back(Item{value, word});
         bytes += word ? 2 : 1;
     }
+    // A value of a scalar type: a byte, a word, or a long's two words, its low one first as
+    // the run-time reads it (an address's high word is 0).
+    void add_scalar(const ConstValue& value, const CType& type);
     void pad_to(int size) {
         while (bytes < size) add(ConstValue{}, false);
     }
@@ -311,7 +319,13 @@ private:
     void gen_store_static(const SymbolEntry* sym);
     void gen_fetch_indirect(const CType& type);
     void gen_store_indirect(const CType& type);
-    void gen_convert(const CType& to);
+    void gen_convert(const CType& from, const CType& to);
+    void gen_widen(const CType& from);
+    void gen_widen_pushed(const CType& from);
+    void gen_narrow_pushed();
+    void gen_push_value(const CType& type);
+    void gen_long_binary(std::string_view routine);
+    void gen_load_constant(const ConstValue& value, const CType& type);
     void gen_push();
     void gen_pop();
     void gen_swap();
@@ -324,7 +338,7 @@ private:
     void gen_move_stack(int bytes);
     void gen_arg_count(int n);
     void gen_jump(int label);
-    void gen_test_jump(int label, bool when_true);
+    void gen_test_jump(int label, bool when_true, const CType& type = kIntType);
     void gen_switch_jump() { out_line("JP\t.case"); }
     void gen_double() { out_line("ADD\tHL,HL"); }
     void gen_scale(int step);
@@ -434,8 +448,15 @@ private:
     void finish_gotos();
 
     // ---- expression parser (expressions.cpp)
-    CType parse_expression(bool allow_comma);
+    // whole_long: a long value is wanted in DE:HL, not only its low word.
+    CType parse_expression(bool allow_comma, bool whole_long = true);
     void parse_condition(int label, bool when_true);
+    void push_operand(LValue& lv);
+    CType balance(const LValue& left, LValue& right);
+    void gen_operation(std::string_view routine, const CType& type);
+    void gen_truth(LValue& lv);
+    void complete_long(LValue& lv);
+    bool compound_long(char op, LValue& lv, LValue& lv2);
     void gen_rvalue(const LValue& lv);
     void gen_store(const LValue& lv);
     void check_writable(const LValue& lv);
@@ -473,8 +494,9 @@ private:
     bool name_alone_follows(bool in_parens);
     int size_of_expression();
     void sizeof_name(const Name& name);
-    bool parse_constant();
+    bool parse_constant(LValue& lv);
     bool parse_number(int& value);
+    bool read_integer_constant(ConstValue& value);
     bool parse_char_constant(int& value);
     bool parse_string_constant(int& offset);
     // The byte (0 to 255) of the escape after a backslash; report: warn about a value cut.
@@ -542,6 +564,8 @@ private:
     int specified_count_ = 0;
     const SymbolEntry* init_target_ = nullptr; // the automatic structure a list is stored into
     bool first_stored_ = false; // the next scalar of that list was stored before it was known
+    // The long parameters of the list read last, one bit each.
+    std::uint32_t long_params_ = 0;
 
     std::array<GotoLabel, kGotoLabelMax> goto_labels_{};
     int goto_label_count_ = 0;
@@ -558,6 +582,29 @@ private:
 // 16-bit wrap-around of the target's arithmetic.
 inline int wrap16(long v) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
+}
+
+// 32-bit wrap-around, for longs.
+inline long wrap32(long v) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+}
+
+// A number kept as a constant of the type: cut to the type's width, held with a sign.
+inline long stored_as(long v, const CType& type) {
+    return type.is_long() ? wrap32(v) : wrap16(v);
+}
+
+// The number that a kept constant of its type stands for: one of an unsigned type (or an
+// address) without a sign.
+inline long number_of(long stored, const CType& type) {
+    if (type.is_long()) return type.is_unsigned ? stored & 0xFFFFFFFFL : wrap32(stored);
+    if (type.is_unsigned_int() || type.is_pointer()) return stored & 0xFFFF;
+    return wrap16(stored);
+}
+
+// A constant converted to the type, as C converts numbers.
+inline long const_converted(const ConstValue& value, const CType& type) {
+    return stored_as(number_of(value.value, value.type), type);
 }
 
 inline bool is_alpha(char c) {

@@ -10,7 +10,7 @@ namespace molvex {
 namespace {
 
 // The words of C's types that are not taken: each is reported by name.
-constexpr std::string_view kUnsupportedTypeWords[] = {"long", "float", "double"};
+constexpr std::string_view kUnsupportedTypeWords[] = {"float", "double"};
 
 // The words that begin a type name (in a cast or sizeof), those refused among them.
 constexpr std::string_view kTypeWords[] = {"char",  "int",   "short",    "signed", "unsigned",
@@ -46,6 +46,7 @@ bool Compiler::read_type_specifiers(CType& type) {
     bool found = false;
     bool is_signed = false;
     bool is_unsigned = false;
+    bool is_long = false; // "long" seen: with "int" or alone it names a long
     const TypedefEntry* named = nullptr;
     type = CType{};
     for (;;) {
@@ -63,6 +64,9 @@ bool Compiler::read_type_specifiers(CType& type) {
             base = BaseKind::char_type;
         } else if (match_keyword("int") || match_keyword("short")) {
             base = BaseKind::int_type;
+        } else if (match_keyword("long")) {
+            if (is_long) report_error("long long is not supported");
+            is_long = true;
         } else if (match_keyword("void")) {
             base = BaseKind::void_type;
         } else if (match_keyword("enum")) {
@@ -75,10 +79,10 @@ bool Compiler::read_type_specifiers(CType& type) {
             type.record = read_record(true);
             base = BaseKind::record_type;
         } else if (refuse_unsupported_type()) {
-        } else if (const TypedefEntry* td =
-                       named == nullptr && type.base == BaseKind::none && !is_signed && !is_unsigned
-                           ? typedef_named(here())
-                           : nullptr) {
+        } else if (const TypedefEntry* td = named == nullptr && type.base == BaseKind::none &&
+                                                    !is_signed && !is_unsigned && !is_long
+                                                ? typedef_named(here())
+                                                : nullptr) {
             Name unused{};
             read_symbol_name(unused);
             named = td;
@@ -98,7 +102,7 @@ bool Compiler::read_type_specifiers(CType& type) {
     specified_count_ = 0;
     if (!found) return false;
     if (named != nullptr) {
-        if (is_signed || is_unsigned) report_error("two types in one declaration");
+        if (is_signed || is_unsigned || is_long) report_error("two types in one declaration");
         const std::uint8_t quals = type.quals;
         type = named->type;
         type.quals |= quals;
@@ -106,6 +110,11 @@ bool Compiler::read_type_specifiers(CType& type) {
         return true;
     }
     if (is_signed && is_unsigned) report_error("signed and unsigned in one declaration");
+    if (is_long) {
+        if (type.base != BaseKind::none && type.base != BaseKind::int_type)
+            report_error("two types in one declaration");
+        type.base = BaseKind::long_type;
+    }
     if (type.base == BaseKind::none) type.base = BaseKind::int_type;
     if (type.base == BaseKind::void_type && (is_signed || is_unsigned))
         report_error("void cannot be signed or unsigned");
@@ -628,13 +637,13 @@ bool Compiler::const_operate(ConstValue& left, std::string_view op, const ConstV
         left = ConstValue{wrap16((left.value - right.value) / step), kIntType};
         return true;
     }
-    long a = wrap16(left.value);
-    long b = wrap16(right.value);
     CType type = arithmetic_result(left.type, right.type);
-    const bool is_unsigned = type.is_unsigned;
-    // The comparisons' operands, without a sign when either is unsigned.
-    const long ca = is_unsigned ? a & 0xFFFF : a;
-    const long cb = is_unsigned ? b & 0xFFFF : b;
+    // Both operands as numbers of the result's type, without a sign when it is unsigned.
+    const long ca = number_of(const_converted(left, type), type);
+    const long cb = number_of(const_converted(right, type), type);
+    // Sums, differences and products wrap, so they are worked out without a sign.
+    const auto ua = static_cast<unsigned long>(ca);
+    const auto ub = static_cast<unsigned long>(cb);
     long value = 0;
     if (op.size() == 2 && op != "<<" && op != ">>") {
         if (op == "==") value = ca == cb;
@@ -644,17 +653,22 @@ bool Compiler::const_operate(ConstValue& left, std::string_view op, const ConstV
         left = ConstValue{value, kIntType};
         return true;
     }
+    // A shift: of the left operand's type, by the count's low word taken without a sign.
+    const long count = right.value & 0xFFFF;
+    const long width = left.type.is_long() ? 32 : 16;
+    const long shifted = number_of(left.value, left.type);
     switch (op[0]) {
-    case '|': value = a | b; break;
-    case '^': value = a ^ b; break;
-    case '&': value = a & b; break;
+    case '|': value = ca | cb; break;
+    case '^': value = ca ^ cb; break;
+    case '&': value = ca & cb; break;
     case '<':
         if (op.size() == 1) {
             left = ConstValue{ca < cb ? 1 : 0, kIntType};
             return true;
         }
         type = left.type;
-        value = (b & 0xFFFF) >= 16 ? 0 : a * (1L << b);
+        value =
+            count >= width ? 0 : static_cast<long>(static_cast<unsigned long>(shifted) << count);
         break;
     case '>':
         if (op.size() == 1) {
@@ -662,25 +676,23 @@ bool Compiler::const_operate(ConstValue& left, std::string_view op, const ConstV
             return true;
         }
         type = left.type;
-        if (type.is_unsigned)
-            value = (b & 0xFFFF) >= 16 ? 0 : (a & 0xFFFF) >> b;
+        if (count >= width)
+            value = shifted < 0 ? -1 : 0;
         else
-            value = (b & 0xFFFF) >= 16 ? (a < 0 ? -1 : 0) : a >> b;
+            value = shifted >> count;
         break;
-    case '+': value = a + b; break;
-    case '-': value = a - b; break;
-    case '*': value = a * b; break;
+    case '+': value = static_cast<long>(ua + ub); break;
+    case '-': value = static_cast<long>(ua - ub); break;
+    case '*': value = static_cast<long>(ua * ub); break;
     default:
-        if (b == 0) {
+        if (cb == 0) {
             report_error("division by zero");
-        } else if (is_unsigned) {
-            value = op[0] == '/' ? (a & 0xFFFF) / (b & 0xFFFF) : (a & 0xFFFF) % (b & 0xFFFF);
         } else {
-            value = op[0] == '/' ? a / b : a % b;
+            value = op[0] == '/' ? ca / cb : ca % cb;
         }
         break;
     }
-    left = ConstValue{wrap16(value), type};
+    left = ConstValue{stored_as(value, type), type};
     return true;
 }
 
@@ -693,7 +705,7 @@ bool Compiler::const_unary(ConstValue& value) {
         if (c == '-') value.value = -value.value;
         if (c == '~') value.value = ~value.value;
         if (c == '!') value = ConstValue{value.value == 0 ? 1 : 0, kIntType};
-        value.value = wrap16(value.value);
+        value.value = stored_as(value.value, value.type);
         return true;
     }
     if (type_name_follows_paren()) return const_conversion(value);
@@ -714,11 +726,7 @@ bool Compiler::const_unary(ConstValue& value) {
         return true;
     }
     int n = 0;
-    if (is_digit(c)) {
-        parse_number(n);
-        value = ConstValue{n, kIntType};
-        return true;
-    }
+    if (is_digit(c)) return read_integer_constant(value);
     if (parse_char_constant(n)) {
         value = ConstValue{n, kIntType};
         return true;
@@ -795,6 +803,7 @@ bool Compiler::const_conversion(ConstValue& value) {
         return true;
     }
     CType number = type.is_unsigned_int() ? kUnsignedType : kIntType;
+    if (type.is_long()) number = type.is_unsigned ? kUnsignedLongType : kLongType;
     if (value.is_address()) {
         if (type.is_byte()) return false;
         value.type = number;
@@ -803,9 +812,10 @@ bool Compiler::const_conversion(ConstValue& value) {
     if (type.is_byte()) {
         long byte = value.value & 0xFF;
         value.value = type.is_unsigned || byte < 0x80 ? byte : byte - 0x100;
+        value.type = number;
     }
+    value.value = const_converted(value, number);
     value.type = number;
-    value.value = wrap16(value.value);
     return true;
 }
 
@@ -1072,6 +1082,7 @@ void Compiler::note_parameters(SymbolEntry& sym, int count, bool variadic) {
         report_error("conflicting declaration", sym.name.data());
     sym.params = count;
     sym.variadic = variadic;
+    sym.long_params = long_params_;
 }
 
 int Compiler::array_size() {
@@ -1139,6 +1150,7 @@ bool Compiler::read_parameters(bool defining, int& count, bool& variadic) {
     int errors_before = error_count_;
     count = 0;
     variadic = false;
+    long_params_ = 0;
     if (match_token(")")) {
         if (!defining) count = kParamsUnknown;
         return true;
@@ -1167,7 +1179,9 @@ bool Compiler::read_parameters(bool defining, int& count, bool& variadic) {
             break;
         }
         Name arg{};
-        if (read_argument_declarator(arg, type, defining) && defining) {
+        const bool named = read_argument_declarator(arg, type, defining);
+        if (type.is_long() && count < kLongParamsMax) long_params_ |= 1U << count;
+        if (named && defining) {
             if (find_local(arg.data()) != nullptr) {
                 report_already_defined(arg.data());
             } else {
@@ -1280,6 +1294,8 @@ void Compiler::compile_function_old() {
             Name arg{};
             CType arg_type = type;
             if (read_argument_declarator(arg, arg_type, true)) {
+                // Each argument of this form has one word; a long needs the other form.
+                if (arg_type.is_long()) report_error("a long argument needs a typed list");
                 if (SymbolEntry* local = find_local(arg.data())) {
                     local->ident = IDENT_VARIABLE;
                     local->type = arg_type;

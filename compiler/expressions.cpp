@@ -36,19 +36,66 @@ CType number_result(const LValue& a, const LValue& b) {
 
 } // namespace
 
-CType Compiler::parse_expression(bool allow_comma) {
+CType Compiler::parse_expression(bool allow_comma, bool whole_long) {
     LValue lv;
     do {
         if (parse_assignment(lv) != 0) gen_rvalue(lv);
     } while (allow_comma && match_token(","));
+    if (whole_long) complete_long(lv);
     return lv.type;
+}
+
+void Compiler::complete_long(LValue& lv) {
+    if (!lv.high_pending) return;
+    lv.high_pending = false;
+    if (!lv.type.is_long()) return;
+    out_tab_str("LD\tDE,#");
+    out_decimal(lv.pending_high);
+    out_newline();
 }
 
 void Compiler::parse_condition(int label, bool when_true) {
     need_token("(");
-    refuse_record(parse_expression(true));
+    const CType type = parse_expression(true);
+    refuse_record(type);
     need_token(")");
-    gen_test_jump(label, when_true);
+    gen_test_jump(label, when_true, type);
+}
+
+// The left operand of a binary operator, in registers, pushed for the right one.
+void Compiler::push_operand(LValue& lv) {
+    complete_long(lv);
+    gen_push_value(lv.type);
+}
+
+// The operands of a binary operator brought to the type of its result, the left one on the
+// stack and the right one in registers; returns that type.
+CType Compiler::balance(const LValue& left, LValue& right) {
+    complete_long(right);
+    const CType common = arithmetic_result(left.type, right.type);
+    if (common.is_long()) {
+        if (!left.type.is_long()) gen_widen_pushed(left.type);
+        if (!right.type.is_long()) gen_widen(right.type);
+    }
+    return common;
+}
+
+// A routine of two operands of the type given: the 16-bit one named, or for longs the 32-bit
+// one of the same name after ".l".
+void Compiler::gen_operation(std::string_view routine, const CType& type) {
+    if (!type.is_long()) {
+        gen_binary(routine);
+        return;
+    }
+    std::string name(".l");
+    name += routine.substr(1);
+    gen_long_binary(name);
+}
+
+// A long operand of "&&", "||" or "!" made the int 0 or 1, which the int code then tests.
+void Compiler::gen_truth(LValue& lv) {
+    complete_long(lv);
+    if (lv.type.is_long()) gen_call_runtime(".lbool");
 }
 
 void Compiler::gen_rvalue(const LValue& lv) {
@@ -90,8 +137,30 @@ void Compiler::compile_call(const SymbolEntry* sym) {
         if (at_token(")") || at_statement_end()) break;
         LValue arg;
         if (parse_assignment(arg) != 0) gen_rvalue(arg);
+        complete_long(arg);
+        // A prototype's parameter decides the width: an int widened to a long, a long cut.
+        if (sym != nullptr && given < sym->params && given < kLongParamsMax &&
+            !arg.type.is_record()) {
+            const bool long_param = (sym->long_params >> given & 1U) != 0;
+            if (long_param && !arg.type.is_long()) {
+                gen_widen(arg.type);
+                arg.type = kLongType;
+            } else if (!long_param && arg.type.is_long()) {
+                arg.type = kIntType;
+            }
+        }
         ++given;
-        if (arg.type.is_record()) {
+        if (arg.type.is_long()) {
+            if (sym == nullptr) {
+                // The function's address stays on top.
+                out_line("POP\tBC");
+                gen_push_value(arg.type);
+                out_line("PUSH\tBC");
+            } else {
+                gen_push_value(arg.type);
+            }
+            count += kLongSize;
+        } else if (arg.type.is_record()) {
             // A structure goes by value: its bytes are copied onto the stack.
             if (sym == nullptr) report_error("a structure cannot be passed through a pointer");
             const int bytes = argument_bytes(arg.type);
@@ -142,8 +211,12 @@ int Compiler::parse_assignment(LValue& lv) {
             lv.indirect_type.empty() && lv.symbol != nullptr ? lv.symbol->type : lv.indirect_type;
         if ((target.is_record() || lv2.type.is_record()) && !target.same_as(lv2.type))
             report_error("incompatible structures");
+        if (target.is_long()) {
+            complete_long(lv2);
+            gen_convert(lv2.type, target);
+        }
         gen_store(lv);
-        if (target.is_record()) lv = LValue{nullptr, {}, target};
+        if (target.is_record() || target.is_long()) lv = LValue{nullptr, {}, target};
         return 0;
     }
     char op = cur_char();
@@ -166,8 +239,14 @@ int Compiler::parse_assignment(LValue& lv) {
     const LValue target = lv;
     if (!lv.indirect_type.empty()) gen_push();
     gen_rvalue(lv);
-    gen_push();
+    push_operand(lv);
     if (parse_assignment(lv2) != 0) gen_rvalue(lv2);
+    if (compound_long(op, lv, lv2)) {
+        // The value computed as a long is stored as the target's type.
+        gen_store(target);
+        lv = target;
+        return 0;
+    }
     bool is_unsigned = number_result(lv, lv2).is_unsigned_int();
     switch (op) {
     case '-':
@@ -195,6 +274,38 @@ int Compiler::parse_assignment(LValue& lv) {
     return 0;
 }
 
+// A compound assignment whose left or right operand is a long (the left one pushed, the right
+// one in registers), worked out in 32 bits. False, with nothing written, for two ints.
+bool Compiler::compound_long(char op, LValue& lv, LValue& lv2) {
+    if (op == '<' || op == '>') {
+        // The left operand alone gives a shift's type; a long count is its low word.
+        if (!lv.type.is_long()) return false;
+        const bool logical = lv.type.is_unsigned;
+        gen_long_binary(op == '<' ? ".lasl" : logical ? ".llsr" : ".lasr");
+        return true;
+    }
+    if (!lv.type.is_long() && !lv2.type.is_long()) return false;
+    if (lv.type.is_pointer() || lv2.type.is_pointer()) {
+        // A pointer moved by a long: by its low word.
+        if (lv.type.is_long()) gen_narrow_pushed();
+        lv2.type = kIntType;
+        return false;
+    }
+    const CType type = balance(lv, lv2);
+    switch (op) {
+    case '-': gen_long_binary(".lsub"); break;
+    case '+': gen_long_binary(".ladd"); break;
+    case '*': gen_long_binary(".lmul"); break;
+    case '/': gen_long_binary(type.is_unsigned ? ".ludiv" : ".ldiv"); break;
+    case '%': gen_long_binary(type.is_unsigned ? ".lumod" : ".lmod"); break;
+    case '&': gen_long_binary(".land"); break;
+    case '^': gen_long_binary(".lxor"); break;
+    default: gen_long_binary(".lor"); break;
+    }
+    lv.type = type;
+    return true;
+}
+
 // ---- level 2: "?" ":", grouping from the right as in C
 
 int Compiler::parse_conditional(LValue& lv) {
@@ -209,11 +320,13 @@ int Compiler::parse_conditional(LValue& lv) {
     if (cur_char() != '?') return k;
     refuse_record(lv.type);
     if (k != 0) gen_rvalue(lv);
+    complete_long(lv);
     match_token("?");
     int false_label = new_label();
-    gen_test_jump(false_label, false);
+    gen_test_jump(false_label, false, lv.type);
     LValue when_true;
     if (parse_conditional(when_true) != 0) gen_rvalue(when_true);
+    complete_long(when_true);
     int end_label = new_label();
     gen_jump(end_label);
     define_label(false_label);
@@ -224,13 +337,26 @@ int Compiler::parse_conditional(LValue& lv) {
     }
     LValue when_false;
     if (parse_conditional(when_false) != 0) gen_rvalue(when_false);
-    define_label(end_label);
+    complete_long(when_false);
     // The value is one of the branches: it is a pointer when a branch is one, else a number.
     const LValue& branch = when_true.type.is_pointer() ? when_true : when_false;
+    const CType common = arithmetic_result(when_true.type, when_false.type);
+    if (!branch.type.is_pointer() && common.is_long()) {
+        // Each branch made a long; the true one on its way to the end.
+        if (!when_false.type.is_long()) gen_widen(when_false.type);
+        if (!when_true.type.is_long()) {
+            const int after = new_label();
+            gen_jump(after);
+            define_label(end_label);
+            gen_widen(when_true.type);
+            end_label = after;
+        }
+    }
+    define_label(end_label);
     if (branch.type.is_pointer()) {
         lv = LValue{branch.symbol, {}, branch.type};
     } else {
-        lv = LValue{nullptr, {}, arithmetic_result(when_true.type, when_false.type)};
+        lv = LValue{nullptr, {}, common};
     }
     return 0;
 }
@@ -254,12 +380,14 @@ int Compiler::parse_logical_level(LValue& lv, const char* op, bool jump_when_tru
     if (!at_token(op)) return k;
     refuse_record(lv.type);
     if (k != 0) gen_rvalue(lv);
+    gen_truth(lv);
     while (match_token(op)) {
         int label = new_label();
         gen_test_jump(label, jump_when_true);
         LValue lv2;
         if ((this->*operand)(lv2) != 0) gen_rvalue(lv2);
         refuse_record(lv2.type);
+        gen_truth(lv2);
         define_label(label);
         gen_call_runtime(".bool");
     }
@@ -296,12 +424,13 @@ int Compiler::parse_bit_level(LValue& lv, char op, int (Compiler::*operand)(LVal
     if (k != 0) gen_rvalue(lv);
     while (at_op()) {
         next_input_char();
-        gen_push();
+        push_operand(lv);
         LValue lv2;
         if ((this->*operand)(lv2) != 0) gen_rvalue(lv2);
         refuse_record(lv2.type);
-        gen_binary(routine);
-        lv.type = number_result(lv, lv2);
+        const CType type = balance(lv, lv2);
+        gen_operation(routine, type);
+        lv.type = type;
         skip_blanks();
     }
     return 0;
@@ -324,11 +453,11 @@ int Compiler::parse_equality(LValue& lv) {
         } else {
             return 0;
         }
-        gen_push();
+        push_operand(lv);
         LValue lv2;
         if (parse_relational(lv2) != 0) gen_rvalue(lv2);
         refuse_record(lv2.type);
-        gen_binary(routine);
+        gen_operation(routine, balance(lv, lv2));
         plain_number(lv);
     }
 }
@@ -355,16 +484,19 @@ int Compiler::parse_relational(LValue& lv) {
         } else {
             op = next_input_char();
         }
-        gen_push();
+        push_operand(lv);
         LValue lv2;
         if (parse_shift(lv2) != 0) gen_rvalue(lv2);
         refuse_record(lv2.type);
-        bool is_unsigned = lv.type.compares_unsigned() || lv2.type.compares_unsigned();
+        const CType type = balance(lv, lv2);
+        bool is_unsigned = type.is_long()
+                               ? type.is_unsigned
+                               : lv.type.compares_unsigned() || lv2.type.compares_unsigned();
         switch (op) {
-        case 'l': gen_binary(is_unsigned ? ".ule" : ".le"); break;
-        case 'g': gen_binary(is_unsigned ? ".uge" : ".ge"); break;
-        case '<': gen_binary(is_unsigned ? ".ult" : ".lt"); break;
-        default: gen_binary(is_unsigned ? ".ugt" : ".gt"); break;
+        case 'l': gen_operation(is_unsigned ? ".ule" : ".le", type); break;
+        case 'g': gen_operation(is_unsigned ? ".uge" : ".ge", type); break;
+        case '<': gen_operation(is_unsigned ? ".ult" : ".lt", type); break;
+        default: gen_operation(is_unsigned ? ".ugt" : ".gt", type); break;
         }
         plain_number(lv);
         skip_blanks();
@@ -385,17 +517,19 @@ int Compiler::parse_shift(LValue& lv) {
     while (at_op()) {
         char op = next_input_char();
         next_input_char();
-        gen_push();
+        push_operand(lv);
         LValue lv2;
         if (parse_additive(lv2) != 0) gen_rvalue(lv2);
         refuse_record(lv2.type);
-        // The result has the type of the promoted left operand; unsigned shifts in zeros.
+        // The result has the type of the promoted left operand; unsigned shifts in zeros. A
+        // long count is its low word.
         CType left = promoted(lv.type);
         if (left.is_pointer()) left = kIntType;
         if (op == '>') {
-            gen_binary(left.is_unsigned_int() ? ".lsr" : ".asr");
+            gen_operation(left.is_unsigned_int() || left.is_unsigned_long() ? ".lsr" : ".asr",
+                          left);
         } else {
-            gen_binary(".asl");
+            gen_operation(".asl", left);
         }
         plain_number(lv, left);
         skip_blanks();
@@ -417,10 +551,22 @@ int Compiler::parse_additive(LValue& lv) {
         if (!at_op()) return 0;
         bool plus = match_token("+");
         if (!plus) match_token("-");
-        gen_push();
+        push_operand(lv);
         LValue lv2;
         if (parse_multiplicative(lv2) != 0) gen_rvalue(lv2);
         refuse_record(lv2.type);
+        if (lv.type.is_pointer() || lv2.type.is_pointer()) {
+            // A pointer moved by a long: by its low word.
+            if (lv.type.is_long()) {
+                gen_narrow_pushed();
+                lv.type = kIntType;
+            }
+            if (lv2.type.is_long()) lv2.type = kIntType;
+        } else if (lv.type.is_long() || lv2.type.is_long()) {
+            lv.type = balance(lv, lv2);
+            gen_long_binary(plus ? ".ladd" : ".lsub");
+            continue;
+        }
         gen_scale(scaling(lv, lv2));
         if (plus) {
             gen_add(&lv, &lv2);
@@ -450,19 +596,22 @@ int Compiler::parse_multiplicative(LValue& lv) {
         if (!at_op()) return 0;
         char op = cur_char();
         match_token(std::string_view(&op, 1));
-        gen_push();
+        push_operand(lv);
         LValue lv2;
         if (parse_unary(lv2) != 0) gen_rvalue(lv2);
         refuse_record(lv2.type);
-        bool is_unsigned = number_result(lv, lv2).is_unsigned_int();
+        const CType type = balance(lv, lv2);
+        bool is_unsigned = type.is_unsigned;
         if (op == '*') {
-            gen_binary(".mul");
+            gen_operation(".mul", type);
         } else if (op == '/') {
-            gen_binary(is_unsigned ? ".udiv" : ".div");
+            gen_operation(is_unsigned ? ".udiv" : ".div", type);
+        } else if (type.is_long()) {
+            gen_long_binary(is_unsigned ? ".lumod" : ".lmod");
         } else {
             gen_mod(is_unsigned);
         }
-        plain_number(lv, number_result(lv, lv2));
+        plain_number(lv, type);
     }
 }
 
@@ -488,7 +637,9 @@ int Compiler::parse_unary(LValue& lv) {
         refuse_record(lv.type);
         if (!lv.indirect_type.empty()) gen_push();
         gen_rvalue(lv);
-        if (inc) {
+        if (lv.type.is_long()) {
+            gen_call_runtime(inc ? ".linc" : ".ldec");
+        } else if (inc) {
             gen_inc(lv);
         } else {
             gen_dec(lv);
@@ -500,7 +651,12 @@ int Compiler::parse_unary(LValue& lv) {
         char op = line_[line_pos_ - 1];
         if (parse_unary(lv) != 0) gen_rvalue(lv);
         refuse_record(lv.type);
-        gen_call_runtime(op == '-' ? ".neg" : op == '~' ? ".com" : ".lneg");
+        complete_long(lv);
+        if (lv.type.is_long()) {
+            gen_call_runtime(op == '-' ? ".lminus" : op == '~' ? ".lcom" : ".llneg");
+        } else {
+            gen_call_runtime(op == '-' ? ".neg" : op == '~' ? ".com" : ".lneg");
+        }
         CType result = promoted(lv.type);
         plain_number(lv, op == '!' || result.is_pointer() ? kIntType : result);
         return 0;
@@ -560,7 +716,8 @@ int Compiler::parse_unary(LValue& lv) {
         need_token(")");
         if (parse_unary(lv) != 0) gen_rvalue(lv);
         refuse_record(lv.type);
-        gen_convert(type);
+        if (type.is_long()) complete_long(lv);
+        gen_convert(lv.type, type);
         lv = LValue{nullptr, {}, type};
         return 0;
     }
@@ -575,7 +732,11 @@ int Compiler::parse_unary(LValue& lv) {
         refuse_record(lv.type);
         if (!lv.indirect_type.empty()) gen_push();
         gen_rvalue(lv);
-        if (inc) {
+        if (lv.type.is_long()) {
+            gen_call_runtime(inc ? ".linc" : ".ldec");
+            gen_store(lv);
+            gen_call_runtime(inc ? ".ldec" : ".linc");
+        } else if (inc) {
             gen_inc(lv);
             gen_store(lv);
             gen_dec(lv);

@@ -131,9 +131,7 @@ void Compiler::store_local_array_init(const SymbolEntry& sym, int count,
         for (const ConstValue& value : init.values) {
             gen_stack_address(sym.offset + filled * element);
             gen_push();
-            gen_immediate();
-            gen_constant(value);
-            out_newline();
+            gen_load_constant(value, sym.type);
             gen_store_indirect(sym.type);
             ++filled;
         }
@@ -178,6 +176,10 @@ void Compiler::initialise_local_list(const SymbolEntry& sym, int count) {
             gen_push();
             LValue value;
             if (parse_assignment(value) != 0) gen_rvalue(value);
+            if (sym.type.is_long()) {
+                complete_long(value);
+                gen_convert(value.type, sym.type);
+            }
             gen_store_indirect(sym.type);
             ++filled;
         }
@@ -340,7 +342,12 @@ void Compiler::read_object_data(const CType& type, int count, DataBlock& data) {
             data.pad_to(start + size);
             return;
         }
-        gen_store_indirect(first_scalar(type));
+        const CType first = first_scalar(type);
+        if (first.is_long()) {
+            complete_long(value);
+            gen_convert(value.type, first);
+        }
+        gen_store_indirect(first);
         first_stored_ = true;
     }
     const bool braced = match_token("{");
@@ -408,7 +415,7 @@ void Compiler::read_scalar_data(const CType& type, int count, DataBlock& data) {
     } else if (first_stored_) {
         // Stored already, when the structure it begins was found to be given part by part.
         first_stored_ = false;
-        data.add(ConstValue{}, !type.is_byte());
+        data.add_scalar(ConstValue{}, type);
     } else if (init_target_ != nullptr) {
         // A part of an automatic structure: any expression, stored where the part lies.
         gen_stack_address(init_target_->offset + data.bytes);
@@ -416,12 +423,16 @@ void Compiler::read_scalar_data(const CType& type, int count, DataBlock& data) {
         LValue value;
         if (parse_assignment(value) != 0) gen_rvalue(value);
         refuse_record(value.type);
+        if (type.is_long()) {
+            complete_long(value);
+            gen_convert(value.type, type);
+        }
         gen_store_indirect(type);
-        data.add(ConstValue{}, !type.is_byte());
+        data.add_scalar(ConstValue{}, type);
     } else {
         ConstValue value;
         read_constant_value(type, value, true);
-        data.add(value, !type.is_byte());
+        data.add_scalar(value, type);
     }
     if (braced) close_list();
 }
@@ -483,6 +494,11 @@ bool Compiler::read_constant_value(const CType& type, ConstValue& value, bool in
             message = in_list ? "expected comma" : "missing semicolon";
     }
     if (clean && value.is_address() && type.is_byte()) clean = false;
+    // A long keeps the value as C converts it: an unsigned int with zeros, an int by its sign.
+    if (clean && type.is_long() && !value.is_address()) {
+        value.value = const_converted(value, type);
+        value.type = type;
+    }
     if (!clean) {
         report_error(message);
         skip_initial_value();

@@ -7,6 +7,7 @@ namespace molvex {
 
 int Compiler::parse_primary(LValue& lv) {
     lv.type = kIntType;
+    lv.high_pending = false;
     if (match_token("(")) {
         int k = parse_assignment(lv);
         need_token(")");
@@ -66,7 +67,7 @@ int Compiler::parse_primary(LValue& lv) {
         lv.indirect_type = CType{};
         return 0;
     }
-    if (parse_constant()) {
+    if (parse_constant(lv)) {
         lv.symbol = nullptr;
         lv.indirect_type = CType{};
         return 0;
@@ -174,9 +175,24 @@ void Compiler::sizeof_name(const Name& name) {
     }
 }
 
-bool Compiler::parse_constant() {
+bool Compiler::parse_constant(LValue& lv) {
+    CType& type = lv.type;
+    ConstValue number;
+    if (read_integer_constant(number)) {
+        type = number.type;
+        if (type.is_long()) {
+            // The high word is loaded only when the long is used as one: a constant cut to an
+            // int costs what it always did.
+            lv.high_pending = true;
+            lv.pending_high = wrap16(number.value >> 16);
+        }
+        gen_immediate();
+        gen_constant(number);
+        out_newline();
+        return true;
+    }
     int value = 0;
-    if (parse_number(value) || parse_char_constant(value)) {
+    if (parse_char_constant(value)) {
         gen_immediate();
         out_decimal(value);
         out_newline();
@@ -230,6 +246,75 @@ bool Compiler::parse_number(int& value) {
     }
     if (too_large) report_warning("integer constant does not fit 16 bits");
     value = wrap16(negative ? -static_cast<long>(n) : static_cast<long>(n));
+    return true;
+}
+
+// A numeric constant after optional signs, as parse_number reads it, with the type C gives it:
+// an int when it fits, else a long, else an unsigned long. A hexadecimal or octal one up to
+// 0xFFFF is an int as it always was here; a U suffix makes one up to 0xFFFF an unsigned int
+// and a larger one an unsigned long, an L leaves only the longs.
+bool Compiler::read_integer_constant(ConstValue& value) {
+    bool negative = false;
+    for (;;) {
+        bool sign = false;
+        if (match_token("+")) sign = true;
+        if (match_token("-")) {
+            negative = !negative;
+            sign = true;
+        }
+        if (!sign) break;
+    }
+    if (!is_digit(cur_char())) return false;
+    constexpr unsigned long kBound = 0x100000000UL;
+    unsigned long n = 0;
+    bool too_large = false;
+    auto take = [&](unsigned base, unsigned digit) {
+        n = n * base + digit;
+        if (n >= kBound) {
+            too_large = true;
+            n &= kBound - 1;
+        }
+    };
+    bool decimal = false;
+    if (match_token("0x") || match_token("0X")) {
+        for (;;) {
+            const int digit = kit::hex_digit(cur_char());
+            if (digit < 0) break;
+            next_input_char();
+            take(16, static_cast<unsigned>(digit));
+        }
+    } else {
+        decimal = cur_char() != '0';
+        unsigned base = decimal ? 10 : 8;
+        while (is_digit(cur_char())) take(base, static_cast<unsigned>(next_input_char() - '0'));
+    }
+    bool is_unsigned = false;
+    bool is_long = false;
+    for (;;) {
+        const char c = cur_char();
+        if ((c == 'u' || c == 'U') && !is_unsigned) {
+            is_unsigned = true;
+        } else if ((c == 'l' || c == 'L') && !is_long) {
+            is_long = true;
+        } else {
+            break;
+        }
+        next_input_char();
+    }
+    if (cur_char() == 'l' || cur_char() == 'L') report_error("long long is not supported");
+    if (too_large) report_warning("integer constant does not fit 32 bits");
+    CType type = kUnsignedLongType;
+    if (!is_long && !is_unsigned && n <= 0x7FFF) {
+        type = kIntType;
+    } else if (!is_long && !is_unsigned && !decimal && n <= 0xFFFF) {
+        type = kIntType;
+    } else if (!is_long && is_unsigned && n <= 0xFFFF) {
+        type = kUnsignedType;
+    } else if (!is_unsigned && n <= 0x7FFFFFFF) {
+        type = kLongType;
+    }
+    const long magnitude = static_cast<long>(n);
+    value = ConstValue{stored_as(negative ? -magnitude : magnitude, type), type};
     return true;
 }
 

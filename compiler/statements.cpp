@@ -69,7 +69,7 @@ void Compiler::dispatch_statement() {
     } else if (match_token("#line")) {
         drop_rest_of_line();
     } else {
-        parse_expression(true);
+        parse_expression(true, false);
         need_semicolon();
     }
     leave_nesting();
@@ -246,6 +246,10 @@ void Compiler::initialise_local(const SymbolEntry& sym) {
     if (parse_assignment(value) != 0) gen_rvalue(value);
     if ((sym.type.is_record() || value.type.is_record()) && !sym.type.same_as(value.type))
         report_error("incompatible structures");
+    if (sym.type.is_long()) {
+        complete_long(value);
+        gen_convert(value.type, sym.type);
+    }
     gen_store_indirect(sym.type);
 }
 
@@ -333,15 +337,16 @@ void Compiler::statement_for() {
         // The loop's own locals stay allocated on every path to its exit, freed after it.
         entry.stack_level = stack_offset_;
     } else if (!match_token(";")) {
-        parse_expression(true);
+        parse_expression(true, false);
         need_semicolon();
     }
     define_label(entry.cond_label);
     if (match_token(";")) {
         entry.cond_label = body;
     } else {
-        refuse_record(parse_expression(true));
-        gen_test_jump(body, true);
+        const CType type = parse_expression(true);
+        refuse_record(type);
+        gen_test_jump(body, true, type);
         gen_jump(exit);
         need_semicolon();
     }
@@ -349,7 +354,7 @@ void Compiler::statement_for() {
     if (match_token(")")) {
         entry.step_label = entry.cond_label;
     } else {
-        parse_expression(true);
+        parse_expression(true, false);
         need_token(")");
         gen_jump(entry.cond_label);
     }
@@ -377,7 +382,7 @@ void Compiler::statement_switch() {
     out_newline();
     gen_push();
     need_token("(");
-    parse_expression(true);
+    if (parse_expression(true).is_long()) report_error("a switch cannot take a long");
     need_token(")");
     // The case routine takes the table address off the stack.
     stack_offset_ = wrap16(stack_offset_ + 2);
@@ -460,7 +465,8 @@ void Compiler::statement_return() {
     if (return_type_.is_record()) {
         return_record();
     } else if (!at_statement_end()) {
-        parse_expression(true);
+        const CType type = parse_expression(true, return_type_.is_long());
+        if (return_type_.is_long()) gen_convert(type, return_type_);
     }
     // The common exit frees the outer block's locals; those of inner blocks are freed here.
     gen_move_stack(function_level_ - stack_offset_);

@@ -17,6 +17,7 @@ enum class BaseKind : std::uint8_t {
     void_type,
     char_type,
     int_type,
+    long_type,
     record_type,
     array_type,
     function_type
@@ -27,7 +28,8 @@ struct Shape;
 
 enum Qualifier : std::uint8_t { QUAL_CONST = 1, QUAL_VOLATILE = 2 };
 
-constexpr int kIntSize = 2; // bytes of an int, a pointer, an argument slot
+constexpr int kIntSize = 2;  // bytes of an int, a pointer, an argument slot
+constexpr int kLongSize = 4; // bytes of a long: two argument slots
 
 struct CType {
     BaseKind base = BaseKind::none;
@@ -45,6 +47,9 @@ struct CType {
     bool is_byte() const { return depth == 0 && base == BaseKind::char_type; }
     // The value is an unsigned int after the integer promotions (a char becomes an int).
     bool is_unsigned_int() const { return depth == 0 && base == BaseKind::int_type && is_unsigned; }
+    // A long or unsigned long: 32 bits, in DE:HL as a value.
+    bool is_long() const { return depth == 0 && base == BaseKind::long_type; }
+    bool is_unsigned_long() const { return is_long() && is_unsigned; }
     // Compared without a sign: unsigned ints and addresses.
     bool compares_unsigned() const { return depth != 0 || is_unsigned_int(); }
     // A structure or union itself, whose value is the address of its bytes.
@@ -141,6 +146,7 @@ inline int CType::size() const {
     switch (base) {
     case BaseKind::char_type: return 1;
     case BaseKind::int_type: return kIntSize;
+    case BaseKind::long_type: return kLongSize;
     case BaseKind::void_type: return 1; // so that void pointers move by bytes
     case BaseKind::record_type: return record != nullptr ? record->size : 0;
     case BaseKind::array_type: return shape->count * shape->of.size();
@@ -153,21 +159,29 @@ inline int CType::size() const {
 constexpr CType kIntType{BaseKind::int_type, false, 0, 0};
 constexpr CType kUnsignedType{BaseKind::int_type, true, 0, 0};
 constexpr CType kCharType{BaseKind::char_type, false, 0, 0};
+constexpr CType kLongType{BaseKind::long_type, false, 0, 0};
+constexpr CType kUnsignedLongType{BaseKind::long_type, true, 0, 0};
 
-// The stack bytes of an argument: a word, or a structure's bytes rounded up to words.
+// The stack bytes of an argument: a word, two for a long, or a structure's bytes rounded up
+// to words.
 inline int argument_bytes(const CType& t) {
-    return t.is_record() ? (t.size() + 1) & ~1 : kIntSize;
+    return t.is_record() || t.is_long() ? (t.size() + 1) & ~1 : kIntSize;
 }
 
-// The usual arithmetic conversions at 16 bits: unsigned when either operand is an unsigned
-// int, else int.
+// The usual arithmetic conversions: a long when either operand is one (unsigned when either is
+// an unsigned long; a long holds every unsigned int), else unsigned when either operand is an
+// unsigned int, else int.
 inline CType arithmetic_result(const CType& a, const CType& b) {
+    if (a.is_long() || b.is_long())
+        return a.is_unsigned_long() || b.is_unsigned_long() ? kUnsignedLongType : kLongType;
     return a.is_unsigned_int() || b.is_unsigned_int() ? kUnsignedType : kIntType;
 }
 
-// The integer promotions: every char becomes an int; an unsigned int stays one.
+// The integer promotions: every char becomes an int; an unsigned int and a long stay as they
+// are.
 inline CType promoted(const CType& t) {
     if (t.depth != 0) return t;
+    if (t.is_long()) return t.is_unsigned ? kUnsignedLongType : kLongType;
     return t.is_unsigned_int() ? kUnsignedType : kIntType;
 }
 

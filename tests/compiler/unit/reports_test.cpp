@@ -112,8 +112,8 @@ TEST(Reports, DiagnosticLinesNameTheUsersFileAndLine) {
          "r.c:2: error: undeclared variable: y\n"},
         // The error at the end of the input is on the last line, not past it.
         {"int main() {\n", "reports.c:1: error: missing closing bracket\n"},
-        {"int main() { return 65536; }\n",
-         "reports.c:1: warning: integer constant does not fit 16 bits\n"},
+        {"int main() { return 4294967296; }\n",
+         "reports.c:1: warning: integer constant does not fit 32 bits\n"},
     };
     for (const auto& c : cases) {
         auto result = compile(c.source);
@@ -164,10 +164,10 @@ TEST(Reports, UnsupportedConstructsAreNamedOnceAndPassedOver) {
         {"struct s { int a; int b : 3; };\nint f() { return y; }\n",
          "reports.c:1: error: bit fields are not supported\n"
          "reports.c:2: error: undeclared variable: y\n"},
-        {"long x;\nint f() { return x + y; }\n", "reports.c:1: error: long is not supported\n"
-                                                 "reports.c:2: error: undeclared variable: y\n"},
-        {"unsigned long x, z;\nint f() { return x + z + y; }\n",
-         "reports.c:1: error: long is not supported\n"
+        {"float x;\nint f() { return x + y; }\n", "reports.c:1: error: float is not supported\n"
+                                                  "reports.c:2: error: undeclared variable: y\n"},
+        {"unsigned float x, z;\nint f() { return x + z + y; }\n",
+         "reports.c:1: error: float is not supported\n"
          "reports.c:2: error: undeclared variable: y\n"},
         {"const float x;\nint f() { return x + y; }\n",
          "reports.c:1: error: float is not supported\n"
@@ -177,8 +177,8 @@ TEST(Reports, UnsupportedConstructsAreNamedOnceAndPassedOver) {
          "reports.c:2: error: undeclared variable: y\n"},
         {"int (*fp)(int), n;\nint f() { return y; }\n",
          "reports.c:2: error: undeclared variable: y\n"},
-        {"long f() { return 1 }\nint g() { return y; }\n",
-         "reports.c:1: error: long is not supported\n"
+        {"float f() { return 1 }\nint g() { return y; }\n",
+         "reports.c:1: error: float is not supported\n"
          "reports.c:1: error: missing semicolon\n"
          "reports.c:2: error: undeclared variable: y\n"},
         // In a function.
@@ -186,22 +186,22 @@ TEST(Reports, UnsupportedConstructsAreNamedOnceAndPassedOver) {
                                                   "reports.c:4: error: undeclared variable: y\n"},
         {"int f()\n{\n\tint (*fp)(int);\n\treturn y;\n}\n",
          "reports.c:4: error: undeclared variable: y\n"},
-        {"int f()\n{\n\tregister long i;\n\tfor (long j = 0; j < 3; j++) i = j + y;\n}\n",
-         "reports.c:3: error: long is not supported\n"
-         "reports.c:4: error: long is not supported\n"
+        {"int f()\n{\n\tregister float i;\n\tfor (float j = 0; j < 3; j++) i = j + y;\n}\n",
+         "reports.c:3: error: float is not supported\n"
+         "reports.c:4: error: float is not supported\n"
          "reports.c:4: error: undeclared variable: y\n"},
         // In casts and sizeof, the rest of the statement is not reported.
-        {"int f(int k)\n{\n\tk = (long)k + z;\n\treturn y;\n}\n",
-         "reports.c:3: error: long is not supported\n"
+        {"int f(int k)\n{\n\tk = (float)k + z;\n\treturn y;\n}\n",
+         "reports.c:3: error: float is not supported\n"
          "reports.c:4: error: undeclared variable: y\n"},
         {"int f(int k)\n{\n\tk = (int (*)(int))k;\n\treturn y;\n}\n",
          "reports.c:4: error: undeclared variable: y\n"},
         {"char buf[sizeof(double)];\nint g() { return y; }\n",
          "reports.c:1: error: double is not supported\n"
          "reports.c:2: error: undeclared variable: y\n"},
-        // In parameter lists: the body still compiles, its arguments where they belong.
-        {"int f(long a, int b) { return a + b + y; }\n",
-         "reports.c:1: error: long is not supported\n"
+        // In parameter lists: the body still compiles, its arguments where they befloat.
+        {"int f(float a, int b) { return a + b + y; }\n",
+         "reports.c:1: error: float is not supported\n"
          "reports.c:1: error: undeclared variable: y\n"},
         {"int f(int (*cb)(int), int b) { return cb + b + y; }\n",
          "reports.c:1: error: undeclared variable: y\n"},
