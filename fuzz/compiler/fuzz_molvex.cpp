@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.echo_source = (data[0] & 1) != 0;
         options.arg_count = (data[0] & 2) == 0;
         options.new_style = (data[0] & 4) == 0;
+        options.optimise = (data[0] & 8) != 0;
         ++data;
         --size;
     }
