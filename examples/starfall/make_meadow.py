@@ -7,10 +7,12 @@ the kit's driver converts the image with tiles from number 0, and the font start
 tile 32, so the picture must need at most 32 different tiles.
 
     python3 make_meadow.py          # writes meadow.png beside this script
+    python3 make_meadow.py FILE     # writes FILE instead
 """
 import math
 import os
 import struct
+import sys
 import zlib
 
 WIDTH, HEIGHT = 160, 144
@@ -108,7 +110,10 @@ def png_bytes():
 count = distinct_tiles()
 if count > 32:
     raise SystemExit(f"meadow needs {count} tiles; the font starts at tile 32")
-path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "meadow.png")
+if len(sys.argv) > 1:
+    path = sys.argv[1]
+else:
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "meadow.png")
 with open(path, "wb") as out:
     out.write(png_bytes())
 print(f"wrote {path}: {count} tiles")

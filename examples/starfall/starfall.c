@@ -306,8 +306,9 @@ int game_over_frame() {
     return ++over_frames < GAME_OVER_FRAMES ? GAME_OVER : THE_END;
 }
 
-// The functions of the states, by their number: a function's name is its address.
-int states[] = {title_frame, playing_frame, game_over_frame};
+// The functions of the states, by their number.
+typedef int (*state_frame)(void);
+state_frame states[] = {title_frame, playing_frame, game_over_frame};
 
 int main() {
     display_off(); // everything below is copied at once
