@@ -353,7 +353,11 @@ void Compiler::read_object_data(const CType& type, int count, DataBlock& data) {
     const bool braced = match_token("{");
     const Record* record = type.is_record() && count == 0 ? type.record : nullptr;
     int parts = count;
-    if (record != nullptr) parts = record->is_union ? 1 : static_cast<int>(record->members.size());
+    // A union takes its first member's value; one without members (an error already) none.
+    if (record != nullptr) {
+        parts = static_cast<int>(record->members.size());
+        if (record->is_union) parts = std::min(parts, 1);
+    }
     for (int i = 0; i < parts; ++i) {
         skip_blanks();
         if (i > 0) {

@@ -2,6 +2,8 @@
 // labels and jumps; every path into a label arrives with the same stack level.
 #include "compiler.h"
 
+#include <algorithm>
+
 namespace molvex {
 
 bool Compiler::enter_nesting() {
@@ -237,7 +239,7 @@ void Compiler::initialise_local(const SymbolEntry& sym) {
         return;
     }
     if (sym.ident == IDENT_ARRAY) {
-        initialise_local_list(sym, sym.bytes / sym.type.size());
+        initialise_local_list(sym, sym.bytes / std::max(1, sym.type.size()));
         return;
     }
     gen_local_address(sym);

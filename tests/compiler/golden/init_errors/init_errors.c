@@ -30,3 +30,5 @@ int g(void)
 	struct pair copy = both;
 	return copy.a;
 }
+union nothing {};
+union nothing none = {1};
