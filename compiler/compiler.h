@@ -396,6 +396,7 @@ private:
     void declare_prototype(const Name& name, CType type, int storage);
     void note_parameters(SymbolEntry& sym, int count, bool variadic);
     bool compile_function_new(const Name& name, SymbolEntry* sym, bool label_first);
+    void gen_variadic_entry(int named_bytes);
     void compile_function_old();
     int array_size();
     bool read_parameters(bool defining, int& count, bool& variadic);

@@ -1229,8 +1229,9 @@ bool Compiler::compile_function_new(const Name& name, SymbolEntry* sym, bool lab
     }
     if (sym != nullptr && clean) note_parameters(*sym, count, variadic);
     // Arguments are pushed from the left, so the named ones of a variable list have no fixed
-    // place; only a routine that reads the count in A can take one.
-    if (variadic) report_error("a function with ... cannot be defined in C");
+    // place: they are found from the count in A, which option a leaves out.
+    if (variadic && !opt_.arg_count)
+        report_error("a function with ... needs the argument count that option a leaves out");
     stack_offset_ = 0;
     int arg_total = 0;
     for (int i = 0; i < local_count_; ++i) arg_total += argument_bytes(locals_[i].type);
@@ -1239,8 +1240,37 @@ bool Compiler::compile_function_new(const Name& name, SymbolEntry* sym, bool lab
     for (int i = 0; i < local_count_; ++i)
         locals_[i].offset =
             arg_total + kIntSize - locals_[i].offset - argument_bytes(locals_[i].type);
+    if (variadic && opt_.arg_count) gen_variadic_entry(arg_total);
     finish_function();
     return true;
+}
+
+// The entry of a function with "...": the named arguments lie above the others, as far from SP
+// as the count of argument words in A says. Their address is kept in the local __va_args (where
+// va_start begins, the others lying below it) and they are copied into locals of their own, so
+// that the body finds them at fixed places.
+void Compiler::gen_variadic_entry(int named_bytes) {
+    out_line("LD\tL,A");
+    out_line("LD\tH,#0");
+    gen_double();
+    out_tab_str("LD\tDE,#");
+    out_decimal(wrap16(kIntSize - named_bytes));
+    out_newline();
+    out_line("ADD\tHL,DE");
+    out_line("ADD\tHL,SP");
+    const int named = local_count_;
+    gen_push();
+    add_local("__va_args", IDENT_VARIABLE, kCharType.pointer_to(), stack_offset_, STORAGE_AUTO);
+    if (named_bytes == 0) return;
+    stack_offset_ = gen_adjust_stack(stack_offset_ - named_bytes);
+    const int block = stack_offset_;
+    gen_stack_address(block);
+    out_line("LD\tD,H");
+    out_line("LD\tE,L");
+    gen_stack_address(block + named_bytes);
+    gen_fetch_indirect(kIntType);
+    gen_copy_bytes(named_bytes);
+    for (int i = 0; i < named; ++i) locals_[i].offset += block - kIntSize;
 }
 
 void Compiler::compile_function_old() {

@@ -1,0 +1,2 @@
+int var(int n, ...) { return n; }
+int main() { return var(1, 2); }
