@@ -716,6 +716,7 @@ int Compiler::parse_unary(LValue& lv) {
         need_token(")");
         if (parse_unary(lv) != 0) gen_rvalue(lv);
         refuse_record(lv.type);
+        refuse_record(type);
         if (type.is_long()) complete_long(lv);
         gen_convert(lv.type, type);
         lv = LValue{nullptr, {}, type};

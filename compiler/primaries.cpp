@@ -91,6 +91,7 @@ void Compiler::parse_sizeof() {
         match_token("(");
         CType type;
         read_type_name(type);
+        check_complete(type, "");
         // An array type: the element's size times the count.
         long size = type.size();
         if (specified_count_ != 0 && !type.is_pointer()) size *= specified_count_;

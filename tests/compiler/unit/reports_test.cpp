@@ -323,6 +323,12 @@ TEST(Reports, StructureMistakesAreNamed) {
         {"struct p { char a[20000]; char b[20000]; } v;\nint g() { return y; }\n",
          "reports.c:1: error: structure too large: b\n"
          "reports.c:2: error: undeclared variable: y\n"},
+        {"struct p { int x; } a;\nint f(int n) { a = (struct p)n; }\nint g() { return y; }\n",
+         "reports.c:2: error: illegal use of a structure\n"
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"struct q;\nint f() { return sizeof(struct q); }\nint g() { return y; }\n",
+         "reports.c:2: error: incomplete structure\n"
+         "reports.c:3: error: undeclared variable: y\n"},
         {"typedef unsigned char B;\nB unsigned x;\nint g() { return y; }\n",
          "reports.c:2: error: two types in one declaration\n"
          "reports.c:3: error: undeclared variable: y\n"},
