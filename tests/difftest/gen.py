@@ -824,6 +824,78 @@ class Gen:
         body.append(("\t}",) * 2)
         return kit, host, body
 
+    # ---- arrays of arrays
+
+    def grid_list(self, rows, cols, lo, hi):
+        """A list for rows x cols values: nested, or flat, sometimes short of its last values."""
+        r = self.r
+        vals = [[str(r.randrange(lo, hi + 1)) for _ in range(cols)] for _ in range(rows)]
+        if r.randrange(3) == 0:
+            flat = [v for row in vals for v in row]
+            return "{%s}" % ", ".join(flat[:r.randrange(1, len(flat) + 1)])
+        parts = []
+        for row in vals[:r.randrange(1, rows + 1)]:
+            parts.append("{%s}" % ", ".join(row[:r.randrange(1, cols + 1)]))
+        return "{%s}" % ", ".join(parts)
+
+    def grids(self):
+        """Global arrays of arrays (one const in ROM, one of strings), a function taking a
+        pointer to rows; then main's statements on them and on a local one, in a block."""
+        r = self.r
+        rows, cols = r.randrange(2, 5), r.randrange(2, 6)
+        krows, kcols = r.randrange(1, 4), r.randrange(2, 5)
+        grid = "grid[%d][%d] = %s;" % (rows, cols, self.grid_list(rows, cols, -3000, 3000))
+        grom = "grom[%d][%d] = %s;" % (krows, kcols, self.grid_list(krows, kcols, -128, 127))
+        words = ['"%s"' % "".join(chr(r.randrange(97, 123)) for _ in range(r.randrange(0, 5)))
+                 for _ in range(3)]
+        kit = ["int " + grid, "const char " + grom, "char gwords[][5] = {%s};" % ", ".join(words),
+               "int grow(int (*p)[%d], int k)" % cols, "{", "\tint s, j;", "\ts = 0;",
+               "\tfor (j = 0; j < %d; j++) s = s * 3 + p[k][j];" % cols, "\treturn s;", "}",
+               ""]
+        host = ["I " + grid, "const C " + grom, "C gwords[][5] = {%s};" % ", ".join(words),
+                "I grow(I (*p)[%d], I k)" % cols, "{", "\tI s, j;", "\ts = 0;",
+                "\tfor (j = 0; j < %d; j++) s = W(s * 3 + p[k][j]);" % cols, "\treturn s;", "}",
+                ""]
+        scope = {'vars': ['a', 'b', 'c', 'd'], 'ptrs': [], 'ptype': {}, 'arrs': ['ga', 'ca']}
+        e = self.expr(scope, 2)
+        body = [("\t{",) * 2,
+                ("\t\tint lgrid[%d][%d];" % (rows, cols), "\t\tI lgrid[%d][%d];" % (rows, cols)),
+                ("\t\tint (*rowp)[%d];" % cols, "\t\tI (*rowp)[%d];" % cols),
+                ("\t\tint i, j, h;", "\t\tI i, j, h;"),
+                ("\t\tfor (i = 0; i < %d; i++)" % rows,) * 2,
+                ("\t\t\tfor (j = 0; j < %d; j++)" % cols,) * 2,
+                ("\t\t\t\tlgrid[i][j] = grid[i][j] * 3 + grom[i %% %d][j %% %d] + i * j - (%s);" %
+                 (krows, kcols, e.kit),
+                 "\t\t\t\tlgrid[i][j] = "
+                 "W(W(W(grid[i][j] * 3) + grom[i %% %d][j %% %d] + i * j) - (%s));"
+                 % (krows, kcols, e.host))]
+        i, j = r.randrange(rows), r.randrange(cols)
+        e = self.expr(scope, 2)
+        body.append(("\t\tgrid[%d][%d] = %s;" % (i, j, e.kit),
+                     "\t\tgrid[%d][%d] = %s;" % (i, j, e.host)))
+        body.append(("\t\trowp = lgrid;",) * 2)
+        body.append(("\t\trowp++;",) * 2)
+        body.append(("\t\tT(rowp[0][%d] + (*rowp)[%d]);" % (j, cols - 1),
+                     "\t\tT(W(rowp[0][%d] + (*rowp)[%d]));" % (j, cols - 1)))
+        body.append(("\t\tT(*grid[%d] + *lgrid[%d]);" % (rows - 1, i),
+                     "\t\tT(W(*grid[%d] + *lgrid[%d]));" % (rows - 1, i)))
+        body.append(("\t\tT(sizeof grid + sizeof grid[0] + sizeof grom + sizeof grom[0] + "
+                      "sizeof gwords);",) * 2)
+        for k in range(rows):
+            body.append(("\t\tT(grow(grid, %d));" % k,) * 2)
+        body.append(("\t\tT(grow(lgrid + 1, 0));",) * 2)
+        # One value for all the elements, so that the trace keeps room for the statements.
+        body.append(("\t\th = 0;",) * 2)
+        body.append(("\t\tfor (i = 0; i < %d; i++)" % rows,) * 2)
+        body.append(("\t\t\tfor (j = 0; j < %d; j++) h = h * 3 + lgrid[i][j] - grid[i][j];" % cols,
+                     "\t\t\tfor (j = 0; j < %d; j++) h = W(W(W(h * 3) + lgrid[i][j]) - grid[i][j]);"
+                     % cols))
+        body.append(("\t\tT(h);",) * 2)
+        body.append(("\t\tfor (i = 0; i < 3; i++) "
+                      "T(gwords[i][0] + gwords[i][1] * 3 + gwords[2][i]);",) * 2)
+        body.append(("\t}",) * 2)
+        return kit, host, body
+
     # ---- functions and the program
 
     def function(self, idx):
@@ -901,6 +973,9 @@ class Gen:
         rec_kit, rec_host, rec_body = self.records()
         kit += rec_kit
         host += rec_host
+        grid_kit, grid_host, grid_body = self.grids()
+        kit += grid_kit
+        host += grid_host
         decls, global_traces = self.initialised_globals()
         kit += [k for k, _ in decls] + [""]
         host += [h for _, h in decls] + [""]
@@ -940,6 +1015,7 @@ class Gen:
         body.append(("\ts = ca + 2;", "\ts = ca + 2;"))
         self.local_initialisers(scope, body, "\t")
         body += rec_body
+        body += grid_body
         probe = os.environ.get("DIFFTEST_PROBE") == "1"
         for n in range(r.randrange(8, 16)):
             self.statement(scope, body, "\t", 0)

@@ -44,6 +44,17 @@ int count_words(char *first, ...)
 	return n;
 }
 
+long lsum(int n, ...)
+{
+	va_list ap;
+	long t;
+	t = 0;
+	va_start(ap, n);
+	while (n-- > 0) t += va_arg(ap, long);
+	va_end(ap);
+	return t;
+}
+
 int (*through)(int, ...) = sum;
 
 int main()
@@ -61,5 +72,6 @@ int main()
 	if (count_words("a", "b", "c", (char *)0) != 'a' + 'b' + 'c') return 4;
 	if (through(2, 30, 12) != 42) return 5;
 	if (sum(2, sum(2, 1, 2), sum(1, 4)) != 7) return 6;
+	if (lsum(3, 1L, -2L, 100000L) != 99999L || lsum(1, (long)local) != 7) return 7;
 	return 0;
 }
