@@ -177,6 +177,17 @@ void Emulator::start_sound(unsigned rate) {
 void Emulator::take_sound(std::vector<std::int16_t>& stereo) {
     blip_t* left = core_->getAudioChannel(core_, kLeft);
     blip_t* right = core_->getAudioChannel(core_, kRight);
+    // The emulator places the wave's steps in these buffers ahead of the samples they make,
+    // and completes a stretch of samples every 4096 cycles; a read keeps only the few steps
+    // just past the last completed stretch. Read in between, the steps placed further on were
+    // lost or moved: a period of the wave gone or garbled every few frames. So the stretch is
+    // completed here, at the emulator's present clock, and the next one starts from there.
+    GBAudio& audio = static_cast<GB*>(core_->board)->audio;
+    if (audio.clock > 0) {
+        blip_end_frame(left, static_cast<unsigned>(audio.clock));
+        blip_end_frame(right, static_cast<unsigned>(audio.clock));
+        audio.clock = 0;
+    }
     const int count = blip_samples_avail(left);
     if (count <= 0) return;
     const std::size_t start = stereo.size();
