@@ -526,7 +526,8 @@ private:
     std::string source_name_; // the user's file, from the line markers
     long line_number_ = 0;    // of the line in the buffer, in that file
     long next_line_number_ = 1;
-    bool at_first_line_ = true; // no line of the input has been read yet
+    unsigned long lines_read_ = 0; // so that a parse can tell that it went on to another line
+    bool at_first_line_ = true;    // no line of the input has been read yet
     // The preprocessor opens its output with a marker for line 1 and an empty line that is no
     // line of the source.
     bool opening_blank_ = false;

@@ -363,6 +363,11 @@ bool Compiler::nested_declarator_follows() {
 }
 
 CType Compiler::array_of(const CType& element, int count) {
+    // Bigger than the address space, its size would not even fit the sums made of it.
+    if (static_cast<long>(count) * element.size() > 0xFFFF) {
+        report_error("array too large");
+        count = 1;
+    }
     Shape& shape = shapes_.emplace_back(Shape{element, count, false});
     CType t{};
     t.base = BaseKind::array_type;
@@ -420,7 +425,13 @@ CType Compiler::read_declarator_rest(CType type, Name& name) {
         while (cur_char() != 0 && cur_char() != ';') get_char();
         return type.pointer_to();
     }
+    const unsigned long line = lines_read_;
     type = read_declarator_suffixes(type);
+    if (lines_read_ != line) {
+        // A parameter list went on to another line: the text inside is gone.
+        report_error("a declarator in parentheses must end on its line");
+        return type.pointer_to();
+    }
     const int end = line_pos_;
     line_pos_ = inside;
     type.depth = static_cast<std::uint8_t>(type.depth + read_pointer_stars());
@@ -430,8 +441,11 @@ CType Compiler::read_declarator_rest(CType type, Name& name) {
     return type;
 }
 
-// "[size]"s and parameter lists, the first of them the outermost derivation.
+// "[size]"s and parameter lists, the first of them the outermost derivation. Only those that
+// begin on the line are taken, so that a declarator's end is not looked for on the next one.
 CType Compiler::read_declarator_suffixes(CType type) {
+    while (cur_char() == ' ' || cur_char() == '\t') get_char();
+    if (cur_char() != '[' && cur_char() != '(') return type;
     if (match_token("[")) {
         const int count = array_size();
         return array_of(read_declarator_suffixes(type), count);

@@ -18,6 +18,7 @@ void Compiler::read_line() {
     for (;;) {
         if (input_ended_) return;
         clear_line();
+        ++lines_read_;
         int length = 0;
         bool too_long = false;
         int null_at = -1;

@@ -235,6 +235,12 @@ TEST(Reports, DeclaratorMistakesAreNamed) {
         {"int f()\n{\n\tint (*pick(int))(int);\n\treturn y;\n}\n",
          "reports.c:3: error: function types are not supported: pick\n"
          "reports.c:4: error: undeclared variable: y\n"},
+        {"int (*fp)(int,\n int);\nint g() { return y; }\n",
+         "reports.c:2: error: a declarator in parentheses must end on its line\n"
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"char big[2][300][300];\nint g() { return y; }\n",
+         "reports.c:1: error: array too large\n"
+         "reports.c:2: error: undeclared variable: y\n"},
         {"int (*rows)[];\nint g() { return y; }\n", "reports.c:2: error: undeclared variable: y\n"},
         {"struct s { int t[2][]; };\nint g() { return y; }\n",
          "reports.c:2: error: undeclared variable: y\n"},
