@@ -60,6 +60,7 @@ CASTS = [('unsigned', '((I)(U)({e}))', True), ('int', '((I)({e}))', False),
          ('short', '((I)({e}))', False), ('const unsigned', '((I)(U)({e}))', True)]
 
 HOST_PRELUDE = r"""#include <stdio.h>
+#include <stdint.h>
 typedef short I;
 typedef signed char C;
 typedef unsigned short U;
@@ -72,6 +73,12 @@ static I SHR(I a, I b) { return (unsigned short)b >= 16 ? (a < 0 ? -1 : 0) : W(a
 static I UDIV(I a, I b) { return b == 0 ? 0 : W((U)a / (U)b); }
 static I UMOD(I a, I b) { return b == 0 ? a : W((U)a % (U)b); }
 static I USHR(I a, I b) { return (U)b >= 16 ? 0 : W((U)a >> (U)b); }
+typedef int32_t L;
+typedef uint32_t M;
+static L LDIV(L a, L b) { return b == 0 ? 0 : (a == INT32_MIN && b == -1) ? a : a / b; }
+static L LMOD(L a, L b) { return b == 0 ? a : b == -1 ? 0 : a % b; }
+static M MDIV(M a, M b) { return b == 0 ? 0 : a / b; }
+static M MMOD(M a, M b) { return b == 0 ? a : a % b; }
 I trace[TRACE_LEN];
 I nt;
 I T(I v) { if (nt < TRACE_LEN) { trace[nt] = v; nt++; } return v; }
@@ -157,6 +164,36 @@ class Record:
             lines.append("\t%s %s%s;" % (t, name, "[%d]" % count if count else ""))
         lines.append("};")
         return lines
+
+
+# Longs: the kit's long is the host's int32_t (L), unsigned long its uint32_t (M). A node of a
+# long expression has a type: 'i' (int), 'u' (unsigned int), 'l' (long) or 'm' (unsigned long);
+# the host's text of an int node is an I, as everywhere else.
+LONG_HOST = {'l': 'L', 'm': 'M'}
+LONG_VALUES = [0, 1, -1, 2, 7, -7, 255, 32767, 32768, -32768, -32769, 65535, 65536, 99999,
+               -100000, 0x7FFF0000, 0x12345678, 2147483647, -2147483648, 0x80000000,
+               0xFFFFFFFF, 0xFFFF0000, 3000000000]
+
+
+class LNode(Node):
+    def __init__(self, kit, host, prec, t):
+        Node.__init__(self, kit, host, prec, t in ('u', 'm'))
+        self.t = t
+
+
+def long_of(n, t):
+    """The host's text of node n converted to the long type t, as C converts it."""
+    if n.t == t:
+        return n.host
+    if n.t == 'i':
+        return "((%s)(L)(%s))" % (LONG_HOST[t], n.host)
+    if n.t == 'u':
+        return "((%s)(U)(%s))" % (LONG_HOST[t], n.host)
+    return "((%s)(%s))" % (LONG_HOST[t], n.host)
+
+
+def long_result(a, b):
+    return 'm' if 'm' in (a.t, b.t) else 'l'
 
 
 class Gen:
@@ -703,6 +740,175 @@ class Gen:
             self.block(scope, out, ind + "\t", 1, loop_depth)
         out.append(("%s}" % ind,) * 2)
 
+    # ---- longs
+
+    def long_const(self):
+        r = self.r
+        v = r.choice(LONG_VALUES) if r.randrange(2) else r.randrange(-2 ** 31, 2 ** 31)
+        v &= 0xFFFFFFFF
+        signed = v - 2 ** 32 if v >= 2 ** 31 else v
+        k = r.randrange(4)
+        if signed == -2 ** 31:
+            return LNode("(-2147483647L - 1)", "((L)INT32_MIN)", 15, 'l')
+        if k == 0 and v > 0xFFFF:
+            # Hexadecimal above 0xFFFF: a long, or an unsigned long from 0x80000000 on.
+            t = 'm' if v >= 2 ** 31 else 'l'
+            return LNode("0x%X" % v, "((%s)0x%XU)" % (LONG_HOST[t], v), 15, t)
+        if k == 1 and v < 2 ** 31:
+            return LNode("%dL" % v, "((L)%d)" % v, 15, 'l')
+        if k == 2:
+            return LNode("%dUL" % v, "((M)%uU)" % v, 15, 'm')
+        if signed < 0:
+            return LNode("(%dL)" % signed, "((L)%d)" % signed, 15, 'l')
+        if signed <= 32767:
+            return LNode("%dL" % signed, "((L)%d)" % signed, 15, 'l')
+        # A decimal beyond int: a long without a suffix.
+        return LNode("%d" % signed, "((L)%d)" % signed, 15, 'l')
+
+    def long_leaf(self, scope):
+        r = self.r
+        k = r.randrange(10)
+        if k < 3:
+            return self.long_const()
+        if k < 6:
+            v = r.choice(['l0', 'l1', 'l2', 'm0', 'll', 'lm'])
+            return LNode(v, v, 15, 'm' if v in ('m0', 'lm') else 'l')
+        if k < 7:
+            i = r.randrange(3)
+            return LNode("lg[%d]" % i, "lg[%d]" % i, 15, 'l')
+        if k < 8:
+            e = self.long_expr(scope, 1)
+            i = self.expr(scope, 1)
+            return LNode("lf(%s, %s)" % (e.kit, i.kit), "lf(%s, %s)" % (long_of(e, 'l'), i.host),
+                         15, 'l')
+        e = self.expr(scope, 1) if k < 9 else var_node(r.choice(['a', 'b', 'ua', 'c', 'u0']))
+        return LNode(e.kit, e.host, e.prec, 'u' if e.u else 'i')
+
+    def long_expr(self, scope, budget):
+        """An expression over longs, unsigned longs and ints, with C's conversions."""
+        r = self.r
+        if budget <= 0 or r.randrange(4) == 0:
+            return self.long_leaf(scope)
+        k = r.randrange(20)
+        if k < 12:
+            op = r.choice(['*', '/', '%', '+', '-', '<<', '>>', '<', '<=', '>', '>=', '==',
+                           '!=', '&', '^', '|', '&&', '||'])
+            p = BINARY[op]
+            a = self.long_expr(scope, budget - 1)
+            if a.t in ('i', 'u'):
+                a = LNode("(long)%s" % self.paren(a, 14), long_of(a, 'l'), 14, 'l')
+            if op in ('<<', '>>'):
+                c = self.expr(scope, 1)
+                kit = "%s %s (%s & 31)" % (self.paren(a, p), op, self.paren(c, 9))
+                if op == '<<':
+                    host = "((%s)((M)(%s) << (W(%s) & 31)))" % (LONG_HOST[a.t], a.host, c.host)
+                else:
+                    host = "((%s)((%s) >> (W(%s) & 31)))" % (LONG_HOST[a.t], a.host, c.host)
+                return LNode(kit, host, p, a.t)
+            b = self.long_expr(scope, budget - 1)
+            kit = "%s %s %s" % (self.paren(a, p), op, self.paren(b, p + 1))
+            t = long_result(a, b)
+            x, y = long_of(a, t), long_of(b, t)
+            if op in ('&&', '||'):
+                return LNode(kit, "((I)((%s) %s (%s)))" % (a.host, op, b.host), p, 'i')
+            if op in ('<', '<=', '>', '>=', '==', '!='):
+                return LNode(kit, "((I)(%s %s %s))" % (x, op, y), p, 'i')
+            if op in ('*', '+', '-'):
+                host = "((%s)((M)%s %s (M)%s))" % (LONG_HOST[t], x, op, y)
+            elif op in ('/', '%'):
+                host = "%s%s(%s, %s)" % ('L' if t == 'l' else 'M', 'DIV' if op == '/' else 'MOD',
+                                        x, y)
+            else:
+                host = "((%s)(%s %s %s))" % (LONG_HOST[t], x, op, y)
+            return LNode(kit, host, p, t)
+        a = self.long_expr(scope, budget - 1)
+        if k < 14:
+            op = r.choice(['-', '~', '!'])
+            s = self.paren(a, 14)
+            if op == '-' and s.startswith('-'):
+                s = "(%s)" % a.kit
+            if op == '!':
+                return LNode("!" + s, "((I)!(%s))" % a.host, 14, 'i')
+            t = a.t if a.t in ('l', 'm') else 'l'
+            if a.t not in ('l', 'm'):
+                s = "(long)" + self.paren(a, 14)
+            host = "((%s)%s(M)%s)" % (LONG_HOST[t], op, long_of(a, t))
+            return LNode(op + s, host, 14, t)
+        if k < 17:
+            name, host, t = r.choice([
+                ('long', "((L)(%s))", 'l'), ('unsigned long', "((M)(%s))", 'm'),
+                ('int', "((I)(%s))", 'i'), ('unsigned', "((I)(U)(%s))", 'u'),
+                ('char', "((I)(C)(%s))", 'i'), ('unsigned char', "((I)(UC)(%s))", 'i')])
+            inner = long_of(a, 'l') if a.t in ('i', 'u') and t in ('l', 'm') else a.host
+            if a.t == 'u' and t in ('l', 'm'):
+                inner = long_of(a, t)
+            return LNode("(%s)%s" % (name, self.paren(a, 14)), host % inner, 14, t)
+        c = self.long_expr(scope, budget - 1)
+        b = self.long_expr(scope, budget - 1)
+        t = long_result(a, b)
+        kit = "%s ? %s : %s" % (self.paren(c, 4), self.paren(a, 4), self.paren(b, 3))
+        return LNode(kit, "((%s) ? %s : %s)" % (c.host, long_of(a, t), long_of(b, t)), 3, t)
+
+    def longs(self, scope):
+        """Long globals, a table of them, a function of a long; then the statements of main
+        that work on them, each long traced as its two words."""
+        r = self.r
+        c = [self.long_const() for _ in range(5)]
+        kit = ["long l0 = %s, l1, l2;" % c[0].kit, "unsigned long m0 = %s;" % c[1].kit,
+               "long lg[3] = {%s, %s};" % (c[2].kit, c[3].kit), "",
+               "long lf(long x, int y)", "{", "\treturn x * 3 - y;", "}", ""]
+        host = ["L l0 = %s, l1, l2;" % long_of(c[0], 'l'), "M m0 = %s;" % long_of(c[1], 'm'),
+                "L lg[3] = {%s, %s};" % (long_of(c[2], 'l'), long_of(c[3], 'l')), "",
+                "L lf(L x, I y)", "{", "\treturn (L)((M)x * 3 - (M)(L)y);", "}", ""]
+        body = [("\tll = %s;" % c[4].kit, "\tll = %s;" % long_of(c[4], 'l')),
+                ("\tlm = 0;",) * 2]
+        places = [('l0', 'l'), ('l1', 'l'), ('l2', 'l'), ('m0', 'm'), ('ll', 'l'), ('lm', 'm'),
+                  ('lg[%d]' % r.randrange(3), 'l')]
+        for _ in range(r.randrange(6, 14)):
+            v, t = r.choice(places)
+            k = r.randrange(10)
+            e = self.long_expr(scope, 3)
+            if k < 5:
+                body.append(("\t%s = %s;" % (v, e.kit), "\t%s = %s;" % (v, long_of(e, t))))
+            elif k < 7:
+                op = r.choice(['+', '-', '*', '/', '%', '&', '|', '^', '<<', '>>'])
+                target = LNode(v, v, 15, t)
+                if op in ('<<', '>>'):
+                    c = self.expr(scope, 1)
+                    text = "\t%s %s= %s & 31;" % (v, op, self.paren(c, 9))
+                    form = "((M)(%s) << (W(%s) & 31))" if op == '<<' else "((%s) >> (W(%s) & 31))"
+                    body.append((text, "\t%s = %s;" % (v, form % (v, c.host))))
+                    continue
+                rt = long_result(target, e)
+                x, y = long_of(target, rt), long_of(e, rt)
+                if op in ('*', '+', '-'):
+                    value = "(M)%s %s (M)%s" % (x, op, y)
+                elif op in ('/', '%'):
+                    value = "%s%s(%s, %s)" % ('L' if rt == 'l' else 'M',
+                                             'DIV' if op == '/' else 'MOD', x, y)
+                else:
+                    value = "%s %s %s" % (x, op, y)
+                body.append(("\t%s %s= %s;" % (v, op, e.kit),
+                             "\t%s = (%s)(%s);" % (v, LONG_HOST[t], value)))
+            elif k < 8:
+                op = r.choice(['++', '--'])
+                text = op + v if r.randrange(2) else v + op
+                body.append(("\t%s;" % text, "\t%s = (%s)((M)%s %s 1);" %
+                             (v, LONG_HOST[t], v, '+' if op == '++' else '-')))
+            elif k < 9:
+                body.append(("\tT(%s);" % e.kit, "\tT((I)(%s));" % e.host))
+                continue
+            else:
+                c = self.long_expr(scope, 2)
+                body.append(("\tif (%s) %s = %s;" % (c.kit, v, e.kit),
+                             "\tif (%s) %s = %s;" % (c.host, v, long_of(e, t))))
+            body.append(("\tT((int)%s);" % v, "\tT((I)%s);" % v))
+            body.append(("\tT((int)(%s >> 16));" % v, "\tT((I)(%s >> 16));" % v))
+        for v, _ in places:
+            body.append(("\tT((int)%s); T((int)(%s >> 16));" % (v, v),
+                         "\tT((I)%s); T((I)(%s >> 16));" % (v, v)))
+        return kit, host, body
+
     # ---- structures, unions and typedef names
 
     def record_members(self, prefix, n, inner=None):
@@ -1016,6 +1222,10 @@ class Gen:
         self.local_initialisers(scope, body, "\t")
         body += rec_body
         body += grid_body
+        long_kit, long_host, long_body = self.longs(scope)
+        kit += long_kit
+        host += long_host
+        body += long_body
         probe = os.environ.get("DIFFTEST_PROBE") == "1"
         for n in range(r.randrange(8, 16)):
             self.statement(scope, body, "\t", 0)
@@ -1031,13 +1241,14 @@ class Gen:
         kit += ["int main()", "{", "\tint a, b, i0, i1;", "\tchar c, d;", "\tunsigned ua;",
                 "\tunsigned char ub;", "\tint *p, *q;",
                 "\tchar *s, *r;", "\tint *u;", "\tint la[8];", "\tchar lc[8];", "\tstatic int st;",
-                "\tint sum;"]
+                "\tint sum;", "\tlong ll;", "\tunsigned long lm;"]
         kit += [k for k, _ in body]
         kit += ["\tsum = 0;", "\tfor (i0 = 0; i0 < nt; i0++) sum = sum * 31 + trace[i0];",
                 '\tprintf("%d %u %x\\n", sum, sum, sum);', "\treturn nt % 100;", "}", ""]
         host += ["int main()", "{", "\tI a, b, i0, i1;", "\tC c, d;", "\tU ua;", "\tUC ub;",
                  "\tI *p, *q;",
                  "\tC *s, *r;", "\tI u;", "\tI la[8];", "\tC lc[8];", "\tstatic I st;", "\tI sum;",
+                 "\tL ll;", "\tM lm;",
                  "\t(void)i1;", "\t(void)r;", "\tu = 0;"]
         host += [h for _, h in body]
         host += ["\tsum = 0;", "\tfor (i0 = 0; i0 < nt; i0++) sum = W(sum * 31 + trace[i0]);",
