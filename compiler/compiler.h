@@ -416,6 +416,7 @@ private:
     bool read_string_initialiser(int& count, std::vector<ConstValue>& values);
     void read_record_initialiser(const CType& type, bool array, int& count, DataBlock& data);
     void read_object_data(const CType& type, int count, DataBlock& data);
+    void read_object_parts(const CType& type, int count, DataBlock& data);
     bool names_record_value(const CType& type);
     void read_scalar_data(const CType& type, int count, DataBlock& data);
     void close_list();

@@ -299,6 +299,13 @@ void Compiler::read_record_initialiser(const CType& type, bool array, int& count
 // hand: in braces of its own, or, being part of a bigger object, taken from the enclosing list
 // as C allows ("{1, 2, 3, 4}" for two structures of two ints). What the list leaves out is 0.
 void Compiler::read_object_data(const CType& type, int count, DataBlock& data) {
+    // A structure that holds itself (after an error) would never end.
+    if (!enter_nesting()) return;
+    read_object_parts(type, count, data);
+    leave_nesting();
+}
+
+void Compiler::read_object_parts(const CType& type, int count, DataBlock& data) {
     // A row of an array of arrays: an array of its elements.
     if (type.is_array() && count == 0) {
         read_object_data(type.shape->of, std::max(1, type.shape->count), data);
