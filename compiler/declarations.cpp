@@ -484,8 +484,8 @@ bool Compiler::type_name_follows_paren() {
     return typedef_named(s) != nullptr;
 }
 
-// A type name after its "(": specifiers and an abstract declarator. An array typedef under a
-// derivation becomes the array type it stands for.
+// A type name after its "(": specifiers and an abstract declarator ("int *[3]", "int (*)(int)").
+// An array typedef under a derivation becomes the array type it stands for.
 void Compiler::read_type_name(CType& type) {
     read_type_specifiers(type);
     const int stars = read_pointer_stars();
@@ -495,10 +495,8 @@ void Compiler::read_type_name(CType& type) {
         specified_count_ = 0;
     }
     type.depth = static_cast<std::uint8_t>(type.depth + stars);
-    if (nested) {
-        Name unused{};
-        type = read_declarator_rest(type, unused);
-    }
+    Name unused{};
+    type = nested ? read_declarator_rest(type, unused) : read_declarator_suffixes(type);
 }
 
 // After "enum": an optional tag, then optionally the list of constants. The tag names no

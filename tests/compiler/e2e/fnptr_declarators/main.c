@@ -13,6 +13,7 @@ void (*states[3])(void) = { step_a, step_b, step_c };
 int (*fp)(int);
 typedef int (*unary)(int);
 unary ops[2];
+char room[sizeof(int *[3]) + sizeof(char (*)[7]) + sizeof(int[2][3])];
 
 int apply(int (*f)(int), int v) { return f(v); }
 int (*pick(int n))(int) { return n ? neg : twice; }
@@ -49,5 +50,6 @@ int main()
 	mc.enter();
 	if (steps != 2) return 9;
 	if (fp == neg || fp != twice) return 10;
+	if (sizeof room != 6 + 2 + 12) return 11;
 	return 0;
 }
