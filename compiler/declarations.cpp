@@ -1336,8 +1336,10 @@ void Compiler::compile_function_old() {
             Name arg{};
             CType arg_type = type;
             if (read_argument_declarator(arg, arg_type, true)) {
-                // Each argument of this form has one word; a long needs the other form.
+                // Each argument of this form has one word; a long or a structure needs the
+                // other form.
                 if (arg_type.is_long()) report_error("a long argument needs a typed list");
+                if (arg_type.is_record()) report_error("a structure argument needs a typed list");
                 if (SymbolEntry* local = find_local(arg.data())) {
                     local->ident = IDENT_VARIABLE;
                     local->type = arg_type;

@@ -344,3 +344,14 @@ TEST(Reports, StructureMistakesAreNamed) {
         EXPECT_EQ(result.diagnostics, c.diagnostics) << c.source;
     }
 }
+
+TEST(Reports, OldStyleArgumentsOfMoreThanOneWordAreRefused) {
+    // Each argument of an old-style definition has one word, so the places of the others hold.
+    molvex::Options options;
+    options.new_style = false;
+    auto result = molvex::compile_text(
+        options, "reports.c",
+        "struct p { int x, y; };\nf(a, b)\nstruct p a;\nint b;\n{\n\treturn b + y;\n}\n");
+    EXPECT_EQ(result.diagnostics, "reports.c:3: error: a structure argument needs a typed list\n"
+                                  "reports.c:6: error: undeclared variable: y\n");
+}
