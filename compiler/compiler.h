@@ -368,7 +368,8 @@ private:
     CType read_declarator_rest(CType type, Name& name);
     CType read_declarator_suffixes(CType type);
     CType array_of(const CType& element, int count);
-    CType function_returning(const CType& result, int params, bool variadic);
+    CType function_returning(const CType& result, int params, bool variadic,
+                             std::uint32_t long_params = 0);
     void split_array(CType& type, int& ident, int& count);
     void resume_after_parameters() {
         if (resume_pos_ >= 0) line_pos_ = resume_pos_;
@@ -463,7 +464,7 @@ private:
     void gen_store(const LValue& lv);
     void check_writable(const LValue& lv);
     void refuse_record(const CType& type);
-    void compile_call(const SymbolEntry* sym);
+    void compile_call(const SymbolEntry* sym, const Shape* callee = nullptr);
     int parse_assignment(LValue& lv);
     int parse_conditional(LValue& lv);
     int parse_logical_or(LValue& lv);

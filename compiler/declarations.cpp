@@ -377,8 +377,9 @@ CType Compiler::array_of(const CType& element, int count) {
     return t;
 }
 
-CType Compiler::function_returning(const CType& result, int params, bool variadic) {
-    Shape& shape = shapes_.emplace_back(Shape{result, params, variadic});
+CType Compiler::function_returning(const CType& result, int params, bool variadic,
+                                   std::uint32_t long_params) {
+    Shape& shape = shapes_.emplace_back(Shape{result, params, variadic, long_params});
     CType t{};
     t.base = BaseKind::function_type;
     t.shape = &shape;
@@ -454,7 +455,8 @@ CType Compiler::read_declarator_suffixes(CType type) {
         int count = 0;
         bool variadic = false;
         read_parameters(false, count, variadic);
-        return function_returning(read_declarator_suffixes(type), count, variadic);
+        const std::uint32_t long_params = long_params_;
+        return function_returning(read_declarator_suffixes(type), count, variadic, long_params);
     }
     return type;
 }

@@ -128,7 +128,17 @@ void Compiler::refuse_record(const CType& type) {
     if (type.is_record()) report_error("illegal use of a structure");
 }
 
-void Compiler::compile_call(const SymbolEntry* sym) {
+void Compiler::compile_call(const SymbolEntry* sym, const Shape* callee) {
+    // The parameters a prototype gave, of the function named or of the one pointed to.
+    int params = kParamsUnknown;
+    std::uint32_t long_params = 0;
+    if (sym != nullptr) {
+        params = sym->params;
+        long_params = sym->long_params;
+    } else if (callee != nullptr) {
+        params = callee->count;
+        long_params = callee->long_params;
+    }
     skip_blanks();
     if (sym == nullptr) gen_push();
     int count = 0; // bytes pushed
@@ -139,9 +149,8 @@ void Compiler::compile_call(const SymbolEntry* sym) {
         if (parse_assignment(arg) != 0) gen_rvalue(arg);
         complete_long(arg);
         // A prototype's parameter decides the width: an int widened to a long, a long cut.
-        if (sym != nullptr && given < sym->params && given < kLongParamsMax &&
-            !arg.type.is_record()) {
-            const bool long_param = (sym->long_params >> given & 1U) != 0;
+        if (given < params && given < kLongParamsMax && !arg.type.is_record()) {
+            const bool long_param = (long_params >> given & 1U) != 0;
             if (long_param && !arg.type.is_long()) {
                 gen_widen(arg.type);
                 arg.type = kLongType;
@@ -806,10 +815,10 @@ int Compiler::parse_postfix(LValue& lv) {
             if (ptr == nullptr) {
                 // A function's address held in an element or a member is fetched first.
                 if (k != 0) gen_rvalue(lv);
-                compile_call(nullptr);
+                compile_call(nullptr, lv.type.callee_shape());
             } else if (ptr->ident != IDENT_FUNCTION) {
                 if (k != 0) gen_rvalue(lv);
-                compile_call(nullptr);
+                compile_call(nullptr, lv.type.callee_shape());
             } else {
                 compile_call(ptr);
                 // A void function's value is taken as an int, as it always was.

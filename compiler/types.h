@@ -62,6 +62,8 @@ struct CType {
     inline CType decayed() const;
     // What a pointer to a function returns; empty for any other type.
     inline CType callee_result() const;
+    // The function a call through this type reaches: its result and parameters, if known.
+    inline const Shape* callee_shape() const;
     inline int size() const;
     CType element() const {
         CType t = *this;
@@ -90,6 +92,7 @@ struct Shape {
     CType of{};
     int count = 0;
     bool variadic = false;
+    std::uint32_t long_params = 0; // of a function: bit n set when parameter n is a long
 };
 
 constexpr int kShapeParamsUnknown = -1;
@@ -109,9 +112,13 @@ inline CType CType::decayed() const {
 }
 
 inline CType CType::callee_result() const {
-    if (is_function()) return shape->of;
-    if (depth == 1 && base == BaseKind::function_type) return shape->of;
-    return CType{};
+    const Shape* s = callee_shape();
+    return s != nullptr ? s->of : CType{};
+}
+
+inline const Shape* CType::callee_shape() const {
+    if (is_function() || (depth == 1 && base == BaseKind::function_type)) return shape;
+    return nullptr;
 }
 
 constexpr int kRecordNameMax = 16;

@@ -77,6 +77,7 @@ int main()
 	unsigned char uc;
 	long local[3];
 	long (*fp)(long);
+	long (*ops[2])(long, int, long);
 
 	ok(sizeof(long) == 4);
 	ok(sizeof(unsigned long) == 4);
@@ -195,6 +196,11 @@ int main()
 	ok(uadd(0xFFFFFFFF, 2) == 1);
 	fp = twice;
 	ok(fp(1234567) == 2469134);
+	/* Through a pointer, the parameters' types convert the arguments too. */
+	ok(fp(5) == 10);
+	ok(fp(-3) == -6);
+	ops[1] = sum3;
+	ok(ops[1](1, 2, 70000) == 69999);
 	ok(locals(-2) == 1);
 	ok(locals(40) == 2);
 	/* Truth, logic and choice. */
