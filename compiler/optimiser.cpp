@@ -162,6 +162,8 @@ Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl, bool value_
     }
     if (op == "RET") return hl && value_returned ? Use::read : Use::written;
     if (op == "RETI") return Use::read;
+    // The short skips of x++ and x-- in memory pass over instructions that write no pair.
+    if (op == "JR" && args.find('$') != std::string::npos) return Use::untouched;
     if (op == "JP" || op == "JR") return Use::unknown;
     const std::string_view pair = hl ? "HL" : "DE";
     if (args.starts_with(std::string(pair) + ",") &&
@@ -169,9 +171,14 @@ Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl, bool value_
         (op == "LD" || op == "LDA"))
         return Use::written;
     if (op == "POP" && args == pair) return Use::written;
-    if (!hl && op == "LD" && args == "D,H" && i + 1 < items.size() &&
-        items[i + 1].kind == Item::Kind::instruction && items[i + 1].op == "LD" &&
-        items[i + 1].args == "E,L")
+    // LD D,r / LD E,r from other registers writes the whole pair.
+    auto from_other = [](std::string_view source) {
+        return source.size() == 1 && source != "D" && source != "E";
+    };
+    if (!hl && op == "LD" && args.starts_with("D,") && from_other(args.substr(2)) &&
+        i + 1 < items.size() && items[i + 1].kind == Item::Kind::instruction &&
+        items[i + 1].op == "LD" && items[i + 1].args.starts_with("E,") &&
+        from_other(items[i + 1].args.substr(2)))
         return Use::written;
     if (op == "EX") return Use::read;
     if (hl ? names_register(args, "H", "L", "HL") : names_register(args, "D", "E", "DE"))
@@ -194,19 +201,27 @@ public:
              &Optimiser::operand_without_stack},
             {&Optimiser::fused_compare_constant, &Optimiser::constant_operand,
              &Optimiser::constant_store, &Optimiser::step_in_place, &Optimiser::fused_compare,
-             &Optimiser::address_to_de, &Optimiser::redundant_load, &Optimiser::test_value,
-             &Optimiser::operand_in_bc},
+             &Optimiser::address_to_de, &Optimiser::redundant_load, &Optimiser::test_value},
             {&Optimiser::word_fetch_narrowed},
+        };
+        const std::vector<std::vector<Rule>> after_registers = {
+            {&Optimiser::operand_in_bc, &Optimiser::redundant_load},
             {&Optimiser::jumps},
             {&Optimiser::loop_tail},
             {&Optimiser::jumps},
         };
-        for (const std::vector<Rule>& rules : phases) {
-            for (int round = 0; round < 16; ++round) {
-                index_labels();
-                if (!pass(rules)) break;
+        auto run_phases = [&](const std::vector<std::vector<Rule>>& list) {
+            for (const std::vector<Rule>& rules : list) {
+                for (int round = 0; round < 16; ++round) {
+                    index_labels();
+                    if (!pass(rules)) break;
+                }
             }
-        }
+        };
+        run_phases(phases);
+        index_labels();
+        if (bc_free_ && keep_local_in_bc()) bc_free_ = false;
+        run_phases(after_registers);
         return std::move(items_);
     }
 
@@ -342,6 +357,378 @@ private:
         return 0;
     }
 
+    // ---- one word local in BC
+
+    // Whether A is loaded afresh before it is read, in the run of instructions from i.
+    bool a_dead_from(std::size_t i) const {
+        static const char* const kAluOps[] = {"ADD", "ADC", "SUB", "SBC", "AND", "OR", "XOR", "CP"};
+        for (; i < items_.size() && items_[i].kind == Item::Kind::instruction; ++i) {
+            const Item& item = items_[i];
+            const std::string& op = item.op;
+            const std::string& args = item.args;
+            if (op == "JP" || op == "JR" || op == "CALL" || op == "RET" || op == "PUSH" ||
+                op == "POP")
+                return false;
+            bool alu = false;
+            for (const char* a : kAluOps) alu = alu || op == a;
+            if (alu && !args.starts_with("HL,") && !args.starts_with("SP,")) return false;
+            if (op == "LD" && args.starts_with("A,")) return args.find('A', 2) == std::string::npos;
+            if (op == "LD" || op == "LDA" || op == "INC" || op == "DEC") {
+                if (args.ends_with(",A") || args == "A") return false;
+                continue;
+            }
+            return false;
+        }
+        return false;
+    }
+
+    static constexpr int kUnknownDepth = 1 << 30;
+
+    // The depth of SP below its value at the function's entry before each instruction, or
+    // nothing when the function is not one whose stack can be followed: one function, no call,
+    // no other use of BC or SP, every label reached at one depth.
+    std::optional<std::vector<int>> stack_depths() const {
+        std::vector<int> depth(items_.size(), kUnknownDepth);
+        std::unordered_map<std::string, int> at_label;
+        // A label may be reached first by a jump further on: the scan is repeated until every
+        // label's depth is known.
+        for (int round = 0; round < 4; ++round) {
+            const std::size_t labels_known = at_label.size();
+            int d = kUnknownDepth;
+            int functions = 0;
+            bool complete = true;
+            for (std::size_t i = 0; i < items_.size(); ++i) {
+                const Item& item = items_[i];
+                if (item.kind == Item::Kind::neutral) continue;
+                if (item.kind == Item::Kind::barrier) {
+                    if (functions == 0 || d == kUnknownDepth) continue;
+                    return std::nullopt;
+                }
+                if (item.kind == Item::Kind::label) {
+                    if (item.text.starts_with('_')) {
+                        if (++functions > 1 || d != kUnknownDepth) return std::nullopt;
+                        d = 0;
+                        continue;
+                    }
+                    auto it = at_label.find(item.text);
+                    if (it != at_label.end()) {
+                        if (d != kUnknownDepth && d != it->second) return std::nullopt;
+                        d = it->second;
+                    } else if (d != kUnknownDepth) {
+                        at_label[item.text] = d;
+                    }
+                    continue;
+                }
+                if (functions == 0) return std::nullopt;
+                if (d == kUnknownDepth) {
+                    complete = false;
+                    continue;
+                }
+                depth[i] = d;
+                if (!follow_stack(item, d, at_label)) return std::nullopt;
+            }
+            if (functions != 1) return std::nullopt;
+            if (complete) return depth;
+            if (at_label.size() == labels_known) return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // The depth after one instruction at depth d; false for one that this cannot follow.
+    bool follow_stack(const Item& item, int& d,
+                      std::unordered_map<std::string, int>& at_label) const {
+        const std::string& op = item.op;
+        const std::string& args = item.args;
+        if (op == "CALL" || op == "RST" || op == "EX" || op == "RETI" || op == "HALT" ||
+            op == "STOP")
+            return false;
+        // The C of a jump's condition is a flag, not the register.
+        const bool jump = op == "JP" || op == "JR" || op == "RET";
+        if (!jump && names_register(args, "B", "C", "BC")) return false;
+        if (op == "PUSH" || op == "POP") {
+            d += op == "PUSH" ? -2 : 2;
+            return true;
+        }
+        if (op == "LDA") {
+            std::optional<long> n = offset_of(args);
+            if (!n) return false;
+            if (args.starts_with("SP,")) d += static_cast<int>(*n);
+            return true;
+        }
+        if (args.find("SP") != std::string::npos) return false;
+        if (op == "RET") {
+            d = kUnknownDepth;
+            return true;
+        }
+        if (op == "JP") {
+            std::size_t comma = args.find(',');
+            std::string target = comma == std::string::npos ? args : args.substr(comma + 1);
+            if (!label_index(target)) return false;
+            auto it = at_label.find(target);
+            if (it != at_label.end() && it->second != d) return false;
+            at_label[target] = d;
+            if (comma == std::string::npos) d = kUnknownDepth;
+            return true;
+        }
+        return op != "JR" || args.ends_with("$+3") || args.ends_with("$+4");
+    }
+
+    static std::optional<long> offset_of(const std::string& args) {
+        if (!(args.starts_with("HL,") || args.starts_with("SP,")) || !args.ends_with("(SP)"))
+            return std::nullopt;
+        std::string_view n = std::string_view(args).substr(3);
+        n.remove_suffix(4);
+        return parse_integer(n);
+    }
+
+    // The offset of LDA HL,n(SP) or LDA SP,n(SP).
+    std::optional<long> lda_offset(std::size_t i) const { return offset_of(items_[i].args); }
+
+    bool sequence_at(std::size_t i,
+                     std::initializer_list<std::pair<const char*, const char*>> body) const {
+        for (const auto& [op, args] : body)
+            if (!is(i++, op, args)) return false;
+        return true;
+    }
+
+    enum class Access : std::uint8_t {
+        none,
+        read,
+        read_de,
+        test,
+        low_byte,
+        step_up,
+        step_down,
+        set,
+        store,
+        store_pushed,
+        byte
+    };
+
+    struct SlotUse {
+        Access access = Access::none;
+        std::size_t length = 0; // items of the access from the LDA on
+        std::size_t tail = 0;   // a store's tail: where the value is written
+        std::size_t tail_length = 0;
+    };
+
+    static constexpr std::pair<const char*, const char*> kWordStore[] = {
+        {"LD", "A,L"}, {"LD", "(DE),A"}, {"INC", "DE"}, {"LD", "A,H"}, {"LD", "(DE),A"}};
+
+    bool word_store_at(std::size_t i) const {
+        for (std::size_t k = 0; k < 5; ++k)
+            if (!is(i + k, kWordStore[k].first, kWordStore[k].second)) return false;
+        return true;
+    }
+
+    // What the code from the LDA HL,n(SP) at i does with the address.
+    SlotUse slot_use(std::size_t i) const {
+        const std::size_t a = i + 1;
+        if (sequence_at(a, {{"LD", "A,(HL+)"}, {"LD", "H,(HL)"}, {"LD", "L,A"}}))
+            return {Access::read, 4};
+        if (sequence_at(a, {{"LD", "A,(HL+)"}, {"LD", "D,(HL)"}, {"LD", "E,A"}}))
+            return {Access::read_de, 4};
+        if (sequence_at(a, {{"LD", "A,(HL+)"}, {"OR", "(HL)"}}) && dead_from(a + 2, true))
+            return {Access::test, 3};
+        if (sequence_at(a, {{"LD", "A,(HL)"}, {"LD", "(DE),A"}}) && dead_from(a + 2, true))
+            return {Access::low_byte, 2};
+        if (sequence_at(a, {{"INC", "(HL)"}, {"JR", "NZ,$+4"}, {"INC", "HL"}, {"INC", "(HL)"}}) &&
+            dead_from(a + 4, true))
+            return {Access::step_up, 5};
+        if (sequence_at(a, {{"LD", "A,(HL)"},
+                            {"SUB", "#1"},
+                            {"LD", "(HL+),A"},
+                            {"JR", "NC,$+3"},
+                            {"DEC", "(HL)"}}) &&
+            dead_from(a + 5, true))
+            return {Access::step_down, 6};
+        if (is_op(a, "LD") && items_[a].args.starts_with("(HL),#") && is(a + 1, "INC", "HL") &&
+            is_op(a + 2, "LD") && items_[a + 2].args.starts_with("(HL),#") &&
+            dead_from(a + 3, true))
+            return {Access::set, 4};
+        // Bytes: read, tested, set; never kept in BC, but their address goes nowhere.
+        if (sequence_at(
+                a,
+                {{"LD", "A,(HL)"}, {"LD", "L,A"}, {"ADD", "A,A"}, {"SBC", "A,A"}, {"LD", "H,A"}}) ||
+            sequence_at(a, {{"LD", "L,(HL)"}, {"LD", "H,#0"}}))
+            return {Access::byte, 1};
+        if (sequence_at(a, {{"LD", "A,(HL)"}, {"OR", "A"}}) && dead_from(a + 2, true))
+            return {Access::byte, 1};
+        if (is_op(a, "LD") && items_[a].args.starts_with("(HL),#") && dead_from(a + 1, true))
+            return {Access::byte, 1};
+        // A store: the address in DE, or pushed, while the value is computed.
+        const bool pushed = is(a, "PUSH", "HL");
+        if (!pushed && !sequence_at(a, {{"LD", "D,H"}, {"LD", "E,L"}})) return {};
+        std::size_t k = a + (pushed ? 1 : 2);
+        // The value must not be computed from the address (x += y reads x through it).
+        if (!dead_from(k, true)) return {};
+        int level = 0;
+        for (; k < items_.size() && items_[k].kind == Item::Kind::instruction; ++k) {
+            const Item& item = items_[k];
+            if (item.op == "JP" || item.op == "JR" || item.op == "RET") return {};
+            if (pushed) {
+                if (item.op == "PUSH") ++level;
+                if (item.op == "POP") {
+                    if (level == 0) break;
+                    --level;
+                }
+                if (item.op == "LDA" && item.args.starts_with("SP,")) return {};
+            } else if (names_register(item.args, "D", "E", "DE") || item.op == "PUSH" ||
+                       item.op == "POP") {
+                break;
+            }
+        }
+        std::size_t tail = k;
+        if (pushed) {
+            if (!is(k, "POP", "DE")) return {};
+            ++tail;
+        }
+        if (word_store_at(tail) && dead_from(tail + 5, false))
+            return {pushed ? Access::store_pushed : Access::store, 1, k, tail + 5 - k};
+        if (sequence_at(tail, {{"LD", "A,L"}, {"LD", "(DE),A"}}) && dead_from(tail + 2, false))
+            return {Access::byte, 1};
+        return {};
+    }
+
+    // Keeps the most used word local in BC; false when the function is not fit for it.
+    bool keep_local_in_bc() {
+        std::optional<std::vector<int>> depths = stack_depths();
+        if (!depths) return false;
+        struct Slot {
+            int uses = 0;
+            bool words_only = true;
+        };
+        std::unordered_map<int, Slot> slots;
+        std::vector<std::pair<std::size_t, SlotUse>> uses;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (!is_op(i, "LDA") || !items_[i].args.starts_with("HL,")) continue;
+            std::optional<long> n = lda_offset(i);
+            if (!n) return false;
+            SlotUse use = slot_use(i);
+            // An address that goes anywhere else could reach any slot.
+            if (use.access == Access::none) return false;
+            const int slot = static_cast<int>(*n) + (*depths)[i];
+            Slot& entry = slots[slot];
+            ++entry.uses;
+            if (use.access == Access::byte) entry.words_only = false;
+            uses.emplace_back(i, use);
+        }
+        // The slot of the return address holds none.
+        int best = 0;
+        int best_uses = 0;
+        for (const auto& [slot, entry] : slots) {
+            if (!entry.words_only || slot == 0 || slots.count(slot - 1) || slots.count(slot + 1))
+                continue;
+            if (entry.uses > best_uses || (entry.uses == best_uses && slot < best)) {
+                best = slot;
+                best_uses = entry.uses;
+            }
+        }
+        if (best_uses < 2) return false;
+
+        // The rewrite: each access of the slot made a use of BC, and where a pushed address is
+        // no longer pushed, the offsets of the code between move by 2.
+        std::vector<int> shift(items_.size() + 1, 0);
+        std::vector<Item> replacement_at_tail(items_.size());
+        std::vector<std::size_t> skip_to(items_.size(), 0);
+        std::vector<std::vector<Item>> replace(items_.size());
+        std::vector<bool> replaced(items_.size(), false);
+        std::vector<bool> covered(items_.size(), false);
+        auto cover = [&](std::size_t from, std::size_t to) {
+            for (std::size_t j = from; j < to; ++j) {
+                if (covered[j]) return false;
+                covered[j] = true;
+            }
+            return true;
+        };
+        // The access left A as the code after it may expect: the byte named, unless the next
+        // instruction loads A afresh.
+        auto keep_a = [&](std::vector<Item>& code, std::size_t next, const char* reg) {
+            if (!a_dead_from(next)) code.push_back(instruction("LD", std::string("A,") + reg));
+        };
+        for (const auto& [i, use] : uses) {
+            const int slot = static_cast<int>(*lda_offset(i)) + (*depths)[i];
+            if (slot != best) continue;
+            std::vector<Item> code;
+            switch (use.access) {
+            case Access::read:
+                code = {instruction("LD", "H,B"), instruction("LD", "L,C")};
+                keep_a(code, i + use.length, "C");
+                break;
+            case Access::read_de:
+                code = {instruction("LD", "D,B"), instruction("LD", "E,C")};
+                keep_a(code, i + use.length, "C");
+                break;
+            case Access::test: code = {instruction("LD", "A,B"), instruction("OR", "C")}; break;
+            case Access::low_byte:
+                code = {instruction("LD", "A,C"), instruction("LD", "(DE),A")};
+                break;
+            case Access::step_up: code = {instruction("INC", "BC")}; break;
+            case Access::step_down:
+                code = {instruction("DEC", "BC")};
+                keep_a(code, i + use.length, "C");
+                break;
+            case Access::set: {
+                const std::string lo = items_[i + 1].args.substr(6);
+                const std::string hi = items_[i + 3].args.substr(6);
+                code = {instruction("LD", "C,#" + lo), instruction("LD", "B,#" + hi)};
+                break;
+            }
+            case Access::store:
+            case Access::store_pushed: {
+                const std::size_t head = use.access == Access::store ? 3 : 2;
+                if (!cover(i, i + head) || !cover(use.tail, use.tail + use.tail_length))
+                    return false;
+                replace[i] = {};
+                replaced[i] = true;
+                skip_to[i] = i + head;
+                replace[use.tail] = {instruction("LD", "B,H"), instruction("LD", "C,L")};
+                keep_a(replace[use.tail], use.tail + use.tail_length, "H");
+                replaced[use.tail] = true;
+                skip_to[use.tail] = use.tail + use.tail_length;
+                if (use.access == Access::store_pushed)
+                    for (std::size_t j = i + head; j < use.tail; ++j) shift[j] += 2;
+                continue;
+            }
+            default: return false;
+            }
+            if (!cover(i, i + use.length)) return false;
+            replace[i] = std::move(code);
+            replaced[i] = true;
+            skip_to[i] = i + use.length;
+        }
+        std::vector<Item> out;
+        out.reserve(items_.size());
+        // A parameter is loaded into BC on entry.
+        bool entry_done = best < 0;
+        for (std::size_t i = 0; i < items_.size();) {
+            if (!entry_done && items_[i].kind == Item::Kind::label &&
+                items_[i].text.starts_with('_')) {
+                out.push_back(items_[i]);
+                out.push_back(instruction("LDA", "HL," + decimal(best) + "(SP)"));
+                out.push_back(instruction("LD", "C,(HL)"));
+                out.push_back(instruction("INC", "HL"));
+                out.push_back(instruction("LD", "B,(HL)"));
+                entry_done = true;
+                ++i;
+                continue;
+            }
+            if (replaced[i]) {
+                for (Item& item : replace[i]) out.push_back(std::move(item));
+                i = skip_to[i];
+                continue;
+            }
+            Item item = items_[i];
+            if (shift[i] != 0 && item.kind == Item::Kind::instruction && item.op == "LDA" &&
+                item.args.starts_with("HL,"))
+                item.args = "HL," + decimal(*lda_offset(i) - shift[i]) + "(SP)";
+            out.push_back(std::move(item));
+            ++i;
+        }
+        items_ = std::move(out);
+        return true;
+    }
+
     // A value fetched only to be tested for 0: the flags from the value itself. i is the first
     // instruction after the fetch's address is in HL (or the byte in A).
     std::size_t test_value(std::size_t i, std::vector<Item>& out) const {
@@ -474,14 +861,21 @@ private:
         return 2;
     }
 
-    // LD HL,#x / LD D,H / LD E,L with HL written next: the address straight into DE.
+    // LD HL,#x / LD D,H / LD E,L (or B and C) with HL written next: the constant straight into
+    // the pair.
     std::size_t address_to_de(std::size_t i, std::vector<Item>& out) const {
-        if (!is_op(i, "LD") || !items_[i].args.starts_with("HL,#") || !is(i + 1, "LD", "D,H") ||
-            !is(i + 2, "LD", "E,L") || !loads_hl(i + 3))
+        if (!is_op(i, "LD") || !items_[i].args.starts_with("HL,#") ||
+            items_[i].args.find('$') != std::string::npos || !loads_hl(i + 3))
             return 0;
-        if (items_[i].args.find('$') != std::string::npos) return 0;
-        out.push_back(instruction("LD", "DE," + items_[i].args.substr(3)));
-        return 3;
+        for (const char* pair : {"DE", "BC"}) {
+            const std::string high = std::string(1, pair[0]) + ",H";
+            const std::string low = std::string(1, pair[1]) + ",L";
+            if (is(i + 1, "LD", high) && is(i + 2, "LD", low)) {
+                out.push_back(instruction("LD", pair + items_[i].args.substr(2)));
+                return 3;
+            }
+        }
+        return 0;
     }
 
     // x++ or x-- of a word whose address is in HL, its value not used: done in memory.

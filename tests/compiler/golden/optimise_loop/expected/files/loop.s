@@ -24,16 +24,12 @@ _sum:
 	LD	(HL),#0
 	INC	HL
 	LD	(HL),#0
-	LDA	HL,2(SP)
-	LD	(HL),#0
-	INC	HL
-	LD	(HL),#0
+	LD	C,#0
+	LD	B,#0
 .2:
 
-	LDA	HL,2(SP)
-	LD	A,(HL+)
-	LD	H,(HL)
-	LD	L,A
+	LD	H,B
+	LD	L,C
 	LD	A,H
 	XOR	#128
 	LD	H,A
@@ -45,15 +41,9 @@ _sum:
 	JP	.5
 .3:
 
-	LDA	HL,2(SP)
-	INC	(HL)
-	JR	NZ,$+4
-	INC	HL
-	INC	(HL)
-	LDA	HL,2(SP)
-	LD	A,(HL+)
-	LD	H,(HL)
-	LD	L,A
+	INC	BC
+	LD	H,B
+	LD	L,C
 	LD	A,H
 	XOR	#128
 	LD	H,A
@@ -65,10 +55,9 @@ _sum:
 .4:
 
 	LD	DE,#_buffer
-	LDA	HL,2(SP)
-	LD	A,(HL+)
-	LD	H,(HL)
-	LD	L,A
+	LD	H,B
+	LD	L,C
+	LD	A,C
 	ADD	HL,DE
 	LD	(HL),#1
 	LDA	HL,0(SP)
@@ -77,21 +66,18 @@ _sum:
 	LD	A,(HL+)
 	LD	H,(HL)
 	LD	L,A
-	LD	B,H
-	LD	C,L
+	PUSH	HL
 	LD	DE,#_buffer
-	LDA	HL,4(SP)
-	LD	A,(HL+)
-	LD	H,(HL)
-	LD	L,A
+	LD	H,B
+	LD	L,C
+	LD	A,C
 	ADD	HL,DE
 	LD	A,(HL)
 	LD	L,A
 	ADD	A,A
 	SBC	A,A
 	LD	H,A
-	LD	D,B
-	LD	E,C
+	POP	DE
 	ADD	HL,DE
 	POP	DE
 	LD	A,L
@@ -99,15 +85,9 @@ _sum:
 	INC	DE
 	LD	A,H
 	LD	(DE),A
-	LDA	HL,2(SP)
-	INC	(HL)
-	JR	NZ,$+4
-	INC	HL
-	INC	(HL)
-	LDA	HL,2(SP)
-	LD	A,(HL+)
-	LD	H,(HL)
-	LD	L,A
+	INC	BC
+	LD	H,B
+	LD	L,C
 	LD	A,H
 	XOR	#128
 	LD	H,A
@@ -128,13 +108,15 @@ _sum:
 	LDA	SP,4(SP)
 	RET
 _count_down:
+	LDA	HL,2(SP)
+	LD	C,(HL)
+	INC	HL
+	LD	B,(HL)
 
 .7:
 
-	LDA	HL,2(SP)
-	LD	A,(HL+)
-	LD	H,(HL)
-	LD	L,A
+	LD	H,B
+	LD	L,C
 	LD	A,H
 	XOR	#128
 	LD	H,A
@@ -143,12 +125,8 @@ _count_down:
 	LD	A,#128
 	SBC	A,H
 	JP	NC,.8
-	LDA	HL,2(SP)
-	LD	A,(HL)
-	SUB	#1
-	LD	(HL+),A
-	JR	NC,$+3
-	DEC	(HL)
+	DEC	BC
+	LD	A,C
 	JP	.7
 .8:
 
