@@ -498,7 +498,6 @@ private:
     int size_of_expression();
     void sizeof_name(const Name& name);
     bool parse_constant(LValue& lv);
-    bool parse_number(int& value);
     bool read_integer_constant(ConstValue& value);
     bool parse_char_constant(int& value);
     bool parse_string_constant(int& offset);

@@ -211,46 +211,7 @@ bool Compiler::parse_constant(LValue& lv) {
     return false;
 }
 
-bool Compiler::parse_number(int& value) {
-    bool negative = false;
-    for (;;) {
-        bool sign = false;
-        if (match_token("+")) sign = true;
-        if (match_token("-")) {
-            negative = !negative;
-            sign = true;
-        }
-        if (!sign) break;
-    }
-    if (!is_digit(cur_char())) return false;
-    // Kept whole (up to a bound) so that a constant too large for 16 bits can be told.
-    constexpr unsigned long kBound = 0x10000;
-    unsigned long n = 0;
-    bool too_large = false;
-    auto take = [&](unsigned base, unsigned digit) {
-        n = n * base + digit;
-        if (n >= kBound) {
-            too_large = true;
-            n &= kBound - 1;
-        }
-    };
-    if (match_token("0x") || match_token("0X")) {
-        for (;;) {
-            const int digit = kit::hex_digit(cur_char());
-            if (digit < 0) break;
-            next_input_char();
-            take(16, static_cast<unsigned>(digit));
-        }
-    } else {
-        unsigned base = cur_char() == '0' ? 8 : 10;
-        while (is_digit(cur_char())) take(base, static_cast<unsigned>(next_input_char() - '0'));
-    }
-    if (too_large) report_warning("integer constant does not fit 16 bits");
-    value = wrap16(negative ? -static_cast<long>(n) : static_cast<long>(n));
-    return true;
-}
-
-// A numeric constant after optional signs, as parse_number reads it, with the type C gives it:
+// A numeric constant after optional signs (any run of "+" and "-"), with the type C gives it:
 // an int when it fits, else a long, else an unsigned long. A hexadecimal or octal one up to
 // 0xFFFF is an int as it always was here; a U suffix makes one up to 0xFFFF an unsigned int
 // and a larger one an unsigned long, an L leaves only the longs.
