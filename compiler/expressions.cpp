@@ -362,7 +362,11 @@ int Compiler::parse_conditional(LValue& lv) {
         }
     }
     define_label(end_label);
-    if (branch.type.is_pointer()) {
+    if (when_true.type.is_record() || when_false.type.is_record()) {
+        // Two structures of one type: the address of the one chosen.
+        if (!when_true.type.same_as(when_false.type)) report_error("incompatible structures");
+        lv = LValue{nullptr, {}, when_true.type};
+    } else if (branch.type.is_pointer()) {
         lv = LValue{branch.symbol, {}, branch.type};
     } else {
         lv = LValue{nullptr, {}, common};

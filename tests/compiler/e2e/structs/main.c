@@ -137,6 +137,10 @@ int main()
 	ok(mixed(3, hero, 2, q) == 3000 + 400 + 20 + 6 + 'z');
 	q = fib(10);
 	ok(q.x == 55 && q.y == 1);
+	q = checks > 0 ? make(3, 4) : q;
+	ok(q.x == 3 && q.y == 4);
+	q = checks < 0 ? pts[1] : fib(5);
+	ok(q.x == 5 && (checks ? q : pts[0]).y == 1);
 	pts[0] = make(1, 2);
 	pts[2] = pts[0];
 	pts[2].y = 9;
