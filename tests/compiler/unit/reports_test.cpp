@@ -161,6 +161,15 @@ TEST(Reports, UnsupportedConstructsAreNamedOnceAndPassedOver) {
         const char* diagnostics;
     } cases[] = {
         // At the top level.
+        {"long long x;\nint f() { return x + y; }\n",
+         "reports.c:1: error: long long is not supported\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"long x = 5LL;\nint f() { return x + y; }\n",
+         "reports.c:1: error: long long is not supported\n"
+         "reports.c:2: error: undeclared variable: y\n"},
+        {"int f(long n) { switch (n) { case 1: return 2; } return y; }\n",
+         "reports.c:1: error: a switch cannot take a long\n"
+         "reports.c:1: error: undeclared variable: y\n"},
         {"struct s { int a; int b : 3; };\nint f() { return y; }\n",
          "reports.c:1: error: bit fields are not supported\n"
          "reports.c:2: error: undeclared variable: y\n"},
