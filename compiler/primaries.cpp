@@ -263,7 +263,12 @@ bool Compiler::read_integer_constant(ConstValue& value) {
         }
         next_input_char();
     }
-    if (cur_char() == 'l' || cur_char() == 'L') report_error("long long is not supported");
+    if (cur_char() == 'l' || cur_char() == 'L') {
+        // Read as a long, so that nothing after it is reported too.
+        report_error("long long is not supported");
+        next_input_char();
+        if (!is_unsigned && (cur_char() == 'u' || cur_char() == 'U')) next_input_char();
+    }
     if (too_large) report_warning("integer constant does not fit 32 bits");
     CType type = kUnsignedLongType;
     if (!is_long && !is_unsigned && n <= 0x7FFF) {
