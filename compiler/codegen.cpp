@@ -20,6 +20,7 @@ void Compiler::emit_pending() {
     if (!opt_.optimise) return;
     // The item is at most one function, the last one begun.
     item_facts_.value_returned = !return_type_.is_void();
+    item_facts_.wide_value_returned = return_type_.is_long() || return_type_.is_record();
     target_->write(optimise_code(pending_.take(), item_facts_));
     item_facts_ = {};
 }

@@ -147,9 +147,14 @@ bool names_register(std::string_view args, std::string_view a, std::string_view 
 
 enum class Use : std::uint8_t { read, written, untouched, unknown };
 
-// How one instruction uses the register pair HL (pair "HL") or DE; value_returned: whether RET
-// hands HL to the caller.
-Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl, bool value_returned) {
+// What a RET hands to the caller.
+struct Returned {
+    bool hl = true;
+    bool de = false;
+};
+
+// How one instruction uses the register pair HL (pair "HL") or DE.
+Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl, Returned returned) {
     const Item& item = items[i];
     const std::string& op = item.op;
     const std::string& args = item.args;
@@ -160,7 +165,7 @@ Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl, bool value_
         if (hl) return Use::read;
         return args == ".gint" || args == ".gchar" || args == ".sxt" ? Use::untouched : Use::read;
     }
-    if (op == "RET") return hl && value_returned ? Use::read : Use::written;
+    if (op == "RET") return (hl ? returned.hl : returned.de) ? Use::read : Use::written;
     if (op == "RETI") return Use::read;
     // The short skips of x++ and x-- in memory pass over instructions that write no pair.
     if (op == "JR" && args.find('$') != std::string::npos) return Use::untouched;
@@ -189,7 +194,7 @@ Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl, bool value_
 class Optimiser {
 public:
     Optimiser(std::vector<Item> items, const ItemFacts& facts)
-        : items_(std::move(items)), value_returned_(facts.value_returned),
+        : items_(std::move(items)), returned_{facts.value_returned, facts.wide_value_returned},
           bc_free_(facts.opaque.empty()) {}
 
     std::vector<Item> run() {
@@ -242,7 +247,7 @@ private:
     // Whether the instruction at i loads HL without reading it.
     bool loads_hl(std::size_t i) const {
         return (is_op(i, "LD") || is_op(i, "LDA")) &&
-               pair_use(items_, i, true, value_returned_) == Use::written;
+               pair_use(items_, i, true, returned_) == Use::written;
     }
 
     void index_labels() {
@@ -278,7 +283,7 @@ private:
                 if (depth >= 4 || !dead_from(*at, hl, depth + 1)) return false;
                 continue;
             }
-            switch (pair_use(items_, i, hl, value_returned_)) {
+            switch (pair_use(items_, i, hl, returned_)) {
             case Use::written: return true;
             case Use::untouched: break;
             default: return false;
@@ -1250,7 +1255,7 @@ private:
     }
 
     std::vector<Item> items_;
-    bool value_returned_ = true;
+    Returned returned_;
     bool bc_free_ = true; // no #asm text could expect BC kept across the compiled code
     std::unordered_map<std::string, std::size_t> labels_;
 };

@@ -17,8 +17,9 @@ struct TextSpan {
 
 // What the code generator knows of the item beyond its text.
 struct ItemFacts {
-    std::vector<TextSpan> opaque; // #asm text: kept as it is, nothing moved across it
-    bool value_returned = true;   // a RET hands HL to the caller
+    std::vector<TextSpan> opaque;     // #asm text: kept as it is, nothing moved across it
+    bool value_returned = true;       // a RET hands HL to the caller
+    bool wide_value_returned = false; // and DE too (a long, or a structure)
 };
 
 // The text rewritten.
