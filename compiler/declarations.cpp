@@ -452,10 +452,13 @@ CType Compiler::read_declarator_suffixes(CType type) {
         return array_of(read_declarator_suffixes(type), count);
     }
     if (match_token("(")) {
+        // The list of a function type inside a parameter list leaves that list's widths alone.
+        const std::uint32_t outer_longs = long_params_;
         int count = 0;
         bool variadic = false;
         read_parameters(false, count, variadic);
         const std::uint32_t long_params = long_params_;
+        long_params_ = outer_longs;
         return function_returning(read_declarator_suffixes(type), count, variadic, long_params);
     }
     return type;

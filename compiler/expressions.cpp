@@ -131,12 +131,15 @@ void Compiler::refuse_record(const CType& type) {
 void Compiler::compile_call(const SymbolEntry* sym, const Shape* callee) {
     // The parameters a prototype gave, of the function named or of the one pointed to.
     int params = kParamsUnknown;
+    bool variadic = false;
     std::uint32_t long_params = 0;
     if (sym != nullptr) {
         params = sym->params;
+        variadic = sym->variadic;
         long_params = sym->long_params;
     } else if (callee != nullptr) {
         params = callee->count;
+        variadic = callee->variadic;
         long_params = callee->long_params;
     }
     skip_blanks();
@@ -184,10 +187,8 @@ void Compiler::compile_call(const SymbolEntry* sym, const Shape* callee) {
     }
     need_token(")");
     // A prototype or a definition gave the number of arguments.
-    if (sym != nullptr && sym->params != kParamsUnknown) {
-        if (sym->variadic ? given < sym->params : given != sym->params)
-            report_error("wrong number of arguments", sym->name.data());
-    }
+    if (params != kParamsUnknown && (variadic ? given < params : given != params))
+        report_error("wrong number of arguments", sym != nullptr ? sym->name.data() : "");
     if (opt_.arg_count) gen_arg_count(count / kIntSize);
     if (sym != nullptr) {
         gen_call_named(sym->name.data());
@@ -676,7 +677,10 @@ int Compiler::parse_unary(LValue& lv) {
     }
     if (cur_char() == '*' && peek_char() != '=') {
         next_input_char();
-        if (parse_unary(lv) != 0) gen_rvalue(lv);
+        const int operand = parse_unary(lv);
+        // "*f" of a function named is the function again, its address in HL.
+        if (operand == 0 && lv.symbol != nullptr && lv.symbol->ident == IDENT_FUNCTION) return 0;
+        if (operand != 0) gen_rvalue(lv);
         // Through a pointer its element; through a plain number the named symbol's type.
         CType object = kIntType;
         if (lv.type.is_pointer()) {

@@ -250,6 +250,9 @@ TEST(Reports, DeclaratorMistakesAreNamed) {
         {"char big[2][300][300];\nint g() { return y; }\n",
          "reports.c:1: error: array too large\n"
          "reports.c:2: error: undeclared variable: y\n"},
+        {"int (*fp)(int);\nint f() { return fp(1, 2) + (*fp)(); }\nint g() { return y; }\n",
+         "reports.c:2: error: wrong number of arguments\n"
+         "reports.c:3: error: undeclared variable: y\n"},
         {"int (*rows)[];\nint g() { return y; }\n", "reports.c:2: error: undeclared variable: y\n"},
         {"struct s { int t[2][]; };\nint g() { return y; }\n",
          "reports.c:2: error: undeclared variable: y\n"},

@@ -19,6 +19,21 @@ int apply(int (*f)(int), int v) { return f(v); }
 int (*pick(int n))(int) { return n ? neg : twice; }
 unary choose(int n) { return n ? twice : neg; }
 
+long widen(long v) { return v * 2; }
+int (*(*deep)(int))(int) = pick;
+long lapply(long (*f)(long), long v) { return f(v); }
+
+struct point {
+	int x, y;
+};
+struct point mirror(int x, int y)
+{
+	struct point q;
+	q.x = y;
+	q.y = x;
+	return q;
+}
+
 struct machine {
 	int state;
 	void (*enter)(void);
@@ -51,5 +66,17 @@ int main()
 	if (steps != 2) return 9;
 	if (fp == neg || fp != twice) return 10;
 	if (sizeof room != 6 + 2 + 12) return 11;
+	{
+		long (*lf)(long) = widen;
+		struct point (*mf)(int, int) = mirror;
+		struct point a, b;
+		/* The prototype in the pointer's type widens the int argument to a long. */
+		if (lf(40000) != 80000L || lf(-3) != -6L || lapply(lf, 7) != 14L) return 12;
+		if ((*twice)(5) != 10 || (**fp)(6) != 12) return 13;
+		if (deep(1)(8) != -8 || (*deep)(0)(8) != 16) return 14;
+		a = mf(1, 2);
+		b = (*mf)(a.x, 7);
+		if (a.x != 2 || a.y != 1 || b.x != 7 || b.y != 2 || mf(3, 4).x != 4) return 15;
+	}
 	return 0;
 }
