@@ -309,28 +309,29 @@ bool Compiler::parse_char_constant(int& value) {
     return true;
 }
 
+// Adjacent constants, on one line or on the next, are one string, as in C: "ab" "cd" is "abcd",
+// with one NUL at its end.
 bool Compiler::parse_string_constant(int& offset) {
     if (!match_token("\"")) return false;
     offset = literal_count_;
-    // Bytes are taken as read, so that one above 127 whose low bits are a quote ends nothing.
-    while (raw_char() != '"' && cur_char() != 0) {
-        if (literal_count_ >= kLiteralMax - 1) {
-            report_error("string space exhausted");
-            // The rest of the constant, to its closing quote or the end of its line.
-            while (cur_char() != 0) {
-                unsigned char c = raw_char();
-                get_char();
-                if (c == '"') break;
-                if (c == '\\') get_char();
+    bool room = true;
+    do {
+        // Bytes are taken as read, so that one above 127 whose low bits are a quote ends
+        // nothing.
+        while (raw_char() != '"' && cur_char() != 0) {
+            if (room && literal_count_ >= kLiteralMax - 1) {
+                report_error("string space exhausted");
+                room = false;
             }
-            return true;
+            unsigned char c = raw_char();
+            get_char();
+            int byte = c == '\\' ? read_escape(room) : c;
+            // Past the end of the pool the rest is read to its closing quote and dropped.
+            if (room) literal_pool_[literal_count_++] = static_cast<unsigned char>(byte);
         }
-        unsigned char c = raw_char();
         get_char();
-        int byte = c == '\\' ? read_escape(true) : c;
-        literal_pool_[literal_count_++] = static_cast<unsigned char>(byte);
-    }
-    get_char();
+    } while (match_token("\""));
+    if (!room) return true;
     if (literal_count_ >= kLiteralMax) {
         // No room for the terminating NUL of a string that begins at the very end.
         report_error("string space exhausted");

@@ -153,4 +153,22 @@ TEST(Limits, DeepNestingIsRefusedNotFollowedIntoTheHostStack) {
     EXPECT_EQ(count_of(deep.console, "undeclared variable"), 1);
 }
 
+// Pieces of one string over many lines fill the pool as one constant: the pool holds 2000
+// bytes, and the pieces past it are read to their end without a second report.
+TEST(Limits, JoinedStringFillsThePoolThenIsRefusedOnce) {
+    auto joined = [](int lines) {
+        std::string s = "char *s = \"\"\n";
+        for (int i = 0; i < lines; ++i) s += "\t\"" + std::string(99, 'a') + "\"\n";
+        return s + ";\nint x;\n";
+    };
+    auto full = compile(joined(19) + "char *t = \"" + std::string(117, 'b') + "\";\n");
+    EXPECT_EQ(full.errors, 0) << full.console;
+    EXPECT_NE(full.assembly.find("; literal pool : 2000"), std::string::npos) << full.assembly;
+
+    auto over = compile(joined(25));
+    EXPECT_EQ(over.errors, 1) << over.console;
+    EXPECT_EQ(count_of(over.console, "string space exhausted"), 1);
+    EXPECT_NE(over.assembly.find("_x:"), std::string::npos);
+}
+
 } // namespace
