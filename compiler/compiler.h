@@ -76,6 +76,7 @@ struct LoopEntry {
     int step_label = 0;
     int body_label = 0;
     int exit_label = 0;
+    bool on_long = false; // a switch on a long: its cases must fit an int
 };
 
 // A label of goto, known in its function from its first mention on.

@@ -384,7 +384,33 @@ void Compiler::statement_switch() {
     out_newline();
     gen_push();
     need_token("(");
-    if (parse_expression(true).is_long()) report_error("a switch cannot take a long");
+    int beyond_cases = -1;
+    if (parse_expression(true).is_long()) {
+        // The cases are ints: a long beyond an int's range goes to the default, through the
+        // table's end given to the case routine in place of the table.
+        entry.on_long = true;
+        beyond_cases = new_label();
+        const int fits = new_label();
+        out_line("LD\tA,H");
+        out_line("ADD\tA,A");
+        out_line("SBC\tA,A");
+        out_line("CP\tD");
+        const int wide = new_label();
+        out_tab_str("JP\tNZ,");
+        print_label(wide);
+        out_newline();
+        out_line("CP\tE");
+        out_tab_str("JP\tZ,");
+        print_label(fits);
+        out_newline();
+        define_label(wide);
+        out_line("POP\tBC");
+        gen_immediate();
+        print_label(beyond_cases);
+        out_newline();
+        out_line("PUSH\tHL");
+        define_label(fits);
+    }
     need_token(")");
     // The case routine takes the table address off the stack.
     stack_offset_ = wrap16(stack_offset_ + 2);
@@ -407,6 +433,7 @@ void Compiler::statement_switch() {
         print_label(cases_[i].label);
         if ((i - first) % 4 == 3 || i + 1 == case_count_) out_newline();
     }
+    if (beyond_cases >= 0) define_label(beyond_cases);
     gen_def_word();
     print_label(entry.step_label);
     out_str(",0\n");
@@ -439,9 +466,15 @@ void Compiler::statement_case() {
     if (sw == nullptr) report_error("no active switch");
     // The label is read also outside a switch, so that the statement after it compiles.
     int value = 0;
-    if (!parse_constant_expr(value)) {
+    ConstValue constant;
+    if (!const_expression(constant) || constant.is_address()) {
         report_error("bad case label");
-        value = 0;
+    } else {
+        value = wrap16(constant.value);
+        // A case of a switch on a long is compared with the long's value: it must be an int.
+        const long number = number_of(constant.value, constant.type);
+        if (sw != nullptr && sw->on_long && (number < -32768 || number > 32767))
+            report_error("a case of a long switch must fit an int");
     }
     if (sw != nullptr) {
         int label = add_case(value);

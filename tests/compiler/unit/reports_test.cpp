@@ -167,8 +167,8 @@ TEST(Reports, UnsupportedConstructsAreNamedOnceAndPassedOver) {
         {"long x = 5LL;\nint f() { return x + y; }\n",
          "reports.c:1: error: long long is not supported\n"
          "reports.c:2: error: undeclared variable: y\n"},
-        {"int f(long n) { switch (n) { case 1: return 2; } return y; }\n",
-         "reports.c:1: error: a switch cannot take a long\n"
+        {"int f(long n) { switch (n) { case 70000: return 2; } return y; }\n",
+         "reports.c:1: error: a case of a long switch must fit an int\n"
          "reports.c:1: error: undeclared variable: y\n"},
         {"struct s { int a; int b : 3; };\nint f() { return y; }\n",
          "reports.c:1: error: bit fields are not supported\n"

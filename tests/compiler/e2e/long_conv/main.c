@@ -53,6 +53,29 @@ unsigned long uadd(unsigned long a, unsigned long b)
 	return a + b;
 }
 
+/* A switch on a long: one beyond an int's range takes the default. */
+int pick(long v)
+{
+	switch (v) {
+	case -1: return 1;
+	case 0: return 2;
+	case 32767: return 3;
+	case -32768: return 4;
+	default: return 5;
+	}
+}
+
+int pick_nodefault(unsigned long v)
+{
+	int r;
+	r = 0;
+	switch (v) {
+	case 7: r = 7; break;
+	case 1: r = 1;
+	}
+	return r;
+}
+
 /* Automatic and static locals with initial values. */
 int locals(int k)
 {
@@ -201,6 +224,11 @@ int main()
 	ok(fp(-3) == -6);
 	ops[1] = sum3;
 	ok(ops[1](1, 2, 70000) == 69999);
+	ok(pick(-1) == 1 && pick(0) == 2 && pick(32767) == 3 && pick(-32768) == 4);
+	ok(pick(65535) == 5 && pick(-65536) == 5 && pick(0x10000) == 5 && pick(65536 - 1) == 5);
+	ok(pick(0xFFFFFFFF) == 1 && pick(0x7FFF0000) == 5 && pick(-65537) == 5);
+	ok(pick_nodefault(7) == 7 && pick_nodefault(1) == 1 && pick_nodefault(0x10007) == 0);
+	ok(pick_nodefault(0x10001) == 0 && pick_nodefault(0xFFFF0007) == 0);
 	ok(locals(-2) == 1);
 	ok(locals(40) == 2);
 	/* Truth, logic and choice. */
