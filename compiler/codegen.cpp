@@ -344,6 +344,25 @@ void Compiler::gen_record_copy(int size) {
 
 // A structure argument: its size bytes from HL copied into bytes (a whole number of words)
 // taken on the stack.
+// The structure at HL pushed under the word on top of the stack (the address of the function
+// called through a pointer), word by word from its last, so that its first byte lies lowest.
+// An odd size takes the byte after it into its last word, where a copy leaves one undefined.
+void Compiler::gen_push_record_under_top(int bytes) {
+    out_line("LD\tD,H");
+    out_line("LD\tE,L");
+    for (int offset = bytes - kIntSize; offset >= 0; offset -= kIntSize) {
+        gen_immediate();
+        out_decimal(offset);
+        out_newline();
+        out_line("ADD\tHL,DE");
+        out_line("LD\tA,(HL+)");
+        out_line("LD\tH,(HL)");
+        out_line("LD\tL,A");
+        gen_swap_stack();
+        gen_push();
+    }
+}
+
 void Compiler::gen_push_record(int size, int bytes) {
     out_line("LD\tD,H");
     out_line("LD\tE,L");

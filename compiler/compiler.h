@@ -488,6 +488,7 @@ private:
     int decay(LValue& lv);
     void gen_record_copy(int size);
     void gen_push_record(int size, int bytes);
+    void gen_push_record_under_top(int bytes);
     void gen_offset(int offset);
     bool enter_nesting();
     void leave_nesting() { --nesting_; }

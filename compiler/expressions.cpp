@@ -174,9 +174,12 @@ void Compiler::compile_call(const SymbolEntry* sym, const Shape* callee) {
             count += kLongSize;
         } else if (arg.type.is_record()) {
             // A structure goes by value: its bytes are copied onto the stack.
-            if (sym == nullptr) report_error("a structure cannot be passed through a pointer");
             const int bytes = argument_bytes(arg.type);
-            gen_push_record(arg.type.size(), bytes);
+            if (sym == nullptr) {
+                gen_push_record_under_top(bytes);
+            } else {
+                gen_push_record(arg.type.size(), bytes);
+            }
             count += bytes;
         } else {
             if (sym == nullptr) gen_swap_stack();

@@ -34,6 +34,11 @@ struct point mirror(int x, int y)
 	return q;
 }
 
+struct odd {
+	char a, b, c;
+};
+int weigh(int k, struct odd o, struct point p, int m) { return k * 1000 + o.a * 100 + o.b * 10 + o.c + p.x * p.y + m; }
+
 struct machine {
 	int state;
 	void (*enter)(void);
@@ -77,6 +82,19 @@ int main()
 		a = mf(1, 2);
 		b = (*mf)(a.x, 7);
 		if (a.x != 2 || a.y != 1 || b.x != 7 || b.y != 2 || mf(3, 4).x != 4) return 15;
+	}
+	{
+		int (*wf)(int, struct odd, struct point, int) = weigh;
+		struct odd o;
+		struct point p;
+		o.a = 1;
+		o.b = 2;
+		o.c = 3;
+		p.x = 5;
+		p.y = 6;
+		/* Structures by value through a pointer, with words on both sides of them. */
+		if (wf(4, o, p, 7) != 4000 + 123 + 30 + 7 || (*wf)(0, o, mirror(2, 3), 1) != 123 + 6 + 1)
+			return 16;
 	}
 	return 0;
 }
