@@ -376,6 +376,7 @@ private:
         if (resume_pos_ >= 0) line_pos_ = resume_pos_;
         resume_pos_ = -1;
     }
+    void declare_function_of_type(const Name& name, const CType& type, int storage);
     bool declare_nested_function(const Name& name, const CType& type, int storage, bool first);
     int read_pointer_stars();
     bool type_name_follows_paren();

@@ -211,7 +211,7 @@ void Compiler::read_members(Record& record) {
             int count = 0;
             const Declarator kind = read_declarator(type_count, t, name, count);
             if (kind == Declarator::unnamed) break;
-            if (kind == Declarator::function) {
+            if (kind == Declarator::function || t.is_function()) {
                 report_error("a member cannot be a function", name.data());
                 t = t.decayed();
             }
@@ -325,10 +325,10 @@ void Compiler::declare_typedef() {
         int count = 0;
         const Declarator kind = read_declarator(type_count, t, name, count);
         if (kind == Declarator::unnamed) return;
-        if (kind == Declarator::function || at_token("(")) {
-            report_error("function types are not supported", name.data());
-            skip_declaration();
-            return;
+        // "typedef int op(int);": a function type, for pointers to it and prototypes.
+        if (kind == Declarator::named && count == 0 && at_token("(")) {
+            t = read_declarator_suffixes(t);
+            own_params_ = -1;
         }
         add_typedef(name, t, count);
         if (!match_token(",")) break;
@@ -969,6 +969,8 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
             if (!named) report_illegal_name();
             if (nested && t.is_function()) {
                 if (named && declare_nested_function(name, t, storage, first)) return false;
+            } else if (!nested && named && t.is_function() && !at_token("[")) {
+                declare_function_of_type(name, t, storage);
             } else if (!nested && named && match_token("(")) {
                 if (define_or_declare_function(name, t, storage, first)) return false;
             } else {
@@ -979,6 +981,10 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
                                  known->type.same_as(object_type(t));
                 if (known != nullptr && !completes) report_already_defined(name.data());
                 if (!nested) brackets(ident, count, t);
+                if (t.is_function()) {
+                    report_error("function types are not supported", name.data());
+                    t = t.decayed();
+                }
                 t = object_type(t);
                 SymbolEntry* defined = nullptr;
                 if (completes) {
@@ -1024,6 +1030,21 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
         if (!match_token(",")) return true;
     }
     return true;
+}
+
+// "op f;" with op a typedef name of a function type: a prototype of f.
+void Compiler::declare_function_of_type(const Name& name, const CType& type, int storage) {
+    SymbolEntry* sym = find_global(name.data());
+    if (sym == nullptr) {
+        const int kept = storage == STORAGE_STATIC ? STORAGE_STATIC : STORAGE_PUBLIC;
+        sym = add_global(name.data(), IDENT_FUNCTION, type.shape->of, 0, kept);
+    } else if (sym->ident != IDENT_FUNCTION) {
+        report_already_defined(name.data());
+        return;
+    }
+    if (sym == nullptr) return;
+    long_params_ = type.shape->long_params;
+    note_parameters(*sym, type.shape->count, type.shape->variadic);
 }
 
 // A function whose declarator had parentheses, as one returning a function pointer:
@@ -1157,6 +1178,8 @@ bool Compiler::read_argument_declarator(Name& name, CType& type, bool defining) 
         type = type.pointer_to();
     }
     if (type.is_void()) type = kIntType;
+    // A function given is its address, as with "int (*f)(int)".
+    type = type.decayed();
     return named;
 }
 

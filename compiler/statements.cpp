@@ -187,6 +187,11 @@ bool Compiler::declare_locals(bool for_clause) {
         } else {
             size = t.size();
         }
+        if (t.is_function()) {
+            report_error("function types are not supported", name.data());
+            t = t.decayed();
+            size = kIntSize;
+        }
         if (t.is_void()) {
             report_error("void variable", named ? name.data() : "");
             t = kIntType;

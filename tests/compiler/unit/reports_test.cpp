@@ -238,9 +238,16 @@ TEST(Reports, DeclaratorMistakesAreNamed) {
         {"struct s { int (*pick(int))(int); };\nint g() { return y; }\n",
          "reports.c:1: error: a member cannot be a function: pick\n"
          "reports.c:2: error: undeclared variable: y\n"},
-        {"typedef int (*maker(int))(int);\nint g() { return y; }\n",
-         "reports.c:1: error: function types are not supported: maker\n"
-         "reports.c:2: error: undeclared variable: y\n"},
+        {"typedef int (*maker(int))(int);\nmaker m;\nint g() { return y; }\n",
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"typedef int op(int);\nop table[3];\nint g() { return y; }\n",
+         "reports.c:2: error: function types are not supported: table\n"
+         "reports.c:3: error: undeclared variable: y\n"},
+        {"typedef int op(int);\nint f()\n{\n\top g;\n\treturn y;\n}\n",
+         "reports.c:4: error: function types are not supported: g\n"
+         "reports.c:5: error: undeclared variable: y\n"},
+        {"typedef int op(int);\nop f;\nint g() { return f(1, 2) + y; }\n",
+         "reports.c:3: error: wrong number of arguments: f\n"},
         {"int f()\n{\n\tint (*pick(int))(int);\n\treturn y;\n}\n",
          "reports.c:3: error: function types are not supported: pick\n"
          "reports.c:4: error: undeclared variable: y\n"},
@@ -309,7 +316,6 @@ TEST(Reports, StructureMistakesAreNamed) {
          "reports.c:2: error: already defined: T\n"
          "reports.c:3: error: undeclared variable: y\n"},
         {"typedef int F(int);\nint g() { return y; }\n",
-         "reports.c:1: error: function types are not supported: F\n"
          "reports.c:2: error: undeclared variable: y\n"},
         {"struct p { int x, y; } a = {1, 2, 3};\nint g() { return y; }\n",
          "reports.c:1: error: too many initialisers\n"

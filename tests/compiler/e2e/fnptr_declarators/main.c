@@ -12,6 +12,12 @@ void step_c(void) { steps = steps * 10 + 3; }
 void (*states[3])(void) = { step_a, step_b, step_c };
 int (*fp)(int);
 typedef int (*unary)(int);
+typedef int op(int);
+typedef void action(void);
+op twice, neg;
+op *chosen = neg;
+action *script[2] = { step_c, step_a };
+int run(op *f, op g, int v) { return f(g(v)); }
 unary ops[2];
 char room[sizeof(int *[3]) + sizeof(char (*)[7]) + sizeof(int[2][3])];
 
@@ -71,6 +77,10 @@ int main()
 	if (steps != 2) return 9;
 	if (fp == neg || fp != twice) return 10;
 	if (sizeof room != 6 + 2 + 12) return 11;
+	steps = 0;
+	script[0]();
+	(*script[1])();
+	if (chosen(3) != -3 || run(twice, neg, 4) != -8 || steps != 31) return 17;
 	{
 		long (*lf)(long) = widen;
 		struct point (*mf)(int, int) = mirror;
