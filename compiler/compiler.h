@@ -282,6 +282,7 @@ private:
     SymbolEntry* find_local(const char* name);
     SymbolEntry* add_global(const char* name, int ident, CType type, int offset, int storage);
     SymbolEntry* add_local(const char* name, int ident, CType type, int value, int storage);
+    int element_count(const SymbolEntry& array) const;
     int new_label() { return label_counter_++; }
     void print_label(int n);
     void define_label(int n);

@@ -879,6 +879,10 @@ bool Compiler::const_address_of(ConstValue& value) {
     // Each subscript selects an element, of the array named and then of its rows.
     CType element = sym->type;
     bool indexable = sym->ident == IDENT_ARRAY;
+    // The array named: a pointer to the whole array, which moves by whole arrays.
+    skip_blanks();
+    if (indexable && cur_char() != '[')
+        value.type = array_of(sym->type, element_count(*sym)).pointer_to();
     while (match_token("[")) {
         ConstValue index;
         if (!indexable || !const_expression(index) || index.is_address()) return false;

@@ -701,6 +701,15 @@ int Compiler::parse_unary(LValue& lv) {
     if (cur_char() == '&' && peek_char() != '&' && peek_char() != '=') {
         next_input_char();
         if (parse_unary(lv) == 0) {
+            // A function named is its address already, as its name alone is.
+            if (lv.symbol != nullptr && lv.symbol->ident == IDENT_FUNCTION) return 0;
+            // An array named: a pointer to the whole array, at the same address.
+            if (lv.symbol != nullptr && lv.symbol->ident == IDENT_ARRAY && lv.array_count == 0) {
+                lv.type = array_of(lv.symbol->type, element_count(*lv.symbol)).pointer_to();
+                lv.symbol = nullptr;
+                lv.indirect_type = CType{};
+                return 0;
+            }
             // An array whose address is in HL, a row or a member: a pointer to the whole array.
             if (lv.array_count != 0) {
                 lv.type = array_of(lv.indirect_type, lv.array_count).pointer_to();

@@ -2,6 +2,7 @@
 // and switches, and the case labels of the active switches.
 #include "compiler.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace molvex {
@@ -74,6 +75,14 @@ SymbolEntry* Compiler::add_local(const char* name, int ident, CType type, int va
         sym.offset = value;
     }
     return &sym;
+}
+
+// A global's offset is its element count; a local's offset is a stack place or a label, so its
+// count comes from its bytes.
+int Compiler::element_count(const SymbolEntry& array) const {
+    const bool local = array.storage == STORAGE_AUTO || array.storage == STORAGE_LSTATIC;
+    if (!local) return array.offset;
+    return array.bytes / std::max(1, array.type.size());
 }
 
 void Compiler::print_label(int n) {
