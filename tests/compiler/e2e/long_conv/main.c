@@ -76,6 +76,25 @@ int pick_nodefault(unsigned long v)
 	return r;
 }
 
+/* A pointer moved by a long: by its low word, scaled as by an int. */
+int ti[5] = {10, 20, 30, 40, 50};
+
+int pointers_by_longs()
+{
+	int *p;
+	long n;
+	n = 2;
+	p = ti;
+	ok(*(p + n) == 30 && *(n + p) == 30 && *(1L + p) == 20);
+	p += n;
+	ok(*p == 30);
+	p -= 1L;
+	ok(*p == 20 && p[n] == 40);
+	n = 0x10001;
+	ok(gt[n & 1] == -2);
+	return 0;
+}
+
 /* Automatic and static locals with initial values. */
 int locals(int k)
 {
@@ -229,6 +248,7 @@ int main()
 	ok(pick(0xFFFFFFFF) == 1 && pick(0x7FFF0000) == 5 && pick(-65537) == 5);
 	ok(pick_nodefault(7) == 7 && pick_nodefault(1) == 1 && pick_nodefault(0x10007) == 0);
 	ok(pick_nodefault(0x10001) == 0 && pick_nodefault(0xFFFF0007) == 0);
+	pointers_by_longs();
 	ok(locals(-2) == 1);
 	ok(locals(40) == 2);
 	/* Truth, logic and choice. */
