@@ -1120,7 +1120,8 @@ void Compiler::declare_prototype(const Name& name, CType type, int storage) {
 // an earlier one said.
 void Compiler::note_parameters(SymbolEntry& sym, int count, bool variadic) {
     if (count == kParamsUnknown) return;
-    if (sym.params != kParamsUnknown && (sym.params != count || sym.variadic != variadic))
+    if (sym.params != kParamsUnknown &&
+        (sym.params != count || sym.variadic != variadic || sym.long_params != long_params_))
         report_error("conflicting declaration", sym.name.data());
     sym.params = count;
     sym.variadic = variadic;

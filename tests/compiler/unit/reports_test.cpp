@@ -373,3 +373,21 @@ TEST(Reports, OldStyleArgumentsOfMoreThanOneWordAreRefused) {
     EXPECT_EQ(result.diagnostics, "reports.c:3: error: a structure argument needs a typed list\n"
                                   "reports.c:6: error: undeclared variable: y\n");
 }
+
+TEST(Reports, APrototypesLongParametersAreThoseOfItsDefinition) {
+    const struct {
+        const char* source;
+        const char* diagnostics;
+    } cases[] = {
+        {"long f(long a, int b);\nlong f(int a, int b) { return a; }\n",
+         "reports.c:2: error: conflicting declaration: f\n"},
+        {"int f(int a, long b);\nint f(int a, int b) { return a; }\n",
+         "reports.c:2: error: conflicting declaration: f\n"},
+        {"long f(long a, int b);\nlong f(long x, int y) { return x + y; }\n", ""},
+        {"long f(unsigned long a);\nlong f(long x) { return x; }\n", ""},
+    };
+    for (const auto& c : cases) {
+        auto result = compile(c.source);
+        EXPECT_EQ(result.diagnostics, c.diagnostics) << c.source;
+    }
+}
