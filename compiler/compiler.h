@@ -240,8 +240,19 @@ private:
             if (s[i] != lit[i]) return false;
         return true;
     }
-    bool match_token(std::string_view lit);
-    bool match_keyword(std::string_view word);
+    // Both are tried at nearly every token, mostly in vain: the test of the first character
+    // stays inline and only a likely match goes on to the full comparison.
+    bool match_token(std::string_view lit) {
+        skip_blanks();
+        if (!lit.empty() && (cur_char() != lit[0] || !at_token(lit))) return false;
+        line_pos_ += static_cast<int>(lit.size());
+        return true;
+    }
+    bool match_keyword(std::string_view word) {
+        skip_blanks();
+        return !word.empty() && cur_char() == word[0] && match_keyword_rest(word);
+    }
+    bool match_keyword_rest(std::string_view word);
     bool read_symbol_name(Name& name);
     bool at_statement_end();
     void need_semicolon();

@@ -143,22 +143,14 @@ void Compiler::skip_blanks_slow() {
     }
 }
 
-bool Compiler::match_token(std::string_view lit) {
-    skip_blanks();
-    if (!at_token(lit)) return false;
-    line_pos_ += static_cast<int>(lit.size());
-    return true;
-}
-
-bool Compiler::match_keyword(std::string_view word) {
-    skip_blanks();
-    if (cur_char() != word[0]) return false;
-    // Keywords are short literals; compare them as NUL-terminated words.
-    char buf[16] = {};
-    std::memcpy(buf, word.data(), word.size() < 15 ? word.size() : 15);
-    int n = word_length(here(), buf, static_cast<int>(word.size()));
-    if (n == 0) return false;
-    line_pos_ += n;
+// The keyword whole and not the start of a longer name. The line ends in a NUL, which differs
+// from every character of a keyword, so the comparison never reads past it.
+bool Compiler::match_keyword_rest(std::string_view word) {
+    const char* s = here();
+    for (std::size_t i = 1; i < word.size(); ++i)
+        if (s[i] != word[i]) return false;
+    if (is_alnum(s[word.size()])) return false;
+    line_pos_ += static_cast<int>(word.size());
     return true;
 }
 
