@@ -515,6 +515,8 @@ private:
         std::size_t length = 0; // items of the access from the LDA on
         std::size_t tail = 0;   // a store's tail: where the value is written
         std::size_t tail_length = 0;
+        std::size_t fetch = 0;    // x += y and the like: where x is read through the address
+        bool fetch_to_de = false; // into DE rather than HL
     };
 
     static constexpr std::pair<const char*, const char*> kWordStore[] = {
@@ -565,8 +567,18 @@ private:
         const bool pushed = is(a, "PUSH", "HL");
         if (!pushed && !sequence_at(a, {{"LD", "D,H"}, {"LD", "E,L"}})) return {};
         std::size_t k = a + (pushed ? 1 : 2);
-        // The value must not be computed from the address (x += y reads x through it).
-        if (!dead_from(k, true)) return {};
+        // The value is computed afresh, or from x itself read through the address (x += y).
+        std::size_t fetch = 0;
+        bool fetch_to_de = false;
+        if (!dead_from(k, true)) {
+            fetch_to_de =
+                pushed && sequence_at(k, {{"LD", "A,(HL+)"}, {"LD", "D,(HL)"}, {"LD", "E,A"}});
+            if (!fetch_to_de &&
+                !sequence_at(k, {{"LD", "A,(HL+)"}, {"LD", "H,(HL)"}, {"LD", "L,A"}}))
+                return {};
+            fetch = k;
+            k += 3;
+        }
         int level = 0;
         for (; k < items_.size() && items_[k].kind == Item::Kind::instruction; ++k) {
             const Item& item = items_[k];
@@ -589,7 +601,12 @@ private:
             ++tail;
         }
         if (word_store_at(tail) && dead_from(tail + 5, false))
-            return {pushed ? Access::store_pushed : Access::store, 1, k, tail + 5 - k};
+            return {pushed ? Access::store_pushed : Access::store,
+                    1,
+                    k,
+                    tail + 5 - k,
+                    fetch,
+                    fetch_to_de};
         if (sequence_at(tail, {{"LD", "A,L"}, {"LD", "(DE),A"}}) && dead_from(tail + 2, false))
             return {Access::byte, 1};
         return {};
@@ -693,6 +710,14 @@ private:
                 skip_to[use.tail] = use.tail + use.tail_length;
                 if (use.access == Access::store_pushed)
                     for (std::size_t j = i + head; j < use.tail; ++j) shift[j] += 2;
+                if (use.fetch != 0) {
+                    if (!cover(use.fetch, use.fetch + 3)) return false;
+                    replace[use.fetch] = {instruction("LD", use.fetch_to_de ? "D,B" : "H,B"),
+                                          instruction("LD", use.fetch_to_de ? "E,C" : "L,C")};
+                    keep_a(replace[use.fetch], use.fetch + 3, "C");
+                    replaced[use.fetch] = true;
+                    skip_to[use.fetch] = use.fetch + 3;
+                }
                 continue;
             }
             default: return false;
