@@ -150,7 +150,6 @@ void Compiler::compile_call(const SymbolEntry* sym, const Shape* callee) {
         if (at_token(")") || at_statement_end()) break;
         LValue arg;
         if (parse_assignment(arg) != 0) gen_rvalue(arg);
-        complete_long(arg);
         // A prototype's parameter decides the width: an int widened to a long, a long cut.
         if (given < params && given < kLongParamsMax && !arg.type.is_record()) {
             const bool long_param = (long_params >> given & 1U) != 0;
@@ -163,6 +162,7 @@ void Compiler::compile_call(const SymbolEntry* sym, const Shape* callee) {
         }
         ++given;
         if (arg.type.is_long()) {
+            complete_long(arg);
             if (sym == nullptr) {
                 // The function's address stays on top.
                 out_line("POP\tBC");
@@ -819,7 +819,8 @@ int Compiler::parse_postfix(LValue& lv) {
                 element = ptr->type.base_type();
             }
             gen_push();
-            parse_expression(true);
+            // A long index moves the pointer by its low word.
+            parse_expression(true, false);
             need_token("]");
             gen_scale(element.size());
             gen_add(nullptr, nullptr);
