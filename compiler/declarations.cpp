@@ -1065,6 +1065,8 @@ bool Compiler::declare_nested_function(const Name& name, const CType& type, int 
     own_params_ = -1;
     match_token("(");
     const bool defined = define_or_declare_function(name, type.shape->of, storage, first);
+    // A name defined already has its list left unread: the input goes on after the declarator.
+    if (resume_pos_ >= 0) line_pos_ = resume_pos_;
     resume_pos_ = -1;
     return defined;
 }

@@ -260,6 +260,9 @@ TEST(Reports, DeclaratorMistakesAreNamed) {
         {"int (*fp)(int);\nint f() { return fp(1, 2) + (*fp)(); }\nint g() { return y; }\n",
          "reports.c:2: error: wrong number of arguments\n"
          "reports.c:3: error: undeclared variable: y\n"},
+        {"int pick;\nint (*pick(int n))(int) { return 0; }\nint g() { return y; }\n",
+         "reports.c:2: error: already defined: pick\n"
+         "reports.c:3: error: undeclared variable: y\n"},
         {"int (*rows)[];\nint g() { return y; }\n", "reports.c:2: error: undeclared variable: y\n"},
         {"struct s { int t[2][]; };\nint g() { return y; }\n",
          "reports.c:2: error: undeclared variable: y\n"},
