@@ -105,7 +105,9 @@ bool Compiler::read_type_specifiers(CType& type) {
         if (is_signed || is_unsigned || is_long) report_error("two types in one declaration");
         const std::uint8_t quals = type.quals;
         type = named->type;
-        type.quals |= quals;
+        // On a typedef'd pointer the qualifiers are the pointer's own.
+        if (type.depth == 0) type.quals |= quals;
+        if ((quals & QUAL_CONST) != 0) type.make_const();
         specified_count_ = named->count;
         return true;
     }
@@ -249,10 +251,10 @@ void Compiler::read_members(Record& record) {
 Compiler::Declarator Compiler::read_declarator(int type_count, CType& type, Name& name,
                                                int& count) {
     const CType specified = type;
-    const int stars = read_pointer_stars();
+    const PointerStars stars = read_pointer_stars();
     const bool nested = nested_declarator_follows();
-    if (type_count != 0 && (stars != 0 || nested)) type = array_of(specified, type_count);
-    type.depth = static_cast<std::uint8_t>(type.depth + stars);
+    if (type_count != 0 && (stars.count != 0 || nested)) type = array_of(specified, type_count);
+    type.add_pointers(stars);
     if (nested) {
         type = read_declarator_rest(type, name);
         if (name[0] == 0) {
@@ -275,7 +277,7 @@ Compiler::Declarator Compiler::read_declarator(int type_count, CType& type, Name
         skip_declaration();
         return Declarator::unnamed;
     }
-    count = stars != 0 ? 0 : type_count;
+    count = stars.count != 0 ? 0 : type_count;
     if (match_token("[")) {
         const int outer = array_size();
         // A row of an array typedef, or the rows that further brackets give.
@@ -373,6 +375,7 @@ CType Compiler::array_of(const CType& element, int count) {
     t.base = BaseKind::array_type;
     // An array of const objects is const itself, so that a const table lies in ROM.
     if (element.depth == 0) t.quals = element.quals;
+    if (element.is_const_object()) t.quals |= QUAL_CONST;
     t.shape = &shape;
     return t;
 }
@@ -435,7 +438,7 @@ CType Compiler::read_declarator_rest(CType type, Name& name) {
     }
     const int end = line_pos_;
     line_pos_ = inside;
-    type.depth = static_cast<std::uint8_t>(type.depth + read_pointer_stars());
+    type.add_pointers(read_pointer_stars());
     type = read_declarator_rest(type, name);
     need_token(")");
     line_pos_ = end;
@@ -464,13 +467,20 @@ CType Compiler::read_declarator_suffixes(CType type) {
     return type;
 }
 
-// The "*"s of a declarator, each with its qualifiers (which only a pointer itself would carry).
-int Compiler::read_pointer_stars() {
-    int stars = 0;
+// The "*"s of a declarator, each with its qualifiers: a const one makes that pointer itself
+// const.
+PointerStars Compiler::read_pointer_stars() {
+    PointerStars stars;
     while (match_token("*")) {
-        ++stars;
-        while (match_keyword("const") || match_keyword("volatile")) {
+        for (;;) {
+            if (match_keyword("const")) {
+                if (stars.count < 16)
+                    stars.const_levels |= static_cast<std::uint16_t>(1u << stars.count);
+            } else if (!match_keyword("volatile")) {
+                break;
+            }
         }
+        ++stars.count;
     }
     return stars;
 }
@@ -493,13 +503,13 @@ bool Compiler::type_name_follows_paren() {
 // An array typedef under a derivation becomes the array type it stands for.
 void Compiler::read_type_name(CType& type) {
     read_type_specifiers(type);
-    const int stars = read_pointer_stars();
+    const PointerStars stars = read_pointer_stars();
     const bool nested = nested_declarator_follows();
-    if (specified_count_ != 0 && (stars != 0 || nested)) {
+    if (specified_count_ != 0 && (stars.count != 0 || nested)) {
         type = array_of(type, specified_count_);
         specified_count_ = 0;
     }
-    type.depth = static_cast<std::uint8_t>(type.depth + stars);
+    type.add_pointers(stars);
     Name unused{};
     type = nested ? read_declarator_rest(type, unused) : read_declarator_suffixes(type);
 }
@@ -916,11 +926,13 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
         // A typedef name of an array type: an array, unless "*" made a pointer to one; further
         // brackets make an array of its rows.
         if (type_count != 0) {
-            const int stars = t.depth - type.depth;
+            // The stars' levels are those above the typedef's own.
+            const int above = type.depth < 16 ? t.const_levels >> type.depth : 0;
+            const PointerStars stars{t.depth - type.depth, static_cast<std::uint16_t>(above)};
             const CType row = array_of(type, type_count);
-            if (stars != 0) {
+            if (stars.count != 0) {
                 t = row;
-                t.depth = static_cast<std::uint8_t>(stars);
+                t.add_pointers(stars);
                 return;
             }
             ident = IDENT_ARRAY;
@@ -950,10 +962,10 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
         t = type;
         ident = IDENT_VARIABLE;
         count = 1;
-        const int stars = read_pointer_stars();
+        const PointerStars stars = read_pointer_stars();
         nested = nested_declarator_follows();
         if (nested && type_count != 0) t = array_of(type, type_count);
-        t.depth = static_cast<std::uint8_t>(t.depth + stars);
+        t.add_pointers(stars);
         if (!nested) return read_symbol_name(name);
         own_params_ = -1;
         name = Name{};
@@ -1158,21 +1170,21 @@ bool Compiler::read_argument_type(CType& type) {
 bool Compiler::read_argument_declarator(Name& name, CType& type, bool defining) {
     // An array typedef's argument is a pointer to its first element, as an array's is.
     const int type_count = specified_count_;
-    const int stars = read_pointer_stars();
+    const PointerStars stars = read_pointer_stars();
     if (nested_declarator_follows()) {
         // "int (*f)(int)", "int (*rows)[4]": an array or a function given is its address.
         if (type_count != 0) type = array_of(type, type_count);
-        type.depth = static_cast<std::uint8_t>(type.depth + stars);
+        type.add_pointers(stars);
         type = read_declarator_rest(type, name).decayed();
         if (name[0] == 0 && defining) report_illegal_name();
         return name[0] != 0;
     }
-    if (type_count != 0 && stars != 0) {
+    if (type_count != 0 && stars.count != 0) {
         type = array_of(type, type_count);
-        type.depth = static_cast<std::uint8_t>(stars);
-    } else {
-        type.depth = static_cast<std::uint8_t>(type.depth + stars + (type_count != 0 ? 1 : 0));
+    } else if (type_count != 0) {
+        type = type.pointer_to();
     }
+    type.add_pointers(stars);
     skip_blanks();
     bool unnamed_ok = !defining && (cur_char() == ',' || cur_char() == ')' || cur_char() == '[');
     bool named = read_symbol_name(name);

@@ -135,11 +135,11 @@ bool Compiler::declare_locals(bool for_clause) {
     const int type_count = specified_count_;
     while (!at_statement_end()) {
         CType t = type;
-        const int stars = read_pointer_stars();
+        const PointerStars stars = read_pointer_stars();
         const bool nested = nested_declarator_follows();
         // An array typedef under "*" or in parentheses is the array type it stands for.
-        if (type_count != 0 && (stars != 0 || nested)) t = array_of(type, type_count);
-        t.depth = static_cast<std::uint8_t>(t.depth + stars);
+        if (type_count != 0 && (stars.count != 0 || nested)) t = array_of(type, type_count);
+        t.add_pointers(stars);
         Name name{};
         bool named = false;
         if (nested) {
@@ -163,7 +163,7 @@ bool Compiler::declare_locals(bool for_clause) {
         if (nested) {
             split_array(t, ident, count);
             size = ident == IDENT_ARRAY ? count * t.size() : t.size();
-        } else if (type_count != 0 && stars == 0) {
+        } else if (type_count != 0 && stars.count == 0) {
             ident = IDENT_ARRAY;
             count = type_count;
             if (match_token("[")) {

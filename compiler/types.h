@@ -28,20 +28,38 @@ struct Shape;
 
 enum Qualifier : std::uint8_t { QUAL_CONST = 1, QUAL_VOLATILE = 2 };
 
+// The "*"s of a declarator: how many, and bit n set when star n (from the left, nearest the base
+// type) carries const.
+struct PointerStars {
+    int count = 0;
+    std::uint16_t const_levels = 0;
+};
+
+// The bits of const_levels that belong to the first depth levels.
+constexpr std::uint16_t level_mask(int depth) {
+    return depth >= 16 ? 0xFFFF : static_cast<std::uint16_t>((1u << depth) - 1);
+}
+
 constexpr int kIntSize = 2;  // bytes of an int, a pointer, an argument slot
 constexpr int kLongSize = 4; // bytes of a long: two argument slots
 
 struct CType {
     BaseKind base = BaseKind::none;
     bool is_unsigned = false;
-    std::uint8_t quals = 0;         // of the base object; those of the pointer levels are not kept
+    std::uint8_t quals = 0;         // of the base object
     std::uint8_t depth = 0;         // pointer derivations
     const Record* record = nullptr; // the layout of a structure or union
     const Shape* shape = nullptr;   // the element of an array, the result of a function
+    // Bit n set: the pointer of derivation n + 1 is const itself ("char *const p"). Levels past
+    // the sixteenth are not kept.
+    std::uint16_t const_levels = 0;
 
     bool empty() const { return base == BaseKind::none; }
     bool is_pointer() const { return depth != 0; }
-    bool is_const_object() const { return depth == 0 && (quals & QUAL_CONST) != 0; }
+    bool is_const_object() const {
+        if (depth == 0) return (quals & QUAL_CONST) != 0;
+        return depth <= 16 && (const_levels >> (depth - 1) & 1) != 0;
+    }
     bool is_void() const { return depth == 0 && base == BaseKind::void_type; }
     // A single byte in memory: loaded widened, stored as its low byte.
     bool is_byte() const { return depth == 0 && base == BaseKind::char_type; }
@@ -68,12 +86,27 @@ struct CType {
     CType element() const {
         CType t = *this;
         if (t.depth != 0) --t.depth;
+        t.const_levels &= level_mask(t.depth);
         return t;
     }
     CType pointer_to() const {
         CType t = *this;
+        t.const_levels &= level_mask(t.depth);
         ++t.depth;
         return t;
+    }
+    // The pointers that a declarator's stars put on top of this type.
+    void add_pointers(const PointerStars& stars) {
+        if (depth < 16) const_levels |= static_cast<std::uint16_t>(stars.const_levels << depth);
+        depth = static_cast<std::uint8_t>(depth + stars.count);
+    }
+    // A typedef'd pointer made const: the pointer itself is.
+    void make_const() {
+        if (depth == 0) {
+            quals |= QUAL_CONST;
+        } else if (depth <= 16) {
+            const_levels |= static_cast<std::uint16_t>(1u << (depth - 1));
+        }
     }
     // Bytes that one step of a pointer of this type moves; 0 for a value that is no pointer.
     int step() const { return depth != 0 ? element().size() : 0; }
@@ -81,6 +114,7 @@ struct CType {
     CType base_type() const {
         CType t = *this;
         t.depth = 0;
+        t.const_levels = 0;
         return t;
     }
     inline bool same_as(const CType& o) const;

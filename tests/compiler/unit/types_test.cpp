@@ -135,4 +135,42 @@ TEST(Types, ArithmeticConversions) {
     EXPECT_EQ(kIntType.step(), 0);
 }
 
+// A const after a "*" belongs to that pointer: the pointer itself may not be stored into, what
+// it points to may. A const typedef'd pointer is such a pointer.
+TEST(Types, ConstOnAPointerIsThePointersOwn) {
+    const std::string declarations =
+        "char buf[2]; char *const p = buf; const char *pc; const char *const cc = \"x\";\n"
+        "char *const names[] = {\"a\"}; char *const *pp = names; char **const *ppp;\n"
+        "typedef char *text; const text t = buf; text const t2 = buf;\n"
+        "int none(void) { return 0; }\nint (*const h)(void) = none;\n";
+    const struct {
+        const char* statement;
+        bool refused;
+    } cases[] = {
+        {"p = buf", true},     {"*p = 1", false},        {"p[1] = 1", false},
+        {"pc = buf", false},   {"*pc = 1", true},        {"cc = buf", true},
+        {"cc[0] = 1", true},   {"names[0] = buf", true}, {"names[0][0] = 1", false},
+        {"pp = names", false}, {"pp[0] = buf", true},    {"*pp[0] = 1", false},
+        {"ppp = 0", false},    {"*ppp = 0", true},       {"**ppp = 0", false},
+        {"t = buf", true},     {"*t = 1", false},        {"t++", true},
+        {"t2 = buf", true},    {"h = none", true},       {"++p", true},
+    };
+    for (const auto& c : cases) {
+        const std::string source = declarations + "int main() {\n" + c.statement + ";\n}\n";
+        auto result = molvex::compile_text(molvex::Options{}, "types.c", source);
+        const bool refused = result.console.find("assignment to const") != std::string::npos;
+        EXPECT_EQ(refused, c.refused) << c.statement << "\n" << result.console;
+        EXPECT_EQ(result.errors, c.refused ? 1 : 0) << c.statement << "\n" << result.console;
+    }
+    // The bits of a level go with it: a pointer to a const pointer is no const object itself.
+    using namespace molvex;
+    CType constant_pointer = kCharType;
+    constant_pointer.add_pointers(PointerStars{1, 1});
+    EXPECT_TRUE(constant_pointer.is_const_object());
+    EXPECT_FALSE(constant_pointer.pointer_to().is_const_object());
+    EXPECT_TRUE(constant_pointer.pointer_to().element().is_const_object());
+    EXPECT_FALSE(constant_pointer.element().is_const_object());
+    EXPECT_FALSE(constant_pointer.element().pointer_to().is_const_object());
+}
+
 } // namespace
