@@ -207,7 +207,7 @@ public:
             {&Optimiser::fused_compare_constant, &Optimiser::constant_operand,
              &Optimiser::constant_store, &Optimiser::step_in_place, &Optimiser::fused_compare,
              &Optimiser::address_to_de, &Optimiser::redundant_load, &Optimiser::test_value},
-            {&Optimiser::word_fetch_narrowed},
+            {&Optimiser::word_fetch_narrowed, &Optimiser::inline_arithmetic},
         };
         const std::vector<std::vector<Rule>> after_registers = {
             {&Optimiser::operand_in_bc, &Optimiser::redundant_load},
@@ -962,6 +962,38 @@ private:
         } else if (routine == ".pint") {
             out = {instruction("LD", "A,L"), instruction("LD", "(DE),A"), instruction("INC", "DE"),
                    instruction("LD", "A,H"), instruction("LD", "(DE),A")};
+        } else {
+            return 0;
+        }
+        return 1;
+    }
+
+    // The run-time's short arithmetic written in place of its calls, once no rule is left that
+    // folds a constant into them.
+    std::size_t inline_arithmetic(std::size_t i, std::vector<Item>& out) const {
+        if (!is_op(i, "CALL")) return 0;
+        const std::string& routine = items_[i].args;
+        if (routine == ".sub") {
+            // HL = DE - HL
+            out = {instruction("LD", "A,E"), instruction("SUB", "L"),   instruction("LD", "L,A"),
+                   instruction("LD", "A,D"), instruction("SBC", "A,H"), instruction("LD", "H,A")};
+        } else if (routine == ".or" || routine == ".and" || routine == ".xor") {
+            std::string op = routine.substr(1);
+            for (char& c : op) c = static_cast<char>(c - 'a' + 'A');
+            out = {instruction("LD", "A,L"), instruction(op, "E"), instruction("LD", "L,A"),
+                   instruction("LD", "A,H"), instruction(op, "D"), instruction("LD", "H,A")};
+        } else if (routine == ".com") {
+            out = {instruction("LD", "A,L"), instruction("CPL"), instruction("LD", "L,A"),
+                   instruction("LD", "A,H"), instruction("CPL"), instruction("LD", "H,A")};
+        } else if (routine == ".neg") {
+            // 0 - HL, the borrow of the low byte carried into the high one.
+            out = {instruction("XOR", "A"),   instruction("SUB", "L"), instruction("LD", "L,A"),
+                   instruction("SBC", "A,A"), instruction("SUB", "H"), instruction("LD", "H,A")};
+        } else if (routine == ".lneg" || routine == ".bool") {
+            // HL = 1 when HL is 0 (.lneg) or is not (.bool), else 0.
+            out = {instruction("LD", "A,H"), instruction("OR", "L"), instruction("LD", "HL,#0"),
+                   instruction("JR", routine == ".lneg" ? "NZ,$+3" : "Z,$+3"),
+                   instruction("INC", "L")};
         } else {
             return 0;
         }
