@@ -898,6 +898,26 @@ class Gen:
             elif k < 9:
                 body.append(("\tT(%s);" % e.kit, "\tT((I)(%s));" % e.host))
                 continue
+            elif r.randrange(2):
+                # A switch on a long: its cases are ints; a value beyond them takes the default.
+                cases = sorted(set(r.choice([0, 1, -1, 2, 32767, -32768, r.randrange(-300, 300)])
+                                   for _ in range(r.randrange(1, 4))))
+                scrutinee = e if r.randrange(2) else LNode("(long)(int)(%s)" % e.kit,
+                                                           "((L)(I)(%s))" % e.host, 14, 'l')
+                body.append(("\tswitch (%s) {" % scrutinee.kit,
+                             "\tswitch (%s) {" % long_of(scrutinee, scrutinee.t)))
+                for n, case in enumerate(cases):
+                    text = "(%d)" % case if case < 0 else str(case)
+                    if case == -32768:
+                        text = "(-32767 - 1)"
+                    body.append(("\tcase %s: %s = %d;%s" % (text, v, n + 1,
+                                                             " break;" if r.randrange(2) else ""),
+                                 "\tcase %s: %s = %d;%s" % (text, v, n + 1, "")))
+                    if not body[-1][0].endswith("break;"):
+                        continue
+                    body[-1] = (body[-1][0], body[-1][1] + " break;")
+                body.append(("\tdefault: %s = -9;" % v,) * 2)
+                body.append(("\t}",) * 2)
             else:
                 c = self.long_expr(scope, 2)
                 body.append(("\tif (%s) %s = %s;" % (c.kit, v, e.kit),
