@@ -263,6 +263,10 @@ TEST(Reports, DeclaratorMistakesAreNamed) {
         {"int pick;\nint (*pick(int n))(int) { return 0; }\nint g() { return y; }\n",
          "reports.c:2: error: already defined: pick\n"
          "reports.c:3: error: undeclared variable: y\n"},
+        {"char *const p = 0;\nconst char *q;\nint f() { q = 0; *p = 1; p = 0; }\n"
+         "int g() { return y; }\n",
+         "reports.c:3: error: assignment to const: p\n"
+         "reports.c:4: error: undeclared variable: y\n"},
         {"int (*rows)[];\nint g() { return y; }\n", "reports.c:2: error: undeclared variable: y\n"},
         {"struct s { int t[2][]; };\nint g() { return y; }\n",
          "reports.c:2: error: undeclared variable: y\n"},

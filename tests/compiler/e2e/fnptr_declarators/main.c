@@ -17,6 +17,10 @@ typedef void action(void);
 op twice, neg;
 op *chosen = neg;
 action *script[2] = { step_c, step_a };
+/* Tables of const pointers lie in ROM, as const tables do. */
+void (*const fixed[2])(void) = { step_b, step_c };
+char *const words[] = { "up", "down" };
+op *const pair[2] = { twice, neg };
 int run(op *f, op g, int v) { return f(g(v)); }
 unary ops[2];
 char room[sizeof(int *[3]) + sizeof(char (*)[7]) + sizeof(int[2][3])];
@@ -81,6 +85,11 @@ int main()
 	script[0]();
 	(*script[1])();
 	if (chosen(3) != -3 || run(twice, neg, 4) != -8 || steps != 31) return 17;
+	fixed[1]();
+	if (steps != 313 || words[1][0] != 'd' || pair[1](pair[0](2)) != -4) return 18;
+	if ((unsigned)fixed >= 0x8000 || (unsigned)words >= 0x8000 || (unsigned)pair >= 0x8000)
+		return 19;
+	if ((unsigned)script < 0x8000) return 20;
 	{
 		long (*lf)(long) = widen;
 		struct point (*mf)(int, int) = mirror;
