@@ -67,9 +67,9 @@ int Compiler::parse_primary(LValue& lv) {
         lv.indirect_type = CType{};
         return 0;
     }
+    lv.indirect_type = CType{};
     if (parse_constant(lv)) {
         lv.symbol = nullptr;
-        lv.indirect_type = CType{};
         return 0;
     }
     report_error("invalid expression");
@@ -206,6 +206,11 @@ bool Compiler::parse_constant(LValue& lv) {
         out_char('+');
         out_decimal(offset);
         out_newline();
+        // An array of chars whose address is in HL: it is subscripted as one, and sizeof
+        // gives its bytes with the closing 0.
+        lv.type = kCharType.pointer_to();
+        lv.indirect_type = kCharType;
+        lv.array_count = literal_count_ - offset;
         return true;
     }
     return false;

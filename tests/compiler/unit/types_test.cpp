@@ -111,7 +111,9 @@ TEST(Types, SizeofNeedsNoCode) {
         {"sizeof(i++)", 2},
         {"sizeof **pp", 1},
         {"sizeof(u + c)", 2},
-        {"sizeof \"abc\"", 2},
+        {"sizeof \"abc\"", 4},
+        {"sizeof(\"ab\" \"c\")", 4},
+        {"sizeof \"\"", 1},
     };
     for (const auto& c : cases) {
         std::string code = code_of(std::string("i = ") + c.expression);

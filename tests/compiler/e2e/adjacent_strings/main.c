@@ -35,6 +35,8 @@ int main()
 	if (!same(p, "abc")) return 7;
 	if (!same("x" /* between */ "yz", "xyz")) return 9;
 	if (!same("" "", "") || !same("" "q", "q")) return 10;
+	if (sizeof("ab" "c") != 4 || sizeof "" != 1) return 11;
+	if ("xy" "z"[2] != 'z' || *("ab" + 1) != 'b') return 12;
 	printf("x=%d"
 	       "\n", 42);
 	puts("joined " "line");
