@@ -19,6 +19,12 @@ char *table[] = { "x" "y", "z",
 	"long"
 	"er" };
 char escapes[] = "\x41" "B" "\101";
+#define TAIL "z"
+/* Comments and blank lines between the pieces, and a macro for one of them. */
+char *spread = "x" /* one */
+
+	/* two */ "y"
+	TAIL;
 
 int main()
 {
@@ -33,6 +39,7 @@ int main()
 	if (!same(escapes, "ABA") || sizeof escapes != 4) return 5;
 	if (sizeof local != 6 || !same(local, "local")) return 6;
 	if (!same(p, "abc")) return 7;
+	if (!same(spread, "xyz")) return 13;
 	if (!same("x" /* between */ "yz", "xyz")) return 9;
 	if (!same("" "", "") || !same("" "q", "q")) return 10;
 	if (sizeof("ab" "c") != 4 || sizeof "" != 1) return 11;
