@@ -143,14 +143,25 @@ bool Compiler::declare_locals(bool for_clause) {
         Name name{};
         bool named = false;
         if (nested) {
+            own_params_ = -1;
             t = read_declarator_rest(t, name);
             named = name[0] != 0;
-            if (t.is_function()) {
-                report_error("function types are not supported", name.data());
-                t = t.decayed();
-            }
         } else {
             named = read_symbol_name(name);
+        }
+        // A function declared in a block: a prototype of a global one, as with extern.
+        const bool function =
+            nested ? t.is_function() : at_token("(") || (t.is_function() && !at_token("["));
+        if (named && function) {
+            if (nested) {
+                declare_nested_function(name, t, STORAGE_EXTERN, false);
+            } else if (match_token("(")) {
+                declare_prototype(name, t, STORAGE_EXTERN);
+            } else {
+                declare_function_of_type(name, t, STORAGE_EXTERN);
+            }
+            if (!match_token(",")) break;
+            continue;
         }
         if (!named) {
             report_illegal_name();

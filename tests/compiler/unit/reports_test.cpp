@@ -243,14 +243,13 @@ TEST(Reports, DeclaratorMistakesAreNamed) {
         {"typedef int op(int);\nop table[3];\nint g() { return y; }\n",
          "reports.c:2: error: function types are not supported: table\n"
          "reports.c:3: error: undeclared variable: y\n"},
-        {"typedef int op(int);\nint f()\n{\n\top g;\n\treturn y;\n}\n",
-         "reports.c:4: error: function types are not supported: g\n"
-         "reports.c:5: error: undeclared variable: y\n"},
+        {"typedef int op(int);\nint f()\n{\n\top g, t[2];\n\treturn g(1, 2) + y;\n}\n",
+         "reports.c:4: error: function types are not supported: t\n"
+         "reports.c:5: error: wrong number of arguments: g\n"},
         {"typedef int op(int);\nop f;\nint g() { return f(1, 2) + y; }\n",
          "reports.c:3: error: wrong number of arguments: f\n"},
-        {"int f()\n{\n\tint (*pick(int))(int);\n\treturn y;\n}\n",
-         "reports.c:3: error: function types are not supported: pick\n"
-         "reports.c:4: error: undeclared variable: y\n"},
+        {"int f()\n{\n\tint (*pick(int))(int), g(int, int);\n\treturn pick(1, 2)(3) + y;\n}\n",
+         "reports.c:4: error: wrong number of arguments: pick\n"},
         {"int (*fp)(int,\n int);\nint g() { return y; }\n",
          "reports.c:2: error: a declarator in parentheses must end on its line\n"
          "reports.c:3: error: undeclared variable: y\n"},
