@@ -1082,6 +1082,14 @@ class Gen:
                 "I grow(I (*p)[%d], I k)" % cols, "{", "\tI s, j;", "\ts = 0;",
                 "\tfor (j = 0; j < %d; j++) s = W(s * 3 + p[k][j]);" % cols, "\treturn s;", "}",
                 ""]
+        # Two functions of one type, called through a const table of pointers to them.
+        fscope = {'vars': ['v', 'w'], 'ptrs': [], 'ptype': {}, 'arrs': ['ga', 'ca']}
+        for fname in ("gfa", "gfb"):
+            e = self.expr(fscope, 2)
+            kit += ["int %s(int v, int w) { return %s; }" % (fname, e.kit)]
+            host += ["I %s(I v, I w) { return %s; }" % (fname, e.host)]
+        kit += ["int (*const gfn[2])(int, int) = {gfa, gfb};", ""]
+        host += ["I (*const gfn[2])(I, I) = {gfa, gfb};", ""]
         scope = {'vars': ['a', 'b', 'c', 'd'], 'ptrs': [], 'ptype': {}, 'arrs': ['ga', 'ca']}
         e = self.expr(scope, 2)
         body = [("\t{",) * 2,
@@ -1117,6 +1125,11 @@ class Gen:
                      "\t\t\tfor (j = 0; j < %d; j++) h = W(W(W(h * 3) + lgrid[i][j]) - grid[i][j]);"
                      % cols))
         body.append(("\t\tT(h);",) * 2)
+        e1, e2 = self.expr(scope, 2), self.expr(scope, 2)
+        body.append(("\t\tT(gfn[(%s) & 1](%s, h));" % (e1.kit, e2.kit),
+                     "\t\tT(gfn[(%s) & 1](%s, h));" % (e1.host, e2.host)))
+        body.append(("\t\tT((*gfn[1])(h, a) - gfn[0](b, c));",
+                     "\t\tT(W(gfn[1](h, a) - gfn[0](b, c)));"))
         body.append(("\t\tfor (i = 0; i < 3; i++) "
                       "T(gwords[i][0] + gwords[i][1] * 3 + gwords[2][i]);",) * 2)
         body.append(("\t}",) * 2)
