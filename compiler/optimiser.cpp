@@ -215,6 +215,9 @@ public:
             {&Optimiser::loop_tail},
             {&Optimiser::jumps},
         };
+        const std::vector<std::vector<Rule>> after_inversion = {
+            {&Optimiser::jumps},
+        };
         auto run_phases = [&](const std::vector<std::vector<Rule>>& list) {
             for (const std::vector<Rule>& rules : list) {
                 for (int round = 0; round < 16; ++round) {
@@ -227,6 +230,8 @@ public:
         index_labels();
         if (bc_free_ && keep_local_in_bc()) bc_free_ = false;
         run_phases(after_registers);
+        index_labels();
+        if (invert_loops()) run_phases(after_inversion);
         return std::move(items_);
     }
 
@@ -362,15 +367,84 @@ private:
         return 0;
     }
 
+    // ---- loops tested at the bottom
+
+    // A loop whose test at the top jumps out (L: test / JP cc,X / body / JP L / X:) gets a
+    // copy of the test in place of its jump back, jumping to the body while the loop goes on:
+    // one jump less on every pass. The body's start gets a label of its own, named after L.
+    bool invert_loops() {
+        std::vector<std::vector<Item>> replace(items_.size());
+        std::vector<bool> replaced(items_.size(), false);
+        std::vector<std::string> label_after(items_.size());
+        bool changed = false;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (!is_op(i, "JP") || items_[i].args.find(',') != std::string::npos) continue;
+            const std::string& name = items_[i].args;
+            std::optional<std::size_t> at = label_index(name);
+            if (!at || *at > i) continue;
+            std::size_t k = *at + 1;
+            while (k < i && items_[k].kind == Item::Kind::neutral) ++k;
+            const std::size_t first = k;
+            for (; k < i && k - first < 20; ++k) {
+                const Item& item = items_[k];
+                if (item.kind != Item::Kind::instruction) break;
+                if (item.op == "JP" || item.op == "JR" || item.op == "CALL" || item.op == "RET" ||
+                    item.args.find('$') != std::string::npos)
+                    break;
+            }
+            if (k >= i || !is_op(k, "JP")) continue;
+            const std::string& args = items_[k].args;
+            const std::size_t comma = args.find(',');
+            if (comma == std::string::npos) continue;
+            const std::string exit = args.substr(comma + 1);
+            const std::size_t after = next_significant(i);
+            if (after >= items_.size() || items_[after].kind != Item::Kind::label ||
+                items_[after].text != exit || replaced[i] || !label_after[k].empty())
+                continue;
+            const std::string body = name + "b";
+            if (label_index(body)) continue;
+            std::vector<Item> code(items_.begin() + static_cast<long>(first),
+                                   items_.begin() + static_cast<long>(k));
+            code.push_back(instruction("JP", inverse(args.substr(0, comma)) + "," + body));
+            replace[i] = std::move(code);
+            replaced[i] = true;
+            label_after[k] = body;
+            changed = true;
+        }
+        if (!changed) return false;
+        std::vector<Item> out;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (replaced[i]) {
+                for (Item& item : replace[i]) out.push_back(std::move(item));
+            } else {
+                out.push_back(items_[i]);
+            }
+            if (!label_after[i].empty()) {
+                Item label;
+                label.kind = Item::Kind::label;
+                label.text = label_after[i];
+                out.push_back(std::move(label));
+            }
+        }
+        items_ = std::move(out);
+        return true;
+    }
+
     // ---- one word local in BC
 
     // Whether A is loaded afresh before it is read, in the run of instructions from i.
     bool a_dead_from(std::size_t i) const {
         static const char* const kAluOps[] = {"ADD", "ADC", "SUB", "SBC", "AND", "OR", "XOR", "CP"};
-        for (; i < items_.size() && items_[i].kind == Item::Kind::instruction; ++i) {
+        for (int steps = 0; i < items_.size() && steps < 32; ++i, ++steps) {
             const Item& item = items_[i];
+            if (item.kind == Item::Kind::label || item.kind == Item::Kind::neutral) continue;
+            if (item.kind != Item::Kind::instruction) return false;
             const std::string& op = item.op;
             const std::string& args = item.args;
+            if (op == "JP" && args.find(',') == std::string::npos && label_index(args)) {
+                i = *label_index(args);
+                continue;
+            }
             if (op == "JP" || op == "JR" || op == "CALL" || op == "RET" || op == "PUSH" ||
                 op == "POP")
                 return false;
@@ -1238,6 +1312,15 @@ private:
                 // HL < 0: its sign bit.
                 out = {instruction("BIT", "7,H")};
                 emit_branch(out, rel->flag == "C" ? "NZ" : "Z", when_true, target);
+                return 7;
+            }
+            // HL <= 0 (the jump taken when HL > 0 fails, or HL <= 0 holds): negative or 0,
+            // two jumps to the one target.
+            const bool at_most_zero = rel->flag == "C" ? !when_true : when_true;
+            if (rel->is_signed && rel->swapped && *k == 0 && at_most_zero) {
+                out = {instruction("BIT", "7,H"), instruction("JP", "NZ," + target),
+                       instruction("LD", "A,H"), instruction("OR", "L"),
+                       instruction("JP", "Z," + target)};
                 return 7;
             }
             // For a signed order both sign bits flipped make it the unsigned one.

@@ -117,17 +117,19 @@ _count_down:
 
 	LD	H,B
 	LD	L,C
-	LD	A,H
-	XOR	#128
-	LD	H,A
-	LD	A,#0
-	SUB	L
-	LD	A,#128
-	SBC	A,H
-	JP	NC,.8
-	DEC	BC
 	LD	A,C
-	JP	.7
+	BIT	7,H
+	JP	NZ,.8
+.7b:
+	LD	A,H
+	OR	L
+	JP	Z,.8
+	DEC	BC
+	LD	H,B
+	LD	L,C
+	LD	A,C
+	BIT	7,H
+	JP	Z,.7b
 .8:
 
 .6:
