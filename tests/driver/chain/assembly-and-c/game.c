@@ -2,6 +2,7 @@
 
 extern int diff(int a, int b);      /* calc.s */
 extern void add_score(int n);
+extern long swap_words(long x);
 int score;                          /* calc.s reads and writes it */
 
 extern const unsigned char notes[]; /* tables.s */
@@ -19,6 +20,7 @@ int main() {
     puts(banner);
     printf("\n%d %d %d\n", diff(50, 8), score, notes[4] + lives);
     printf("%x %d\n", swap_nibbles(0x5A), wave_sum());
+    printf("%lx\n", swap_words(0x12345678));
     if (steps[0] != 1000 || steps[1] != -2 || steps[2] != 0x1234) return 1;
     return diff(score, 2);          /* 40 */
 }
