@@ -291,6 +291,7 @@ private:
     // ---- symbol tables, labels, control stack, case table (symbols.cpp)
     SymbolEntry* find_global(const char* name);
     SymbolEntry* find_local(const char* name);
+    SymbolEntry* find_in_scope(const char* name);
     SymbolEntry* add_global(const char* name, int ident, CType type, int offset, int storage);
     SymbolEntry* add_local(const char* name, int ident, CType type, int value, int storage);
     int element_count(const SymbolEntry& array) const;
@@ -510,6 +511,7 @@ private:
     int parse_primary(LValue& lv);
     void parse_sizeof();
     bool name_alone_follows(bool in_parens);
+    bool signed_number_follows() const;
     int size_of_expression();
     void sizeof_name(const Name& name);
     bool parse_constant(LValue& lv);
@@ -554,6 +556,8 @@ private:
     int first_user_global_ = 0;
     std::array<SymbolEntry, kLocalMax> locals_{};
     int local_count_ = 0;
+    // Where the innermost block's own locals begin: a name declared there may hide an outer one.
+    int scope_base_ = 0;
     std::array<LoopEntry, kLoopMax> loops_{};
     int loop_count_ = 0;
     std::array<CaseEntry, kCaseMax> cases_{};

@@ -541,7 +541,7 @@ void Compiler::parse_enum() {
 
 void Compiler::declare_constant(const Name& name, int value) {
     if (in_function_) {
-        if (find_local(name.data()) != nullptr) {
+        if (find_in_scope(name.data()) != nullptr) {
             report_already_defined(name.data());
             return;
         }
@@ -1269,6 +1269,7 @@ bool Compiler::compile_function_new(const Name& name, SymbolEntry* sym, bool lab
         out_str(":\n\n");
     }
     local_count_ = 0;
+    scope_base_ = 0;
     in_function_ = true;
     int count = 0;
     bool variadic = false;
@@ -1354,6 +1355,7 @@ void Compiler::compile_function_old() {
     out_name(name.data());
     out_str(":\n\n");
     local_count_ = 0;
+    scope_base_ = 0;
     in_function_ = true;
     int arg_bytes = 0;
     while (!match_token(")")) {

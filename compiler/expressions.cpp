@@ -678,6 +678,14 @@ int Compiler::parse_unary(LValue& lv) {
         plain_number(lv, op == '!' || result.is_pointer() ? kIntType : result);
         return 0;
     }
+    if (cur_char() == '+' && peek_char() != '+' && peek_char() != '=' && !signed_number_follows()) {
+        // Unary plus: the operand's value, promoted. Signs before a number are the number's.
+        next_input_char();
+        if (parse_unary(lv) != 0) gen_rvalue(lv);
+        refuse_record(lv.type);
+        plain_number(lv, promoted(lv.type));
+        return 0;
+    }
     if (cur_char() == '*' && peek_char() != '=') {
         next_input_char();
         const int operand = parse_unary(lv);

@@ -10,6 +10,20 @@ int Compiler::parse_primary(LValue& lv) {
     lv.high_pending = false;
     if (match_token("(")) {
         int k = parse_assignment(lv);
+        // The comma operator: each value but the last is dropped, and the last is a value,
+        // not an object.
+        if (at_token(",")) {
+            while (match_token(",")) {
+                if (k != 0) gen_rvalue(lv);
+                k = parse_assignment(lv);
+            }
+            if (k != 0 && !lv.type.is_record()) {
+                gen_rvalue(lv);
+                k = 0;
+                lv.symbol = nullptr;
+                lv.indirect_type = CType{};
+            }
+        }
         need_token(")");
         return k;
     }
@@ -214,6 +228,13 @@ bool Compiler::parse_constant(LValue& lv) {
         return true;
     }
     return false;
+}
+
+// Whether the text at hand is a run of signs and blanks before a digit: a constant, signs and all.
+bool Compiler::signed_number_follows() const {
+    const char* s = here();
+    while (*s == '+' || *s == '-' || *s == ' ' || *s == '\t') ++s;
+    return is_digit(*s);
 }
 
 // A numeric constant after optional signs (any run of "+" and "-"), with the type C gives it:

@@ -82,11 +82,17 @@ void Compiler::compile_compound(bool function_body) {
     ++block_depth_;
     int saved_local = local_count_;
     int saved_stack = stack_offset_;
+    // The function's parameters and its outer block are one scope, as in C.
+    const int saved_scope = scope_base_;
+    if (!function_body) scope_base_ = local_count_;
     // Declarations may follow statements; the function's outer level is where its first
     // statement begins, and later locals are freed before its exit.
     bool declarations = true;
     while (!match_token("}")) {
-        if (at_end_of_input()) return;
+        if (at_end_of_input()) {
+            scope_base_ = saved_scope;
+            return;
+        }
         if (declare_locals(false)) continue;
         if (declarations) {
             declarations = false;
@@ -96,6 +102,7 @@ void Compiler::compile_compound(bool function_body) {
         dispatch_statement();
     }
     --block_depth_;
+    scope_base_ = saved_scope;
     end_scope();
     if (function_body) {
         if (declarations) function_level_ = stack_offset_;
@@ -165,7 +172,7 @@ bool Compiler::declare_locals(bool for_clause) {
         }
         if (!named) {
             report_illegal_name();
-        } else if (find_local(name.data()) != nullptr) {
+        } else if (find_in_scope(name.data()) != nullptr) {
             report_already_defined(name.data());
         }
         int ident = IDENT_VARIABLE;
@@ -351,6 +358,9 @@ void Compiler::statement_for() {
     const int body = entry.body_label;
     const int exit = entry.exit_label;
     need_token("(");
+    // The loop's declarations are a scope of their own around its body.
+    const int saved_scope = scope_base_;
+    scope_base_ = local_count_;
     if (declare_locals(true)) {
         // The loop's own locals stay allocated on every path to its exit, freed after it.
         entry.stack_level = stack_offset_;
@@ -381,6 +391,7 @@ void Compiler::statement_for() {
     gen_jump(entry.step_label);
     define_label(exit);
     restore_levels(local_copy.local_level, saved_stack);
+    scope_base_ = saved_scope;
     if (pushed) pop_loop();
 }
 

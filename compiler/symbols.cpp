@@ -30,6 +30,12 @@ SymbolEntry* Compiler::find_local(const char* name) {
     return nullptr;
 }
 
+SymbolEntry* Compiler::find_in_scope(const char* name) {
+    for (int i = local_count_ - 1; i >= scope_base_; --i)
+        if (word_length(locals_[i].name.data(), name, kNameMax) != 0) return &locals_[i];
+    return nullptr;
+}
+
 SymbolEntry* Compiler::add_global(const char* name, int ident, CType type, int offset,
                                   int storage) {
     if (SymbolEntry* found = find_global(name)) return found;
@@ -48,7 +54,7 @@ SymbolEntry* Compiler::add_global(const char* name, int ident, CType type, int o
 }
 
 SymbolEntry* Compiler::add_local(const char* name, int ident, CType type, int value, int storage) {
-    if (SymbolEntry* found = find_local(name)) return found;
+    if (SymbolEntry* found = find_in_scope(name)) return found;
     if (local_count_ == kLocalMax) {
         report_error("local symbol table overflow");
         return nullptr;
