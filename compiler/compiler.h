@@ -500,6 +500,8 @@ private:
     int parse_postfix(LValue& lv);
     int parse_member(LValue& lv, int k, bool arrow);
     int decay(LValue& lv);
+    int subscript_number_first(LValue& lv, int k);
+    bool pointer_alone_follows();
     void gen_record_copy(int size);
     void gen_push_record(int size, int bytes);
     void gen_push_record_under_top(int bytes);

@@ -810,6 +810,13 @@ int Compiler::parse_postfix(LValue& lv) {
     for (;;) {
         if (match_token("[")) {
             bool pointer = lv.type.is_pointer();
+            if (!pointer && !lv.type.is_record() &&
+                (ptr == nullptr || ptr->ident == IDENT_VARIABLE) && pointer_alone_follows()) {
+                k = subscript_number_first(lv, k);
+                if (lv.type.empty()) return 0;
+                skip_blanks();
+                continue;
+            }
             if (!pointer && ptr == nullptr) {
                 report_error("can't subscript");
                 skip_token();
@@ -869,6 +876,55 @@ int Compiler::parse_postfix(LValue& lv) {
         }
         skip_blanks();
     }
+}
+
+// Whether what stands before "]" is a pointer by itself: an array's or a pointer's name, or a
+// string. Any other subscript of a number stays the error it always was.
+bool Compiler::pointer_alone_follows() {
+    const char* s = here();
+    while (*s == ' ' || *s == '\t') ++s;
+    if (*s == '"') {
+        for (++s; *s != 0 && *s != '"'; ++s)
+            if (*s == '\\' && s[1] != 0) ++s;
+        if (*s != '"') return false;
+        ++s;
+        while (*s == ' ' || *s == '\t') ++s;
+        return *s == ']';
+    }
+    if (!is_alpha(*s)) return false;
+    Name name{};
+    std::size_t n = 0;
+    for (; is_alnum(*s); ++s)
+        if (n < kNameMax) name[n++] = *s;
+    while (*s == ' ' || *s == '\t') ++s;
+    if (*s != ']') return false;
+    const SymbolEntry* sym = find_local(name.data());
+    if (sym == nullptr) sym = find_global(name.data());
+    return sym != nullptr &&
+           (sym->ident == IDENT_ARRAY || (sym->ident == IDENT_VARIABLE && sym->type.is_pointer()));
+}
+
+// "n[p]", the number first: the element p[n] as C defines it. The number is in HL (or named by
+// lv); returns what the element gives, lv left empty when the subscript was no pointer.
+int Compiler::subscript_number_first(LValue& lv, int k) {
+    if (k != 0) gen_rvalue(lv);
+    gen_push();
+    const CType base = parse_expression(true, false);
+    need_token("]");
+    if (!base.is_pointer()) {
+        report_error("can't subscript");
+        gen_pop();
+        lv = LValue{};
+        return 0;
+    }
+    const CType element = base.element();
+    gen_swap_stack();
+    gen_scale(element.size());
+    gen_add(nullptr, nullptr);
+    lv = LValue{nullptr, element, element};
+    // A row of an array of arrays is its address, as an array is.
+    if (element.decays()) return decay(lv);
+    return 1;
 }
 
 // An array or a function whose address is in HL: its value is that address, an array's

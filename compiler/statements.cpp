@@ -528,7 +528,10 @@ void Compiler::statement_return() {
         return_record();
     } else if (!at_statement_end()) {
         const CType type = parse_expression(true, return_type_.is_long());
-        if (return_type_.is_long()) gen_convert(type, return_type_);
+        // A char function's value is a char, whatever was computed for it.
+        const bool same_byte = type.is_byte() && type.is_unsigned == return_type_.is_unsigned;
+        if (return_type_.is_long() || (return_type_.is_byte() && !same_byte))
+            gen_convert(type, return_type_);
     }
     // The common exit frees the outer block's locals; those of inner blocks are freed here.
     gen_move_stack(function_level_ - stack_offset_);
