@@ -5,6 +5,7 @@
 // and anything not written by the code generator are barriers that no rule moves code across.
 #include "optimiser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -694,6 +695,43 @@ private:
             int uses = 0;
             bool words_only = true;
         };
+        // How many loops hold each item. A loop is a span from a label to a jump back to it;
+        // spans that overlap without one holding the other are one loop (a for loop's test
+        // and step, its step and body).
+        std::vector<int> loops(items_.size() + 1, 0);
+        {
+            std::vector<std::pair<std::size_t, std::size_t>> spans;
+            for (std::size_t j = 0; j < items_.size(); ++j) {
+                if (!is_op(j, "JP")) continue;
+                const std::string& args = items_[j].args;
+                const std::size_t comma = args.find(',');
+                std::optional<std::size_t> t =
+                    label_index(comma == std::string::npos ? args : args.substr(comma + 1));
+                if (t && *t <= j) spans.emplace_back(*t, j);
+            }
+            for (bool merged = true; merged;) {
+                merged = false;
+                for (std::size_t a = 0; a < spans.size() && !merged; ++a) {
+                    for (std::size_t b = a + 1; b < spans.size() && !merged; ++b) {
+                        auto [s1, e1] = spans[a];
+                        auto [s2, e2] = spans[b];
+                        const bool apart = e1 < s2 || e2 < s1;
+                        const bool nested = (s1 <= s2 && e2 <= e1) || (s2 <= s1 && e1 <= e2);
+                        if (apart || (nested && !(s1 == s2 && e1 == e2))) continue;
+                        spans[a] = {std::min(s1, s2), std::max(e1, e2)};
+                        spans.erase(spans.begin() + static_cast<long>(b));
+                        merged = true;
+                    }
+                }
+            }
+            std::vector<int> starts(items_.size() + 1, 0);
+            for (auto [from, to] : spans) {
+                ++starts[from];
+                --starts[to + 1];
+            }
+            int depth = 0;
+            for (std::size_t j = 0; j < items_.size(); ++j) loops[j] = depth += starts[j];
+        }
         std::unordered_map<int, Slot> slots;
         std::vector<std::pair<std::size_t, SlotUse>> uses;
         for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -705,7 +743,8 @@ private:
             if (use.access == Access::none) return false;
             const int slot = static_cast<int>(*n) + (*depths)[i];
             Slot& entry = slots[slot];
-            ++entry.uses;
+            // A use inside loops counts for the passes it is likely made.
+            entry.uses += 1 << (2 * std::min(loops[i], 3));
             if (use.access == Access::byte) entry.words_only = false;
             uses.emplace_back(i, use);
         }
