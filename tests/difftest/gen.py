@@ -845,8 +845,12 @@ class Gen:
             return LNode("(%s)%s" % (name, self.paren(a, 14)), host % inner, 14, t)
         c = self.long_expr(scope, budget - 1)
         b = self.long_expr(scope, budget - 1)
-        t = long_result(a, b)
         kit = "%s ? %s : %s" % (self.paren(c, 4), self.paren(a, 4), self.paren(b, 3))
+        if a.t in ('i', 'u') and b.t in ('i', 'u'):
+            # Two int branches meet as an int, or as an unsigned int with one of them: no long.
+            return LNode(kit, "((I)((%s) ? (%s) : (%s)))" % (c.host, a.host, b.host), 3,
+                         'u' if 'u' in (a.t, b.t) else 'i')
+        t = long_result(a, b)
         return LNode(kit, "((%s) ? %s : %s)" % (c.host, long_of(a, t), long_of(b, t)), 3, t)
 
     def longs(self, scope):
