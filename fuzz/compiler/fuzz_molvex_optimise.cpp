@@ -1,8 +1,9 @@
 // libFuzzer target: any source compiled with and without -O. The rewrites may change only
 // instructions: both runs report the same, and every other line (labels, comments, directives,
 // data, the summary) comes out the same and in the same order. In a program without errors
-// every label that a jump of the rewritten code names is still defined. What the two programs compute is compared in the
-// emulator by the differential tests (tests/difftest), which build each program both ways.
+// every label that a jump of the rewritten code names is still defined. What the two programs
+// compute is compared in the emulator by the differential tests (tests/difftest), which build each
+// program both ways.
 #include "molvex.h"
 
 #include <cstddef>
@@ -26,9 +27,19 @@ std::vector<std::string_view> lines_of(std::string_view text) {
     return lines;
 }
 
-// A line that no rewrite touches: anything but an instruction of the code generator. #asm text
-// is kept as well, but it may look like an instruction, so it is left out of the comparison.
+// The label -O gives the body of a loop it tests at the bottom: the loop's label and a "b".
+bool body_label(std::string_view line) {
+    if (line.size() < 4 || line[0] != '.' || !line.ends_with("b:")) return false;
+    for (char c : line.substr(1, line.size() - 3))
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// A line that no rewrite touches: anything but an instruction of the code generator and the
+// labels -O adds. #asm text is kept as well, but it may look like an instruction, so it is
+// left out of the comparison.
 bool kept_line(std::string_view line) {
+    if (body_label(line)) return false;
     return line.empty() || line[0] != '\t' || line.starts_with("\t.");
 }
 
