@@ -366,6 +366,7 @@ private:
 
     // ---- types, declarations and function definitions (declarations.cpp)
     bool read_type_specifiers(CType& type);
+    bool inline_specifier_follows();
     const Record* read_record(bool is_union);
     void read_members(Record& record);
     enum class Declarator { named, function, unnamed };

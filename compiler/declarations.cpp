@@ -40,6 +40,15 @@ ListEnd parameter_list_end(const char* s) {
 
 } // namespace
 
+// "inline" before more of a declaration's specifiers; a name "inline" of an object stays one.
+bool Compiler::inline_specifier_follows() {
+    const char* s = here();
+    if (std::string_view(s).substr(0, 6) != "inline" || is_alnum(s[6])) return false;
+    s += 6;
+    while (*s == ' ' || *s == '\t') ++s;
+    return is_alpha(*s);
+}
+
 // Type keywords and qualifiers in any order: "unsigned char", "const int", "short",
 // "enum tag { ... }". False, with nothing consumed but blanks, when there is none.
 bool Compiler::read_type_specifiers(CType& type) {
@@ -56,6 +65,9 @@ bool Compiler::read_type_specifiers(CType& type) {
             type.quals |= QUAL_CONST;
         } else if (match_keyword("volatile")) {
             type.quals |= QUAL_VOLATILE;
+        } else if (inline_specifier_follows()) {
+            // "inline" asks for speed only; every function is compiled once, where it stands.
+            match_keyword("inline");
         } else if (match_keyword("unsigned")) {
             is_unsigned = true;
         } else if (match_keyword("signed")) {
