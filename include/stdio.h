@@ -6,7 +6,8 @@
  *                     the line, '\t' moves to the next multiple of 4 columns, '\b' back one
  *                     column; returns c. Past the last row the screen scrolls up.
  *   puts(s)           the string and a new line; returns 0
- *   printf(fmt, ...)  formatted output: %d %u %x %X %c %s %%, with an optional '-' (align
+ *   printf(fmt, ...)  formatted output: %d %i %u %x %X %c %s %%, an 'l' before d i u x X
+ *                     for a long argument, with an optional '-' (align
  *                     left) or '0' (pad with zeros) and a width, as in %5d %-8s %04x;
  *                     returns the number of characters written. It finds its arguments
  *                     through the argument count, so do not compile it with option -a.
