@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string options = "-";
     options += (choice & 1) ? 's' : 'i';
     if (choice & 2) options += "my";
+    // The symbol file as well, most often beside the map.
+    if ((choice & 6) != 0) options += 'y';
     if (choice & 4) options += 'c';
     options += (choice & 8) ? 'q' : (choice & 16) ? 'd' : 'x';
     args.push_back(options);
