@@ -134,8 +134,8 @@ bool Preprocessor::expand_macro(MacroEntry& e) {
     }
     if (c == '(') {
         // "()" is the one empty argument of a macro that takes one.
-        if (collect_arguments() && static_cast<int>(slots_.size()) != e.arg_count &&
-            !(slots_.empty() && e.arg_count == 1))
+        if (collect_arguments() && !(e.variadic && gather_variadic(e.arg_count)) &&
+            static_cast<int>(slots_.size()) != e.arg_count && !(slots_.empty() && e.arg_count == 1))
             warning(format("Wrong number of macro arguments for \"%s\"", e.name));
         substitute_body(e);
         return true;
@@ -160,6 +160,22 @@ bool Preprocessor::expand_macro(MacroEntry& e) {
 void Preprocessor::area_put(int c) {
     if (area_.size() >= MACRO_AREA) fatal("Macro work area overflow");
     area_.push_back(static_cast<char>(c));
+}
+
+// The arguments of a variadic macro made its parameters: those after the named ones joined
+// into one, commas and all, or an empty one when there are none. False when too few are left.
+bool Preprocessor::gather_variadic(int param_count) {
+    const std::size_t named = static_cast<std::size_t>(param_count - 1);
+    if (slots_.size() < named) return false;
+    if (slots_.size() == named) {
+        slots_.push_back(area_.size());
+        area_put(0);
+        return true;
+    }
+    // The arguments lie one after another, each ended by a 0: the 0s between them become commas.
+    for (std::size_t k = named + 1; k < slots_.size(); ++k) area_[slots_[k] - 1] = ',';
+    slots_.resize(named + 1);
+    return true;
 }
 
 // As in C, an empty argument counts when a comma stands before it; "()" gives no argument.
@@ -507,12 +523,22 @@ void Preprocessor::do_define() {
     area_.clear();
     slots_.clear();
     int param_count = -1;
+    bool variadic = false;
     c = input_char();
     if (c == '(') {
         for (;;) {
             if (slots_.size() >= MAX_PARAMS) fatal("Too many arguments for macro");
             c = skip_white();
             if (c == ')') break;
+            if (c == '.' && dots_follow()) {
+                // "...": the arguments left over, named __VA_ARGS__ in the body.
+                variadic = true;
+                slots_.push_back(area_.size());
+                for (char ch : std::string_view("__VA_ARGS__")) area_put(ch);
+                area_put(0);
+                c = skip_white();
+                break;
+            }
             if (class_of(c) != CC_IDENT) return abandon(c);
             read_name(c);
             slots_.push_back(area_.size());
@@ -635,9 +661,24 @@ void Preprocessor::do_define() {
     if (!work_.empty() && work_.back() == ' ') work_.pop_back();
     e->body = work_;
     e->arg_count = param_count;
+    e->variadic = variadic;
     if (join_at_edge) error(format("## at an end of the body of \"%s\"", name));
     if (redefining && (!old_body || *old_body != *e->body))
         warning(format("Redefining defined variable \"%s\"", name));
+}
+
+// After a ".": whether two more follow; they are read when they do.
+bool Preprocessor::dots_follow() {
+    if (input_char() != '.') {
+        unread_char();
+        return false;
+    }
+    if (input_char() != '.') {
+        unread_char();
+        unread_char();
+        return false;
+    }
+    return true;
 }
 
 void Preprocessor::do_undef() {

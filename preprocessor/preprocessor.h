@@ -65,7 +65,8 @@ struct InputLevel {
 struct MacroEntry {
     std::optional<std::string> body;
     uint16_t hash = 0;
-    int arg_count = 0; // >= 0 parameters; -1 object-like; -2 __LINE__; -3 __FILE__
+    int arg_count = 0;     // >= 0 parameters; -1 object-like; -2 __LINE__; -3 __FILE__
+    bool variadic = false; // the last parameter, __VA_ARGS__, takes the arguments left over
     std::string name;
 };
 
@@ -204,6 +205,8 @@ private:
     int expand_names(int c);
     bool expand_macro(MacroEntry& e);
     bool collect_arguments();
+    bool gather_variadic(int param_count);
+    bool dots_follow();
     void substitute_body(const MacroEntry& e);
     bool paste_after_name();
     std::string expand_argument(const std::string& arg);

@@ -157,6 +157,10 @@ case("c_stringize_paste", "prendu in.c",
                "#define OLD(x) x#y #x\nOLD(q)\n#define H #x\nH\n"
                "#define SELF(x) SELF ## x x ## SELF\nSELF(_tail)\n"
                "#define BAD ## x\n#define BAD2 x ##\nend\n"})
+case("variadic_macros", "prendu in.c",
+     **{"in.c": "#define F(x, ...) f(x, __VA_ARGS__)\n#define G(...) g(__VA_ARGS__)\n#define S(...) #__VA_ARGS__\n"
+               "#define H(a, ...) h(a)\nF(1, 2, 3)\nF(1, (2, 3), \"a,b\")\nF(1)\nG()\nG(a, b)\nS(a,b,c)\n"
+               "H(1)\nH(1, 2)\nH()\n#define BAD(a, ..., b) no\n#define BAD2(a, .. ) no\n#define BAD3(... a) no\nend\n"})
 case("argument_expansion", "prendu in.c",
      **{"in.c": "#define STR(x) #x\n#define XSTR(x) STR(x)\n#define CAT(a,b) a##b\n#define XCAT(a,b) CAT(a,b)\n"
                "#define ONE 1\n#define TWO 2\n#define ID(x) x\n#define F(x) (x)\n#define X X+1\n"
