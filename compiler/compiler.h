@@ -515,6 +515,7 @@ private:
     void parse_sizeof();
     bool name_alone_follows(bool in_parens);
     bool signed_number_follows() const;
+    void function_name_literal(LValue& lv);
     int size_of_expression();
     void sizeof_name(const Name& name);
     bool parse_constant(LValue& lv);
@@ -561,6 +562,8 @@ private:
     int local_count_ = 0;
     // Where the innermost block's own locals begin: a name declared there may hide an outer one.
     int scope_base_ = 0;
+    // The name of the function being compiled, for __func__.
+    Name function_name_{};
     std::array<LoopEntry, kLoopMax> loops_{};
     int loop_count_ = 0;
     std::array<CaseEntry, kCaseMax> cases_{};

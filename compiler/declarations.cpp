@@ -1282,6 +1282,7 @@ bool Compiler::compile_function_new(const Name& name, SymbolEntry* sym, bool lab
     }
     local_count_ = 0;
     scope_base_ = 0;
+    function_name_ = name;
     in_function_ = true;
     int count = 0;
     bool variadic = false;
@@ -1368,6 +1369,7 @@ void Compiler::compile_function_old() {
     out_str(":\n\n");
     local_count_ = 0;
     scope_base_ = 0;
+    function_name_ = name;
     in_function_ = true;
     int arg_bytes = 0;
     while (!match_token(")")) {

@@ -39,6 +39,10 @@ int Compiler::parse_primary(LValue& lv) {
         SymbolEntry* sym = find_local(name.data());
         bool local = sym != nullptr;
         if (!local) sym = find_global(name.data());
+        if (sym == nullptr && in_function_ && std::string_view(name.data()) == "__func__") {
+            function_name_literal(lv);
+            return 0;
+        }
         if (sym != nullptr && sym->ident == IDENT_CONSTANT) {
             gen_immediate();
             out_decimal(sym->offset);
@@ -95,6 +99,27 @@ int Compiler::parse_primary(LValue& lv) {
     lv.symbol = nullptr;
     lv.indirect_type = CType{};
     return 0;
+}
+
+// __func__: the function's name as a string, an array of chars like a string literal.
+void Compiler::function_name_literal(LValue& lv) {
+    const std::string_view text(function_name_.data());
+    const int offset = literal_count_;
+    if (literal_count_ + static_cast<int>(text.size()) >= kLiteralMax) {
+        report_error("string space exhausted");
+    } else {
+        for (char c : text) literal_pool_[literal_count_++] = static_cast<unsigned char>(c);
+        literal_pool_[literal_count_++] = 0;
+    }
+    gen_immediate();
+    print_label(literal_label_);
+    out_char('+');
+    out_decimal(offset);
+    out_newline();
+    lv.symbol = nullptr;
+    lv.type = kCharType.pointer_to();
+    lv.indirect_type = kCharType;
+    lv.array_count = literal_count_ - offset;
 }
 
 // "sizeof": of a type name, of a name (an array gives all its bytes), or of any other
@@ -173,7 +198,9 @@ int Compiler::size_of_expression() {
 void Compiler::sizeof_name(const Name& name) {
     SymbolEntry* sym = find_local(name.data());
     if (sym == nullptr) sym = find_global(name.data());
-    if (sym == nullptr) {
+    if (sym == nullptr && in_function_ && std::string_view(name.data()) == "__func__") {
+        out_decimal(static_cast<int>(std::string_view(function_name_.data()).size()) + 1);
+    } else if (sym == nullptr) {
         report_error("sizeof undeclared variable", name.data());
         out_decimal(0);
     } else if (sym->ident == IDENT_CONSTANT) {
