@@ -434,7 +434,7 @@ private:
     // ---- one word local in BC
 
     // Whether A is loaded afresh before it is read, in the run of instructions from i.
-    bool a_dead_from(std::size_t i) const {
+    bool a_dead_from(std::size_t i, int depth = 0) const {
         static const char* const kAluOps[] = {"ADD", "ADC", "SUB", "SBC", "AND", "OR", "XOR", "CP"};
         for (int steps = 0; i < items_.size() && steps < 32; ++i, ++steps) {
             const Item& item = items_[i];
@@ -446,8 +446,16 @@ private:
                 i = *label_index(args);
                 continue;
             }
-            if (op == "JP" || op == "JR" || op == "CALL" || op == "RET" || op == "PUSH" ||
-                op == "POP")
+            // A jump taken or not: both ways must load A afresh.
+            if (op == "JP" && args.find(',') != std::string::npos) {
+                std::optional<std::size_t> to = label_index(args.substr(args.find(',') + 1));
+                if (!to || depth >= 3 || !a_dead_from(*to, depth + 1)) return false;
+                continue;
+            }
+            // A C function hands back HL (and DE), never A.
+            if (op == "RET") return true;
+            if (op == "BIT" && !args.ends_with(",A")) continue;
+            if (op == "JP" || op == "JR" || op == "CALL" || op == "PUSH" || op == "POP")
                 return false;
             bool alu = false;
             for (const char* a : kAluOps) alu = alu || op == a;

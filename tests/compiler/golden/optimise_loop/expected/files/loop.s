@@ -117,7 +117,6 @@ _count_down:
 
 	LD	H,B
 	LD	L,C
-	LD	A,C
 	BIT	7,H
 	JP	NZ,.8
 .7b:
@@ -127,7 +126,6 @@ _count_down:
 	DEC	BC
 	LD	H,B
 	LD	L,C
-	LD	A,C
 	BIT	7,H
 	JP	Z,.7b
 .8:
