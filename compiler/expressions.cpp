@@ -337,8 +337,9 @@ int Compiler::parse_conditional(LValue& lv) {
     match_token("?");
     int false_label = new_label();
     gen_test_jump(false_label, false, lv.type);
+    // Between "?" and ":" C takes any expression, an assignment too.
     LValue when_true;
-    if (parse_conditional(when_true) != 0) gen_rvalue(when_true);
+    if (parse_assignment(when_true) != 0) gen_rvalue(when_true);
     complete_long(when_true);
     int end_label = new_label();
     gen_jump(end_label);

@@ -106,8 +106,8 @@ std::string assembly_source(const Tiles& tiles, const Description& d) {
         text += ", a map of " + std::to_string(tiles.columns) + " x " + std::to_string(tiles.rows) +
                 " cells";
     }
-    text += ".\n; C reaches them as extern char " + d.name + "_tiles[];";
-    if (d.with_map) text += " and extern char " + d.name + "_map[];";
+    text += ".\n; C reaches them as extern const unsigned char " + d.name + "_tiles[];";
+    if (d.with_map) text += " and extern const unsigned char " + d.name + "_map[];";
     text += "\n\n\t.module\t" + d.name + "\n\t.area\t_DATA\n\t.globl\t_" + d.name + "_tiles\n";
     if (d.with_map) text += "\t.globl\t_" + d.name + "_map\n";
     text += assembly_array(d.name + "_tiles", tile_order(d), tiles.data, kTileBytes);
@@ -118,8 +118,8 @@ std::string assembly_source(const Tiles& tiles, const Description& d) {
 std::string c_header(const Tiles& tiles, const Description& d) {
     const std::string guard = upper(d.name) + "_TILES_H";
     std::string text = "/* " + origin(d) + ". */\n#ifndef " + guard + "\n#define " + guard + "\n" +
-                       defines(tiles, d) + "extern char " + d.name + "_tiles[];\n";
-    if (d.with_map) text += "extern char " + d.name + "_map[];\n";
+                       defines(tiles, d) + "extern const unsigned char " + d.name + "_tiles[];\n";
+    if (d.with_map) text += "extern const unsigned char " + d.name + "_map[];\n";
     return text + "#endif\n";
 }
 

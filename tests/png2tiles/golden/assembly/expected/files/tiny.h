@@ -5,6 +5,6 @@
 #define TINY_FIRST_TILE 0
 #define TINY_MAP_WIDTH 2
 #define TINY_MAP_HEIGHT 2
-extern char tiny_tiles[];
-extern char tiny_map[];
+extern const unsigned char tiny_tiles[];
+extern const unsigned char tiny_map[];
 #endif

@@ -1,6 +1,6 @@
 ; Made by png2tiles from tiny.png: 16 x 16 pixels in tiles of 8x8.
 ; 3 tiles from tile number 0, a map of 2 x 2 cells.
-; C reaches them as extern char tiny_tiles[]; and extern char tiny_map[];
+; C reaches them as extern const unsigned char tiny_tiles[]; and extern const unsigned char tiny_map[];
 
 	.module	tiny
 	.area	_DATA

@@ -1,6 +1,6 @@
 ; Made by png2tiles from pal.png: 8 x 8 pixels in tiles of 8x8.
 ; 1 tile from tile number 0, a map of 1 x 1 cells.
-; C reaches them as extern char pal_tiles[]; and extern char pal_map[];
+; C reaches them as extern const unsigned char pal_tiles[]; and extern const unsigned char pal_map[];
 
 	.module	pal
 	.area	_DATA

@@ -1,6 +1,6 @@
 ; Made by png2tiles from tiny.png: 16 x 16 pixels in tiles of 8x16.
 ; 4 tiles from tile number 128, a map of 2 x 2 cells.
-; C reaches them as extern char sprite_tiles[]; and extern char sprite_map[];
+; C reaches them as extern const unsigned char sprite_tiles[]; and extern const unsigned char sprite_map[];
 
 	.module	sprite
 	.area	_DATA
