@@ -10,12 +10,12 @@ namespace molvex {
 namespace {
 
 // The words of C's types that are not taken: each is reported by name.
-constexpr std::string_view kUnsupportedTypeWords[] = {"float", "double"};
+constexpr std::string_view kUnsupportedTypeWords[] = {"float", "double", "_Bool"};
 
 // The words that begin a type name (in a cast or sizeof), those refused among them.
 constexpr std::string_view kTypeWords[] = {"char",  "int",   "short",    "signed", "unsigned",
                                            "void",  "const", "volatile", "enum",   "struct",
-                                           "union", "long",  "float",    "double"};
+                                           "union", "long",  "float",    "double", "_Bool"};
 
 // Where the ")" that closes a parameter list stands, seen from the text after its "(": before
 // ";" or "," (a prototype), before anything else (a definition), or not on this line.
