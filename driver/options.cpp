@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "file_types.h"
 #include "names.h"
 
 #include <cctype>
@@ -45,6 +46,25 @@ std::optional<std::size_t> job_count(const std::string& text) {
     return count;
 }
 
+// "-O" alone, followed by a file the driver builds, asks for the optimiser as other compilers'
+// drivers take it. Taken as -o it would name the output after a source and leave that source
+// out of the build, which nobody means; "-O name" with any other name stays the output's name.
+bool asks_for_optimiser(const std::vector<std::string>& args, std::size_t group) {
+    if (args[group] != "-O" || group + 1 >= args.size()) return false;
+    switch (classify_file(args[group + 1])) {
+    case FileType::C:
+    case FileType::Cpp:
+    case FileType::Assembly:
+    case FileType::Object:
+    case FileType::Image:
+        return true;
+    case FileType::Unknown:
+    case FileType::Hex:
+        return false;
+    }
+    return false;
+}
+
 // The longest extension the driver puts on the output name.
 constexpr std::size_t kOutputExtension = 4; // ".ihx", ".map"
 
@@ -54,6 +74,11 @@ ParseResult parse_options(const std::vector<std::string>& args, Options& options
     if (args.size() < 2) return ParseResult::Usage;
     std::size_t i = 1;
     while (i < args.size() && !args[i].empty() && args[i][0] == '-') {
+        if (asks_for_optimiser(args, i)) {
+            options.optimise = true;
+            ++i;
+            continue;
+        }
         const std::string& group = args[i++];
         for (std::size_t k = 1; k < group.size(); ++k) {
             const char letter =
@@ -63,7 +88,7 @@ ParseResult parse_options(const std::vector<std::string>& args, Options& options
             } else if (letter == 's') {
                 ++options.assemble_only;
             } else if (letter == 'z') {
-                // -O would be -o: the letters are taken in either case.
+                // -O is taken as -o but where it cannot mean that (asks_for_optimiser).
                 options.optimise = true;
             } else if (letter == 'o') {
                 // The name is the next argument; the rest of this group is ignored.

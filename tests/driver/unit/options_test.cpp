@@ -103,7 +103,8 @@ TEST(Options, CommandLines) {
     }
 }
 
-// -z asks the compiler for -O in either case, alone or in a group; -O stays the output name.
+// -z asks the compiler for -O in either case, alone or in a group. -O alone before a file the
+// driver builds asks for it too; before any other name it is the output name.
 TEST(Options, Optimise) {
     struct Case {
         std::vector<std::string> args;
@@ -117,6 +118,14 @@ TEST(Options, Optimise) {
         {{"tavrin", "-cz", "a.c"}, true, "cart"},
         {{"tavrin", "-zO", "game", "a.c"}, true, "game"},
         {{"tavrin", "-O", "game", "a.c"}, false, "game"},
+        {{"tavrin", "-O", "my game", "a.rel"}, false, "my game"},
+        {{"tavrin", "-O", "game.gb", "a.c"}, false, "game"},
+        {{"tavrin", "-O", "a.c"}, true, "cart"},
+        {{"tavrin", "-O", "A.C", "b.s"}, true, "cart"},
+        {{"tavrin", "-O", "t.png", "a.c"}, true, "cart"},
+        {{"tavrin", "-c", "-O", "x.rel"}, true, "cart"},
+        {{"tavrin", "-O", "a.cpp", "b.asm"}, true, "cart"},
+        {{"tavrin", "-o", "x", "-O", "a.c"}, true, "x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
