@@ -516,7 +516,6 @@ private:
     bool name_alone_follows(bool in_parens);
     bool signed_number_follows() const;
     void function_name_literal(LValue& lv);
-    bool return_follows();
     int size_of_expression();
     void sizeof_name(const Name& name);
     bool parse_constant(LValue& lv);
@@ -565,8 +564,6 @@ private:
     int scope_base_ = 0;
     // The name of the function being compiled, for __func__.
     Name function_name_{};
-    // The body's last statement is a return: its end is not reached by falling through.
-    bool body_ends_in_return_ = false;
     std::array<LoopEntry, kLoopMax> loops_{};
     int loop_count_ = 0;
     std::array<CaseEntry, kCaseMax> cases_{};

@@ -1433,18 +1433,10 @@ void Compiler::finish_function() {
     in_function_ = true;
     goto_label_count_ = 0;
     pending_goto_count_ = 0;
-    body_ends_in_return_ = false;
     compile_statement(true);
     // Locals declared after the first statement of the body: the fall-through path frees them
     // here, where every return arrives with them freed already.
     if (stack_offset_ != function_level_) stack_offset_ = gen_adjust_stack(function_level_);
-    // Reaching the end of main returns 0, as in C.
-    if (!body_ends_in_return_ && std::string_view(function_name_.data()) == "main" &&
-        return_type_.same_as(kIntType)) {
-        gen_immediate();
-        out_decimal(0);
-        out_newline();
-    }
     define_label(return_label_);
     stack_offset_ = gen_adjust_stack(0);
     gen_return();

@@ -78,13 +78,6 @@ void Compiler::dispatch_statement() {
     end_of_construct();
 }
 
-// Whether the statement at hand is a return.
-bool Compiler::return_follows() {
-    skip_blanks();
-    const std::string_view text(here());
-    return text.substr(0, 6) == "return" && !is_alnum(text.size() > 6 ? text[6] : 0);
-}
-
 void Compiler::compile_compound(bool function_body) {
     ++block_depth_;
     int saved_local = local_count_;
@@ -106,7 +99,6 @@ void Compiler::compile_compound(bool function_body) {
             if (function_body) function_level_ = stack_offset_;
             continue;
         }
-        if (function_body) body_ends_in_return_ = return_follows();
         dispatch_statement();
     }
     --block_depth_;
