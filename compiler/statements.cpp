@@ -528,9 +528,11 @@ void Compiler::statement_return() {
         return_record();
     } else if (!at_statement_end()) {
         const CType type = parse_expression(true, return_type_.is_long());
-        // A char function's value is a char, whatever was computed for it.
-        const bool same_byte = type.is_byte() && type.is_unsigned == return_type_.is_unsigned;
-        if (return_type_.is_long() || (return_type_.is_byte() && !same_byte))
+        // An unsigned char function's value is a byte, whatever was computed for it. A plain
+        // char function keeps the whole value in HL, as programs of the old dialect had it.
+        const bool unsigned_byte = return_type_.is_byte() && return_type_.is_unsigned;
+        const bool same_byte = type.is_byte() && type.is_unsigned;
+        if (return_type_.is_long() || (unsigned_byte && !same_byte))
             gen_convert(type, return_type_);
     }
     // The common exit frees the outer block's locals; those of inner blocks are freed here.

@@ -1,5 +1,5 @@
 /* conversions in assignment, arguments and return */
-char tochar(int x) { return x; }
+unsigned char tobyte(int x) { return x; }
 long tolong(int x) { return x; }
 int take(unsigned char c) { return c; }
 int main(void)
@@ -12,7 +12,7 @@ int main(void)
     if (c != 0x41) return 1;
     uc = -2;
     if (uc != 254) return 2;
-    if (tochar(0x1FF) != -1) return 3;
+    if (tobyte(0x1FF) != 255) return 3;
     if (tolong(-5) != -5L) return 4;
     if (take(511) != 255) return 5;
     l = 0x12345678L;
