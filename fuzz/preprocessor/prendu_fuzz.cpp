@@ -1,7 +1,9 @@
-// Feeds arbitrary source text to the preprocessor. The first byte chooses options; two
-// in-memory headers can be included, and every other file name fails to open.
+// Feeds arbitrary source text to the preprocessor. The first byte chooses options, and may take
+// the text's first line as a -D, -I or -U of the user's own; two in-memory headers can be
+// included, and every other file name fails to open.
 #include "prendu.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -24,6 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t flags = data[0];
     std::string source(reinterpret_cast<const char*>(data + 1), size - 1);
 
+    std::vector<std::string> args;
+    if (flags & 32) {
+        // An option of the user's own, as the driver passes -D and -I on: the first line.
+        const std::size_t end = std::min(source.find('\n'), source.size());
+        static const char* const kinds[] = {"-D", "-I", "-U", "-D"};
+        args.push_back(kinds[(flags >> 6) & 3] + source.substr(0, end));
+        source.erase(0, end + 1);
+    }
     std::FILE* in = source.empty() ? std::tmpfile() : open_memory(source.data(), source.size());
     if (!in) return 0;
     prendu::Host host;
@@ -40,7 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     host.output_limit = 1u << 20;
     host.expansion_limit = 50000;
 
-    std::vector<std::string> args;
     if (flags & 1) args.push_back("-C");
     if (flags & 2) args.push_back("-DHB");
     if (flags & 4) args.push_back("-S*1,2,3,4,5,6,7");

@@ -1,0 +1,2 @@
+"LONGNAME=/* open
+int x = LONGNAME;

@@ -1,0 +1,5 @@
+ HB
+#ifdef HB
+no
+#endif
+__LINE__ __FILE__
