@@ -222,6 +222,10 @@ int Compiler::parse_assignment(LValue& lv) {
         if (parse_assignment(lv2) != 0) gen_rvalue(lv2);
         const CType target =
             lv.indirect_type.empty() && lv.symbol != nullptr ? lv.symbol->type : lv.indirect_type;
+        // A long constant stored in a smaller object: its high word is dropped.
+        if (!target.is_long() && lv2.high_pending && lv2.pending_high != 0 &&
+            lv2.pending_high != -1)
+            report_warning("integer constant does not fit 16 bits");
         if ((target.is_record() || lv2.type.is_record()) && !target.same_as(lv2.type))
             report_error("incompatible structures");
         if (target.is_long()) {

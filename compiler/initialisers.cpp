@@ -505,6 +505,10 @@ bool Compiler::read_constant_value(const CType& type, ConstValue& value, bool in
             message = in_list ? "expected comma" : "missing semicolon";
     }
     if (clean && value.is_address() && type.is_byte()) clean = false;
+    // A number cut to the 16 bits of a smaller object loses its high bits.
+    if (clean && !type.is_long() && !value.is_address() &&
+        (value.value < -32768 || value.value > 65535))
+        report_warning("integer constant does not fit 16 bits");
     // A long keeps the value as C converts it: an unsigned int with zeros, an int by its sign.
     if (clean && type.is_long() && !value.is_address()) {
         value.value = const_converted(value, type);

@@ -114,6 +114,13 @@ TEST(Reports, DiagnosticLinesNameTheUsersFileAndLine) {
         {"int main() {\n", "reports.c:1: error: missing closing bracket\n"},
         {"int main() { return 4294967296; }\n",
          "reports.c:1: warning: integer constant does not fit 32 bits\n"},
+        // A long constant cut to an int loses its high bits; one that fits 16 bits does not.
+        {"int y = 70000;\nunsigned u = 40000;\nint t[] = {1, -70000};\n",
+         "reports.c:1: warning: integer constant does not fit 16 bits\n"
+         "reports.c:3: warning: integer constant does not fit 16 bits\n"},
+        {"int x;\nint main() { x = 70000; x = 40000; x = 65535; return 0; }\n",
+         "reports.c:2: warning: integer constant does not fit 16 bits\n"},
+        {"long l = 70000;\nint main() { long m; m = 70000; return 0; }\n", ""},
     };
     for (const auto& c : cases) {
         auto result = compile(c.source);
