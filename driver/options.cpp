@@ -56,11 +56,9 @@ bool asks_for_optimiser(const std::vector<std::string>& args, std::size_t group)
     case FileType::Cpp:
     case FileType::Assembly:
     case FileType::Object:
-    case FileType::Image:
-        return true;
+    case FileType::Image: return true;
     case FileType::Unknown:
-    case FileType::Hex:
-        return false;
+    case FileType::Hex: return false;
     }
     return false;
 }
