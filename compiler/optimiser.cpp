@@ -934,17 +934,7 @@ private:
         }
         if (!is(k, "POP", "DE")) return 0;
         out = {instruction("LD", "B,H"), instruction("LD", "C,L")};
-        for (std::size_t j = i + 1; j < k; ++j) {
-            Item item = items_[j];
-            if (item.op == "LDA") {
-                std::string_view offset = std::string_view(item.args).substr(3);
-                offset.remove_suffix(4);
-                std::optional<long> n = parse_integer(offset);
-                if (!n || *n < 2 || *n - 2 > 127) return 0;
-                item.args = "HL," + decimal(*n - 2) + "(SP)";
-            }
-            out.push_back(std::move(item));
-        }
+        if (!copy_without_push(i + 1, k, out)) return 0;
         out.push_back(instruction("LD", "D,B"));
         out.push_back(instruction("LD", "E,C"));
         return k - i + 1;
@@ -1144,19 +1134,25 @@ private:
         while (k < items_.size() && k - i <= 12 && simple_operand(k)) ++k;
         if (!is(k, "POP", "DE")) return 0;
         out = {instruction("LD", "D,H"), instruction("LD", "E,L")};
-        for (std::size_t j = i + 1; j < k; ++j) {
+        if (!copy_without_push(i + 1, k, out)) return 0;
+        return k - i + 1;
+    }
+
+    // The operand between a PUSH HL and its POP, copied to out with each local's offset two
+    // smaller, the pushed word being gone; false where an offset below 2 would be that word.
+    bool copy_without_push(std::size_t first, std::size_t end, std::vector<Item>& out) const {
+        for (std::size_t j = first; j < end; ++j) {
             Item item = items_[j];
             if (item.op == "LDA") {
                 std::string_view offset = std::string_view(item.args).substr(3);
                 offset.remove_suffix(4);
                 std::optional<long> n = parse_integer(offset);
-                // Below 2 it would be the pushed word itself.
-                if (!n || *n < 2 || *n - 2 > 127) return 0;
+                if (!n || *n < 2 || *n - 2 > 127) return false;
                 item.args = "HL," + decimal(*n - 2) + "(SP)";
             }
             out.push_back(std::move(item));
         }
-        return k - i + 1;
+        return true;
     }
 
     static void repeat(std::vector<Item>& out, long count, std::initializer_list<Item> body) {
