@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <unordered_map>
 
@@ -177,14 +178,14 @@ Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl, Returned re
         (op == "LD" || op == "LDA"))
         return Use::written;
     if (op == "POP" && args == pair) return Use::written;
-    // LD D,r / LD E,r from other registers writes the whole pair.
-    auto from_other = [](std::string_view source) {
-        return source.size() == 1 && source != "D" && source != "E";
+    // LD D,r / LD E,r (LD H,r / LD L,r) from other registers writes the whole pair.
+    const std::string hi = hl ? "H," : "D,", lo = hl ? "L," : "E,";
+    auto from_other = [&](std::string_view source) {
+        return source.size() == 1 && source != hi.substr(0, 1) && source != lo.substr(0, 1);
     };
-    if (!hl && op == "LD" && args.starts_with("D,") && from_other(args.substr(2)) &&
-        i + 1 < items.size() && items[i + 1].kind == Item::Kind::instruction &&
-        items[i + 1].op == "LD" && items[i + 1].args.starts_with("E,") &&
-        from_other(items[i + 1].args.substr(2)))
+    if (op == "LD" && args.starts_with(hi) && from_other(args.substr(2)) && i + 1 < items.size() &&
+        items[i + 1].kind == Item::Kind::instruction && items[i + 1].op == "LD" &&
+        items[i + 1].args.starts_with(lo) && from_other(items[i + 1].args.substr(2)))
         return Use::written;
     if (op == "EX") return Use::read;
     if (hl ? names_register(args, "H", "L", "HL") : names_register(args, "D", "E", "DE"))
@@ -215,6 +216,8 @@ public:
             {&Optimiser::jumps},
             {&Optimiser::loop_tail},
             {&Optimiser::jumps},
+            {&Optimiser::redundant_load, &Optimiser::base_plus_bc, &Optimiser::dead_load_of_a,
+             &Optimiser::copy_of_bc},
         };
         const std::vector<std::vector<Rule>> after_inversion = {
             {&Optimiser::jumps},
@@ -233,6 +236,8 @@ public:
         run_phases(after_registers);
         index_labels();
         if (invert_loops()) run_phases(after_inversion);
+        index_labels();
+        short_jumps();
         return std::move(items_);
     }
 
@@ -356,8 +361,16 @@ private:
         return 0;
     }
 
-    // LD L,A / LD A,L: A holds L already.
+    // LD L,A / LD A,L: A holds L already; LD B,H / LD C,L / LD H,B / LD L,C: HL holds BC.
     std::size_t redundant_load(std::size_t i, std::vector<Item>& out) const {
+        for (const auto& [hi, lo] : {std::pair{"B", "C"}, std::pair{"D", "E"}}) {
+            const std::string h = hi, l = lo;
+            if (is(i, "LD", h + ",H") && is(i + 1, "LD", l + ",L") && is(i + 2, "LD", "H," + h) &&
+                is(i + 3, "LD", "L," + l)) {
+                out = {items_[i], items_[i + 1]};
+                return 4;
+            }
+        }
         for (const char* reg : {"L", "H", "E", "D"}) {
             const std::string r = reg;
             if (is(i, "LD", r + ",A") && is(i + 1, "LD", "A," + r)) {
@@ -455,6 +468,7 @@ private:
             // A C function hands back HL (and DE), never A.
             if (op == "RET") return true;
             if (op == "BIT" && !args.ends_with(",A")) continue;
+            if (op == "ADD" && args.starts_with("HL,")) continue;
             if (op == "JP" || op == "JR" || op == "CALL" || op == "PUSH" || op == "POP")
                 return false;
             bool alu = false;
@@ -938,6 +952,154 @@ private:
         out.push_back(instruction("LD", "D,B"));
         out.push_back(instruction("LD", "E,C"));
         return k - i + 1;
+    }
+
+    // ---- copies of BC
+
+    // The instruction with its read of the pair's high or low half (H and L, or D and E) made
+    // a read of B or C; nothing when it has no such form.
+    static std::optional<Item> read_from_bc(const Item& item, bool hl) {
+        const std::string hi = hl ? "H" : "D";
+        const std::string lo = hl ? "L" : "E";
+        const std::string& op = item.op;
+        const std::string& args = item.args;
+        auto half = [&](std::string_view r) -> const char* {
+            if (r == hi) return "B";
+            if (r == lo) return "C";
+            return nullptr;
+        };
+        if (op == "LD" && args.size() == 3 && args[1] == ',') {
+            const std::string to = args.substr(0, 1);
+            const char* from = half(std::string_view(args).substr(2));
+            if (from && to != "B" && to != "C" && !half(to))
+                return instruction("LD", to + "," + from);
+            return std::nullopt;
+        }
+        const std::string memory = hl ? "(HL)" : "(DE)";
+        if (op == "LD" && args == "A," + memory) return instruction("LD", "A,(BC)");
+        if (op == "LD" && args == memory + ",A") return instruction("LD", "(BC),A");
+        if (!hl && op == "ADD" && args == "HL,DE") return instruction("ADD", "HL,BC");
+        if (op == "PUSH" && args == (hl ? "HL" : "DE")) return instruction("PUSH", "BC");
+        if (op == "OR" || op == "XOR" || op == "AND" || op == "CP" || op == "SUB") {
+            if (const char* from = half(args)) return instruction(op, from);
+            return std::nullopt;
+        }
+        if ((op == "ADD" || op == "ADC" || op == "SBC") && args.starts_with("A,")) {
+            if (const char* from = half(std::string_view(args).substr(2)))
+                return instruction(op, std::string("A,") + from);
+            return std::nullopt;
+        }
+        if (op == "BIT" && args.size() == 3 && args[1] == ',') {
+            if (const char* from = half(std::string_view(args).substr(2)))
+                return instruction(op, args.substr(0, 2) + from);
+        }
+        return std::nullopt;
+    }
+
+    // Whether the instruction may change B or C.
+    static bool writes_bc(const Item& item) {
+        if (!names_register(item.args, "B", "C", "BC")) return false;
+        const std::string& op = item.op;
+        const std::string& args = item.args;
+        if (op == "LD")
+            return !(args == "A,(BC)" || args == "(BC),A" ||
+                     (args.size() == 3 && args[0] != 'B' && args[0] != 'C'));
+        return !(op == "OR" || op == "XOR" || op == "AND" || op == "CP" || op == "SUB" ||
+                 op == "ADD" || op == "ADC" || op == "SBC" || op == "BIT" || op == "PUSH");
+    }
+
+    // LD H,B / LD L,C (or into DE) whose copy is only read: the reads made of B and C, and the
+    // copy dropped. The pair must be dead wherever the run of reads ends.
+    std::size_t copy_of_bc(std::size_t i, std::vector<Item>& out) const {
+        bool hl = true;
+        if (is(i, "LD", "H,B") && is(i + 1, "LD", "L,C")) {
+            hl = true;
+        } else if (is(i, "LD", "D,B") && is(i + 1, "LD", "E,C")) {
+            hl = false;
+        } else {
+            return 0;
+        }
+        const std::string hi = hl ? "H" : "D";
+        const std::string lo = hl ? "L" : "E";
+        // LD r,x into one half, from outside the pair.
+        auto half_written = [&](std::size_t k) -> std::string {
+            if (!is_op(k, "LD") || items_[k].args.size() < 3 || items_[k].args[1] != ',') return {};
+            const std::string to = items_[k].args.substr(0, 1);
+            if (to != hi && to != lo) return {};
+            if (names_register(std::string_view(items_[k].args).substr(2), hi, lo,
+                               hl ? "HL" : "DE"))
+                return {};
+            return to == hi ? lo : hi;
+        };
+        std::size_t k = i + 2;
+        bool dead = false;
+        for (; k < items_.size() && k - i < 40; ++k) {
+            const Item& item = items_[k];
+            if (item.kind == Item::Kind::neutral) {
+                out.push_back(item);
+                continue;
+            }
+            if (item.kind != Item::Kind::instruction) break;
+            const std::string& op = item.op;
+            if (op == "JP" || op == "JR") {
+                const std::size_t comma = item.args.find(',');
+                if (comma == std::string::npos || item.args.find('$') != std::string::npos) break;
+                std::optional<std::size_t> to = label_index(item.args.substr(comma + 1));
+                if (!to || !dead_from(*to, hl)) return 0;
+                out.push_back(item);
+                continue;
+            }
+            if (op == "CALL" || op == "RET" || op == "RST") break;
+            const Use use = pair_use(items_, k, hl, returned_);
+            if (use == Use::written) {
+                dead = true;
+                break;
+            }
+            if (use == Use::read) {
+                if (std::optional<Item> from_bc = read_from_bc(item, hl)) {
+                    out.push_back(std::move(*from_bc));
+                    continue;
+                }
+                // One half written, then the other before any read: the copy is gone.
+                const std::string other = half_written(k);
+                if (other.empty()) return 0;
+                std::size_t j = k + 1;
+                while (j < items_.size() && j - k < 8 &&
+                       items_[j].kind == Item::Kind::instruction && !is_op(j, "JP") &&
+                       !is_op(j, "JR") && !is_op(j, "CALL") &&
+                       !names_register(items_[j].args, hi, lo, hl ? "HL" : "DE"))
+                    ++j;
+                if (!is_op(j, "LD") || !items_[j].args.starts_with(other + ",") ||
+                    names_register(std::string_view(items_[j].args).substr(2), hi, lo,
+                                   hl ? "HL" : "DE"))
+                    return 0;
+                for (; k <= j; ++k) out.push_back(items_[k]);
+                return k - i;
+            }
+            if (use != Use::untouched || writes_bc(item)) break;
+            out.push_back(item);
+        }
+        if (!dead && !dead_from(k, hl)) return 0;
+        return k - i;
+    }
+
+    // LD DE,#n / LD H,B / LD L,C / ADD HL,DE: the base loaded into HL and BC added to it.
+    std::size_t base_plus_bc(std::size_t i, std::vector<Item>& out) const {
+        if (!is_op(i, "LD") || !items_[i].args.starts_with("DE,#") || !is(i + 1, "LD", "H,B") ||
+            !is(i + 2, "LD", "L,C") || !is(i + 3, "ADD", "HL,DE") || !dead_from(i + 4, false))
+            return 0;
+        out = {instruction("LD", "HL," + items_[i].args.substr(3)), instruction("ADD", "HL,BC")};
+        return 4;
+    }
+
+    // LD A,r or LD A,#n whose value no instruction reads.
+    std::size_t dead_load_of_a(std::size_t i, std::vector<Item>& out) const {
+        if (!is_op(i, "LD") || !items_[i].args.starts_with("A,")) return 0;
+        const std::string_view from = std::string_view(items_[i].args).substr(2);
+        const bool plain = (from.size() == 1 && from != "A") || from.starts_with('#');
+        if (!plain || !a_dead_from(i + 1)) return 0;
+        (void)out;
+        return 1;
     }
 
     // A jump back to a short piece of code that ends in a jump (a loop's step and its test):
@@ -1435,6 +1597,78 @@ private:
             return end - i;
         }
         return 0;
+    }
+
+    // ---- short jumps
+
+    static constexpr int kUnknownBytes = 256;
+
+    // The bytes of an instruction, at most: a guess may be too large, never too small.
+    static int instruction_bytes(const Item& item) {
+        static const char* const kPrefixed[] = {"BIT", "SET", "RES", "RL",  "RR",  "RLC",
+                                                "RRC", "SLA", "SRA", "SRL", "SWAP"};
+        static const char* const kPlain[] = {"A",    "B",     "C",     "D",   "E",  "H",    "L",
+                                             "AF",   "BC",    "DE",    "HL",  "SP", "(HL)", "(BC)",
+                                             "(DE)", "(HL+)", "(HL-)", "(C)", "NZ", "Z",    "NC"};
+        const std::string& op = item.op;
+        const std::string& args = item.args;
+        if (op == "JP" || op == "CALL") return 3;
+        if (op == "JR" || op == "LDH" || op == "STOP") return 2;
+        // LDA: one instruction for a byte's offset; else LD and ADD for HL, an ADD SP for every
+        // step of a signed byte for SP.
+        if (op == "LDA") {
+            std::optional<long> n = offset_of(args);
+            if (!n) return kUnknownBytes;
+            if (*n >= -128 && *n <= 127) return 2;
+            return args.starts_with("HL,") ? 4 : static_cast<int>(2 * (std::labs(*n) / 127 + 1));
+        }
+        if (std::find(std::begin(kPrefixed), std::end(kPrefixed), op) != std::end(kPrefixed))
+            return 2;
+        if (args.empty()) return 1;
+        int bytes = 1;
+        std::string_view rest = args;
+        while (true) {
+            const std::size_t comma = rest.find(',');
+            const std::string_view operand = rest.substr(0, comma);
+            if (operand.starts_with('#')) {
+                const bool pair = args.starts_with("BC,") || args.starts_with("DE,") ||
+                                  args.starts_with("HL,") || args.starts_with("SP,");
+                bytes = std::max(bytes, pair ? 3 : 2);
+            } else if (std::find(std::begin(kPlain), std::end(kPlain), operand) ==
+                       std::end(kPlain)) {
+                // An address: LD rr,(nn) and LD (nn),rr are made of up to four instructions.
+                return 8;
+            }
+            if (comma == std::string_view::npos) break;
+            rest.remove_prefix(comma + 1);
+        }
+        return bytes;
+    }
+
+    // JP to a label near enough made JR: a byte smaller and four cycles faster when taken.
+    // The distances are measured with every jump still three bytes long, so they only shrink.
+    void short_jumps() {
+        std::vector<long> at(items_.size() + 1, 0);
+        std::vector<int> barriers(items_.size() + 1, 0);
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            const Item& item = items_[i];
+            at[i + 1] =
+                at[i] + (item.kind == Item::Kind::instruction ? instruction_bytes(item) : 0);
+            barriers[i + 1] = barriers[i] + (item.kind == Item::Kind::barrier ? 1 : 0);
+        }
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (!is_op(i, "JP")) continue;
+            const std::string& args = items_[i].args;
+            const std::size_t comma = args.find(',');
+            std::optional<std::size_t> to =
+                label_index(comma == std::string::npos ? args : args.substr(comma + 1));
+            if (!to) continue;
+            const std::size_t low = std::min(i, *to), high = std::max(i, *to);
+            if (barriers[high] != barriers[low]) continue;
+            const long offset = at[*to] - (at[i] + 2);
+            if (offset < -128 || offset > 127) continue;
+            items_[i].op = "JR";
+        }
     }
 
     std::vector<Item> items_;

@@ -34,7 +34,7 @@ _compare:
 	SUB	L
 	LD	A,D
 	SBC	A,H
-	JP	NC,.2
+	JR	NC,.2
 	LD	HL,#1
 	JP	.1
 .2:
@@ -50,7 +50,7 @@ _compare:
 	SUB	#100
 	LD	A,H
 	SBC	A,#128
-	JP	C,.3
+	JR	C,.3
 	LD	HL,#2
 	JP	.1
 .3:
@@ -60,9 +60,9 @@ _compare:
 	SUB	L
 	LD	A,#1
 	SBC	A,H
-	JP	NC,.4
+	JR	NC,.4
 	LD	HL,#3
-	JP	.1
+	JR	.1
 .4:
 
 	LDA	HL,2(SP)
@@ -71,9 +71,9 @@ _compare:
 	LD	L,A
 	XOR	#5
 	OR	H
-	JP	NZ,.5
+	JR	NZ,.5
 	LD	HL,#4
-	JP	.1
+	JR	.1
 .5:
 
 	LDA	HL,2(SP)
@@ -87,16 +87,16 @@ _compare:
 	LD	A,H
 	XOR	D
 	OR	L
-	JP	Z,.6
+	JR	Z,.6
 	LD	HL,#5
-	JP	.1
+	JR	.1
 .6:
 
 	LD	A,(_c)
 	OR	A
-	JP	Z,.7
+	JR	Z,.7
 	LD	HL,#6
-	JP	.1
+	JR	.1
 .7:
 
 	LDA	HL,2(SP)
@@ -107,7 +107,7 @@ _compare:
 	CALL	.lt
 	LD	A,H
 	OR	L
-	JP	NZ,.9
+	JR	NZ,.9
 	LDA	HL,2(SP)
 	LD	A,(HL+)
 	LD	D,(HL)
@@ -118,9 +118,9 @@ _compare:
 
 	LD	A,H
 	OR	L
-	JP	Z,.8
+	JR	Z,.8
 	LD	HL,#7
-	JP	.1
+	JR	.1
 .8:
 
 	LDA	HL,2(SP)

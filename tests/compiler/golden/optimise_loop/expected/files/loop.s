@@ -37,8 +37,8 @@ _sum:
 	SUB	#64
 	LD	A,H
 	SBC	A,#128
-	JP	C,.4
-	JP	.5
+	JR	C,.4
+	JR	.5
 .3:
 
 	INC	BC
@@ -51,7 +51,7 @@ _sum:
 	SUB	#64
 	LD	A,H
 	SBC	A,#128
-	JP	NC,.5
+	JR	NC,.5
 .4:
 
 	LD	DE,#_buffer
@@ -67,11 +67,8 @@ _sum:
 	LD	H,(HL)
 	LD	L,A
 	PUSH	HL
-	LD	DE,#_buffer
-	LD	H,B
-	LD	L,C
-	LD	A,C
-	ADD	HL,DE
+	LD	HL,#_buffer
+	ADD	HL,BC
 	LD	A,(HL)
 	LD	L,A
 	ADD	A,A
@@ -95,7 +92,7 @@ _sum:
 	SUB	#64
 	LD	A,H
 	SBC	A,#128
-	JP	C,.4
+	JR	C,.4
 .5:
 
 	LDA	HL,0(SP)
@@ -115,19 +112,15 @@ _count_down:
 
 .7:
 
-	LD	H,B
-	LD	L,C
-	BIT	7,H
-	JP	NZ,.8
+	BIT	7,B
+	JR	NZ,.8
 .7b:
-	LD	A,H
-	OR	L
-	JP	Z,.8
+	LD	A,B
+	OR	C
+	JR	Z,.8
 	DEC	BC
-	LD	H,B
-	LD	L,C
-	BIT	7,H
-	JP	Z,.7b
+	BIT	7,B
+	JR	Z,.7b
 .8:
 
 .6:
