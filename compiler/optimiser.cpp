@@ -217,7 +217,7 @@ public:
             {&Optimiser::loop_tail},
             {&Optimiser::jumps},
             {&Optimiser::redundant_load, &Optimiser::base_plus_bc, &Optimiser::dead_load_of_a,
-             &Optimiser::copy_of_bc},
+             &Optimiser::copy_of_bc, &Optimiser::high_byte_fetch},
         };
         const std::vector<std::vector<Rule>> after_inversion = {
             {&Optimiser::jumps},
@@ -1090,6 +1090,36 @@ private:
             return 0;
         out = {instruction("LD", "HL," + items_[i].args.substr(3)), instruction("ADD", "HL,BC")};
         return 4;
+    }
+
+    // Whether the flags are set afresh before any instruction reads them, in the run from i.
+    bool flags_dead_from(std::size_t i) const {
+        for (; i < items_.size(); ++i) {
+            const Item& item = items_[i];
+            if (item.kind == Item::Kind::neutral) continue;
+            if (item.kind != Item::Kind::instruction) return false;
+            const std::string& op = item.op;
+            if (op == "XOR" || op == "OR" || op == "AND" || op == "CP" || op == "SUB" ||
+                (op == "ADD" && item.args.starts_with("A,")))
+                return true;
+            const bool pair_step =
+                (op == "INC" || op == "DEC") && item.args.size() == 2 && item.args != "AF";
+            if (!(op == "LD" && item.args.find('#') == std::string::npos) && !pair_step)
+                return false;
+        }
+        return false;
+    }
+
+    // A word local read for its high byte only: that byte read.
+    std::size_t high_byte_fetch(std::size_t i, std::vector<Item>& out) const {
+        if (!is_op(i, "LDA") || !items_[i].args.starts_with("HL,") ||
+            !sequence_at(i + 1,
+                         {{"LD", "A,(HL+)"}, {"LD", "H,(HL)"}, {"LD", "L,A"}, {"LD", "A,H"}}))
+            return 0;
+        std::optional<long> n = lda_offset(i);
+        if (!n || *n + 1 > 127 || !dead_from(i + 5, true) || !flags_dead_from(i + 5)) return 0;
+        out = {instruction("LDA", "HL," + decimal(*n + 1) + "(SP)"), instruction("LD", "A,(HL)")};
+        return 5;
     }
 
     // LD A,r or LD A,#n whose value no instruction reads.

@@ -16,3 +16,13 @@ void count_down(int n)
     while (n > 0)
         n--;
 }
+
+int ticks(int frames)
+{
+    int frame, seen;
+    seen = 0;
+    for (frame = 0; frame < 1024; frame++)
+        if (sum() > frames)
+            seen++;
+    return seen;
+}

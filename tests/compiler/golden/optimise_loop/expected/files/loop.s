@@ -126,6 +126,85 @@ _count_down:
 .6:
 
 	RET
+_ticks:
+
+	LDA	SP,-4(SP)
+	LDA	HL,0(SP)
+	LD	(HL),#0
+	INC	HL
+	LD	(HL),#0
+	LDA	HL,2(SP)
+	LD	(HL),#0
+	INC	HL
+	LD	(HL),#0
+.10:
+
+	LDA	HL,3(SP)
+	LD	A,(HL)
+	XOR	#128
+	CP	#132
+	JR	C,.12
+	JR	.13
+.11:
+
+	LDA	HL,2(SP)
+	INC	(HL)
+	JR	NZ,$+4
+	INC	HL
+	INC	(HL)
+	LDA	HL,3(SP)
+	LD	A,(HL)
+	XOR	#128
+	CP	#132
+	JR	NC,.13
+.12:
+
+	LD	A,#0
+	CALL	_sum
+	LD	D,H
+	LD	E,L
+	LDA	HL,6(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+	LD	A,H
+	XOR	#128
+	LD	H,A
+	LD	A,D
+	XOR	#128
+	LD	D,A
+	LD	A,L
+	SUB	E
+	LD	A,H
+	SBC	A,D
+	JR	NC,.11
+	LDA	HL,0(SP)
+	INC	(HL)
+	JR	NZ,$+4
+	INC	HL
+	INC	(HL)
+.14:
+
+	LDA	HL,2(SP)
+	INC	(HL)
+	JR	NZ,$+4
+	INC	HL
+	INC	(HL)
+	LDA	HL,3(SP)
+	LD	A,(HL)
+	XOR	#128
+	CP	#132
+	JR	C,.12
+.13:
+
+	LDA	HL,0(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+.9:
+
+	LDA	SP,4(SP)
+	RET
 	.area	_DATA
 	.globl	_buffer
 	.area	_BSS
@@ -133,7 +212,8 @@ _buffer:
 	.ds	64
 	.globl	_sum
 	.globl	_count_down
+	.globl	_ticks
 
 ; 0 error(s) in compilation
 ; literal pool : 0
-; global pool : 66
+; global pool : 88
