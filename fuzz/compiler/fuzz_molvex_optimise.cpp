@@ -2,8 +2,8 @@
 // instructions: both runs report the same, and every other line (labels, comments, directives,
 // data, the summary) comes out the same and in the same order. In a program without errors
 // every label that a jump of the rewritten code names is still defined. What the two programs
-// compute is compared in the emulator by the differential tests (tests/difftest), which build each
-// program both ways.
+// compute is compared in the emulator by fuzz/optimiser, on random valid programs, and by the
+// differential tests (tests/difftest); both build each program both ways.
 #include "molvex.h"
 
 #include <cstddef>
