@@ -59,7 +59,7 @@ struct Pointer {
     bool writable = true;
 };
 
-enum class Param { Int, Char, Unsigned, Long, IntPointer };
+enum class Param { Int, Char, Unsigned, Long, IntPointer, Record };
 
 struct Function {
     std::string name;
@@ -74,8 +74,9 @@ struct Scope {
     std::vector<Variable> writable;
     std::vector<Array> arrays;
     std::vector<Pointer> pointers;
-    int call_level = 0; // functions of a lower level may be called
-    bool pure = false;  // changes nothing but its own locals: no mix(), no globals written
+    std::vector<std::string> records; // the structures, which are passed and copied whole
+    int call_level = 0;               // functions of a lower level may be called
+    bool pure = false; // changes nothing but its own locals: no mix(), no globals written
     bool in_function = false;
     bool procedures = false; // main: the procedures may be called
     int loop_depth = 0;
@@ -114,7 +115,9 @@ std::string indent(int depth) {
 
 class Generator {
 public:
-    explicit Generator(Choices& in) : in_(in) {}
+    // The globals and the functions take their choices from one stream, main from the other,
+    // so that a short input already gives main statements of its own.
+    Generator(Choices& functions, Choices& main) : in_(&functions), main_(main) {}
 
     std::string program();
 
@@ -122,28 +125,28 @@ private:
     // ---- expressions
 
     Expr constant() {
-        switch (in_.below(8)) {
-        case 0: return {std::to_string(in_.below(10))};
-        case 1: return {"(-" + std::to_string(1 + in_.below(9)) + ")"};
+        switch (in_->below(8)) {
+        case 0: return {std::to_string(in_->below(10))};
+        case 1: return {"(-" + std::to_string(1 + in_->below(9)) + ")"};
         case 2: {
-            const std::string_view text = in_.pick(kSpecialConstants);
+            const std::string_view text = in_->pick(kSpecialConstants);
             return {std::string(text)};
         }
         case 3: {
-            const unsigned value = in_.below(0x10000);
+            const unsigned value = in_->below(0x10000);
             if (value < 0x8000) return {std::to_string(value)};
             static constexpr char digits[] = "0123456789ABCDEF";
             std::string text = "0x";
             for (int shift = 12; shift >= 0; shift -= 4) text += digits[(value >> shift) & 15];
             return {text};
         }
-        case 4: return {std::string(in_.pick(kLongConstants)), true};
-        default: return {std::to_string(in_.below(300))};
+        case 4: return {std::string(in_->pick(kLongConstants)), true};
+        default: return {std::to_string(in_->below(300))};
         }
     }
 
     Expr index_expr(const Scope& scope, unsigned size) {
-        if (in_.below(2) == 0) return {std::to_string(in_.below(size))};
+        if (in_->below(2) == 0) return {std::to_string(in_->below(size))};
         Expr e = expr(scope, 1);
         return {"(" + e.text + ") & " + std::to_string(size - 1)};
     }
@@ -153,7 +156,7 @@ private:
     }
 
     Expr through_pointer(const Scope& scope, const Pointer& pointer) {
-        switch (in_.below(3)) {
+        switch (in_->below(3)) {
         case 0: return {"*" + pointer.name};
         case 1: return {pointer.name + "[" + index_expr(scope, 4).text + "]"};
         default: return {"*(" + pointer.name + " + (" + index_expr(scope, 4).text + "))"};
@@ -165,8 +168,8 @@ private:
         for (const Array& array : scope.arrays)
             if (array.holds_ints) candidates.push_back(&array);
         const std::string array =
-            candidates.empty() ? "ga" : candidates[in_.below(candidates.size())]->name;
-        if (in_.below(2) == 0) return "&" + array + "[" + std::to_string(in_.below(4)) + "]";
+            candidates.empty() ? "ga" : candidates[in_->below(candidates.size())]->name;
+        if (in_->below(2) == 0) return "&" + array + "[" + std::to_string(in_->below(4)) + "]";
         return array + " + (" + index_expr(scope, 4).text + ")";
     }
 
@@ -175,12 +178,14 @@ private:
         for (const Function& f : functions_)
             if (f.level < scope.call_level) callable.push_back(&f);
         if (callable.empty()) return constant();
-        const Function& f = *callable[in_.below(callable.size())];
+        const Function& f = *callable[in_->below(callable.size())];
         std::string text = f.name + "(";
         for (std::size_t i = 0; i < f.params.size(); ++i) {
             if (i > 0) text += ", ";
             if (f.params[i] == Param::IntPointer) {
                 text += pointer_argument(scope);
+            } else if (f.params[i] == Param::Record) {
+                text += scope.records[in_->below(scope.records.size())];
             } else if (i == 0 && f.recursive) {
                 text += "(" + expr(scope, 1).text + ") & 7";
             } else {
@@ -191,27 +196,27 @@ private:
     }
 
     Expr leaf(const Scope& scope) {
-        const unsigned k = in_.below(10);
+        const unsigned k = in_->below(10);
         if (k < 2 || scope.readable.empty()) return constant();
         if (k < 5) {
-            const Variable& v = scope.readable[in_.below(scope.readable.size())];
+            const Variable& v = scope.readable[in_->below(scope.readable.size())];
             return {v.name, v.wide};
         }
         if (k < 7 && depth_ < 3 && !scope.arrays.empty())
-            return element(scope, scope.arrays[in_.below(scope.arrays.size())]);
+            return element(scope, scope.arrays[in_->below(scope.arrays.size())]);
         if (k < 8 && depth_ < 3 && !scope.pointers.empty())
-            return through_pointer(scope, scope.pointers[in_.below(scope.pointers.size())]);
+            return through_pointer(scope, scope.pointers[in_->below(scope.pointers.size())]);
         if (k < 9 && depth_ < 2 && scope.call_level > 0) return call(scope);
-        const Variable& v = scope.readable[in_.below(scope.readable.size())];
+        const Variable& v = scope.readable[in_->below(scope.readable.size())];
         return {v.name, v.wide};
     }
 
     // A quotient or a remainder whose divisor is never 0, and never -1 when the dividend could
     // be the most negative value.
     Expr division(const Scope& scope, int budget) {
-        const std::string op = in_.below(2) == 0 ? " / " : " % ";
+        const std::string op = in_->below(2) == 0 ? " / " : " % ";
         Expr a = expr(scope, budget - 1);
-        switch (in_.below(3)) {
+        switch (in_->below(3)) {
         case 0: {
             Expr b = expr(scope, budget - 1);
             return {"(" + a.text + ")" + op + "(((" + b.text + ") & 127) + 1)", a.wide || b.wide};
@@ -221,7 +226,7 @@ private:
             return {"((" + a.text + ") >> 1)" + op + "((" + b.text + ") | 1)", a.wide || b.wide};
         }
         default: {
-            const std::string_view divisor = in_.pick(kDivisors);
+            const std::string_view divisor = in_->pick(kDivisors);
             return {"(" + a.text + ")" + op + std::string(divisor),
                     a.wide || divisor.find('L') != std::string_view::npos || divisor == "100000"};
         }
@@ -230,29 +235,29 @@ private:
 
     std::string shift_count(const Scope& scope, bool wide) {
         const unsigned width = wide ? 32 : 16;
-        if (in_.below(2) == 0) return std::to_string(in_.below(width));
+        if (in_->below(2) == 0) return std::to_string(in_->below(width));
         return "((" + expr(scope, 1).text + ") & " + std::to_string(width - 1) + ")";
     }
 
     Expr expr(const Scope& scope, int budget) {
-        if (budget <= 0 || in_.below(4) == 0) return leaf(scope);
+        if (budget <= 0 || in_->below(4) == 0) return leaf(scope);
         ++depth_;
         Expr result;
-        const unsigned k = in_.below(20);
+        const unsigned k = in_->below(20);
         if (k < 10) {
-            std::string_view op = in_.pick(kBinary);
-            if (op == "&&" && in_.below(2) == 0) op = "||";
+            std::string_view op = in_->pick(kBinary);
+            if (op == "&&" && in_->below(2) == 0) op = "||";
             Expr a = expr(scope, budget - 1);
             Expr b = expr(scope, budget - 1);
             result = {"(" + a.text + ") " + std::string(op) + " (" + b.text + ")",
                       !is_comparison(op) && (a.wide || b.wide)};
         } else if (k < 12) {
             const std::string_view op =
-                std::array<std::string_view, 3>{"-", "~", "!"}[in_.below(3)];
+                std::array<std::string_view, 3>{"-", "~", "!"}[in_->below(3)];
             Expr a = expr(scope, budget - 1);
             result = {std::string(op) + "(" + a.text + ")", op != "!" && a.wide};
         } else if (k < 14) {
-            const std::string_view type = in_.pick(kCasts);
+            const std::string_view type = in_->pick(kCasts);
             Expr a = expr(scope, budget - 1);
             result = {"(" + std::string(type) + ")(" + a.text + ")",
                       type.find("long") != std::string_view::npos};
@@ -265,7 +270,7 @@ private:
             result = division(scope, budget);
         } else if (k < 19) {
             Expr a = expr(scope, budget - 1);
-            const std::string op = in_.below(2) == 0 ? " << " : " >> ";
+            const std::string op = in_->below(2) == 0 ? " << " : " >> ";
             result = {"(" + a.text + ")" + op + shift_count(scope, a.wide), a.wide};
         } else {
             result = pointer_expr(scope);
@@ -281,9 +286,9 @@ private:
             for (const Pointer& q : scope.pointers)
                 if (!p.array.empty() && p.array == q.array) pairs.emplace_back(&p, &q);
         if (pairs.empty()) return leaf(scope);
-        const auto [p, q] = pairs[in_.below(pairs.size())];
+        const auto [p, q] = pairs[in_->below(pairs.size())];
         static constexpr std::array<std::string_view, 7> ops{"-", "<", "<=", ">", ">=", "==", "!="};
-        return {"(" + p->name + " " + std::string(in_.pick(ops)) + " " + q->name + ")"};
+        return {"(" + p->name + " " + std::string(in_->pick(ops)) + " " + q->name + ")"};
     }
 
     // ---- statements
@@ -294,7 +299,7 @@ private:
     };
 
     Place lvalue(const Scope& scope) {
-        const unsigned k = in_.below(6);
+        const unsigned k = in_->below(6);
         std::vector<const Array*> arrays;
         for (const Array& array : scope.arrays)
             if (array.writable) arrays.push_back(&array);
@@ -302,47 +307,47 @@ private:
         for (const Pointer& pointer : scope.pointers)
             if (pointer.writable) pointers.push_back(&pointer);
         if (k >= 3 && k < 5 && !arrays.empty()) {
-            const Array& array = *arrays[in_.below(arrays.size())];
+            const Array& array = *arrays[in_->below(arrays.size())];
             Expr e = element(scope, array);
             return {e.text, e.wide};
         }
         if (k == 5 && !pointers.empty()) {
-            const Pointer& pointer = *pointers[in_.below(pointers.size())];
-            if (in_.below(2) == 0) return {"*" + pointer.name};
+            const Pointer& pointer = *pointers[in_->below(pointers.size())];
+            if (in_->below(2) == 0) return {"*" + pointer.name};
             return {pointer.name + "[" + index_expr(scope, 4).text + "]"};
         }
-        const Variable& v = scope.writable[in_.below(scope.writable.size())];
+        const Variable& v = scope.writable[in_->below(scope.writable.size())];
         return {v.name, v.wide};
     }
 
     void assignment(const Scope& scope, std::string& out, int depth) {
         const Place place = lvalue(scope);
         const std::string line = indent(depth) + place.text;
-        switch (in_.below(7)) {
+        switch (in_->below(7)) {
         case 0:
         case 1:
         case 2: out += line + " = " + expr(scope, 3).text + ";\n"; return;
         case 3:
             out +=
-                line + " " + std::string(in_.pick(kCompound)) + " " + expr(scope, 2).text + ";\n";
+                line + " " + std::string(in_->pick(kCompound)) + " " + expr(scope, 2).text + ";\n";
             return;
         case 4: {
-            const std::string op = in_.below(2) == 0 ? " /= " : " %= ";
-            if (in_.below(2) == 0) {
-                out += line + op + std::string(in_.pick(kDivisors)) + ";\n";
+            const std::string op = in_->below(2) == 0 ? " /= " : " %= ";
+            if (in_->below(2) == 0) {
+                out += line + op + std::string(in_->pick(kDivisors)) + ";\n";
             } else {
                 out += line + op + "(((" + expr(scope, 2).text + ") & 127) + 1);\n";
             }
             return;
         }
         case 5: {
-            const std::string op = in_.below(2) == 0 ? " <<= " : " >>= ";
+            const std::string op = in_->below(2) == 0 ? " <<= " : " >>= ";
             out += line + op + shift_count(scope, place.wide) + ";\n";
             return;
         }
         default: {
             static constexpr std::array<std::string_view, 4> forms{"++", "--", "pre++", "pre--"};
-            const std::string_view form = in_.pick(forms);
+            const std::string_view form = in_->pick(forms);
             if (form.starts_with("pre"))
                 out += indent(depth) + std::string(form.substr(3)) + place.text + ";\n";
             else
@@ -353,7 +358,7 @@ private:
     }
 
     void block(Scope& scope, std::string& out, int depth, unsigned most) {
-        const unsigned count = in_.below(most + 1);
+        const unsigned count = in_->below(most + 1);
         for (unsigned i = 0; i < count; ++i) statement(scope, out, depth);
     }
 
@@ -364,7 +369,7 @@ private:
     }
 
     std::string loop_bound(const Scope& scope) {
-        if (in_.below(2) == 0) return std::to_string(in_.below(scope.max_count + 1));
+        if (in_->below(2) == 0) return std::to_string(in_->below(scope.max_count + 1));
         return "((" + expr(scope, 1).text + ") & " + std::to_string(scope.max_count - 1) + ")";
     }
 
@@ -375,7 +380,7 @@ private:
         std::string counter = scope.counter_prefix + std::to_string(scope.loop_depth);
         const std::string at = indent(depth);
         const std::string bound = loop_bound(scope);
-        switch (in_.below(5)) {
+        switch (in_->below(5)) {
         case 0:
             inner.readable.push_back({counter});
             out += at + "for (" + counter + " = 0; " + counter + " < " + bound + "; " + counter +
@@ -403,8 +408,9 @@ private:
             return;
         default:
             inner.readable.push_back({counter});
-            out += at + "for (" + counter + " = " + std::to_string(in_.below(scope.max_count + 1)) +
-                   "; " + counter + " > 0; " + counter + "--) {\n";
+            out += at + "for (" + counter + " = " +
+                   std::to_string(in_->below(scope.max_count + 1)) + "; " + counter + " > 0; " +
+                   counter + "--) {\n";
             body(inner, out, depth + 1);
             break;
         }
@@ -418,18 +424,18 @@ private:
         out += at + "switch ((" + expr(scope, 2).text + ") & 7) {\n";
         unsigned used = 0;
         bool falls_through = false;
-        const unsigned cases = 1 + in_.below(3);
+        const unsigned cases = 1 + in_->below(3);
         for (unsigned i = 0; i < cases; ++i) {
-            const unsigned value = in_.below(8);
+            const unsigned value = in_->below(8);
             if ((used >> value & 1) != 0) continue;
             used |= 1u << value;
             out += at + "case " + std::to_string(value) + ":\n";
             body(inner, out, depth + 1);
             // Some cases fall through into the next.
-            falls_through = in_.below(3) == 0;
+            falls_through = in_->below(3) == 0;
             if (!falls_through) out += at + "\tbreak;\n";
         }
-        if (in_.below(2) == 1) {
+        if (in_->below(2) == 1) {
             out += at + "default:\n";
             body(inner, out, depth + 1);
             falls_through = true;
@@ -474,7 +480,7 @@ private:
         --statements_left_;
         const std::string at = indent(depth);
         const bool nest = scope.nesting < 3;
-        const unsigned k = in_.below(24);
+        const unsigned k = in_->below(24);
         if (k < 6) {
             assignment(scope, out, depth);
         } else if (k < 9 && !scope.pure) {
@@ -482,7 +488,7 @@ private:
         } else if (k < 11 && nest) {
             out += at + "if (" + expr(scope, 3).text + ") {\n";
             body(scope, out, depth + 1);
-            if (in_.below(2) == 1) {
+            if (in_->below(2) == 1) {
                 out += at + "} else {\n";
                 body(scope, out, depth + 1);
             }
@@ -492,7 +498,7 @@ private:
         } else if (k < 14 && nest) {
             switch_statement(scope, out, depth);
         } else if (k < 15 && scope.breakable) {
-            const bool can_continue = scope.loop_depth > 0 && in_.below(2) == 1;
+            const bool can_continue = scope.loop_depth > 0 && in_->below(2) == 1;
             out += at + "if (" + expr(scope, 2).text + ") " +
                    (can_continue ? "continue" : "break") + ";\n";
         } else if (k < 16 && nest && blocks_left_ > 0) {
@@ -500,15 +506,15 @@ private:
             local_block(scope, out, depth);
         } else if (k < 17 && !scope.pointers.empty() && scope.pointers.front().writable &&
                    !scope.in_function) {
-            const Pointer& pointer = scope.pointers[in_.below(scope.pointers.size())];
-            if (in_.below(2) == 0)
+            const Pointer& pointer = scope.pointers[in_->below(scope.pointers.size())];
+            if (in_->below(2) == 0)
                 out += at + pointer.name + " = &" + pointer.array + "[" +
-                       std::to_string(in_.below(4)) + "];\n";
+                       std::to_string(in_->below(4)) + "];\n";
             else
                 out += at + pointer.name + " = " + pointer.array + " + (" +
                        index_expr(scope, 4).text + ");\n";
         } else if (k < 18 && scope.procedures && !procedures_.empty()) {
-            const Function& p = procedures_[in_.below(procedures_.size())];
+            const Function& p = procedures_[in_->below(procedures_.size())];
             out +=
                 at + p.name + "(" + pointer_argument(scope) + ", " + expr(scope, 2).text + ");\n";
         } else if (k < 19) {
@@ -517,18 +523,44 @@ private:
             out += at + "if (" + expr(scope, 2).text + ") goto " + label + ";\n";
             block(scope, out, depth, 2);
             out += at + label + ":\n" + at + ";\n";
-        } else if (k < 20 && scope.writable.size() >= 2) {
-            const std::size_t first = in_.below(scope.writable.size());
-            const std::size_t second =
-                (first + 1 + in_.below(scope.writable.size() - 1)) % scope.writable.size();
-            out += at + scope.writable[first].name + " = " + scope.writable[second].name + " = " +
-                   expr(scope, 3).text + ";\n";
-        } else if (k < 21 && scope.in_function) {
+        } else if (k < 20 && plain_names(scope).size() >= 2) {
+            // Two variables that no pointer reaches, so that they are two objects.
+            const std::vector<std::string> names = plain_names(scope);
+            const std::size_t first = in_->below(names.size());
+            const std::size_t second = (first + 1 + in_->below(names.size() - 1)) % names.size();
+            out += at + names[first] + " = " + names[second] + " = " + expr(scope, 3).text + ";\n";
+        } else if (k < 21 && !scope.pure && !scope.records.empty()) {
+            record_statement(scope, out, depth);
+        } else if (k < 22 && scope.in_function) {
             out += at + "if (" + expr(scope, 2).text + ") return " + expr(scope, 3).text + ";\n";
         } else if (!scope.pure) {
             out += at + "mix(" + expr(scope, 3).text + ");\n";
         } else {
             assignment(scope, out, depth);
+        }
+    }
+
+    static std::vector<std::string> plain_names(const Scope& scope) {
+        std::vector<std::string> names;
+        for (const Variable& v : scope.writable)
+            if (v.name.find_first_of(".-") == std::string::npos) names.push_back(v.name);
+        return names;
+    }
+
+    // A structure copied whole: assigned, made by a function, or pointed at.
+    void record_statement(const Scope& scope, std::string& out, int depth) {
+        const std::string at = indent(depth);
+        const std::string& to = scope.records[in_->below(scope.records.size())];
+        switch (in_->below(3)) {
+        case 0:
+            out += at + to + " = " + scope.records[in_->below(scope.records.size())] + ";\n";
+            return;
+        case 1: out += at + to + " = mk(" + expr(scope, 2).text + ");\n"; return;
+        default:
+            if (scope.in_function) return;
+            static constexpr std::array<std::string_view, 3> targets{"&gs", "&gs2", "&ls"};
+            out += at + "sp = " + std::string(in_->pick(targets)) + ";\n";
+            return;
         }
     }
 
@@ -541,17 +573,21 @@ private:
         case Param::Unsigned: return "unsigned " + name;
         case Param::Long: return "long " + name;
         case Param::IntPointer: return "int *" + name;
+        case Param::Record: return "struct pt " + name;
         }
         return {};
     }
 
     Scope global_read_scope() {
         Scope scope;
-        scope.readable = {{"g0"}, {"g1"}, {"gc"}, {"gu"}, {"gb"}, {"gl", true}};
+        scope.readable = {{"g0"},       {"g1"},   {"gc"},   {"gu"},         {"gb"},
+                          {"gl", true}, {"gs.x"}, {"gs.y"}, {"gs.z", true}, {"gs2.y"}};
         scope.arrays = {{"ga", 8, false, false, true},
                         {"ca", 8, false, false},
                         {"gk", 8, false, false},
-                        {"gw", 8, true, false}};
+                        {"gw", 8, true, false},
+                        {"gs.t", 4, false, false}};
+        scope.records = {"gs", "gs2"};
         return scope;
     }
 
@@ -559,7 +595,7 @@ private:
     // anywhere in an expression.
     void pure_function(std::string& out, int index, int level) {
         Function f;
-        const bool wide = in_.below(4) == 0;
+        const bool wide = in_->below(4) == 0;
         f.name = std::string(wide ? "lf" : "f") + std::to_string(index);
         f.level = level;
         f.wide = wide;
@@ -570,12 +606,12 @@ private:
         scope.max_loops = 1;
         scope.max_count = 6;
         scope.counter_prefix = "j";
-        const unsigned count = 1 + in_.below(4);
+        const unsigned count = 1 + in_->below(4);
         static constexpr std::array<Param, 5> kinds{Param::Int, Param::Char, Param::Unsigned,
                                                     Param::Long, Param::IntPointer};
         std::string params;
         for (unsigned i = 0; i < count; ++i) {
-            const Param param = kinds[in_.below(kinds.size())];
+            const Param param = kinds[in_->below(kinds.size())];
             const std::string name = "a" + std::to_string(i);
             f.params.push_back(param);
             if (i > 0) params += ", ";
@@ -587,9 +623,9 @@ private:
                 scope.writable.push_back({name, param == Param::Long});
             }
         }
-        out += std::string(wide                ? "long "
-                           : in_.below(3) == 0 ? "unsigned "
-                                               : "int ") +
+        out += std::string(wide                 ? "long "
+                           : in_->below(3) == 0 ? "unsigned "
+                                                : "int ") +
                f.name + "(" + params + ")\n{\n";
         out += "\tint x = " + expr(scope, 2).text + ";\n";
         out += "\tint y = " + expr(scope, 2).text + ";\n";
@@ -623,7 +659,8 @@ private:
         const std::string name = "pr" + std::to_string(index);
         const std::string counter = "st" + std::to_string(index);
         Scope scope = global_read_scope();
-        scope.writable = {{"g0"}, {"g1"}, {"gc"}, {"gu"}, {"gb"}, {"gl", true}, {counter}, {"v"}};
+        scope.writable = {{"g0"},   {"g1"},   {"gc"},         {"gu"},    {"gb"},    {"gl", true},
+                          {"gs.x"}, {"gs.y"}, {"gs.z", true}, {"gs2.y"}, {counter}, {"v"}};
         scope.readable.push_back({"v"});
         scope.readable.push_back({counter});
         scope.readable.push_back({"j0"});
@@ -644,7 +681,8 @@ private:
         procedures_.push_back({name, {Param::IntPointer, Param::Int}, 0, false, false});
     }
 
-    Choices& in_;
+    Choices* in_;
+    Choices& main_;
     std::vector<Function> functions_;
     std::vector<Function> procedures_;
     int counter_ = 0; // numbers block locals, labels and loop variables
@@ -661,7 +699,7 @@ std::string Generator::program() {
     // Globals, some of them starting with values.
     auto initial = [&](std::string type, std::string name) {
         out += type + " " + name;
-        if (in_.below(2) == 1) out += " = " + constant().text;
+        if (in_->below(2) == 1) out += " = " + constant().text;
         out += ";\n";
     };
     initial("int", "g0");
@@ -678,26 +716,38 @@ std::string Generator::program() {
             for (unsigned i = 0; i < count; ++i) {
                 if (i > 0) out += ", ";
                 out +=
-                    std::to_string(low + static_cast<int>(in_.below(static_cast<unsigned>(span))));
+                    std::to_string(low + static_cast<int>(in_->below(static_cast<unsigned>(span))));
             }
             out += "}";
         }
         out += ";\n";
     };
-    array("int ga[8]", in_.below(9), -3000, 6000);
-    array("char ca[8]", in_.below(9), -128, 256);
+    array("int ga[8]", in_->below(9), -3000, 6000);
+    array("char ca[8]", in_->below(9), -128, 256);
     array("const int gk[8]", 8, -32767, 65535);
-    array("long gw[8]", in_.below(9), -32767, 65535);
-    out += "\n";
+    array("long gw[8]", in_->below(9), -32767, 65535);
+    out += "struct pt {\n\tchar x;\n\tint y;\n\tlong z;\n\tunsigned char t[4];\n};\n";
+    out += "struct pt gs";
+    if (in_->below(2) == 1)
+        out += " = {" + constant().text + ", " + constant().text + ", " + constant().text + ", {" +
+               constant().text + ", " + constant().text + "}}";
+    out += ";\nstruct pt gs2;\n\n";
+    // A structure made, and one taken, whole.
+    out += "struct pt mk(int k)\n{\n\tstruct pt v = {k, k * 3, k, {k, 2}};\n\tv.t[k & 3] += 5;\n"
+           "\treturn v;\n}\n\n";
+    out += "int sf(struct pt v, int k)\n{\n\tv.y += k;\n"
+           "\treturn v.x * 3 + v.y + v.t[k & 3] + (int)(v.z >> 3);\n}\n\n";
+    functions_.push_back({"sf", {Param::Record, Param::Int}, 0, false, false});
 
-    const unsigned leaves = 1 + in_.below(3);
+    const unsigned leaves = 1 + in_->below(3);
     int index = 0;
     for (unsigned i = 0; i < leaves; ++i) pure_function(out, index++, 0);
     recursive_function(out);
-    const unsigned callers = in_.below(3);
+    const unsigned callers = in_->below(3);
     for (unsigned i = 0; i < callers; ++i) pure_function(out, index++, 1);
-    const unsigned procedures = in_.below(3);
+    const unsigned procedures = in_->below(3);
     for (unsigned i = 0; i < procedures; ++i) procedure(out, static_cast<int>(i));
+    in_ = &main_;
 
     Scope scope = global_read_scope();
     scope.readable.insert(
@@ -711,6 +761,19 @@ std::string Generator::program() {
     scope.arrays.push_back({"la", 8, false, true, true});
     scope.arrays.push_back({"lc", 8, false, true});
     scope.pointers = {{"p", "ga"}, {"q", "ga"}, {"s", "ca"}, {"r", "la"}};
+    scope.records = {"gs", "gs2", "ls", "*sp"};
+    for (const char* member : {"ls.x", "ls.y", "sp->x", "sp->y"}) {
+        scope.readable.push_back({member});
+        scope.writable.push_back({member});
+    }
+    for (const char* member : {"ls.z", "sp->z"}) {
+        scope.readable.push_back({member, true});
+        scope.writable.push_back({member, true});
+    }
+    for (const char* member : {"gs.x", "gs.y", "gs2.y"}) scope.writable.push_back({member});
+    scope.writable.push_back({"gs.z", true});
+    scope.arrays.push_back({"ls.t", 4});
+    scope.arrays.push_back({"sp->t", 4});
     scope.call_level = 2;
     scope.procedures = true;
     out += "int main()\n{\n";
@@ -722,11 +785,14 @@ std::string Generator::program() {
     out += "\tlong l0 = " + constant().text + ";\n";
     out += "\tunsigned long m0 = " + constant().text + ";\n";
     out += "\tint i0 = 0, i1 = 0;\n";
-    array("\tint la[8]", 1 + in_.below(8), -32767, 65535);
-    array("\tchar lc[8]", 1 + in_.below(8), -128, 256);
-    out += "\tint *p = ga, *q = &ga[" + std::to_string(in_.below(4)) + "], *r = la + " +
-           std::to_string(in_.below(4)) + ";\n";
-    out += "\tchar *s = ca + " + std::to_string(in_.below(4)) + ";\n";
+    array("\tint la[8]", 1 + in_->below(8), -32767, 65535);
+    array("\tchar lc[8]", 1 + in_->below(8), -128, 256);
+    out += "\tint *p = ga, *q = &ga[" + std::to_string(in_->below(4)) + "], *r = la + " +
+           std::to_string(in_->below(4)) + ";\n";
+    out += "\tchar *s = ca + " + std::to_string(in_->below(4)) + ";\n";
+    out += "\tstruct pt ls = {" + constant().text + ", " + constant().text + ", " +
+           constant().text + ", {" + constant().text + "}};\n";
+    out += "\tstruct pt *sp = &gs;\n";
     statements_left_ = 48;
     blocks_left_ = 4;
     block(scope, out, 1, 16);
@@ -734,6 +800,8 @@ std::string Generator::program() {
         out += std::string(v.wide ? "\tmix_long(" : "\tmix(") + v.name + ");\n";
     out += "\tfor (i0 = 0; i0 < 8; i0++) {\n\t\tmix(ga[i0] + ca[i0] + la[i0] + lc[i0]);\n"
            "\t\tmix_long(gw[i0]);\n\t}\n";
+    out += "\tfor (i0 = 0; i0 < 4; i0++) mix(gs.t[i0] + gs2.t[i0] * 3 + ls.t[i0] * 5);\n";
+    out += "\tmix(gs2.x);\n\tmix_long(gs2.z);\n\tmix(sp == &ls);\n\tmix(sp == &gs2);\n";
     out += "\tmix(p - ga);\n\tmix(q - ga);\n\tmix(r - la);\n\tmix(s - ca);\n";
     out += "\treturn h;\n}\n";
     return out;
@@ -742,8 +810,10 @@ std::string Generator::program() {
 } // namespace
 
 std::string random_program(const std::uint8_t* data, std::size_t size) {
-    Choices choices(data, size);
-    return Generator(choices).program();
+    const std::size_t half = size / 2;
+    Choices main(data, half);
+    Choices functions(data + half, size - half);
+    return Generator(functions, main).program();
 }
 
 } // namespace fuzz
