@@ -178,14 +178,17 @@ Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl, Returned re
         (op == "LD" || op == "LDA"))
         return Use::written;
     if (op == "POP" && args == pair) return Use::written;
-    // LD D,r / LD E,r (LD H,r / LD L,r) from other registers writes the whole pair.
-    const std::string hi = hl ? "H," : "D,", lo = hl ? "L," : "E,";
-    auto from_other = [&](std::string_view source) {
-        return source.size() == 1 && source != hi.substr(0, 1) && source != lo.substr(0, 1);
+    // Both bytes loaded in a row, in either order, from elsewhere write the whole pair.
+    const std::string high = hl ? "H," : "D,";
+    const std::string low = hl ? "L," : "E,";
+    auto byte_load = [&](const Item& load, const std::string& to) {
+        return load.kind == Item::Kind::instruction && load.op == "LD" &&
+               load.args.starts_with(to) &&
+               !(hl ? names_register(load.args.substr(2), "H", "L", "HL")
+                    : names_register(load.args.substr(2), "D", "E", "DE"));
     };
-    if (op == "LD" && args.starts_with(hi) && from_other(args.substr(2)) && i + 1 < items.size() &&
-        items[i + 1].kind == Item::Kind::instruction && items[i + 1].op == "LD" &&
-        items[i + 1].args.starts_with(lo) && from_other(items[i + 1].args.substr(2)))
+    if (i + 1 < items.size() && ((byte_load(item, high) && byte_load(items[i + 1], low)) ||
+                                 (byte_load(item, low) && byte_load(items[i + 1], high))))
         return Use::written;
     if (op == "EX") return Use::read;
     if (hl ? names_register(args, "H", "L", "HL") : names_register(args, "D", "E", "DE"))
@@ -212,6 +215,9 @@ public:
             {&Optimiser::word_fetch_narrowed, &Optimiser::inline_arithmetic},
         };
         const std::vector<std::vector<Rule>> after_registers = {
+            {&Optimiser::char_tested, &Optimiser::char_compared, &Optimiser::char_stored,
+             &Optimiser::char_widened_into_de, &Optimiser::byte_through_bc,
+             &Optimiser::extension_unused},
             {&Optimiser::operand_in_bc, &Optimiser::redundant_load},
             {&Optimiser::jumps},
             {&Optimiser::loop_tail},
@@ -274,8 +280,8 @@ private:
     }
 
     // Whether the value of HL (or DE) at item i is never read: the code from i on writes the
-    // pair before it reads it, on every path followed.
-    bool dead_from(std::size_t i, bool hl, int depth = 0) const {
+    // pair before it reads it, on every path followed. With high_only, of H (or D) alone.
+    bool dead_from(std::size_t i, bool hl, int depth = 0, bool high_only = false) const {
         for (int steps = 0; steps < 64; ++steps, ++i) {
             if (i >= items_.size()) return false;
             const Item& item = items_[i];
@@ -291,10 +297,10 @@ private:
                     i = *at;
                     continue;
                 }
-                if (depth >= 4 || !dead_from(*at, hl, depth + 1)) return false;
+                if (depth >= 4 || !dead_from(*at, hl, depth + 1, high_only)) return false;
                 continue;
             }
-            switch (pair_use(items_, i, hl, returned_)) {
+            switch (high_only ? high_byte_use(i, hl) : pair_use(items_, i, hl, returned_)) {
             case Use::written: return true;
             case Use::untouched: break;
             default: return false;
@@ -469,6 +475,8 @@ private:
             if (op == "RET") return true;
             if (op == "BIT" && !args.ends_with(",A")) continue;
             if (op == "ADD" && args.starts_with("HL,")) continue;
+            // The short skips of x++ and x-- land on the instructions that follow.
+            if (op == "JR" && args.find('$') != std::string::npos) continue;
             if (op == "JP" || op == "JR" || op == "CALL" || op == "PUSH" || op == "POP")
                 return false;
             bool alu = false;
@@ -929,6 +937,201 @@ private:
         return 0;
     }
 
+    // ---- chars tested and compared in 8 bits
+
+    // How a char came to be widened into a pair: by its sign from A, or with a zero high byte
+    // from A or from the byte at HL.
+    enum class Widening : std::uint8_t { none, sign_of_a, zero_of_a, zero_of_byte_at_hl };
+
+    struct WidenedChar {
+        Widening kind = Widening::none;
+        std::size_t length = 0;
+    };
+
+    // The char widened into HL by the instructions from i.
+    WidenedChar char_widened_at(std::size_t i) const {
+        if (sequence_at(i, {{"LD", "L,A"}, {"ADD", "A,A"}, {"SBC", "A,A"}, {"LD", "H,A"}}))
+            return {Widening::sign_of_a, 4};
+        if (sequence_at(i, {{"LD", "L,A"}, {"LD", "H,#0"}})) return {Widening::zero_of_a, 2};
+        if (sequence_at(i, {{"LD", "L,(HL)"}, {"LD", "H,#0"}}))
+            return {Widening::zero_of_byte_at_hl, 2};
+        return {};
+    }
+
+    // Whether DE holds a char widened by its sign (true) or with a zero high byte (false) at
+    // i, found by looking back through instructions that leave D and E alone.
+    std::optional<bool> char_in_de_at(std::size_t i) const {
+        for (std::size_t j = i; j-- > 0;) {
+            const Item& item = items_[j];
+            if (item.kind == Item::Kind::neutral) continue;
+            if (item.kind != Item::Kind::instruction) return std::nullopt;
+            if (is(j, "LD", "D,A") && j >= 3 &&
+                sequence_at(j - 3, {{"LD", "E,A"}, {"ADD", "A,A"}, {"SBC", "A,A"}}))
+                return true;
+            if (is(j, "LD", "D,#0") && j >= 1 &&
+                (is(j - 1, "LD", "E,A") || is(j - 1, "LD", "E,(HL)")))
+                return false;
+            if (is(j, "LD", "E,L") && j >= 1 && is(j - 1, "LD", "D,H")) {
+                for (const std::size_t length : {std::size_t{4}, std::size_t{2}}) {
+                    if (j < 1 + length) continue;
+                    WidenedChar w = char_widened_at(j - 1 - length);
+                    if (w.length == length) return w.kind == Widening::sign_of_a;
+                }
+                return std::nullopt;
+            }
+            const std::string& op = item.op;
+            if (op == "CALL" || op == "RST" || op == "POP" || op == "EX" || op == "JP" ||
+                op == "JR" || op == "RET" || op == "RETI" ||
+                names_register(item.args, "D", "E", "DE"))
+                return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // A JP Z or JP NZ at i after which HL is not read on either way, nor A when a_too.
+    bool zero_jump_leaving_hl(std::size_t i, bool a_too) const {
+        if (!is_op(i, "JP")) return false;
+        const std::string& args = items_[i].args;
+        if (!args.starts_with("Z,") && !args.starts_with("NZ,")) return false;
+        std::optional<std::size_t> to = label_index(args.substr(args.find(',') + 1));
+        if (!to || !dead_from(*to, true) || !dead_from(i + 1, true)) return false;
+        return !a_too || (a_dead_from(*to) && a_dead_from(i + 1));
+    }
+
+    // A widened char tested for 0, perhaps stored as a byte first: the byte itself tested.
+    // A zero byte widens to 0 and no other byte does.
+    std::size_t char_tested(std::size_t i, std::vector<Item>& out) const {
+        const WidenedChar w = char_widened_at(i);
+        if (w.kind == Widening::none) return 0;
+        std::size_t k = i + w.length;
+        const bool stored = sequence_at(k, {{"LD", "A,L"}, {"LD", "(DE),A"}});
+        if (stored) k += 2;
+        const bool high_loaded = is(k, "LD", "A,H");
+        if (high_loaded) ++k;
+        // OR L tests HL when A holds H or L.
+        const bool a_is_high = high_loaded || (!stored && w.kind == Widening::sign_of_a);
+        const bool a_is_low = !a_is_high && (stored || w.kind == Widening::zero_of_a);
+        if ((!a_is_high && !a_is_low) || !is(k, "OR", "L")) return 0;
+        // A is left as H | L, which differs from L only for a negative char.
+        if (!zero_jump_leaving_hl(k + 1, w.kind == Widening::sign_of_a && a_is_high)) return 0;
+        if (w.kind == Widening::zero_of_byte_at_hl) out.push_back(instruction("LD", "A,(HL)"));
+        if (stored) out.push_back(instruction("LD", "(DE),A"));
+        out.push_back(instruction("OR", "A"));
+        out.push_back(items_[k + 1]);
+        return k + 2 - i;
+    }
+
+    // Two chars widened alike compared for equality: their bytes compared. Both signed, they
+    // are equal if and only if their bytes are, and so both unsigned.
+    std::size_t char_compared(std::size_t i, std::vector<Item>& out) const {
+        const WidenedChar w = char_widened_at(i);
+        if (w.kind == Widening::none) return 0;
+        const std::size_t k = i + w.length;
+        if (!sequence_at(k, {{"LD", "A,L"},
+                             {"XOR", "E"},
+                             {"LD", "L,A"},
+                             {"LD", "A,H"},
+                             {"XOR", "D"},
+                             {"OR", "L"}}))
+            return 0;
+        const std::size_t jump = k + 6;
+        const bool is_signed = w.kind == Widening::sign_of_a;
+        // A is left as the two bytes' difference: for signed chars, not the same when unequal.
+        if (!zero_jump_leaving_hl(jump, is_signed)) return 0;
+        std::optional<bool> de = char_in_de_at(i);
+        if (!de || *de != is_signed) return 0;
+        if (w.kind == Widening::zero_of_byte_at_hl) out.push_back(instruction("LD", "A,(HL)"));
+        out.push_back(instruction("XOR", "E"));
+        out.push_back(items_[jump]);
+        return jump + 1 - i;
+    }
+
+    // A widened char stored as a byte, HL not read again: the byte stored as it is.
+    std::size_t char_stored(std::size_t i, std::vector<Item>& out) const {
+        const WidenedChar w = char_widened_at(i);
+        if (w.kind == Widening::none) return 0;
+        const std::size_t end = i + w.length + 2;
+        if (!is(end - 2, "LD", "A,L") || !is(end - 1, "LD", "(DE),A") || !dead_from(end, true))
+            return 0;
+        // The widening by the sign leaves its flags.
+        if (w.kind == Widening::sign_of_a && !flags_dead_from(end)) return 0;
+        if (w.kind == Widening::zero_of_byte_at_hl) out.push_back(instruction("LD", "A,(HL)"));
+        out.push_back(instruction("LD", "(DE),A"));
+        return end - i;
+    }
+
+    // A char widened into HL only to be moved to DE: widened into DE.
+    std::size_t char_widened_into_de(std::size_t i, std::vector<Item>& out) const {
+        const WidenedChar w = char_widened_at(i);
+        if (w.kind == Widening::none) return 0;
+        const std::size_t end = i + w.length + 2;
+        if (!is(end - 2, "LD", "D,H") || !is(end - 1, "LD", "E,L") || !dead_from(end, true))
+            return 0;
+        switch (w.kind) {
+        case Widening::sign_of_a:
+            out = {instruction("LD", "E,A"), instruction("ADD", "A,A"), instruction("SBC", "A,A"),
+                   instruction("LD", "D,A")};
+            break;
+        case Widening::zero_of_a:
+            out = {instruction("LD", "E,A"), instruction("LD", "D,#0")};
+            break;
+        default: out = {instruction("LD", "E,(HL)"), instruction("LD", "D,#0")}; break;
+        }
+        return end - i;
+    }
+
+    // A byte read or written through BC moved to HL or DE that is not read again: through BC.
+    std::size_t byte_through_bc(std::size_t i, std::vector<Item>& out) const {
+        for (const bool hl : {true, false}) {
+            if (!is(i, "LD", hl ? "H,B" : "D,B") || !is(i + 1, "LD", hl ? "L,C" : "E,C")) continue;
+            const std::string at = hl ? "(HL)" : "(DE)";
+            std::string access;
+            if (is(i + 2, "LD", "A," + at))
+                access = "A,(BC)";
+            else if (is(i + 2, "LD", at + ",A"))
+                access = "(BC),A";
+            if (access.empty() || !dead_from(i + 3, hl)) continue;
+            out.push_back(instruction("LD", access));
+            return 3;
+        }
+        return 0;
+    }
+
+    // The high byte of a widened char that is not read again: not made.
+    std::size_t extension_unused(std::size_t i, std::vector<Item>& out) const {
+        for (const bool hl : {true, false}) {
+            const std::string low = hl ? "L" : "E";
+            const std::string high = hl ? "H" : "D";
+            if (is(i, "LD", low + ",A") && is(i + 1, "ADD", "A,A") && is(i + 2, "SBC", "A,A") &&
+                is(i + 3, "LD", high + ",A") && dead_from(i + 4, hl, 0, true) &&
+                a_dead_from(i + 4) && flags_dead_from(i + 4)) {
+                out.push_back(items_[i]);
+                return 4;
+            }
+            if ((is(i, "LD", low + ",A") || is(i, "LD", low + ",(HL)")) &&
+                is(i + 1, "LD", high + ",#0") && dead_from(i + 2, hl, 0, true)) {
+                out.push_back(items_[i]);
+                return 2;
+            }
+        }
+        return 0;
+    }
+
+    // How the instruction at i uses H (or D) alone, the other byte of the pair left aside.
+    Use high_byte_use(std::size_t i, bool hl) const {
+        const Item& item = items_[i];
+        const std::string high = hl ? "H" : "D";
+        const std::string pair = hl ? "HL" : "DE";
+        if (item.op == "LD" && item.args.starts_with(high + ",") &&
+            !names_register(std::string_view(item.args).substr(2), high, high, pair))
+            return Use::written;
+        const Use use = pair_use(items_, i, hl, returned_);
+        if (use != Use::read || item.op == "CALL" || item.op == "RET" || item.op == "RETI" ||
+            item.op == "EX")
+            return use;
+        return names_register(item.args, high, high, pair) ? Use::read : Use::untouched;
+    }
+
     // PUSH HL / operand / POP DE where the operand uses DE: the left operand kept in BC. Only
     // where nothing else could expect BC: no call, no #asm text in the function.
     std::size_t operand_in_bc(std::size_t i, std::vector<Item>& out) const {
@@ -1092,19 +1295,27 @@ private:
         return 4;
     }
 
-    // Whether the flags are set afresh before any instruction reads them, in the run from i.
+    // Whether the flags are set afresh before any instruction reads them, in the run from i
+    // through unconditional jumps.
     bool flags_dead_from(std::size_t i) const {
-        for (; i < items_.size(); ++i) {
+        for (int steps = 0; i < items_.size() && steps < 32; ++i, ++steps) {
             const Item& item = items_[i];
-            if (item.kind == Item::Kind::neutral) continue;
+            if (item.kind == Item::Kind::neutral || item.kind == Item::Kind::label) continue;
             if (item.kind != Item::Kind::instruction) return false;
             const std::string& op = item.op;
+            if (op == "JP" && item.args.find(',') == std::string::npos && label_index(item.args)) {
+                i = *label_index(item.args);
+                continue;
+            }
+            // A C function hands back no flags; LDA sets them all, as an addition to SP.
+            if (op == "RET" || op == "LDA") return true;
             if (op == "XOR" || op == "OR" || op == "AND" || op == "CP" || op == "SUB" ||
                 (op == "ADD" && item.args.starts_with("A,")))
                 return true;
             const bool pair_step =
                 (op == "INC" || op == "DEC") && item.args.size() == 2 && item.args != "AF";
-            if (!(op == "LD" && item.args.find('#') == std::string::npos) && !pair_step)
+            const bool stack = (op == "PUSH" || op == "POP") && item.args != "AF";
+            if (!(op == "LD" && item.args.find('#') == std::string::npos) && !pair_step && !stack)
                 return false;
         }
         return false;
