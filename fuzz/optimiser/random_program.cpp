@@ -67,6 +67,7 @@ struct Function {
     int level = 0;          // callable where the caller's level is higher
     bool recursive = false; // its first argument is the depth, kept below 8
     bool wide = false;      // returns a long
+    std::string type;       // the declaration of a pointer to it, with the name fp
 };
 
 struct Scope {
@@ -79,6 +80,7 @@ struct Scope {
     bool pure = false; // changes nothing but its own locals: no mix(), no globals written
     bool in_function = false;
     bool procedures = false; // main: the procedures may be called
+    bool through_fp = false; // main: the first function may be called through fp
     int loop_depth = 0;
     int max_loops = 2;
     unsigned max_count = 8; // the most iterations of one loop
@@ -180,6 +182,8 @@ private:
         if (callable.empty()) return constant();
         const Function& f = *callable[in_->below(callable.size())];
         std::string text = f.name + "(";
+        if (scope.through_fp && f.name == pointed_.name && in_->below(2) == 1)
+            text = in_->below(2) == 0 ? "fp(" : "(*fp)(";
         for (std::size_t i = 0; i < f.params.size(); ++i) {
             if (i > 0) text += ", ";
             if (f.params[i] == Param::IntPointer) {
@@ -533,11 +537,33 @@ private:
             record_statement(scope, out, depth);
         } else if (k < 22 && scope.in_function) {
             out += at + "if (" + expr(scope, 2).text + ") return " + expr(scope, 3).text + ";\n";
+        } else if (k < 23 && !scope.in_function && scope.loop_depth < scope.max_loops) {
+            walk(scope, out, depth);
         } else if (!scope.pure) {
             out += at + "mix(" + expr(scope, 3).text + ");\n";
         } else {
             assignment(scope, out, depth);
         }
+    }
+
+    // A pointer walked over its array with ++, then put back within its first four elements.
+    void walk(const Scope& scope, std::string& out, int depth) {
+        const Pointer& pointer = scope.pointers[in_->below(scope.pointers.size())];
+        const std::string at = indent(depth);
+        const std::string& p = pointer.name;
+        const std::string counter = scope.counter_prefix + std::to_string(scope.loop_depth);
+        Scope values = scope; // what is stored reads no pointer
+        values.pointers.clear();
+        out += at + p + " = " + pointer.array + " + " + std::to_string(in_->below(4)) + ";\n";
+        out += at + "for (" + counter + " = 0; " + counter + " < " +
+               std::to_string(1 + in_->below(4)) + "; " + counter + "++)";
+        switch (in_->below(4)) {
+        case 0: out += " mix(*" + p + "++);\n"; break;
+        case 1: out += " *" + p + "++ = " + expr(values, 2).text + ";\n"; break;
+        case 2: out += " *" + p + "++ += " + expr(values, 2).text + ";\n"; break;
+        default: out += " mix(*++" + p + ");\n"; break;
+        }
+        out += at + p + " = " + pointer.array + " + " + std::to_string(in_->below(4)) + ";\n";
     }
 
     static std::vector<std::string> plain_names(const Scope& scope) {
@@ -566,16 +592,21 @@ private:
 
     // ---- functions
 
-    std::string param_decl(Param param, const std::string& name) {
+    static std::string param_type(Param param) {
         switch (param) {
-        case Param::Int: return "int " + name;
-        case Param::Char: return "char " + name;
-        case Param::Unsigned: return "unsigned " + name;
-        case Param::Long: return "long " + name;
-        case Param::IntPointer: return "int *" + name;
-        case Param::Record: return "struct pt " + name;
+        case Param::Int: return "int";
+        case Param::Char: return "char";
+        case Param::Unsigned: return "unsigned";
+        case Param::Long: return "long";
+        case Param::IntPointer: return "int *";
+        case Param::Record: return "struct pt";
         }
         return {};
+    }
+
+    static std::string param_decl(Param param, const std::string& name) {
+        const std::string type = param_type(param);
+        return type + (type.back() == '*' ? "" : " ") + name;
     }
 
     Scope global_read_scope() {
@@ -610,12 +641,14 @@ private:
         static constexpr std::array<Param, 5> kinds{Param::Int, Param::Char, Param::Unsigned,
                                                     Param::Long, Param::IntPointer};
         std::string params;
+        std::string types;
         for (unsigned i = 0; i < count; ++i) {
             const Param param = kinds[in_->below(kinds.size())];
             const std::string name = "a" + std::to_string(i);
             f.params.push_back(param);
-            if (i > 0) params += ", ";
+            if (i > 0) params += ", ", types += ", ";
             params += param_decl(param, name);
+            types += param_type(param);
             if (param == Param::IntPointer) {
                 scope.pointers.push_back({name, "", false});
             } else {
@@ -623,10 +656,9 @@ private:
                 scope.writable.push_back({name, param == Param::Long});
             }
         }
-        out += std::string(wide                 ? "long "
-                           : in_->below(3) == 0 ? "unsigned "
-                                                : "int ") +
-               f.name + "(" + params + ")\n{\n";
+        const std::string result = wide ? "long " : in_->below(3) == 0 ? "unsigned " : "int ";
+        f.type = result + "(*fp)(" + types + ")";
+        out += result + f.name + "(" + params + ")\n{\n";
         out += "\tint x = " + expr(scope, 2).text + ";\n";
         out += "\tint y = " + expr(scope, 2).text + ";\n";
         out += "\tchar z = " + expr(scope, 1).text + ";\n";
@@ -642,6 +674,7 @@ private:
         blocks_left_ = 1;
         block(scope, out, 1, 5);
         out += "\treturn " + expr(scope, 3).text + ";\n}\n\n";
+        if (pointed_.name.empty()) pointed_ = f;
         functions_.push_back(f);
     }
 
@@ -650,7 +683,7 @@ private:
         scope.readable = {{"n"}, {"acc"}, {"g0"}};
         out += "int rec(int n, int acc)\n{\n\tif (n <= 0) return acc;\n";
         out += "\treturn rec(n - 1, " + expr(scope, 2).text + ") + n;\n}\n\n";
-        functions_.push_back({"rec", {Param::Int, Param::Int}, 0, true, false});
+        functions_.push_back({"rec", {Param::Int, Param::Int}, 0, true, false, ""});
     }
 
     // A function called only as a statement: it changes the globals, through its pointer too,
@@ -678,15 +711,16 @@ private:
         blocks_left_ = 1;
         block(scope, out, 1, 5);
         out += "}\n\n";
-        procedures_.push_back({name, {Param::IntPointer, Param::Int}, 0, false, false});
+        procedures_.push_back({name, {Param::IntPointer, Param::Int}, 0, false, false, ""});
     }
 
     Choices* in_;
     Choices& main_;
     std::vector<Function> functions_;
     std::vector<Function> procedures_;
-    int counter_ = 0; // numbers block locals, labels and loop variables
-    int depth_ = 0;   // of the expression being made
+    Function pointed_; // the function that main's fp points to: the first one made
+    int counter_ = 0;  // numbers block locals, labels and loop variables
+    int depth_ = 0;    // of the expression being made
     unsigned statements_left_ = 0;
     unsigned blocks_left_ = 0;
 };
@@ -737,7 +771,7 @@ std::string Generator::program() {
            "\treturn v;\n}\n\n";
     out += "int sf(struct pt v, int k)\n{\n\tv.y += k;\n"
            "\treturn v.x * 3 + v.y + v.t[k & 3] + (int)(v.z >> 3);\n}\n\n";
-    functions_.push_back({"sf", {Param::Record, Param::Int}, 0, false, false});
+    functions_.push_back({"sf", {Param::Record, Param::Int}, 0, false, false, ""});
 
     const unsigned leaves = 1 + in_->below(3);
     int index = 0;
@@ -776,6 +810,7 @@ std::string Generator::program() {
     scope.arrays.push_back({"sp->t", 4});
     scope.call_level = 2;
     scope.procedures = true;
+    scope.through_fp = true;
     out += "int main()\n{\n";
     out += "\tint a = " + constant().text + ", b = " + constant().text +
            ", c = " + constant().text + ";\n";
@@ -793,6 +828,7 @@ std::string Generator::program() {
     out += "\tstruct pt ls = {" + constant().text + ", " + constant().text + ", " +
            constant().text + ", {" + constant().text + "}};\n";
     out += "\tstruct pt *sp = &gs;\n";
+    out += "\t" + pointed_.type + " = " + pointed_.name + ";\n";
     statements_left_ = 48;
     blocks_left_ = 4;
     block(scope, out, 1, 16);
