@@ -106,6 +106,10 @@ constexpr std::array<std::string_view, 9> kCasts{"char", "unsigned char", "signe
                                                  "long", "unsigned long", "unsigned int"};
 constexpr std::array<std::string_view, 6> kCompound{"+=", "-=", "*=", "&=", "|=", "^="};
 
+// The program's text past which no statement is added, so that its code fits the cartridge
+// with room to spare, unoptimised.
+constexpr std::size_t kMostSource = 10000;
+
 bool is_comparison(std::string_view op) {
     return op == "<" || op == "<=" || op == ">" || op == ">=" || op == "==" || op == "!=" ||
            op == "&&" || op == "||";
@@ -480,7 +484,7 @@ private:
     }
 
     void statement(Scope& scope, std::string& out, int depth) {
-        if (statements_left_ == 0) return;
+        if (statements_left_ == 0 || out.size() > kMostSource) return;
         --statements_left_;
         const std::string at = indent(depth);
         const bool nest = scope.nesting < 3;
@@ -670,9 +674,9 @@ private:
         }
         scope.readable.push_back({"j0"});
         scope.arrays.push_back({"fa", 4});
-        statements_left_ = 8;
+        statements_left_ = 10;
         blocks_left_ = 1;
-        block(scope, out, 1, 5);
+        block(scope, out, 1, 6);
         out += "\treturn " + expr(scope, 3).text + ";\n}\n\n";
         if (pointed_.name.empty()) pointed_ = f;
         functions_.push_back(f);
@@ -707,9 +711,9 @@ private:
         out +=
             "void " + name + "(int *p, int v)\n{\n\tstatic int " + counter + ";\n\tint j0 = 0;\n";
         out += "\t" + counter + " = " + counter + " * 3 + v;\n";
-        statements_left_ = 8;
+        statements_left_ = 10;
         blocks_left_ = 1;
-        block(scope, out, 1, 5);
+        block(scope, out, 1, 6);
         out += "}\n\n";
         procedures_.push_back({name, {Param::IntPointer, Param::Int}, 0, false, false, ""});
     }
@@ -829,9 +833,9 @@ std::string Generator::program() {
            constant().text + ", {" + constant().text + "}};\n";
     out += "\tstruct pt *sp = &gs;\n";
     out += "\t" + pointed_.type + " = " + pointed_.name + ";\n";
-    statements_left_ = 48;
+    statements_left_ = 64;
     blocks_left_ = 4;
-    block(scope, out, 1, 16);
+    block(scope, out, 1, 24);
     for (const Variable& v : scope.writable)
         out += std::string(v.wide ? "\tmix_long(" : "\tmix(") + v.name + ");\n";
     out += "\tfor (i0 = 0; i0 < 8; i0++) {\n\t\tmix(ga[i0] + ca[i0] + la[i0] + lc[i0]);\n"
