@@ -49,7 +49,8 @@ struct Array {
     unsigned size = 8; // a power of two, so that an index is kept inside by a mask
     bool wide = false;
     bool writable = true;
-    bool holds_ints = false; // an int array of 8, which the pointers and pointer arguments take
+    bool holds_ints = false;  // an int array of 8, which int pointers and arguments take
+    bool holds_chars = false; // a char array of 8, which char pointers and arguments take
 };
 
 // A pointer 0 to 3 elements into an array of 8, so that p[0] to p[4] lie inside it.
@@ -59,7 +60,7 @@ struct Pointer {
     bool writable = true;
 };
 
-enum class Param { Int, Char, Unsigned, Long, IntPointer, Record };
+enum class Param { Int, Char, Unsigned, Long, IntPointer, CharPointer, Record };
 
 struct Function {
     std::string name;
@@ -169,12 +170,13 @@ private:
         }
     }
 
-    std::string pointer_argument(const Scope& scope) {
+    std::string pointer_argument(const Scope& scope, bool chars) {
         std::vector<const Array*> candidates;
         for (const Array& array : scope.arrays)
-            if (array.holds_ints) candidates.push_back(&array);
-        const std::string array =
-            candidates.empty() ? "ga" : candidates[in_->below(candidates.size())]->name;
+            if (chars ? array.holds_chars : array.holds_ints) candidates.push_back(&array);
+        const std::string array = candidates.empty()
+                                      ? chars ? "ca" : "ga"
+                                      : candidates[in_->below(candidates.size())]->name;
         if (in_->below(2) == 0) return "&" + array + "[" + std::to_string(in_->below(4)) + "]";
         return array + " + (" + index_expr(scope, 4).text + ")";
     }
@@ -190,8 +192,8 @@ private:
             text = in_->below(2) == 0 ? "fp(" : "(*fp)(";
         for (std::size_t i = 0; i < f.params.size(); ++i) {
             if (i > 0) text += ", ";
-            if (f.params[i] == Param::IntPointer) {
-                text += pointer_argument(scope);
+            if (f.params[i] == Param::IntPointer || f.params[i] == Param::CharPointer) {
+                text += pointer_argument(scope, f.params[i] == Param::CharPointer);
             } else if (f.params[i] == Param::Record) {
                 text += scope.records[in_->below(scope.records.size())];
             } else if (i == 0 && f.recursive) {
@@ -523,8 +525,8 @@ private:
                        index_expr(scope, 4).text + ");\n";
         } else if (k < 18 && scope.procedures && !procedures_.empty()) {
             const Function& p = procedures_[in_->below(procedures_.size())];
-            out +=
-                at + p.name + "(" + pointer_argument(scope) + ", " + expr(scope, 2).text + ");\n";
+            out += at + p.name + "(" + pointer_argument(scope, false) + ", " +
+                   pointer_argument(scope, true) + ", " + expr(scope, 2).text + ");\n";
         } else if (k < 19) {
             // A jump forward over the statements that follow, within this list.
             const std::string label = "skip" + std::to_string(++counter_);
@@ -603,6 +605,7 @@ private:
         case Param::Unsigned: return "unsigned";
         case Param::Long: return "long";
         case Param::IntPointer: return "int *";
+        case Param::CharPointer: return "char *";
         case Param::Record: return "struct pt";
         }
         return {};
@@ -618,7 +621,7 @@ private:
         scope.readable = {{"g0"},       {"g1"},   {"gc"},   {"gu"},         {"gb"},
                           {"gl", true}, {"gs.x"}, {"gs.y"}, {"gs.z", true}, {"gs2.y"}};
         scope.arrays = {{"ga", 8, false, false, true},
-                        {"ca", 8, false, false},
+                        {"ca", 8, false, false, false, true},
                         {"gk", 8, false, false},
                         {"gw", 8, true, false},
                         {"gs.t", 4, false, false}};
@@ -642,8 +645,9 @@ private:
         scope.max_count = 6;
         scope.counter_prefix = "j";
         const unsigned count = 1 + in_->below(4);
-        static constexpr std::array<Param, 5> kinds{Param::Int, Param::Char, Param::Unsigned,
-                                                    Param::Long, Param::IntPointer};
+        static constexpr std::array<Param, 6> kinds{Param::Int,        Param::Char,
+                                                    Param::Unsigned,   Param::Long,
+                                                    Param::IntPointer, Param::CharPointer};
         std::string params;
         std::string types;
         for (unsigned i = 0; i < count; ++i) {
@@ -653,7 +657,7 @@ private:
             if (i > 0) params += ", ", types += ", ";
             params += param_decl(param, name);
             types += param_type(param);
-            if (param == Param::IntPointer) {
+            if (param == Param::IntPointer || param == Param::CharPointer) {
                 scope.pointers.push_back({name, "", false});
             } else {
                 scope.readable.push_back({name, param == Param::Long});
@@ -703,19 +707,21 @@ private:
         scope.readable.push_back({"j0"});
         for (Array& array : scope.arrays) array.writable = array.name != "gk";
         scope.pointers.push_back({"p", "", true});
+        scope.pointers.push_back({"t", "", true});
         scope.in_function = true;
         scope.call_level = 2;
         scope.max_loops = 1;
         scope.max_count = 6;
         scope.counter_prefix = "j";
-        out +=
-            "void " + name + "(int *p, int v)\n{\n\tstatic int " + counter + ";\n\tint j0 = 0;\n";
+        out += "void " + name + "(int *p, char *t, int v)\n{\n\tstatic int " + counter +
+               ";\n\tint j0 = 0;\n";
         out += "\t" + counter + " = " + counter + " * 3 + v;\n";
         statements_left_ = 10;
         blocks_left_ = 1;
         block(scope, out, 1, 6);
         out += "}\n\n";
-        procedures_.push_back({name, {Param::IntPointer, Param::Int}, 0, false, false, ""});
+        procedures_.push_back(
+            {name, {Param::IntPointer, Param::CharPointer, Param::Int}, 0, false, false, ""});
     }
 
     Choices* in_;
@@ -797,7 +803,7 @@ std::string Generator::program() {
     scope.readable.insert(scope.readable.end(), {{"i0"}, {"i1"}});
     for (Array& array : scope.arrays) array.writable = array.name != "gk";
     scope.arrays.push_back({"la", 8, false, true, true});
-    scope.arrays.push_back({"lc", 8, false, true});
+    scope.arrays.push_back({"lc", 8, false, true, false, true});
     scope.pointers = {{"p", "ga"}, {"q", "ga"}, {"s", "ca"}, {"r", "la"}};
     scope.records = {"gs", "gs2", "ls", "*sp"};
     for (const char* member : {"ls.x", "ls.y", "sp->x", "sp->y"}) {
