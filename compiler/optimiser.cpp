@@ -223,7 +223,8 @@ public:
             {&Optimiser::loop_tail},
             {&Optimiser::jumps},
             {&Optimiser::redundant_load, &Optimiser::base_plus_bc, &Optimiser::dead_load_of_a,
-             &Optimiser::copy_of_bc, &Optimiser::high_byte_fetch},
+             &Optimiser::copy_of_bc, &Optimiser::high_byte_fetch, &Optimiser::operand_without_stack,
+             &Optimiser::constant_to_de, &Optimiser::store_without_push},
         };
         const std::vector<std::vector<Rule>> after_inversion = {
             {&Optimiser::jumps},
@@ -1211,8 +1212,27 @@ private:
                  op == "ADD" || op == "ADC" || op == "SBC" || op == "BIT" || op == "PUSH");
     }
 
+    // The half of the pair (H or L, D or E) that an instruction of one register operand
+    // reads: LD r,h, an operation on A with h, BIT n,h. Empty for any other.
+    static std::string read_half(const Item& item, bool hl) {
+        const std::string& op = item.op;
+        const std::string& args = item.args;
+        std::string_view operand;
+        if (op == "LD" && args.size() == 3 && args[1] == ',')
+            operand = std::string_view(args).substr(2);
+        else if (op == "OR" || op == "XOR" || op == "AND" || op == "CP" || op == "SUB")
+            operand = args;
+        else if ((op == "ADD" || op == "ADC" || op == "SBC") && args.starts_with("A,"))
+            operand = std::string_view(args).substr(2);
+        else if (op == "BIT" && args.size() == 3)
+            operand = std::string_view(args).substr(2);
+        if (operand == (hl ? "H" : "D") || operand == (hl ? "L" : "E")) return std::string(operand);
+        return {};
+    }
+
     // LD H,B / LD L,C (or into DE) whose copy is only read: the reads made of B and C, and the
-    // copy dropped. The pair must be dead wherever the run of reads ends.
+    // copy dropped. A half loaded afresh holds a value of its own from there; where the run
+    // ends, the halves still copies must be dead.
     std::size_t copy_of_bc(std::size_t i, std::vector<Item>& out) const {
         bool hl = true;
         if (is(i, "LD", "H,B") && is(i + 1, "LD", "L,C")) {
@@ -1224,19 +1244,11 @@ private:
         }
         const std::string hi = hl ? "H" : "D";
         const std::string lo = hl ? "L" : "E";
-        // LD r,x into one half, from outside the pair.
-        auto half_written = [&](std::size_t k) -> std::string {
-            if (!is_op(k, "LD") || items_[k].args.size() < 3 || items_[k].args[1] != ',') return {};
-            const std::string to = items_[k].args.substr(0, 1);
-            if (to != hi && to != lo) return {};
-            if (names_register(std::string_view(items_[k].args).substr(2), hi, lo,
-                               hl ? "HL" : "DE"))
-                return {};
-            return to == hi ? lo : hi;
-        };
+        bool hi_copy = true;
+        bool lo_copy = true;
+        auto is_copy = [&](std::string_view half) { return half == hi ? hi_copy : lo_copy; };
         std::size_t k = i + 2;
-        bool dead = false;
-        for (; k < items_.size() && k - i < 40; ++k) {
+        for (; k < items_.size() && k - i < 40 && (hi_copy || lo_copy); ++k) {
             const Item& item = items_[k];
             if (item.kind == Item::Kind::neutral) {
                 out.push_back(item);
@@ -1255,34 +1267,33 @@ private:
             if (op == "CALL" || op == "RET" || op == "RST") break;
             const Use use = pair_use(items_, k, hl, returned_);
             if (use == Use::written) {
-                dead = true;
+                hi_copy = lo_copy = false;
                 break;
             }
-            if (use == Use::read) {
-                if (std::optional<Item> from_bc = read_from_bc(item, hl)) {
-                    out.push_back(std::move(*from_bc));
-                    continue;
-                }
-                // One half written, then the other before any read: the copy is gone.
-                const std::string other = half_written(k);
-                if (other.empty()) return 0;
-                std::size_t j = k + 1;
-                while (j < items_.size() && j - k < 8 &&
-                       items_[j].kind == Item::Kind::instruction && !is_op(j, "JP") &&
-                       !is_op(j, "JR") && !is_op(j, "CALL") &&
-                       !names_register(items_[j].args, hi, lo, hl ? "HL" : "DE"))
-                    ++j;
-                if (!is_op(j, "LD") || !items_[j].args.starts_with(other + ",") ||
-                    names_register(std::string_view(items_[j].args).substr(2), hi, lo,
-                                   hl ? "HL" : "DE"))
-                    return 0;
-                for (; k <= j; ++k) out.push_back(items_[k]);
-                return k - i;
+            if (use == Use::untouched) {
+                if (writes_bc(item)) break;
+                out.push_back(item);
+                continue;
             }
-            if (use != Use::untouched || writes_bc(item)) break;
-            out.push_back(item);
+            if (use != Use::read) return 0;
+            const std::string half = read_half(item, hl);
+            if (std::optional<Item> from_bc = read_from_bc(item, hl)) {
+                if (half.empty() && !(hi_copy && lo_copy)) return 0;
+                out.push_back(half.empty() || is_copy(half) ? std::move(*from_bc) : item);
+                continue;
+            }
+            // LD h,x: that half is a copy no more; its source may still be the other half.
+            const std::string& args = item.args;
+            if (op != "LD" || args.size() != 3 || args[1] != ',' ||
+                (args.substr(0, 1) != hi && args.substr(0, 1) != lo))
+                return 0;
+            Item load = item;
+            if (!half.empty() && is_copy(half))
+                load.args = args.substr(0, 2) + (half == hi ? "B" : "C");
+            (args.substr(0, 1) == hi ? hi_copy : lo_copy) = false;
+            out.push_back(std::move(load));
         }
-        if (!dead && !dead_from(k, hl)) return 0;
+        if ((hi_copy || lo_copy) && !dead_from(k, hl)) return 0;
         return k - i;
     }
 
@@ -1295,28 +1306,32 @@ private:
         return 4;
     }
 
-    // Whether the flags are set afresh before any instruction reads them, in the run from i
-    // through unconditional jumps.
+    // Whether the flags are set afresh before any instruction reads them, on the path from i
+    // (through labels and jumps that always go).
     bool flags_dead_from(std::size_t i) const {
-        for (int steps = 0; i < items_.size() && steps < 32; ++i, ++steps) {
+        for (int steps = 0; i < items_.size() && steps < 48; ++i, ++steps) {
             const Item& item = items_[i];
             if (item.kind == Item::Kind::neutral || item.kind == Item::Kind::label) continue;
             if (item.kind != Item::Kind::instruction) return false;
             const std::string& op = item.op;
-            if (op == "JP" && item.args.find(',') == std::string::npos && label_index(item.args)) {
-                i = *label_index(item.args);
+            const std::string& args = item.args;
+            if (op == "JP" && args.find(',') == std::string::npos) {
+                std::optional<std::size_t> to = label_index(args);
+                if (!to) return false;
+                i = *to;
                 continue;
             }
             // A C function hands back no flags; LDA sets them all, as an addition to SP.
-            if (op == "RET" || op == "LDA") return true;
+            if ((op == "RET" && args.empty()) || op == "LDA") return true;
             if (op == "XOR" || op == "OR" || op == "AND" || op == "CP" || op == "SUB" ||
-                (op == "ADD" && item.args.starts_with("A,")))
+                (op == "ADD" && args.starts_with("A,")))
                 return true;
-            const bool pair_step =
-                (op == "INC" || op == "DEC") && item.args.size() == 2 && item.args != "AF";
-            const bool stack = (op == "PUSH" || op == "POP") && item.args != "AF";
-            if (!(op == "LD" && item.args.find('#') == std::string::npos) && !pair_step && !stack)
-                return false;
+            // Neither reads a flag: loads, word steps, pushes and pops of pairs, and the 8-bit
+            // steps and word additions that leave some flags as they were.
+            const bool keeps = op == "LD" || op == "INC" || op == "DEC" ||
+                               (op == "ADD" && args.starts_with("HL,")) ||
+                               ((op == "PUSH" || op == "POP") && args != "AF");
+            if (!keeps) return false;
         }
         return false;
     }
@@ -1331,6 +1346,72 @@ private:
         if (!n || *n + 1 > 127 || !dead_from(i + 5, true) || !flags_dead_from(i + 5)) return 0;
         out = {instruction("LDA", "HL," + decimal(*n + 1) + "(SP)"), instruction("LD", "A,(HL)")};
         return 5;
+    }
+
+    // LD HL,#n / LD D,H / LD E,L where HL is loaded again: the constant loaded into DE.
+    std::size_t constant_to_de(std::size_t i, std::vector<Item>& out) const {
+        if (!is_op(i, "LD") || !items_[i].args.starts_with("HL,#") || !is(i + 1, "LD", "D,H") ||
+            !is(i + 2, "LD", "E,L") || !dead_from(i + 3, true))
+            return 0;
+        out = {instruction("LD", "DE," + items_[i].args.substr(3))};
+        return 3;
+    }
+
+    // LDA HL,n(SP) / PUSH HL / value / POP DE / the word stored through DE: the value computed
+    // first and stored through the address taken again, with no word on the stack. The value's
+    // own pushes and pops stay; its accesses to the frame above them move two bytes.
+    std::size_t store_without_push(std::size_t i, std::vector<Item>& out) const {
+        if (!is_op(i, "LDA") || !items_[i].args.starts_with("HL,") || !is(i + 1, "PUSH", "HL"))
+            return 0;
+        std::optional<long> n = lda_offset(i);
+        // The value must not start from the address (x += y reads x through it).
+        if (!n || *n < 0 || *n > 126 || !dead_from(i + 2, true)) return 0;
+        std::size_t k = i + 2;
+        int pushed = 0; // the value's own words on the stack, above the address
+        for (; k < items_.size() && k - i < 48; ++k) {
+            const Item& item = items_[k];
+            if (item.kind != Item::Kind::instruction) return 0;
+            const std::string& op = item.op;
+            if (op == "POP") {
+                if (pushed == 0) break;
+                --pushed;
+                out.push_back(item);
+                continue;
+            }
+            if (op == "PUSH") {
+                ++pushed;
+                out.push_back(item);
+                continue;
+            }
+            if (op == "JP" || op == "JR" || op == "CALL" || op == "RET" || op == "RST" ||
+                op == "EX")
+                return 0;
+            Item moved = item;
+            if (op == "LDA") {
+                std::optional<long> at = lda_offset(k);
+                if (!at || !item.args.starts_with("HL,")) return 0;
+                const long own = 2L * pushed;
+                if (*at >= own + 2) {
+                    moved.args = "HL," + decimal(*at - 2) + "(SP)";
+                } else if (*at >= own) {
+                    return 0;
+                }
+            } else if (item.args.find("SP") != std::string::npos) {
+                return 0;
+            }
+            out.push_back(std::move(moved));
+        }
+        if (!is(k, "POP", "DE") || !word_store_at(k + 1)) return 0;
+        const std::size_t after = k + 6;
+        if (!dead_from(after, true) || !dead_from(after, false) || !a_dead_from(after) ||
+            !flags_dead_from(after))
+            return 0;
+        for (const auto& [op, args] : {std::pair{"LD", "D,H"}, {"LD", "E,L"}})
+            out.push_back(instruction(op, args));
+        out.push_back(items_[i]);
+        for (const auto& [op, args] : {std::pair{"LD", "(HL),E"}, {"INC", "HL"}, {"LD", "(HL),D"}})
+            out.push_back(instruction(op, args));
+        return after - i;
     }
 
     // LD A,r or LD A,#n whose value no instruction reads.

@@ -46,11 +46,13 @@ std::optional<std::size_t> job_count(const std::string& text) {
     return count;
 }
 
-// "-O" alone, followed by a file the driver builds, asks for the optimiser as other compilers'
-// drivers take it. Taken as -o it would name the output after a source and leave that source
-// out of the build, which nobody means; "-O name" with any other name stays the output's name.
+// "-O" alone, followed by a file the driver builds or by another option, asks for the optimiser
+// as other compilers' drivers take it. Taken as -o it would name the output after a source and
+// leave that source out of the build, or name it after an option (-O -o game), which nobody
+// means; "-O name" with any other name stays the output's name.
 bool asks_for_optimiser(const std::vector<std::string>& args, std::size_t group) {
     if (args[group] != "-O" || group + 1 >= args.size()) return false;
+    if (args[group + 1].size() > 1 && args[group + 1][0] == '-') return true;
     switch (classify_file(args[group + 1])) {
     case FileType::C:
     case FileType::Cpp:

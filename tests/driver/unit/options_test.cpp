@@ -104,7 +104,7 @@ TEST(Options, CommandLines) {
 }
 
 // -z asks the compiler for -O in either case, alone or in a group. -O alone before a file the
-// driver builds asks for it too; before any other name it is the output name.
+// driver builds or another option asks for it too; before any other name it is the output name.
 TEST(Options, Optimise) {
     struct Case {
         std::vector<std::string> args;
@@ -126,6 +126,9 @@ TEST(Options, Optimise) {
         {{"tavrin", "-c", "-O", "x.rel"}, true, "cart"},
         {{"tavrin", "-O", "a.cpp", "b.asm"}, true, "cart"},
         {{"tavrin", "-o", "x", "-O", "a.c"}, true, "x"},
+        {{"tavrin", "-O", "-o", "game", "a.c"}, true, "game"},
+        {{"tavrin", "-O", "-j", "4", "a.c"}, true, "cart"},
+        {{"tavrin", "-O", "-", "a.c"}, false, "-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));

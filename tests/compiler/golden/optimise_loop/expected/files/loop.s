@@ -28,12 +28,10 @@ _sum:
 	LD	B,#0
 .2:
 
-	LD	H,B
-	LD	L,C
-	LD	A,H
+	LD	A,B
 	XOR	#128
 	LD	H,A
-	LD	A,L
+	LD	A,C
 	SUB	#64
 	LD	A,H
 	SBC	A,#128
@@ -42,27 +40,20 @@ _sum:
 .3:
 
 	INC	BC
-	LD	H,B
-	LD	L,C
-	LD	A,H
+	LD	A,B
 	XOR	#128
 	LD	H,A
-	LD	A,L
+	LD	A,C
 	SUB	#64
 	LD	A,H
 	SBC	A,#128
 	JR	NC,.5
 .4:
 
-	LD	DE,#_buffer
-	LD	H,B
-	LD	L,C
-	LD	A,C
-	ADD	HL,DE
+	LD	HL,#_buffer
+	ADD	HL,BC
 	LD	(HL),#1
 	LDA	HL,0(SP)
-	PUSH	HL
-	LDA	HL,2(SP)
 	LD	A,(HL+)
 	LD	H,(HL)
 	LD	L,A
@@ -76,19 +67,17 @@ _sum:
 	LD	H,A
 	POP	DE
 	ADD	HL,DE
-	POP	DE
-	LD	A,L
-	LD	(DE),A
-	INC	DE
-	LD	A,H
-	LD	(DE),A
+	LD	D,H
+	LD	E,L
+	LDA	HL,0(SP)
+	LD	(HL),E
+	INC	HL
+	LD	(HL),D
 	INC	BC
-	LD	H,B
-	LD	L,C
-	LD	A,H
+	LD	A,B
 	XOR	#128
 	LD	H,A
-	LD	A,L
+	LD	A,C
 	SUB	#64
 	LD	A,H
 	SBC	A,#128
