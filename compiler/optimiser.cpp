@@ -495,6 +495,30 @@ private:
 
     static constexpr int kUnknownDepth = 1 << 30;
 
+    // What a call does to BC, for keeping a local there across it.
+    enum class CallKind : std::uint8_t {
+        keeps_bc,  // the run-time's fetches and stores
+        registers, // a run-time routine of HL and DE that may change BC: BC pushed around it
+        function,  // a C function: its arguments on the stack, HL free before the call
+        other
+    };
+
+    static CallKind call_kind(const Item& item) {
+        static const char* const kKeeping[] = {".gchar", ".gint", ".pchar", ".pint", ".sxt"};
+        static const char* const kRegisters[] = {".sub", ".mul", ".div", ".udiv", ".neg",  ".com",
+                                                 ".or",  ".and", ".xor", ".asr",  ".asl",  ".lsr",
+                                                 ".eq",  ".ne",  ".lt",  ".le",   ".gt",   ".ge",
+                                                 ".ult", ".ule", ".ugt", ".uge",  ".lneg", ".bool"};
+        const std::string& name = item.args;
+        if (name.starts_with('_') && name.find_first_of("+-,()") == std::string::npos)
+            return CallKind::function;
+        if (std::find(std::begin(kKeeping), std::end(kKeeping), name) != std::end(kKeeping))
+            return CallKind::keeps_bc;
+        if (std::find(std::begin(kRegisters), std::end(kRegisters), name) != std::end(kRegisters))
+            return CallKind::registers;
+        return CallKind::other;
+    }
+
     // The depth of SP below its value at the function's entry before each instruction, or
     // nothing when the function is not one whose stack can be followed: one function, no call,
     // no other use of BC or SP, every label reached at one depth.
@@ -550,9 +574,8 @@ private:
                       std::unordered_map<std::string, int>& at_label) const {
         const std::string& op = item.op;
         const std::string& args = item.args;
-        if (op == "CALL" || op == "RST" || op == "EX" || op == "RETI" || op == "HALT" ||
-            op == "STOP")
-            return false;
+        if (op == "CALL") return call_kind(item) != CallKind::other;
+        if (op == "RST" || op == "EX" || op == "RETI" || op == "HALT" || op == "STOP") return false;
         // The C of a jump's condition is a flag, not the register.
         const bool jump = op == "JP" || op == "JR" || op == "RET";
         if (!jump && names_register(args, "B", "C", "BC")) return false;
@@ -701,6 +724,8 @@ private:
                 break;
             }
         }
+        // Without a push, the first line that names DE is the store's own LD (DE),A.
+        if (!pushed && k > a + 2 && is(k, "LD", "(DE),A") && is(k - 1, "LD", "A,L")) --k;
         std::size_t tail = k;
         if (pushed) {
             if (!is(k, "POP", "DE")) return {};
@@ -771,7 +796,11 @@ private:
             if (!n) return false;
             SlotUse use = slot_use(i);
             // An address that goes anywhere else could reach any slot.
-            if (use.access == Access::none) return false;
+            if (use.access == Access::none) {
+                if (getenv("DBG"))
+                    fprintf(stderr, "none at %zu %s\n", i, items_[i + 1].args.c_str());
+                return false;
+            }
             const int slot = static_cast<int>(*n) + (*depths)[i];
             Slot& entry = slots[slot];
             // A use inside loops counts for the passes it is likely made.
@@ -791,6 +820,19 @@ private:
             }
         }
         if (best_uses < 2) return false;
+        // Around a call BC is saved and loaded again, which costs about what three uses save
+        // (a C function's) or one (a run-time routine's); in loops, as often as the uses.
+        int call_cost = 0;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (!is_op(i, "CALL")) continue;
+            const int weight = 1 << (2 * std::min(loops[i], 3));
+            switch (call_kind(items_[i])) {
+            case CallKind::function: call_cost += 3 * weight; break;
+            case CallKind::registers: call_cost += weight; break;
+            default: break;
+            }
+        }
+        if (best_uses <= call_cost) return false;
 
         // The rewrite: each access of the slot made a use of BC, and where a pushed address is
         // no longer pushed, the offsets of the code between move by 2.
@@ -896,11 +938,105 @@ private:
             if (shift[i] != 0 && item.kind == Item::Kind::instruction && item.op == "LDA" &&
                 item.args.starts_with("HL,"))
                 item.args = "HL," + decimal(*lda_offset(i) - shift[i]) + "(SP)";
+            if (is_op(i, "CALL")) {
+                const SlotUses of_best = {best, *depths, uses};
+                if (slot_read_from(i + 1, of_best))
+                    keep_bc_around_call(i, best - (*depths)[i], out);
+                else
+                    out.push_back(items_[i]);
+                ++i;
+                continue;
+            }
             out.push_back(std::move(item));
             ++i;
         }
         items_ = std::move(out);
         return true;
+    }
+
+    // The accesses of one slot: its depth-relative place, the depths, every access found.
+    struct SlotUses {
+        int slot;
+        const std::vector<int>& depths;
+        const std::vector<std::pair<std::size_t, SlotUse>>& uses;
+    };
+
+    // Whether the slot's value may be read on a path from i before it is written.
+    bool slot_read_from(std::size_t i, const SlotUses& of, int depth = 0) const {
+        auto use_at = [&](std::size_t at) -> const SlotUse* {
+            for (const auto& [where, use] : of.uses)
+                if (where == at) return &use;
+            return nullptr;
+        };
+        auto slot_of = [&](std::size_t at) {
+            return static_cast<int>(*lda_offset(at)) + of.depths[at];
+        };
+        for (int steps = 0; i < items_.size() && steps < 256; ++i, ++steps) {
+            const Item& item = items_[i];
+            if (item.kind == Item::Kind::neutral || item.kind == Item::Kind::label) continue;
+            if (item.kind != Item::Kind::instruction) return true;
+            const std::string& op = item.op;
+            const std::string& args = item.args;
+            if (op == "RET") return false;
+            if (op == "JP") {
+                const std::size_t comma = args.find(',');
+                std::optional<std::size_t> to =
+                    label_index(comma == std::string::npos ? args : args.substr(comma + 1));
+                if (!to) return true;
+                if (comma == std::string::npos) {
+                    i = *to;
+                    continue;
+                }
+                if (depth >= 4 || slot_read_from(*to, of, depth + 1)) return true;
+                continue;
+            }
+            if (op != "LDA" || !args.starts_with("HL,") || slot_of(i) != of.slot) continue;
+            const SlotUse* use = use_at(i);
+            if (!use) return true;
+            if (use->access == Access::set) return false;
+            if (use->access != Access::store && use->access != Access::store_pushed) return true;
+            if (use->fetch != 0) return true;
+            // A store: written at its tail, unless its value reads the slot first.
+            for (std::size_t j = i + 1; j < use->tail; ++j)
+                if (is_op(j, "LDA") && items_[j].args.starts_with("HL,") && slot_of(j) == of.slot)
+                    return true;
+            return false;
+        }
+        return true;
+    }
+
+    // The call at i with the local of BC kept across it: pushed around a run-time routine;
+    // around a C function, written to its slot (at offset from SP) before the call, where HL
+    // is free, and read back after it, keeping the result in HL (and DE).
+    void keep_bc_around_call(std::size_t i, int offset, std::vector<Item>& out) const {
+        auto slot = [&](int extra) {
+            return instruction("LDA", "HL," + decimal(offset + extra) + "(SP)");
+        };
+        switch (call_kind(items_[i])) {
+        case CallKind::keeps_bc: out.push_back(items_[i]); return;
+        case CallKind::registers:
+            out.push_back(instruction("PUSH", "BC"));
+            out.push_back(items_[i]);
+            out.push_back(instruction("POP", "BC"));
+            return;
+        default: break;
+        }
+        out.insert(out.end(), {slot(0), instruction("LD", "(HL),C"), instruction("INC", "HL"),
+                               instruction("LD", "(HL),B"), items_[i]});
+        const std::vector<Item> load = {instruction("LD", "C,(HL)"), instruction("INC", "HL"),
+                                        instruction("LD", "B,(HL)")};
+        if (dead_from(i + 1, true)) {
+            out.push_back(slot(0));
+            out.insert(out.end(), load.begin(), load.end());
+        } else if (dead_from(i + 1, false)) {
+            out.insert(out.end(), {instruction("LD", "D,H"), instruction("LD", "E,L"), slot(0)});
+            out.insert(out.end(), load.begin(), load.end());
+            out.insert(out.end(), {instruction("LD", "H,D"), instruction("LD", "L,E")});
+        } else {
+            out.insert(out.end(), {instruction("PUSH", "HL"), slot(2)});
+            out.insert(out.end(), load.begin(), load.end());
+            out.push_back(instruction("POP", "HL"));
+        }
     }
 
     // A value fetched only to be tested for 0: the flags from the value itself. i is the first

@@ -18,19 +18,19 @@
 
 	.area	_CODE
 _compare:
-
 	LDA	HL,2(SP)
-	LD	A,(HL+)
-	LD	D,(HL)
-	LD	E,A
+	LD	C,(HL)
+	INC	HL
+	LD	B,(HL)
+
 	LD	HL,(_b)
 	LD	A,H
 	XOR	#128
 	LD	H,A
-	LD	A,D
+	LD	A,B
 	XOR	#128
 	LD	D,A
-	LD	A,E
+	LD	A,C
 	SUB	L
 	LD	A,D
 	SBC	A,H
@@ -39,14 +39,10 @@ _compare:
 	JP	.1
 .2:
 
-	LDA	HL,2(SP)
-	LD	A,(HL+)
-	LD	H,(HL)
-	LD	L,A
-	LD	A,H
+	LD	A,B
 	XOR	#128
 	LD	H,A
-	LD	A,L
+	LD	A,C
 	SUB	#100
 	LD	A,H
 	SBC	A,#128
@@ -65,27 +61,20 @@ _compare:
 	JR	.1
 .4:
 
-	LDA	HL,2(SP)
-	LD	A,(HL+)
-	LD	H,(HL)
-	LD	L,A
+	LD	A,C
 	XOR	#5
-	OR	H
+	OR	B
 	JR	NZ,.5
 	LD	HL,#4
 	JR	.1
 .5:
 
-	LDA	HL,2(SP)
-	LD	A,(HL+)
-	LD	D,(HL)
-	LD	E,A
 	LD	HL,(_a)
 	LD	A,L
-	XOR	E
+	XOR	C
 	LD	L,A
 	LD	A,H
-	XOR	D
+	XOR	B
 	OR	L
 	JR	Z,.6
 	LD	HL,#5
@@ -99,21 +88,23 @@ _compare:
 	JR	.1
 .7:
 
-	LDA	HL,2(SP)
-	LD	A,(HL+)
-	LD	D,(HL)
-	LD	E,A
+	LD	D,B
+	LD	E,C
+	LD	A,C
 	LD	HL,#0
+	PUSH	BC
 	CALL	.lt
+	POP	BC
 	LD	A,H
 	OR	L
 	JR	NZ,.9
-	LDA	HL,2(SP)
-	LD	A,(HL+)
-	LD	D,(HL)
-	LD	E,A
+	LD	D,B
+	LD	E,C
+	LD	A,C
 	LD	HL,#256
+	PUSH	BC
 	CALL	.gt
+	POP	BC
 .9:
 
 	LD	A,H
@@ -123,10 +114,9 @@ _compare:
 	JR	.1
 .8:
 
-	LDA	HL,2(SP)
-	LD	A,(HL+)
-	LD	D,(HL)
-	LD	E,A
+	LD	D,B
+	LD	E,C
+	LD	A,C
 	LD	HL,(_a)
 	CALL	.lt
 .1:
