@@ -208,7 +208,7 @@ public:
         using Rule = std::size_t (Optimiser::*)(std::size_t, std::vector<Item>&) const;
         const std::vector<std::vector<Rule>> phases = {
             {&Optimiser::local_address, &Optimiser::inline_access, &Optimiser::merge_stack_moves,
-             &Optimiser::operand_without_stack},
+             &Optimiser::operand_without_stack, &Optimiser::negated_constant},
             {&Optimiser::fused_compare_constant, &Optimiser::constant_operand,
              &Optimiser::constant_store, &Optimiser::step_in_place, &Optimiser::fused_compare,
              &Optimiser::address_to_de, &Optimiser::redundant_load, &Optimiser::test_value},
@@ -224,7 +224,7 @@ public:
             {&Optimiser::jumps},
             {&Optimiser::redundant_load, &Optimiser::base_plus_bc, &Optimiser::dead_load_of_a,
              &Optimiser::copy_of_bc, &Optimiser::high_byte_fetch, &Optimiser::operand_without_stack,
-             &Optimiser::constant_to_de, &Optimiser::store_without_push},
+             &Optimiser::constant_to_de, &Optimiser::store_without_push, &Optimiser::constant_sum},
         };
         const std::vector<std::vector<Rule>> after_inversion = {
             {&Optimiser::jumps},
@@ -977,7 +977,7 @@ private:
             if (item.kind != Item::Kind::instruction) return true;
             const std::string& op = item.op;
             const std::string& args = item.args;
-            if (op == "RET") return false;
+            if (op == "RET" && args.empty()) return false;
             if (op == "JP") {
                 const std::size_t comma = args.find(',');
                 std::optional<std::size_t> to =
@@ -1457,8 +1457,11 @@ private:
                 i = *to;
                 continue;
             }
-            // A C function hands back no flags; LDA sets them all, as an addition to SP.
-            if ((op == "RET" && args.empty()) || op == "LDA") return true;
+            // Functions and the run-time's routines take no flags and hand none back; LDA sets
+            // them all, as an addition to SP.
+            if ((op == "CALL" && args.find(',') == std::string::npos) ||
+                (op == "RET" && args.empty()) || op == "LDA")
+                return true;
             if (op == "XOR" || op == "OR" || op == "AND" || op == "CP" || op == "SUB" ||
                 (op == "ADD" && args.starts_with("A,")))
                 return true;
@@ -1548,6 +1551,29 @@ private:
         for (const auto& [op, args] : {std::pair{"LD", "(HL),E"}, {"INC", "HL"}, {"LD", "(HL),D"}})
             out.push_back(instruction(op, args));
         return after - i;
+    }
+
+    // LD HL,#n / CALL .neg or .com (-300 is 300 negated): the constant computed. The routines
+    // leave A, BC, DE and the flags undefined, so nothing reads them after the call.
+    std::size_t negated_constant(std::size_t i, std::vector<Item>& out) const {
+        std::optional<long> n = constant_at(i);
+        if (!n || !(is(i + 1, "CALL", ".neg") || is(i + 1, "CALL", ".com"))) return 0;
+        const long value = items_[i + 1].args == ".neg" ? -*n : ~*n;
+        out = {instruction(
+            "LD", "HL," + immediate(static_cast<std::int16_t>(static_cast<std::uint16_t>(value))))};
+        return 2;
+    }
+
+    // LD DE,#a / LD HL,#b / ADD HL,DE: the sum loaded.
+    std::size_t constant_sum(std::size_t i, std::vector<Item>& out) const {
+        if (!is_op(i, "LD") || !items_[i].args.starts_with("DE,#") || !is(i + 2, "ADD", "HL,DE"))
+            return 0;
+        std::optional<long> a = parse_integer(std::string_view(items_[i].args).substr(4));
+        std::optional<long> b = constant_at(i + 1);
+        if (!a || !b || !dead_from(i + 3, false) || !flags_dead_from(i + 3)) return 0;
+        out = {instruction("LD", "HL," + immediate(static_cast<std::int16_t>(
+                                             static_cast<std::uint16_t>(*a + *b))))};
+        return 3;
     }
 
     // LD A,r or LD A,#n whose value no instruction reads.

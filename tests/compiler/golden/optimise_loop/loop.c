@@ -26,3 +26,8 @@ int ticks(int frames)
             seen++;
     return seen;
 }
+
+int lowest()
+{
+    return -300 + ~7;
+}

@@ -194,6 +194,12 @@ _ticks:
 
 	LDA	SP,4(SP)
 	RET
+_lowest:
+
+	LD	HL,#-308
+.15:
+
+	RET
 	.area	_DATA
 	.globl	_buffer
 	.area	_BSS
@@ -202,7 +208,8 @@ _buffer:
 	.globl	_sum
 	.globl	_count_down
 	.globl	_ticks
+	.globl	_lowest
 
 ; 0 error(s) in compilation
 ; literal pool : 0
-; global pool : 88
+; global pool : 110
