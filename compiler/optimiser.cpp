@@ -1068,6 +1068,8 @@ private:
             if (!args.starts_with("Z,") && !args.starts_with("NZ,")) continue;
             std::optional<std::size_t> to = label_index(args.substr(args.find(',') + 1));
             if (!to || !dead_from(*to, true) || !dead_from(jump + 1, true)) continue;
+            // For a negative char, A held H | L = FF and now holds the char.
+            if (&form == &kForms[0] && !a_dead_from(jump)) continue;
             for (const auto& [op, operands] : form.test) out.push_back(instruction(op, operands));
             return k;
         }
