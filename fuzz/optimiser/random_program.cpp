@@ -105,6 +105,8 @@ constexpr std::array<std::string_view, 14> kBinary{"+", "-",  "*", "&",  "|",  "
 constexpr std::array<std::string_view, 9> kCasts{"char", "unsigned char", "signed char",
                                                  "int",  "unsigned",      "short",
                                                  "long", "unsigned long", "unsigned int"};
+// The types of a loop's own counter: a byte counts as far as any loop here goes.
+constexpr std::array<std::string_view, 3> kCounterTypes{"int", "char", "unsigned char"};
 constexpr std::array<std::string_view, 6> kCompound{"+=", "-=", "*=", "&=", "|=", "^="};
 
 // The program's text past which no statement is added, so that its code fits the cartridge
@@ -400,8 +402,8 @@ private:
         case 1:
             counter = "w" + std::to_string(++counter_);
             inner.readable.push_back({counter});
-            out += at + "for (int " + counter + " = 0; " + counter + " < " + bound + "; " +
-                   counter + "++) {\n";
+            out += at + "for (" + std::string(in_->pick(kCounterTypes)) + " " + counter + " = 0; " +
+                   counter + " < " + bound + "; " + counter + "++) {\n";
             body(inner, out, depth + 1);
             break;
         case 2:
