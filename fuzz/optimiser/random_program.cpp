@@ -540,7 +540,22 @@ private:
             const std::vector<std::string> names = plain_names(scope);
             const std::size_t first = in_->below(names.size());
             const std::size_t second = (first + 1 + in_->below(names.size() - 1)) % names.size();
-            out += at + names[first] + " = " + names[second] + " = " + expr(scope, 3).text + ";\n";
+            // The value of an assignment, a compound one or an increment, stored again.
+            const std::string& to = names[first];
+            const std::string& from = names[second];
+            switch (in_->below(4)) {
+            case 0: out += at + to + " = " + from + " = " + expr(scope, 3).text + ";\n"; break;
+            case 1:
+                out += at + to + " = (" + from + " " + std::string(in_->pick(kCompound)) + " " +
+                       expr(scope, 2).text + ");\n";
+                break;
+            case 2:
+                out += at + to + " = " + from + (in_->below(2) == 0 ? "++" : "--") + ";\n";
+                break;
+            default:
+                out += at + to + " = " + (in_->below(2) == 0 ? "++" : "--") + from + ";\n";
+                break;
+            }
         } else if (k < 21 && !scope.pure && !scope.records.empty()) {
             record_statement(scope, out, depth);
         } else if (k < 22 && scope.in_function) {
