@@ -222,9 +222,11 @@ public:
             {&Optimiser::jumps},
             {&Optimiser::loop_tail},
             {&Optimiser::jumps},
-            {&Optimiser::redundant_load, &Optimiser::base_plus_bc, &Optimiser::dead_load_of_a,
-             &Optimiser::copy_of_bc, &Optimiser::high_byte_fetch, &Optimiser::operand_without_stack,
-             &Optimiser::constant_to_de, &Optimiser::store_without_push, &Optimiser::constant_sum},
+            {&Optimiser::redundant_load, &Optimiser::base_plus_bc, &Optimiser::word_element_of_bc,
+             &Optimiser::dead_load_of_a, &Optimiser::copy_of_bc, &Optimiser::high_byte_fetch,
+             &Optimiser::operand_without_stack, &Optimiser::constant_to_de,
+             &Optimiser::store_without_push, &Optimiser::constant_sum,
+             &Optimiser::word_fetch_narrowed},
         };
         const std::vector<std::vector<Rule>> after_inversion = {
             {&Optimiser::jumps},
@@ -478,6 +480,7 @@ private:
             if (op == "ADD" && args.starts_with("HL,")) continue;
             // The short skips of x++ and x-- land on the instructions that follow.
             if (op == "JR" && args.find('$') != std::string::npos) continue;
+            if ((op == "PUSH" || op == "POP") && args != "AF") continue;
             if (op == "JP" || op == "JR" || op == "CALL" || op == "PUSH" || op == "POP")
                 return false;
             bool alu = false;
@@ -1444,6 +1447,28 @@ private:
         return 4;
     }
 
+    // LD DE,#n / LD H,B / LD L,C / [INC HL] / ADD HL,HL / ADD HL,DE, the address of a word
+    // element: n (two more with the INC) plus BC twice.
+    std::size_t word_element_of_bc(std::size_t i, std::vector<Item>& out) const {
+        if (!is_op(i, "LD") || !items_[i].args.starts_with("DE,#") || !is(i + 1, "LD", "H,B") ||
+            !is(i + 2, "LD", "L,C"))
+            return 0;
+        const bool next = is(i + 3, "INC", "HL");
+        const std::size_t add = i + 3 + (next ? 1 : 0);
+        if (!is(add, "ADD", "HL,HL") || !is(add + 1, "ADD", "HL,DE") ||
+            !dead_from(add + 2, false) || !flags_dead_from(add + 2))
+            return 0;
+        const std::string base = items_[i].args.substr(4);
+        std::string address = base;
+        if (next) {
+            std::optional<long> n = parse_integer(base);
+            address = n ? decimal(static_cast<std::uint16_t>(*n + 2)) : "(" + base + ")+2";
+        }
+        out = {instruction("LD", "HL,#" + address), instruction("ADD", "HL,BC"),
+               instruction("ADD", "HL,BC")};
+        return add + 2 - i;
+    }
+
     // Whether the flags are set afresh before any instruction reads them, on the path from i
     // (through labels and jumps that always go).
     bool flags_dead_from(std::size_t i) const {
@@ -1769,7 +1794,8 @@ private:
         if (item.args.find("SP") != std::string::npos || item.args.find('$') != std::string::npos)
             return false;
         if (names_register(item.args, "D", "E", "DE")) return false;
-        if (item.op == "ADD") return item.args == "HL,HL" || item.args == "A,A";
+        if (item.op == "ADD")
+            return item.args == "HL,HL" || item.args == "HL,BC" || item.args == "A,A";
         if (item.op == "SBC") return item.args == "A,A";
         if (item.op == "INC" || item.op == "DEC") return item.args == "HL";
         return true;

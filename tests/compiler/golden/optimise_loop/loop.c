@@ -31,3 +31,12 @@ int lowest()
 {
     return -300 + ~7;
 }
+
+int table[8];
+
+void shift_down()
+{
+    int i;
+    for (i = 0; i < 7; i++)
+        table[i] = table[i + 1];
+}

@@ -55,9 +55,8 @@ _sum:
 	LD	(HL),#1
 	LDA	HL,0(SP)
 	LD	A,(HL+)
-	LD	H,(HL)
-	LD	L,A
-	PUSH	HL
+	LD	D,(HL)
+	LD	E,A
 	LD	HL,#_buffer
 	ADD	HL,BC
 	LD	A,(HL)
@@ -65,7 +64,6 @@ _sum:
 	ADD	A,A
 	SBC	A,A
 	LD	H,A
-	POP	DE
 	ADD	HL,DE
 	LD	D,H
 	LD	E,L
@@ -200,6 +198,65 @@ _lowest:
 .15:
 
 	RET
+_shift_down:
+
+	LDA	SP,-2(SP)
+	LD	C,#0
+	LD	B,#0
+.17:
+
+	LD	A,B
+	XOR	#128
+	LD	H,A
+	LD	A,C
+	SUB	#7
+	LD	A,H
+	SBC	A,#128
+	JR	C,.19
+	JR	.20
+.18:
+
+	INC	BC
+	LD	A,B
+	XOR	#128
+	LD	H,A
+	LD	A,C
+	SUB	#7
+	LD	A,H
+	SBC	A,#128
+	JR	NC,.20
+.19:
+
+	LD	HL,#_table
+	ADD	HL,BC
+	ADD	HL,BC
+	LD	D,H
+	LD	E,L
+	LD	HL,#(_table)+2
+	ADD	HL,BC
+	ADD	HL,BC
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+	LD	(DE),A
+	INC	DE
+	LD	A,H
+	LD	(DE),A
+	INC	BC
+	LD	A,B
+	XOR	#128
+	LD	H,A
+	LD	A,C
+	SUB	#7
+	LD	A,H
+	SBC	A,#128
+	JR	C,.19
+.20:
+
+.16:
+
+	LDA	SP,2(SP)
+	RET
 	.area	_DATA
 	.globl	_buffer
 	.area	_BSS
@@ -209,7 +266,11 @@ _buffer:
 	.globl	_count_down
 	.globl	_ticks
 	.globl	_lowest
+	.globl	_table
+_table:
+	.ds	16
+	.globl	_shift_down
 
 ; 0 error(s) in compilation
 ; literal pool : 0
-; global pool : 110
+; global pool : 154
