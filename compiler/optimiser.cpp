@@ -217,7 +217,8 @@ public:
         const std::vector<std::vector<Rule>> after_registers = {
             {&Optimiser::char_tested, &Optimiser::char_compared, &Optimiser::char_stored,
              &Optimiser::char_widened_into_de, &Optimiser::byte_through_bc,
-             &Optimiser::extension_unused},
+             &Optimiser::extension_unused, &Optimiser::low_byte_arithmetic, &Optimiser::dead_step,
+             &Optimiser::bc_to_de_without_stack},
             {&Optimiser::operand_in_bc, &Optimiser::redundant_load},
             {&Optimiser::jumps},
             {&Optimiser::loop_tail},
@@ -226,7 +227,9 @@ public:
              &Optimiser::dead_load_of_a, &Optimiser::copy_of_bc, &Optimiser::high_byte_fetch,
              &Optimiser::operand_without_stack, &Optimiser::constant_to_de,
              &Optimiser::store_without_push, &Optimiser::constant_sum,
-             &Optimiser::word_fetch_narrowed},
+             &Optimiser::word_fetch_narrowed, &Optimiser::bc_to_de_without_stack,
+             &Optimiser::low_byte_arithmetic, &Optimiser::dead_step, &Optimiser::step_in_a,
+             &Optimiser::dead_byte_load},
         };
         const std::vector<std::vector<Rule>> after_inversion = {
             {&Optimiser::jumps},
@@ -301,6 +304,14 @@ private:
                     continue;
                 }
                 if (depth >= 4 || !dead_from(*at, hl, depth + 1, high_only)) return false;
+                continue;
+            }
+            // The low byte loaded from elsewhere: from here only the high one may be read.
+            const std::string low = hl ? "L," : "E,";
+            if (!high_only && item.op == "LD" && item.args.starts_with(low) &&
+                !names_register(std::string_view(item.args).substr(2), hl ? "H" : "D",
+                                hl ? "L" : "E", hl ? "HL" : "DE")) {
+                high_only = true;
                 continue;
             }
             switch (high_only ? high_byte_use(i, hl) : pair_use(items_, i, hl, returned_)) {
@@ -1239,6 +1250,90 @@ private:
         return 0;
     }
 
+    // Whether a short skip (the JR NZ,$+4 of x++ in memory) may land in or jump over the
+    // instruction at i, whose size a rule would change.
+    bool in_short_skip(std::size_t i) const {
+        for (std::size_t back = 1; back <= 3 && back <= i; ++back)
+            if (is_op(i - back, "JR") && items_[i - back].args.find('$') != std::string::npos)
+                return true;
+        return false;
+    }
+
+    // Word arithmetic of which only the low byte is used again (a char result): done on that
+    // byte. ADD HL,DE (or BC) becomes LD A,L / ADD A,E / LD L,A; INC HL and DEC HL step L;
+    // the inline HL = DE - HL keeps its low half. A and the flags must be free after it.
+    std::size_t low_byte_arithmetic(std::size_t i, std::vector<Item>& out) const {
+        if (in_short_skip(i)) return 0;
+        auto free_after = [&](std::size_t at, bool a_changed) {
+            return dead_from(at, true, 0, true) && flags_dead_from(at) &&
+                   (!a_changed || a_dead_from(at));
+        };
+        if ((is(i, "ADD", "HL,DE") || is(i, "ADD", "HL,BC")) && free_after(i + 1, true)) {
+            const std::string low = items_[i].args == "HL,DE" ? "E" : "C";
+            out = {instruction("LD", "A,L"), instruction("ADD", "A," + low),
+                   instruction("LD", "L,A")};
+            return 1;
+        }
+        if ((is(i, "INC", "HL") || is(i, "DEC", "HL")) && free_after(i + 1, false)) {
+            out = {instruction(items_[i].op, "L")};
+            return 1;
+        }
+        if (sequence_at(i, {{"LD", "A,E"},
+                            {"SUB", "L"},
+                            {"LD", "L,A"},
+                            {"LD", "A,D"},
+                            {"SBC", "A,H"},
+                            {"LD", "H,A"}}) &&
+            free_after(i + 6, true)) {
+            out = {items_[i], items_[i + 1], items_[i + 2]};
+            return 6;
+        }
+        return 0;
+    }
+
+    // LD L,A / INC L (DEC L) / LD A,L: the step done on A, with the same flags.
+    std::size_t step_in_a(std::size_t i, std::vector<Item>& out) const {
+        if (!is(i, "LD", "L,A") || !(is(i + 1, "INC", "L") || is(i + 1, "DEC", "L")) ||
+            !is(i + 2, "LD", "A,L") || in_short_skip(i + 1))
+            return 0;
+        out = {instruction(items_[i + 1].op, "A"), instruction("LD", "L,A")};
+        return 3;
+    }
+
+    // A byte of HL loaded from a register or a constant and never read: not loaded.
+    std::size_t dead_byte_load(std::size_t i, std::vector<Item>& out) const {
+        if (!is_op(i, "LD") || items_[i].args.size() < 3 || items_[i].args[1] != ',') return 0;
+        const std::string& args = items_[i].args;
+        if (args[0] != 'H' && args[0] != 'L') return 0;
+        const std::string_view from = std::string_view(args).substr(2);
+        const bool plain =
+            (from.size() == 1 && from != "H" && from != "L") || from.starts_with('#');
+        if (!plain || in_short_skip(i) || !dead_from(i + 1, true)) return 0;
+        (void)out;
+        return 1;
+    }
+
+    // A step of HL (or of one of its bytes) that nothing reads: dropped.
+    std::size_t dead_step(std::size_t i, std::vector<Item>& out) const {
+        if (!(is_op(i, "INC") || is_op(i, "DEC")) || in_short_skip(i)) return 0;
+        const std::string& args = items_[i].args;
+        if (args != "HL" && args != "H" && args != "L") return 0;
+        if (!dead_from(i + 1, true) || (args != "HL" && !flags_dead_from(i + 1))) return 0;
+        (void)out;
+        return 1;
+    }
+
+    // PUSH BC / operand / POP DE, BC left as it is: BC copied to DE after the operand.
+    std::size_t bc_to_de_without_stack(std::size_t i, std::vector<Item>& out) const {
+        if (!is(i, "PUSH", "BC")) return 0;
+        std::size_t k = i + 1;
+        while (k < items_.size() && k - i <= 12 && simple_operand(k) && !writes_bc(items_[k])) ++k;
+        if (!is(k, "POP", "DE") || !copy_without_push(i + 1, k, out)) return 0;
+        out.push_back(instruction("LD", "D,B"));
+        out.push_back(instruction("LD", "E,C"));
+        return k - i + 1;
+    }
+
     // The high byte of a widened char that is not read again: not made.
     std::size_t extension_unused(std::size_t i, std::vector<Item>& out) const {
         for (const bool hl : {true, false}) {
@@ -1421,6 +1516,14 @@ private:
             if (std::optional<Item> from_bc = read_from_bc(item, hl)) {
                 if (half.empty() && !(hi_copy && lo_copy)) return 0;
                 out.push_back(half.empty() || is_copy(half) ? std::move(*from_bc) : item);
+                continue;
+            }
+            // An instruction on halves that are copies no more (INC L after LD L,A).
+            auto names = [&](const std::string& r) { return names_register(item.args, r, r, "?"); };
+            const bool whole = item.args.find(hl ? "HL" : "DE") != std::string::npos;
+            if (!whole && !(hi_copy && names(hi)) && !(lo_copy && names(lo)) &&
+                !(op == "LD" && item.args.size() == 3)) {
+                out.push_back(item);
                 continue;
             }
             // LD h,x: that half is a copy no more; its source may still be the other half.
@@ -1797,7 +1900,8 @@ private:
         if (item.op == "ADD")
             return item.args == "HL,HL" || item.args == "HL,BC" || item.args == "A,A";
         if (item.op == "SBC") return item.args == "A,A";
-        if (item.op == "INC" || item.op == "DEC") return item.args == "HL";
+        if (item.op == "INC" || item.op == "DEC")
+            return item.args == "HL" || item.args == "H" || item.args == "L" || item.args == "A";
         return true;
     }
 

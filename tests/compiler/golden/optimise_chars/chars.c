@@ -48,3 +48,14 @@ int globals()
         return 2;
     return 0;
 }
+
+char sum, step;
+unsigned char mask;
+
+void bytes(char *p)
+{
+    sum = sum + step;
+    mask = mask & 15;
+    *p = *p + 1;
+    sum++;
+}

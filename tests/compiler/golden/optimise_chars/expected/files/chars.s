@@ -213,6 +213,29 @@ _globals:
 .13:
 
 	RET
+_bytes:
+	LDA	HL,2(SP)
+	LD	C,(HL)
+	INC	HL
+	LD	B,(HL)
+
+	LD	A,(_sum)
+	LD	E,A
+	LD	A,(_step)
+	ADD	A,E
+	LD	(_sum),A
+	LD	A,(_mask)
+	AND	#15
+	LD	(_mask),A
+	LD	A,(BC)
+	INC	A
+	LD	(BC),A
+	LD	A,(_sum)
+	INC	A
+	LD	(_sum),A
+.16:
+
+	RET
 	.area	_DATA
 	.globl	_g
 	.area	_BSS
@@ -233,7 +256,17 @@ _v:
 	.globl	_mixed
 	.globl	_put
 	.globl	_globals
+	.globl	_sum
+_sum:
+	.ds	1
+	.globl	_step
+_step:
+	.ds	1
+	.globl	_mask
+_mask:
+	.ds	1
+	.globl	_bytes
 
 ; 0 error(s) in compilation
 ; literal pool : 0
-; global pool : 220
+; global pool : 308
