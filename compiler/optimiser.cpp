@@ -229,7 +229,7 @@ public:
              &Optimiser::store_without_push, &Optimiser::constant_sum,
              &Optimiser::word_fetch_narrowed, &Optimiser::bc_to_de_without_stack,
              &Optimiser::low_byte_arithmetic, &Optimiser::dead_step, &Optimiser::step_in_a,
-             &Optimiser::dead_byte_load},
+             &Optimiser::dead_byte_load, &Optimiser::pushed_constant, &Optimiser::offsets_added},
         };
         const std::vector<std::vector<Rule>> after_inversion = {
             {&Optimiser::jumps},
@@ -383,6 +383,12 @@ private:
 
     // LD L,A / LD A,L: A holds L already; LD B,H / LD C,L / LD H,B / LD L,C: HL holds BC.
     std::size_t redundant_load(std::size_t i, std::vector<Item>& out) const {
+        // LD H,B / LD L,C / LD D,H / LD E,L: DE copied from BC itself, for the rules of BC.
+        if (is(i, "LD", "H,B") && is(i + 1, "LD", "L,C") && is(i + 2, "LD", "D,H") &&
+            is(i + 3, "LD", "E,L")) {
+            out = {items_[i], items_[i + 1], instruction("LD", "D,B"), instruction("LD", "E,C")};
+            return 4;
+        }
         for (const auto& [hi, lo] : {std::pair{"B", "C"}, std::pair{"D", "E"}}) {
             const std::string h = hi, l = lo;
             if (is(i, "LD", h + ",H") && is(i + 1, "LD", l + ",L") && is(i + 2, "LD", "H," + h) &&
@@ -1288,6 +1294,17 @@ private:
             out = {items_[i], items_[i + 1], items_[i + 2]};
             return 6;
         }
+        // The inline negation HL = 0 - HL, likewise.
+        if (sequence_at(i, {{"XOR", "A"},
+                            {"SUB", "L"},
+                            {"LD", "L,A"},
+                            {"SBC", "A,A"},
+                            {"SUB", "H"},
+                            {"LD", "H,A"}}) &&
+            free_after(i + 6, true)) {
+            out = {items_[i], items_[i + 1], items_[i + 2]};
+            return 6;
+        }
         return 0;
     }
 
@@ -1553,15 +1570,20 @@ private:
     // LD DE,#n / LD H,B / LD L,C / [INC HL] / ADD HL,HL / ADD HL,DE, the address of a word
     // element: n (two more with the INC) plus BC twice.
     std::size_t word_element_of_bc(std::size_t i, std::vector<Item>& out) const {
-        if (!is_op(i, "LD") || !items_[i].args.starts_with("DE,#") || !is(i + 1, "LD", "H,B") ||
-            !is(i + 2, "LD", "L,C"))
+        // The base loaded before the index (LD DE,#n first) or after it (before the ADD).
+        const bool base_first = is_op(i, "LD") && items_[i].args.starts_with("DE,#");
+        const std::size_t index = base_first ? i + 1 : i;
+        if (!is(index, "LD", "H,B") || !is(index + 1, "LD", "L,C")) return 0;
+        const bool next = is(index + 2, "INC", "HL");
+        std::size_t at = index + 2 + (next ? 1 : 0);
+        if (!is(at, "ADD", "HL,HL")) return 0;
+        ++at;
+        const std::size_t base_at = base_first ? i : at;
+        if (!is_op(base_at, "LD") || !items_[base_at].args.starts_with("DE,#")) return 0;
+        if (!base_first) ++at;
+        if (!is(at, "ADD", "HL,DE") || !dead_from(at + 1, false) || !flags_dead_from(at + 1))
             return 0;
-        const bool next = is(i + 3, "INC", "HL");
-        const std::size_t add = i + 3 + (next ? 1 : 0);
-        if (!is(add, "ADD", "HL,HL") || !is(add + 1, "ADD", "HL,DE") ||
-            !dead_from(add + 2, false) || !flags_dead_from(add + 2))
-            return 0;
-        const std::string base = items_[i].args.substr(4);
+        const std::string base = items_[base_at].args.substr(4);
         std::string address = base;
         if (next) {
             std::optional<long> n = parse_integer(base);
@@ -1569,7 +1591,7 @@ private:
         }
         out = {instruction("LD", "HL,#" + address), instruction("ADD", "HL,BC"),
                instruction("ADD", "HL,BC")};
-        return add + 2 - i;
+        return at + 1 - i;
     }
 
     // Whether the flags are set afresh before any instruction reads them, on the path from i
@@ -1692,6 +1714,55 @@ private:
         out = {instruction(
             "LD", "HL," + immediate(static_cast<std::int16_t>(static_cast<std::uint16_t>(value))))};
         return 2;
+    }
+
+    // LD HL,#k / PUSH HL / value / POP DE, the value computed afresh without the stack: the
+    // value, then the constant loaded into DE.
+    std::size_t pushed_constant(std::size_t i, std::vector<Item>& out) const {
+        if (!is_op(i, "LD") || !items_[i].args.starts_with("HL,#") || !is(i + 1, "PUSH", "HL") ||
+            !dead_from(i + 2, true))
+            return 0;
+        std::size_t k = i + 2;
+        for (; k < items_.size() && k - i < 24; ++k) {
+            const Item& item = items_[k];
+            if (item.kind != Item::Kind::instruction) return 0;
+            const std::string& op = item.op;
+            if (op == "POP") break;
+            if (op == "PUSH" || op == "LDA" || op == "JP" || op == "JR" || op == "CALL" ||
+                op == "RET" || op == "RST" || op == "EX" ||
+                item.args.find("SP") != std::string::npos)
+                return 0;
+            out.push_back(item);
+        }
+        if (!is(k, "POP", "DE")) return 0;
+        out.push_back(instruction("LD", "DE," + items_[i].args.substr(3)));
+        return k + 1 - i;
+    }
+
+    // LD DE,#a / ADD HL,DE and a constant added again (LD DE,#b / ADD HL,DE or INC HL): one
+    // addition of a + b, as a structure member of an array element needs.
+    std::size_t offsets_added(std::size_t i, std::vector<Item>& out) const {
+        if (!is_op(i, "LD") || !items_[i].args.starts_with("DE,#") || !is(i + 1, "ADD", "HL,DE"))
+            return 0;
+        std::string base = items_[i].args.substr(4);
+        long extra = 0;
+        std::size_t k = i + 2;
+        if (is_op(k, "LD") && items_[k].args.starts_with("DE,#") && is(k + 1, "ADD", "HL,DE")) {
+            std::optional<long> b = parse_integer(std::string_view(items_[k].args).substr(4));
+            if (!b) return 0;
+            extra = *b;
+            k += 2;
+        } else {
+            while (k - (i + 2) < 4 && (is(k, "INC", "HL") || is(k, "DEC", "HL")))
+                extra += is(k++, "INC", "HL") ? 1 : -1;
+        }
+        if (k == i + 2 || !dead_from(k, false) || !flags_dead_from(k)) return 0;
+        std::optional<long> a = parse_integer(base);
+        const std::string sum =
+            a ? decimal(static_cast<std::int16_t>(static_cast<std::uint16_t>(*a + extra)))
+              : "(" + base + ")+" + decimal(extra);
+        out = {instruction("LD", "DE,#" + sum), instruction("ADD", "HL,DE")};
+        return k - i;
     }
 
     // LD DE,#a / LD HL,#b / ADD HL,DE: the sum loaded.
@@ -1967,6 +2038,31 @@ private:
         }
     }
 
+    // The doublings and additions that make HL * u from its top bit down.
+    static int multiply_steps(long u) {
+        int steps = 0;
+        for (long bit = 0x8000; bit > 1; bit >>= 1)
+            if (steps > 0 || (u & bit)) steps += (u & (bit >> 1)) ? 2 : 1;
+        return steps;
+    }
+
+    // HL = HL * u (modulo 65536), DE free: the top bit's HL doubled and DE added for each bit
+    // below it that is set, as the structure sizes of element addresses need.
+    static void multiply_by_constant(std::vector<Item>& out, long u) {
+        if (u == 0) {
+            out.push_back(instruction("LD", "HL,#0"));
+            return;
+        }
+        out.push_back(instruction("LD", "D,H"));
+        out.push_back(instruction("LD", "E,L"));
+        long top = 0x8000;
+        while (!(u & top)) top >>= 1;
+        for (long bit = top >> 1; bit != 0; bit >>= 1) {
+            out.push_back(instruction("ADD", "HL,HL"));
+            if (u & bit) out.push_back(instruction("ADD", "HL,DE"));
+        }
+    }
+
     // LD D,H / LD E,L / LD HL,#k / operation: the constant folded into the operation.
     std::size_t constant_operand(std::size_t i, std::vector<Item>& out) const {
         if (!is(i, "LD", "D,H") || !is(i + 1, "LD", "E,L")) return 0;
@@ -1998,6 +2094,8 @@ private:
             long shifts = 0;
             while ((1L << shifts) < u) ++shifts;
             repeat(out, shifts, {instruction("ADD", "HL,HL")});
+        } else if (routine == ".mul" && (u == 0 || multiply_steps(u) <= 10)) {
+            multiply_by_constant(out, u);
         } else {
             return 0;
         }

@@ -40,3 +40,19 @@ void shift_down()
     for (i = 0; i < 7; i++)
         table[i] = table[i + 1];
 }
+
+struct obj {
+    int x, y;
+    char dx, dy;
+};
+struct obj objs[8];
+
+void move()
+{
+    int i;
+    for (i = 0; i < 8; i++) {
+        objs[i].x += objs[i].dx;
+        if (objs[i].x > 150)
+            objs[i].dx = -objs[i].dx;
+    }
+}

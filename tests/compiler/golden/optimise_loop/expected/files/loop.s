@@ -257,6 +257,128 @@ _shift_down:
 
 	LDA	SP,2(SP)
 	RET
+_move:
+
+	LDA	SP,-2(SP)
+	LD	C,#0
+	LD	B,#0
+.22:
+
+	LD	A,B
+	XOR	#128
+	LD	H,A
+	LD	A,C
+	SUB	#8
+	LD	A,H
+	SBC	A,#128
+	JR	C,.24
+	JR	.25
+.23:
+
+	INC	BC
+	LD	A,B
+	XOR	#128
+	LD	H,A
+	LD	A,C
+	SUB	#8
+	LD	A,H
+	SBC	A,#128
+	JR	NC,.25
+.24:
+
+	LD	H,B
+	LD	L,C
+	ADD	HL,HL
+	ADD	HL,BC
+	ADD	HL,HL
+	LD	DE,#_objs
+	ADD	HL,DE
+	PUSH	HL
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+	PUSH	HL
+	LD	H,B
+	LD	L,C
+	ADD	HL,HL
+	ADD	HL,BC
+	ADD	HL,HL
+	LD	DE,#(_objs)+4
+	ADD	HL,DE
+	LD	A,(HL)
+	LD	L,A
+	ADD	A,A
+	SBC	A,A
+	LD	H,A
+	POP	DE
+	ADD	HL,DE
+	POP	DE
+	LD	A,L
+	LD	(DE),A
+	INC	DE
+	LD	A,H
+	LD	(DE),A
+	LD	H,B
+	LD	L,C
+	ADD	HL,HL
+	ADD	HL,BC
+	ADD	HL,HL
+	LD	DE,#_objs
+	ADD	HL,DE
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+	LD	A,H
+	XOR	#128
+	LD	H,A
+	LD	A,#150
+	SUB	L
+	LD	A,#128
+	SBC	A,H
+	JR	NC,.23
+	LD	H,B
+	LD	L,C
+	ADD	HL,HL
+	ADD	HL,BC
+	ADD	HL,HL
+	LD	DE,#(_objs)+4
+	ADD	HL,DE
+	PUSH	HL
+	LD	H,B
+	LD	L,C
+	ADD	HL,HL
+	ADD	HL,BC
+	ADD	HL,HL
+	LD	DE,#(_objs)+4
+	ADD	HL,DE
+	LD	A,(HL)
+	LD	L,A
+	ADD	A,A
+	SBC	A,A
+	LD	H,A
+	XOR	A
+	SUB	L
+	LD	L,A
+	POP	DE
+	LD	A,L
+	LD	(DE),A
+.26:
+
+	INC	BC
+	LD	A,B
+	XOR	#128
+	LD	H,A
+	LD	A,C
+	SUB	#8
+	LD	A,H
+	SBC	A,#128
+	JR	C,.24
+.25:
+
+.21:
+
+	LDA	SP,2(SP)
+	RET
 	.area	_DATA
 	.globl	_buffer
 	.area	_BSS
@@ -270,7 +392,11 @@ _buffer:
 _table:
 	.ds	16
 	.globl	_shift_down
+	.globl	_objs
+_objs:
+	.ds	48
+	.globl	_move
 
 ; 0 error(s) in compilation
 ; literal pool : 0
-; global pool : 154
+; global pool : 198
