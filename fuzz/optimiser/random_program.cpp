@@ -51,6 +51,7 @@ struct Array {
     bool writable = true;
     bool holds_ints = false;  // an int array of 8, which int pointers and arguments take
     bool holds_chars = false; // a char array of 8, which char pointers and arguments take
+    std::string member = {};  // of an array of structures: the member of the element read
 };
 
 // A pointer 0 to 3 elements into an array of 8, so that p[0] to p[4] lie inside it.
@@ -161,7 +162,8 @@ private:
     }
 
     Expr element(const Scope& scope, const Array& array) {
-        return {array.name + "[" + index_expr(scope, array.size).text + "]", array.wide};
+        return {array.name + "[" + index_expr(scope, array.size).text + "]" + array.member,
+                array.wide};
     }
 
     Expr through_pointer(const Scope& scope, const Pointer& pointer) {
@@ -641,8 +643,12 @@ private:
                         {"ca", 8, false, false, false, true},
                         {"gk", 8, false, false},
                         {"gw", 8, true, false},
-                        {"gs.t", 4, false, false}};
-        scope.records = {"gs", "gs2"};
+                        {"gs.t", 4, false, false},
+                        {"gsa", 4, false, false, false, false, ".x"},
+                        {"gsa", 4, false, false, false, false, ".y"},
+                        {"gsa", 4, true, false, false, false, ".z"},
+                        {"gsa", 4, false, false, false, false, ".t[2]"}};
+        scope.records = {"gs", "gs2", "gsa[0]", "gsa[3]"};
         return scope;
     }
 
@@ -792,7 +798,7 @@ std::string Generator::program() {
     if (in_->below(2) == 1)
         out += " = {" + constant().text + ", " + constant().text + ", " + constant().text + ", {" +
                constant().text + ", " + constant().text + "}}";
-    out += ";\nstruct pt gs2;\n\n";
+    out += ";\nstruct pt gs2;\nstruct pt gsa[4];\n\n";
     // A structure made, and one taken, whole.
     out += "struct pt mk(int k)\n{\n\tstruct pt v = {k, k * 3, k, {k, 2}};\n\tv.t[k & 3] += 5;\n"
            "\treturn v;\n}\n\n";
@@ -822,7 +828,7 @@ std::string Generator::program() {
     scope.arrays.push_back({"la", 8, false, true, true});
     scope.arrays.push_back({"lc", 8, false, true, false, true});
     scope.pointers = {{"p", "ga"}, {"q", "ga"}, {"s", "ca"}, {"r", "la"}};
-    scope.records = {"gs", "gs2", "ls", "*sp"};
+    scope.records = {"gs", "gs2", "ls", "*sp", "gsa[1]", "gsa[2]"};
     for (const char* member : {"ls.x", "ls.y", "sp->x", "sp->y"}) {
         scope.readable.push_back({member});
         scope.writable.push_back({member});
@@ -863,7 +869,9 @@ std::string Generator::program() {
         out += std::string(v.wide ? "\tmix_long(" : "\tmix(") + v.name + ");\n";
     out += "\tfor (i0 = 0; i0 < 8; i0++) {\n\t\tmix(ga[i0] + ca[i0] + la[i0] + lc[i0]);\n"
            "\t\tmix_long(gw[i0]);\n\t}\n";
-    out += "\tfor (i0 = 0; i0 < 4; i0++) mix(gs.t[i0] + gs2.t[i0] * 3 + ls.t[i0] * 5);\n";
+    out +=
+        "\tfor (i0 = 0; i0 < 4; i0++) {\n\t\tmix(gs.t[i0] + gs2.t[i0] * 3 + ls.t[i0] * 5);\n"
+        "\t\tmix(gsa[i0].x + gsa[i0].y * 3 + gsa[i0].t[2] * 5);\n\t\tmix_long(gsa[i0].z);\n\t}\n";
     out += "\tmix(gs2.x);\n\tmix_long(gs2.z);\n\tmix(sp == &ls);\n\tmix(sp == &gs2);\n";
     out += "\tmix(p - ga);\n\tmix(q - ga);\n\tmix(r - la);\n\tmix(s - ca);\n";
     out += "\treturn h;\n}\n";
