@@ -540,8 +540,9 @@ private:
     }
 
     // The depth of SP below its value at the function's entry before each instruction, or
-    // nothing when the function is not one whose stack can be followed: one function, no call,
-    // no other use of BC or SP, every label reached at one depth.
+    // nothing when the function is not one whose stack can be followed: one function, no call
+    // that BC cannot be kept around (call_kind), no other use of BC or SP, every label reached
+    // at one depth.
     std::optional<std::vector<int>> stack_depths() const {
         std::vector<int> depth(items_.size(), kUnknownDepth);
         std::unordered_map<std::string, int> at_label;
@@ -1318,7 +1319,7 @@ private:
     }
 
     // A byte of HL loaded from a register or a constant and never read: not loaded.
-    std::size_t dead_byte_load(std::size_t i, std::vector<Item>& out) const {
+    std::size_t dead_byte_load(std::size_t i, std::vector<Item>& /*out*/) const {
         if (!is_op(i, "LD") || items_[i].args.size() < 3 || items_[i].args[1] != ',') return 0;
         const std::string& args = items_[i].args;
         if (args[0] != 'H' && args[0] != 'L') return 0;
@@ -1326,17 +1327,15 @@ private:
         const bool plain =
             (from.size() == 1 && from != "H" && from != "L") || from.starts_with('#');
         if (!plain || in_short_skip(i) || !dead_from(i + 1, true)) return 0;
-        (void)out;
         return 1;
     }
 
     // A step of HL (or of one of its bytes) that nothing reads: dropped.
-    std::size_t dead_step(std::size_t i, std::vector<Item>& out) const {
+    std::size_t dead_step(std::size_t i, std::vector<Item>& /*out*/) const {
         if (!(is_op(i, "INC") || is_op(i, "DEC")) || in_short_skip(i)) return 0;
         const std::string& args = items_[i].args;
         if (args != "HL" && args != "H" && args != "L") return 0;
         if (!dead_from(i + 1, true) || (args != "HL" && !flags_dead_from(i + 1))) return 0;
-        (void)out;
         return 1;
     }
 
@@ -1778,12 +1777,11 @@ private:
     }
 
     // LD A,r or LD A,#n whose value no instruction reads.
-    std::size_t dead_load_of_a(std::size_t i, std::vector<Item>& out) const {
+    std::size_t dead_load_of_a(std::size_t i, std::vector<Item>& /*out*/) const {
         if (!is_op(i, "LD") || !items_[i].args.starts_with("A,")) return 0;
         const std::string_view from = std::string_view(items_[i].args).substr(2);
         const bool plain = (from.size() == 1 && from != "A") || from.starts_with('#');
         if (!plain || !a_dead_from(i + 1)) return 0;
-        (void)out;
         return 1;
     }
 
