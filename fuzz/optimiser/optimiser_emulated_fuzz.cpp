@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -102,7 +101,8 @@ Build build(const std::string& source, bool optimise) {
 }
 
 // The emulator loads from a file: the image is written to one that is removed once loaded.
-Run run(const std::vector<std::uint8_t>& image, std::uint32_t frame_limit) {
+Run run(const std::vector<std::uint8_t>& image, std::uint32_t frame_limit,
+        const std::string& program) {
     {
         std::ofstream file(cartridge_path, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(image.data()),
@@ -116,8 +116,8 @@ Run run(const std::vector<std::uint8_t>& image, std::uint32_t frame_limit) {
     std::string error;
     const bool loaded = emulator.load(cartridge_path, error);
     unlink(cartridge_path.c_str());
+    if (!loaded) finding("the emulator does not take the cartridge: " + error, program);
     Run result;
-    if (!loaded) return result;
     while (result.frames < frame_limit) {
         emulator.run_frame();
         ++result.frames;
@@ -169,11 +169,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Nothing for -O to get wrong in the same code.
     if (fast.assembly == plain.assembly) return 0;
 
-    Run slow_run = run(plain.image, kFrameLimit);
-    Run fast_run = run(fast.image, kFrameLimit);
+    Run slow_run = run(plain.image, kFrameLimit, program);
+    Run fast_run = run(fast.image, kFrameLimit, program);
     if (slow_run.ended != fast_run.ended) {
-        if (!slow_run.ended) slow_run = run(plain.image, kFrameLimitAfterOther);
-        if (!fast_run.ended) fast_run = run(fast.image, kFrameLimitAfterOther);
+        if (!slow_run.ended) slow_run = run(plain.image, kFrameLimitAfterOther, program);
+        if (!fast_run.ended) fast_run = run(fast.image, kFrameLimitAfterOther, program);
     }
     if (slow_run.ended != fast_run.ended || (slow_run.ended && slow_run.value != fast_run.value)) {
         finding("the two builds differ: " + describe("without -O", slow_run) + ", " +
