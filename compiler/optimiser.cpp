@@ -1285,24 +1285,20 @@ private:
             out = {instruction(items_[i].op, "L")};
             return 1;
         }
-        if (sequence_at(i, {{"LD", "A,E"},
-                            {"SUB", "L"},
-                            {"LD", "L,A"},
-                            {"LD", "A,D"},
-                            {"SBC", "A,H"},
-                            {"LD", "H,A"}}) &&
-            free_after(i + 6, true)) {
-            out = {items_[i], items_[i + 1], items_[i + 2]};
-            return 6;
-        }
-        // The inline negation HL = 0 - HL, likewise.
-        if (sequence_at(i, {{"XOR", "A"},
-                            {"SUB", "L"},
-                            {"LD", "L,A"},
-                            {"SBC", "A,A"},
-                            {"SUB", "H"},
-                            {"LD", "H,A"}}) &&
-            free_after(i + 6, true)) {
+        // The inline HL = DE - HL and HL = 0 - HL keep their low halves.
+        const bool difference = sequence_at(i, {{"LD", "A,E"},
+                                                {"SUB", "L"},
+                                                {"LD", "L,A"},
+                                                {"LD", "A,D"},
+                                                {"SBC", "A,H"},
+                                                {"LD", "H,A"}}) ||
+                                sequence_at(i, {{"XOR", "A"},
+                                                {"SUB", "L"},
+                                                {"LD", "L,A"},
+                                                {"SBC", "A,A"},
+                                                {"SUB", "H"},
+                                                {"LD", "H,A"}});
+        if (difference && free_after(i + 6, true)) {
             out = {items_[i], items_[i + 1], items_[i + 2]};
             return 6;
         }
@@ -1412,58 +1408,6 @@ private:
 
     // ---- copies of BC
 
-    // The instruction with its read of the pair's high or low half (H and L, or D and E) made
-    // a read of B or C; nothing when it has no such form.
-    static std::optional<Item> read_from_bc(const Item& item, bool hl) {
-        const std::string hi = hl ? "H" : "D";
-        const std::string lo = hl ? "L" : "E";
-        const std::string& op = item.op;
-        const std::string& args = item.args;
-        auto half = [&](std::string_view r) -> const char* {
-            if (r == hi) return "B";
-            if (r == lo) return "C";
-            return nullptr;
-        };
-        if (op == "LD" && args.size() == 3 && args[1] == ',') {
-            const std::string to = args.substr(0, 1);
-            const char* from = half(std::string_view(args).substr(2));
-            if (from && to != "B" && to != "C" && !half(to))
-                return instruction("LD", to + "," + from);
-            return std::nullopt;
-        }
-        const std::string memory = hl ? "(HL)" : "(DE)";
-        if (op == "LD" && args == "A," + memory) return instruction("LD", "A,(BC)");
-        if (op == "LD" && args == memory + ",A") return instruction("LD", "(BC),A");
-        if (!hl && op == "ADD" && args == "HL,DE") return instruction("ADD", "HL,BC");
-        if (op == "PUSH" && args == (hl ? "HL" : "DE")) return instruction("PUSH", "BC");
-        if (op == "OR" || op == "XOR" || op == "AND" || op == "CP" || op == "SUB") {
-            if (const char* from = half(args)) return instruction(op, from);
-            return std::nullopt;
-        }
-        if ((op == "ADD" || op == "ADC" || op == "SBC") && args.starts_with("A,")) {
-            if (const char* from = half(std::string_view(args).substr(2)))
-                return instruction(op, std::string("A,") + from);
-            return std::nullopt;
-        }
-        if (op == "BIT" && args.size() == 3 && args[1] == ',') {
-            if (const char* from = half(std::string_view(args).substr(2)))
-                return instruction(op, args.substr(0, 2) + from);
-        }
-        return std::nullopt;
-    }
-
-    // Whether the instruction may change B or C.
-    static bool writes_bc(const Item& item) {
-        if (!names_register(item.args, "B", "C", "BC")) return false;
-        const std::string& op = item.op;
-        const std::string& args = item.args;
-        if (op == "LD")
-            return !(args == "A,(BC)" || args == "(BC),A" ||
-                     (args.size() == 3 && args[0] != 'B' && args[0] != 'C'));
-        return !(op == "OR" || op == "XOR" || op == "AND" || op == "CP" || op == "SUB" ||
-                 op == "ADD" || op == "ADC" || op == "SBC" || op == "BIT" || op == "PUSH");
-    }
-
     // The half of the pair (H or L, D or E) that an instruction of one register operand
     // reads: LD r,h, an operation on A with h, BIT n,h. Empty for any other.
     static std::string read_half(const Item& item, bool hl) {
@@ -1480,6 +1424,39 @@ private:
             operand = std::string_view(args).substr(2);
         if (operand == (hl ? "H" : "D") || operand == (hl ? "L" : "E")) return std::string(operand);
         return {};
+    }
+
+    // The instruction with its read of the pair's high or low half (H and L, or D and E) made
+    // a read of B or C; nothing when it has no such form.
+    static std::optional<Item> read_from_bc(const Item& item, bool hl) {
+        const std::string& op = item.op;
+        const std::string& args = item.args;
+        // A form of one register operand names it last; LD must not load B, C or the pair.
+        if (const std::string half = read_half(item, hl); !half.empty()) {
+            const std::string_view kept = hl ? "BCHL" : "BCDE";
+            if (op == "LD" && kept.find(args[0]) != std::string_view::npos) return std::nullopt;
+            Item from_bc = item;
+            from_bc.args.back() = half == (hl ? "H" : "D") ? 'B' : 'C';
+            return from_bc;
+        }
+        const std::string memory = hl ? "(HL)" : "(DE)";
+        if (op == "LD" && args == "A," + memory) return instruction("LD", "A,(BC)");
+        if (op == "LD" && args == memory + ",A") return instruction("LD", "(BC),A");
+        if (!hl && op == "ADD" && args == "HL,DE") return instruction("ADD", "HL,BC");
+        if (op == "PUSH" && args == (hl ? "HL" : "DE")) return instruction("PUSH", "BC");
+        return std::nullopt;
+    }
+
+    // Whether the instruction may change B or C.
+    static bool writes_bc(const Item& item) {
+        if (!names_register(item.args, "B", "C", "BC")) return false;
+        const std::string& op = item.op;
+        const std::string& args = item.args;
+        if (op == "LD")
+            return !(args == "A,(BC)" || args == "(BC),A" ||
+                     (args.size() == 3 && args[0] != 'B' && args[0] != 'C'));
+        return !(op == "OR" || op == "XOR" || op == "AND" || op == "CP" || op == "SUB" ||
+                 op == "ADD" || op == "ADC" || op == "SBC" || op == "BIT" || op == "PUSH");
     }
 
     // LD H,B / LD L,C (or into DE) whose copy is only read: the reads made of B and C, and the
@@ -1665,33 +1642,14 @@ private:
             if (op == "POP") {
                 if (pushed == 0) break;
                 --pushed;
-                out.push_back(item);
-                continue;
             }
-            if (op == "PUSH") {
-                ++pushed;
-                out.push_back(item);
-                continue;
-            }
+            if (op == "PUSH") ++pushed;
             if (op == "JP" || op == "JR" || op == "CALL" || op == "RET" || op == "RST" ||
-                op == "EX")
+                op == "EX" || (op != "LDA" && item.args.find("SP") != std::string::npos))
                 return 0;
-            Item moved = item;
-            if (op == "LDA") {
-                std::optional<long> at = lda_offset(k);
-                if (!at || !item.args.starts_with("HL,")) return 0;
-                const long own = 2L * pushed;
-                if (*at >= own + 2) {
-                    moved.args = "HL," + decimal(*at - 2) + "(SP)";
-                } else if (*at >= own) {
-                    return 0;
-                }
-            } else if (item.args.find("SP") != std::string::npos) {
-                return 0;
-            }
-            out.push_back(std::move(moved));
         }
-        if (!is(k, "POP", "DE") || !word_store_at(k + 1)) return 0;
+        if (!is(k, "POP", "DE") || !word_store_at(k + 1) || !copy_without_push(i + 2, k, out))
+            return 0;
         const std::size_t after = k + 6;
         if (!dead_from(after, true) || !dead_from(after, false) || !a_dead_from(after) ||
             !flags_dead_from(after))
@@ -1986,16 +1944,23 @@ private:
     }
 
     // The operand between a PUSH HL and its POP, copied to out with each local's offset two
-    // smaller, the pushed word being gone; false where an offset below 2 would be that word.
+    // smaller, the pushed word being gone; its own pushed words stay where they are. False
+    // where an offset would be the word that is gone.
     bool copy_without_push(std::size_t first, std::size_t end, std::vector<Item>& out) const {
+        int pushed = 0; // the operand's own words on the stack, above the one that is gone
         for (std::size_t j = first; j < end; ++j) {
             Item item = items_[j];
+            if (item.op == "PUSH") ++pushed;
+            if (item.op == "POP") --pushed;
             if (item.op == "LDA") {
-                std::string_view offset = std::string_view(item.args).substr(3);
-                offset.remove_suffix(4);
-                std::optional<long> n = parse_integer(offset);
-                if (!n || *n < 2 || *n - 2 > 127) return false;
-                item.args = "HL," + decimal(*n - 2) + "(SP)";
+                std::optional<long> n = lda_offset(j);
+                const long own = 2L * pushed;
+                if (!n || !item.args.starts_with("HL,") || *n < 0 || (*n >= own && *n < own + 2))
+                    return false;
+                if (*n >= own + 2) {
+                    if (*n - 2 > 127) return false;
+                    item.args = "HL," + decimal(*n - 2) + "(SP)";
+                }
             }
             out.push_back(std::move(item));
         }
@@ -2036,21 +2001,18 @@ private:
         }
     }
 
-    // The doublings and additions that make HL * u from its top bit down.
-    static int multiply_steps(long u) {
-        int steps = 0;
-        for (long bit = 0x8000; bit > 1; bit >>= 1)
-            if (steps > 0 || (u & bit)) steps += (u & (bit >> 1)) ? 2 : 1;
-        return steps;
-    }
+    // The most instructions a multiplication by a constant is worth, against the call.
+    static constexpr std::size_t kMostMultiplySteps = 12;
 
     // HL = HL * u (modulo 65536), DE free: the top bit's HL doubled and DE added for each bit
-    // below it that is set, as the structure sizes of element addresses need.
-    static void multiply_by_constant(std::vector<Item>& out, long u) {
+    // below it that is set, as the structure sizes of element addresses need. The number of
+    // instructions written to out.
+    static std::size_t multiply_by_constant(std::vector<Item>& out, long u) {
         if (u == 0) {
             out.push_back(instruction("LD", "HL,#0"));
-            return;
+            return 1;
         }
+        const std::size_t before = out.size();
         out.push_back(instruction("LD", "D,H"));
         out.push_back(instruction("LD", "E,L"));
         long top = 0x8000;
@@ -2059,6 +2021,7 @@ private:
             out.push_back(instruction("ADD", "HL,HL"));
             if (u & bit) out.push_back(instruction("ADD", "HL,DE"));
         }
+        return out.size() - before;
     }
 
     // LD D,H / LD E,L / LD HL,#k / operation: the constant folded into the operation.
@@ -2092,8 +2055,8 @@ private:
             long shifts = 0;
             while ((1L << shifts) < u) ++shifts;
             repeat(out, shifts, {instruction("ADD", "HL,HL")});
-        } else if (routine == ".mul" && (u == 0 || multiply_steps(u) <= 10)) {
-            multiply_by_constant(out, u);
+        } else if (routine == ".mul") {
+            if (multiply_by_constant(out, u) > kMostMultiplySteps) return 0;
         } else {
             return 0;
         }
