@@ -4,6 +4,7 @@
 // every label that a jump of the rewritten code names is still defined. What the two programs
 // compute is compared in the emulator by fuzz/optimiser, on random valid programs, and by the
 // differential tests (tests/difftest); both build each program both ways.
+#include "fuzz_input.h"
 #include "molvex.h"
 
 #include <cstddef>
@@ -75,16 +76,9 @@ void check_jump_targets(std::string_view text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    molvex::Options options;
-    if (size > 0) {
-        // The first byte picks the options, the rest is the source.
-        options.echo_source = (data[0] & 1) != 0;
-        options.arg_count = (data[0] & 2) == 0;
-        options.new_style = (data[0] & 4) == 0;
-        ++data;
-        --size;
-    }
-    std::string_view source(reinterpret_cast<const char*>(data), size);
+    fuzz::CompilerInput input = fuzz::compiler_input(data, size);
+    molvex::Options options = input.options;
+    const std::string_view source = input.source;
     const molvex::MemoryResult plain = molvex::compile_text(options, "fuzz.c", source);
     options.optimise = true;
     const molvex::MemoryResult fast = molvex::compile_text(options, "fuzz.c", source);
