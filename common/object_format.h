@@ -20,6 +20,12 @@ inline constexpr std::uint8_t kRelTwoItems = 0x08;   // a byte held as a word; i
 inline constexpr std::uint8_t kRelUnsigned = 0x10;   // a byte whose result must stay below 256
 inline constexpr std::uint8_t kRelPageZero = 0x20;
 inline constexpr std::uint8_t kRelPaged = 0x40;
+// The word is the target of a CALL or JP: a banked link may send it through a trampoline.
+// A link without banks takes it as a plain word.
+inline constexpr std::uint8_t kRelCall = 0x80;
+// With kRelSymbol: the field is the bank number of the symbol (plus the field's own value),
+// not its address. A word (0x92) or a byte held as a word (0x9B, kept below 256).
+inline constexpr std::uint8_t kRelBankOf = 0x90;
 
 // The longest area, symbol or module name: the assembler refuses a longer one, and the
 // linker tells names apart on this many characters, so no two names merge on the way. It
