@@ -29,7 +29,7 @@ inline constexpr std::uint8_t kRelBankOf = 0x90;
 
 // The longest area, symbol or module name: the assembler refuses a longer one, and the
 // linker tells names apart on this many characters, so no two names merge on the way. It
-// holds every name the compiler writes (16 characters and the leading '_') with room over.
+// holds every name the compiler writes (63 characters and the leading '_') with room over.
 inline constexpr std::size_t kNameLimit = 100;
 
 } // namespace kit::object

@@ -37,7 +37,6 @@ enum Storage : std::uint8_t {
 
 enum LoopKind : std::uint8_t { LOOP_WHILE = 0, LOOP_FOR = 1, LOOP_DO = 2, LOOP_SWITCH = 3 };
 
-constexpr int kNameMax = 16;         // significant characters of an identifier
 constexpr int kGlobalMax = 150;      // global symbol table entries
 constexpr int kLocalMax = 48;        // local symbol table entries
 constexpr int kLoopMax = 100;        // control stack entries
@@ -49,8 +48,6 @@ constexpr int kLineMax = 4095;       // characters of a source line
 constexpr int kEntryBytes = 22;      // size of a symbol entry, for the "global pool" summary
 constexpr int kNestingMax = 1000;    // nesting of expressions and statements before we refuse
 constexpr int kObjectMax = 0x7FFF;   // bytes of a structure, as sizeof can give them
-
-using Name = std::array<char, kNameMax + 1>;
 
 constexpr int kParamsUnknown = -1; // a function known only from a call or from "f()"
 constexpr int kLongParamsMax = 32; // the parameters whose width a prototype's type decides

@@ -155,13 +155,15 @@ inline const Shape* CType::callee_shape() const {
     return nullptr;
 }
 
-constexpr int kRecordNameMax = 16;
-using RecordName = std::array<char, kRecordNameMax + 1>;
+// Identifiers, tags and members are told apart on their first kNameMax characters; a longer
+// one is cut there.
+constexpr int kNameMax = 63;
+using Name = std::array<char, kNameMax + 1>;
 
 // A member of a structure or union: its offset from the start, and its element count when it
 // is an array (0 when it is not).
 struct Member {
-    RecordName name{};
+    Name name{};
     CType type{};
     int offset = 0;
     int count = 0;
@@ -173,7 +175,7 @@ struct Member {
 // byte after byte, a union's all begin at 0. Until its members are read it is incomplete, its
 // size 0; pointers to it may be declared already.
 struct Record {
-    RecordName tag{}; // empty for one without a tag
+    Name tag{}; // empty for one without a tag
     bool is_union = false;
     bool complete = false;
     int size = 0;

@@ -27,7 +27,7 @@ inline constexpr std::size_t path_limit = kit::kPathLimit;
 inline constexpr std::size_t object_line_limit = 127;
 
 // A name of an area, symbol or module, zero-padded. Names are told apart on as many
-// characters as the assembler may write, so that every name the compiler keeps distinct (16
+// characters as the assembler may write, so that every name the compiler keeps distinct (63
 // characters and the leading '_') stays distinct through the link.
 struct Name {
     std::array<char, kit::object::kNameLimit> chars;

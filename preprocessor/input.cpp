@@ -12,7 +12,6 @@ namespace prendu {
 namespace {
 
 constexpr std::size_t LINE_BUFFER = 4096; // a file line: 4095 characters and a 0 byte
-constexpr std::size_t NAME_MAX_CHARS = 31;
 constexpr std::size_t WORK_BUFFER = 4096;
 
 } // namespace
@@ -303,8 +302,8 @@ InputLevel* Preprocessor::innermost_file() const {
     return nullptr;
 }
 
-// Reads an identifier into the name buffer; only its first 31 characters are kept. Marks inside
-// a name are dropped so that they never reach the output.
+// Reads an identifier into the name buffer, whole: names differing anywhere stay apart. Marks
+// inside a name are dropped so that they never reach the output.
 void Preprocessor::read_name(int c) {
     name_.clear();
     if (c != NO_EXPAND_MARK) name_.push_back(static_cast<char>(c));
@@ -315,16 +314,13 @@ void Preprocessor::read_name(int c) {
             uint8_t k = class_of(b);
             return k == CC_IDENT || k == CC_DIGIT;
         });
-        if (level && level->read_pos > from && name_.size() < NAME_MAX_CHARS) {
-            const std::size_t room = NAME_MAX_CHARS - name_.size();
-            const std::size_t len = std::min(room, level->read_pos - from);
-            name_.append(reinterpret_cast<const char*>(level->text.data() + from), len);
-        }
+        if (level && level->read_pos > from)
+            name_.append(reinterpret_cast<const char*>(level->text.data() + from),
+                         level->read_pos - from);
         c = input_char();
         uint8_t k = class_of(c);
         if (k != CC_IDENT && k != CC_DIGIT) break;
-        if (c != NO_EXPAND_MARK && name_.size() < NAME_MAX_CHARS)
-            name_.push_back(static_cast<char>(c));
+        if (c != NO_EXPAND_MARK) name_.push_back(static_cast<char>(c));
     }
     unread_char();
 }

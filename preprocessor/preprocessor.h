@@ -252,7 +252,7 @@ private:
     bool in_asm_ = false;
     bool in_control_ = false;
     std::optional<std::string> last_marker_name_;
-    std::string name_; // the name buffer: at most 31 characters
+    std::string name_; // the name buffer: the whole identifier
     std::string work_; // the work buffer: at most 4095 characters
 
     // Conditionals.

@@ -82,6 +82,11 @@ case("continuations", "prendu in.c",
      **{"in.c": "int a = 1 + \\\n  2;\nchar *s = \"a\\\nb\";\nint b\\\nc;\n#define LONG 1 + \\\n 2\nint d = LONG;\nint e;\n"})
 case("empty_line_runs", "prendu in.c",
      **{"in.c": "one\n\n\n\n\nfour_before\n\n\n\n\n\nfive_before\n\t \n  \nwhite_lines\n"})
+# Names differing after their 31st character are two macros, each with its own value.
+case("long_macro_names", "prendu in.c",
+     **{"in.c": "#define " + "x" * 40 + "_first 1\n#define " + "x" * 40 + "_second 2\n"
+               + "x" * 40 + "_first " + "x" * 40 + "_second " + "x" * 40 + "_third\n"
+               + "#ifdef " + "y" * 500 + "\nno\n#endif\n#define " + "y" * 500 + " 3\n" + "y" * 500 + "\n"})
 case("numbers_and_names", "prendu in.c",
      **{"in.c": "a 09 0x1F 1.5e3L 10UL 077 .5 . 1.2.3 0xAbLu 1e5e6\n"
                "abcdefghijabcdefghijabcdefghijabcdefghij = 1;\n"

@@ -7,8 +7,9 @@
 
 namespace png2tiles {
 
-// The compiler tells names apart by their first 16 characters, so name_tiles must fit in them.
-inline constexpr std::size_t kNameLimit = 10;
+// The compiler tells names apart by their first 63 characters, so name_tiles must fit in them.
+inline constexpr std::size_t kCompilerNameLimit = 63;
+inline constexpr std::size_t kNameLimit = kCompilerNameLimit - 6;
 
 // The C identifier made from an image's name: its last component without the extension,
 // every character that C does not take in a name made '_', and a '_' before a leading digit.

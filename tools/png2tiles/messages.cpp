@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "converter.h"
+
 namespace png2tiles {
 namespace {
 
@@ -32,10 +34,10 @@ std::string text_of(const Failure& f) {
     case Problem::BadName:
         return "\"" + f.text + "\" is not a C name (letters, digits and _, not a digit first)";
     case Problem::NameTooLong:
-        return "the name \"" + f.text +
-               "\" is longer than 10 characters: the compiler tells names apart by their first "
-               "16, and " +
-               f.text + "_tiles would not fit (give a shorter one with -n)";
+        return "the name \"" + f.text + "\" is longer than " + std::to_string(kNameLimit) +
+               " characters: the compiler tells names apart by their first " +
+               std::to_string(kCompilerNameLimit) + ", and " + f.text +
+               "_tiles would not fit (give a shorter one with -n)";
     case Problem::CannotOpen: return "cannot open " + f.file + ": " + f.text;
     case Problem::NotPng: return in + "not a PNG image";
     case Problem::Damaged: return in + "cannot be read as a PNG image: " + f.text;

@@ -8,4 +8,5 @@ extern char ext[];
 void nothing;
 int name_of_16_chars;
 int a_name_longer_than_sixteen_chars;
-int main() { return a_name_longer_than_sixteen_xx + name_of_16_chars; }
+int a_name_longer_than_sixteen_xx;
+int main() { return a_name_longer_than_sixteen_chars + name_of_16_chars; }

@@ -19,7 +19,7 @@
 	.area	_CODE
 _main:
 
-		LD	HL,(_a_name_longer_th)
+		LD	HL,(_a_name_longer_than_sixteen_chars)
 	PUSH	HL
 		LD	HL,(_name_of_16_chars)
 	POP	DE
@@ -63,11 +63,14 @@ _nothing:
 	.globl	_name_of_16_chars
 _name_of_16_chars:
 	.ds	2
-	.globl	_a_name_longer_th
-_a_name_longer_th:
+	.globl	_a_name_longer_than_sixteen_chars
+_a_name_longer_than_sixteen_chars:
+	.ds	2
+	.globl	_a_name_longer_than_sixteen_xx
+_a_name_longer_than_sixteen_xx:
 	.ds	2
 	.globl	_main
 
 ; 0 error(s) in compilation
 ; literal pool : 0
-; global pool : 330
+; global pool : 352
