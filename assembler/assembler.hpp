@@ -102,6 +102,11 @@ struct Assembler {
     // Slot number of the reference S line for a symbol, made on first use.
     int reference_slot(int symbol);
 
+    // The relocation of a field at `item` of its piece that holds the relocatable value v,
+    // with the field's own mode bits: v's area, the slot of its external name, or for the
+    // bank of a name the bank bits and that name's slot.
+    Fixup fixup_for(const Value& v, uint8_t mode, uint8_t item);
+
     // Appends a piece of code to the current area.
     void emit(const Piece& piece);
     void advance(uint32_t bytes); // reserves space without writing it

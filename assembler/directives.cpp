@@ -146,14 +146,7 @@ void data_byte(Assembler& as, const Value& v) {
             as.error("offset " + std::to_string(v.addend) +
                      " from a relocatable value does not fit in a word");
         p.has_fixup = true;
-        p.fixup.item = 0;
-        p.fixup.mode = kRelByte | kRelTwoItems | kRelUnsigned;
-        if (v.kind == ValueKind::External) {
-            p.fixup.mode |= kRelSymbol;
-            p.fixup.ref = as.pass == 2 ? as.reference_slot(v.index) : 0;
-        } else {
-            p.fixup.ref = v.index;
-        }
+        p.fixup = as.fixup_for(v, kRelByte | kRelTwoItems | kRelUnsigned, 0);
         p.push(static_cast<uint8_t>(v.addend & 0xFF));
         p.push(static_cast<uint8_t>((v.addend >> 8) & 0xFF));
         p.byte_count = 1;
@@ -171,14 +164,7 @@ void data_word(Assembler& as, const Value& v) {
             as.error("offset " + std::to_string(v.addend) +
                      " from a relocatable value does not fit in a word");
         p.has_fixup = true;
-        p.fixup.item = 0;
-        p.fixup.mode = 0;
-        if (v.kind == ValueKind::External) {
-            p.fixup.mode = kRelSymbol;
-            p.fixup.ref = as.pass == 2 ? as.reference_slot(v.index) : 0;
-        } else {
-            p.fixup.ref = v.index;
-        }
+        p.fixup = as.fixup_for(v, 0, 0);
     }
     p.push(static_cast<uint8_t>(v.addend & 0xFF));
     p.push(static_cast<uint8_t>((v.addend >> 8) & 0xFF));

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace okrand {
 
@@ -91,6 +92,9 @@ void check_module(Assembler& as) {
                           "name " + s.name.substr(0, 16) + "... is too long");
         if (s.global && s.kind == SymbolKind::Equate && s.value.kind == ValueKind::External)
             as.diag.error(s.def_line, "global '" + s.name + "' is defined by an external name");
+        else if (s.global && s.kind == SymbolKind::Equate && s.value.kind == ValueKind::BankOf)
+            as.diag.error(s.def_line, "global '" + s.name +
+                                          "' is defined by a bank, which only the linker knows");
         else if (s.global && s.kind != SymbolKind::Undefined && !fits_word(s.value.addend))
             as.diag.error(s.def_line, "value " + std::to_string(s.value.addend) + " of global '" +
                                           s.name + "' does not fit in a word");
@@ -132,6 +136,12 @@ std::string object_text(Assembler& as) {
         out += buffer;
         out += '\n';
     };
+    // Slots in the order of the S lines: the references, then the definitions.
+    std::unordered_map<const Symbol*, int> definition_slot;
+    int slot = static_cast<int>(as.ref_order.size());
+    for (const Symbol* s : absolute) definition_slot[s] = slot++;
+    for (const auto& list : in_area)
+        for (const Symbol* s : list) definition_slot[s] = slot++;
     for (int index : as.ref_order) symbol_line(as.symbols[index], false);
     for (const Symbol* s : absolute) symbol_line(*s, true);
     for (size_t i = 0; i < as.areas.size(); ++i) {
@@ -145,7 +155,11 @@ std::string object_text(Assembler& as) {
         out += '\n';
         for (const Symbol* s : in_area[i]) symbol_line(*s, true);
     }
-    out += as.writer.text();
+    // Only a global label of this module is named so (bank() refuses any other name).
+    out += as.writer.text([&](int symbol) {
+        auto found = definition_slot.find(&as.symbols[symbol]);
+        return found == definition_slot.end() ? 0 : found->second;
+    });
     return out;
 }
 

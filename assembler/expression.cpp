@@ -214,6 +214,47 @@ private:
         return Value{ValueKind::External, index, 0};
     }
 
+    // "bank(" in any letter case, blanks allowed before the parenthesis.
+    bool at_bank_operator() const {
+        if (name_length(text_.substr(pos_)) != 4 || !equals_upper(text_.substr(pos_, 4), "BANK"))
+            return false;
+        size_t p = pos_ + 4;
+        while (p < text_.size() && is_blank(text_[p])) ++p;
+        return p < text_.size() && text_[p] == '(';
+    }
+
+    // bank(NAME): the bank the linker gives a global name, defined here or in another module.
+    // A local label or an equate has none the linker could know.
+    std::optional<Value> parse_bank() {
+        pos_ = text_.find('(', pos_) + 1;
+        skip_blanks();
+        size_t n = name_length(text_.substr(pos_));
+        if (n == 0) return fail("bank() takes a name, as in bank(_tiles)");
+        std::string_view name = text_.substr(pos_, n);
+        pos_ += n;
+        skip_blanks();
+        if (pos_ >= text_.size()) return fail("missing ')'");
+        if (text_[pos_] != ')') return fail("bank() takes a single name, as in bank(_tiles)");
+        ++pos_;
+        const std::string quoted = "'" + std::string(name) + "'";
+        if (early_) return fail("bank of " + quoted + " is known only when the program is linked");
+        int index = as_.intern_symbol(name);
+        Symbol& sym = as_.symbols[index];
+        if (sym.kind == SymbolKind::Equate)
+            return fail("bank of " + quoted + ": " +
+                        (is_constant(sym.value) ? "a constant has no bank"
+                                                : "an equate has no bank; name the label itself"));
+        if (sym.kind == SymbolKind::Label && !sym.global)
+            return fail("bank of " + quoted +
+                        ": a local label has no bank the linker knows; make it global (.globl "
+                        "or '::')");
+        if (sym.kind == SymbolKind::Undefined && as_.pass == 2 && !sym.referenced) {
+            sym.referenced = true;
+            sym.use_line = as_.line_no;
+        }
+        return Value{ValueKind::BankOf, index, 0};
+    }
+
     std::optional<Value> parse_primary() {
         skip_blanks();
         if (pos_ >= text_.size()) return fail("missing value in expression");
@@ -240,6 +281,7 @@ private:
             ++pos_;
             return as_.here();
         }
+        if (at_bank_operator()) return parse_bank();
         if (is_name_start(c)) return parse_name();
         return fail("unexpected '" + std::string(1, c) + "' in expression");
     }

@@ -81,6 +81,10 @@ const std::unordered_map<std::string_view, MnemonicInfo>& mnemonics() {
     return table;
 }
 
+// How a word operand is relocated: a jump's or call's target carries the call bit, so that the
+// linker can send it through a bank switch; the bank of a name is a number, no address.
+enum class WordUse { Immediate, Address, Jump };
+
 // How a byte operand is checked and relocated.
 enum class ByteUse {
     Unsigned, // -128..255; a relocated byte must come out below 256
@@ -125,6 +129,7 @@ public:
             as_.error("a signed offset must be a constant");
             return placeholder(1);
         }
+        if (use == ByteUse::HighPage && !address_value(*v)) return placeholder(1);
         if (!offset_fits(*v)) return placeholder(1);
         uint8_t mode = kRelByte | kRelTwoItems | (use == ByteUse::Unsigned ? kRelUnsigned : 0);
         relocated(*v, mode);
@@ -133,7 +138,7 @@ public:
         ++piece_.byte_count;
     }
 
-    void word_value(std::string_view expr, int extra = 0) {
+    void word_value(std::string_view expr, WordUse use, int extra = 0) {
         if (as_.pass == 1) return placeholder(2);
         auto v = evaluate(as_, expr);
         if (!v) return placeholder(2);
@@ -143,8 +148,9 @@ public:
                 return placeholder(2);
             }
         } else {
+            if (use != WordUse::Immediate && !address_value(*v)) return placeholder(2);
             if (!offset_fits(*v)) return placeholder(2);
-            relocated(*v, 0);
+            relocated(*v, use == WordUse::Jump ? kRelCall : 0);
         }
         v->addend += extra;
         op(static_cast<uint8_t>(v->addend & 0xFF));
@@ -178,7 +184,7 @@ public:
             as_.error("relative jump to an absolute address outside an absolute area");
             return placeholder(1);
         }
-        if (!offset_fits(*v)) return placeholder(1);
+        if (!address_value(*v) || !offset_fits(*v)) return placeholder(1);
         relocated(*v, kRelByte | kRelTwoItems | kRelPcRelative);
         piece_.push(static_cast<uint8_t>(v->addend & 0xFF));
         piece_.push(static_cast<uint8_t>((v->addend >> 8) & 0xFF));
@@ -220,6 +226,12 @@ private:
         for (int i = 0; i < bytes; ++i) op(0);
     }
 
+    bool address_value(const Value& v) {
+        if (v.kind != ValueKind::BankOf) return true;
+        as_.error("the bank of a name is a number, not an address");
+        return false;
+    }
+
     // A relocated field carries its added constant as a word; a larger one would be cut.
     bool offset_fits(const Value& v) {
         if (fits_word(v.addend)) return true;
@@ -230,14 +242,7 @@ private:
 
     void relocated(const Value& v, uint8_t mode) {
         piece_.has_fixup = true;
-        piece_.fixup.item = piece_.item_count;
-        if (v.kind == ValueKind::External) {
-            piece_.fixup.mode = mode | kRelSymbol;
-            piece_.fixup.ref = as_.pass == 2 ? as_.reference_slot(v.index) : 0;
-        } else {
-            piece_.fixup.mode = mode;
-            piece_.fixup.ref = v.index;
-        }
+        piece_.fixup = as_.fixup_for(v, mode, piece_.item_count);
     }
 };
 
@@ -358,7 +363,7 @@ private:
             case OperandKind::HLDecrement: return one(0x3A);
             case OperandKind::Memory:
                 e_.op(0xFA);
-                e_.word_value(s.expr);
+                e_.word_value(s.expr, WordUse::Address);
                 return e_.done();
             default: break;
             }
@@ -372,20 +377,20 @@ private:
             case OperandKind::HLDecrement: return one(0x32);
             case OperandKind::Memory:
                 e_.op(0xEA);
-                e_.word_value(d.expr);
+                e_.word_value(d.expr, WordUse::Address);
                 return e_.done();
             default: break;
             }
         }
         if (d.kind == OperandKind::Reg16 && d.reg != kRegAF && is_value(1)) {
             e_.op(static_cast<uint8_t>(0x01 | d.reg << 4));
-            e_.word_value(s.expr);
+            e_.word_value(s.expr, WordUse::Immediate);
             return e_.done();
         }
         if (is_reg16(0, kRegSP) && is_reg16(1, kRegHL)) return one(0xF9);
         if (d.kind == OperandKind::Memory && is_reg16(1, kRegSP)) {
             e_.op(0x08);
-            e_.word_value(d.expr);
+            e_.word_value(d.expr, WordUse::Address);
             return e_.done();
         }
         if (is_reg16(0, kRegHL) && is(1, OperandKind::SPPlus)) return hl_from_sp(s.expr, false);
@@ -402,7 +407,7 @@ private:
         if (reg == kRegHL) {
             // LD HL,nn ; LD A,(HL+) ; LD H,(HL) ; LD L,A
             e_.op(0x21);
-            e_.word_value(address);
+            e_.word_value(address, WordUse::Address);
             e_.done();
             one(0x2A);
             one(0x66);
@@ -412,11 +417,11 @@ private:
         int low = reg == kRegBC ? kRegC : kRegE;
         int high = reg == kRegBC ? kRegB : kRegD;
         e_.op(0xFA);
-        e_.word_value(address);
+        e_.word_value(address, WordUse::Address);
         e_.done();
         one(static_cast<uint8_t>(0x40 | low << 3 | kRegA));
         e_.op(0xFA);
-        e_.word_value(address, 1);
+        e_.word_value(address, WordUse::Address, 1);
         e_.done();
         one(static_cast<uint8_t>(0x40 | high << 3 | kRegA));
     }
@@ -427,11 +432,11 @@ private:
         int high = reg == kRegBC ? kRegB : reg == kRegDE ? kRegD : kRegH;
         one(static_cast<uint8_t>(0x40 | kRegA << 3 | low));
         e_.op(0xEA);
-        e_.word_value(address);
+        e_.word_value(address, WordUse::Address);
         e_.done();
         one(static_cast<uint8_t>(0x40 | kRegA << 3 | high));
         e_.op(0xEA);
-        e_.word_value(address, 1);
+        e_.word_value(address, WordUse::Address, 1);
         e_.done();
     }
 
@@ -585,7 +590,7 @@ private:
         int cc = condition(t);
         if (cc == -2 || !is_value(t)) return bad_operands();
         e_.op(cc < 0 ? 0xC3 : static_cast<uint8_t>(0xC2 | cc << 3));
-        e_.word_value(at(t).expr);
+        e_.word_value(at(t).expr, WordUse::Jump);
         e_.done();
     }
 
@@ -605,7 +610,7 @@ private:
         int cc = condition(t);
         if (cc == -2 || !is_value(t)) return bad_operands();
         e_.op(cc < 0 ? 0xCD : static_cast<uint8_t>(0xC4 | cc << 3));
-        e_.word_value(at(t).expr);
+        e_.word_value(at(t).expr, WordUse::Jump);
         e_.done();
     }
 

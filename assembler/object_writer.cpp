@@ -47,12 +47,26 @@ void ObjectWriter::flush() {
         const Fixup& f = fixups_[i];
         append_hex(text_, f.mode);
         append_hex(text_, f.item);
+        if (f.defined_symbol >= 0)
+            definition_slots_.emplace_back(text_.size() + 1, f.defined_symbol);
         append_hex(text_, f.ref & 0xFF);
         append_hex(text_, (f.ref >> 8) & 0xFF);
     }
     text_ += '\n';
     count_ = 0;
     fixup_count_ = 0;
+}
+
+std::string ObjectWriter::text(const std::function<int(int)>& slot_of) const {
+    std::string out = text_;
+    for (const auto& [at, symbol] : definition_slots_) {
+        std::string slot;
+        int n = slot_of(symbol);
+        append_hex(slot, n & 0xFF);
+        append_hex(slot, (n >> 8) & 0xFF);
+        out.replace(at, 5, slot.substr(1)); // "LL HH" over the placeholder
+    }
+    return out;
 }
 
 } // namespace okrand

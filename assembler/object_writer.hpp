@@ -5,11 +5,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace okrand {
 
+using kit::object::kRelBankOf;
 using kit::object::kRelByte;
+using kit::object::kRelCall;
 using kit::object::kRelPcRelative;
 using kit::object::kRelSymbol;
 using kit::object::kRelTwoItems;
@@ -19,6 +24,9 @@ struct Fixup {
     uint8_t mode = 0;
     uint8_t item = 0; // first item of the field within the piece
     int ref = 0;      // area slot, or symbol slot with kRelSymbol
+    // A symbol defined in this module (by its number in the assembler's table): its slot is
+    // known only once every reference has one, so the R line gets it at the end.
+    int defined_symbol = -1;
 };
 
 // A few bytes that stay together on one text line: one instruction or one data item, with at
@@ -42,12 +50,14 @@ class ObjectWriter {
 public:
     void add(int area, uint32_t offset, const Piece& piece);
     void flush();
-    const std::string& text() const { return text_; }
+    // The T and R lines, with the slots of the symbols defined here that slot_of gives.
+    std::string text(const std::function<int(int)>& slot_of) const;
 
 private:
     static constexpr int kMaxData = 14; // items after the two address items
 
     std::string text_;
+    std::vector<std::pair<size_t, int>> definition_slots_; // where in text_, which symbol
     int area_ = -1;
     uint32_t start_ = 0; // offset of the line's first byte
     uint32_t next_ = 0;  // offset just behind the line's last byte

@@ -56,6 +56,25 @@ int Assembler::reference_slot(int symbol) {
     return sym.ref_slot;
 }
 
+Fixup Assembler::fixup_for(const Value& v, uint8_t mode, uint8_t item) {
+    Fixup f;
+    f.item = item;
+    f.mode = mode;
+    if (v.kind == ValueKind::AreaRelative) {
+        f.ref = v.index;
+        return f;
+    }
+    f.mode |= kRelSymbol;
+    if (v.kind == ValueKind::BankOf) f.mode |= kRelBankOf;
+    if (pass != 2) return f;
+    // A global defined here is named by its definition's slot, which follows every reference.
+    if (v.kind == ValueKind::BankOf && symbols[v.index].kind != SymbolKind::Undefined)
+        f.defined_symbol = v.index;
+    else
+        f.ref = reference_slot(v.index);
+    return f;
+}
+
 void Assembler::note_address() {
     if (pass != 2 || !want_listing || listed.empty() || listed.back().has_address) return;
     listed.back().has_address = true;

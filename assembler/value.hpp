@@ -1,16 +1,17 @@
-// The value of an expression: a constant, an offset in one of this module's areas, or an
-// offset from a name that another module defines.
+// The value of an expression: a constant, an offset in one of this module's areas, an offset
+// from a name that another module defines, or the bank of a global name (plus a constant),
+// which only the linker knows.
 #pragma once
 
 #include <cstdint>
 
 namespace okrand {
 
-enum class ValueKind { Constant, AreaRelative, External };
+enum class ValueKind { Constant, AreaRelative, External, BankOf };
 
 struct Value {
     ValueKind kind = ValueKind::Constant;
-    int index = 0;      // area number, or symbol number of an external name
+    int index = 0;      // area number, or symbol number of an external name or of BankOf's name
     int64_t addend = 0; // the constant, or the offset; never wrapped
 };
 

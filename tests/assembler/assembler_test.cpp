@@ -34,7 +34,7 @@ TEST(Object, TextLinesHoldAtMostFourteenItemsAndNeverSplitAField) {
     ASSERT_EQ(t.size(), 3u);
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(t[0], "T 00 00 CD 00 00 CD 00 00 CD 00 00 CD 00 00");
-    EXPECT_EQ(r[0], "R 00 00 00 00 02 03 00 00 02 06 00 00 02 09 00 00 02 0C 00 00");
+    EXPECT_EQ(r[0], "R 00 00 00 00 82 03 00 00 82 06 00 00 82 09 00 00 82 0C 00 00");
     EXPECT_EQ(t[1].substr(0, 8), "T 0C 00 ");
     EXPECT_EQ(t[2], "T 18 00 CD 00 00 CD 00 00");
 }
@@ -65,7 +65,69 @@ TEST(Object, SymbolsAndTheirOrder) {
                       "S l Def0001\n"
                       "S m Def0003\n"
                       "T 00 00 00 CD 00 00 C3 00 00\n"
-                      "R 00 00 00 00 02 04 00 00 02 07 01 00\n");
+                      "R 00 00 00 00 82 04 00 00 82 07 01 00\n");
+}
+
+struct ModeCase {
+    const char* source;
+    const char* relocation; // the R line of the statement, alone in its area
+};
+
+// The call bit on every target of CALL and JP (of any condition), whether the target is a
+// label here or another module's name; no other field carries it, and a constant target is
+// not relocated at all.
+TEST(Object, CallAndJumpTargetsCarryTheCallBit) {
+    const ModeCase cases[] = {
+        {"\tCALL\t_f", "R 00 00 00 00 82 03 00 00"},
+        {"\tCALL\tNZ,_f+2", "R 00 00 00 00 82 03 00 00"},
+        {"\tCALL\tC,here", "R 00 00 00 00 80 03 00 00"},
+        {"\tJP\t_f", "R 00 00 00 00 82 03 00 00"},
+        {"\tJP\tZ,here", "R 00 00 00 00 80 03 00 00"},
+        {"\tJP\tNC,_f", "R 00 00 00 00 82 03 00 00"},
+        {"\tJP\t0x1234", "R 00 00 00 00"},
+        {"\tJP\t(HL)", "R 00 00 00 00"},
+        {"\tLD\tHL,#_f", "R 00 00 00 00 02 03 00 00"},
+        {"\t.dw\t_f", "R 00 00 00 00 02 02 00 00"},
+        {"\tLD\tA,(_f)", "R 00 00 00 00 02 03 00 00"},
+        {"\tJR\t_f", "R 00 00 00 00 0F 03 00 00"},
+    };
+    for (const ModeCase& c : cases) {
+        std::string object = object_of(std::string("here:\n") + c.source + "\n");
+        EXPECT_EQ(lines_of(object, 'R').at(0), c.relocation) << c.source;
+    }
+}
+
+// bank(NAME): a word field 92, a byte field 9B, with the field's own addend; the name is
+// another module's (its reference slot) or a global label of this one (its definition's
+// slot, after every reference).
+TEST(Object, BankOfANameIsRelocatedByTheBankBits) {
+    const ModeCase cases[] = {
+        {"\tLD\tHL,#bank(_f)", "R 00 00 00 00 92 03 00 00"},
+        {"\tLD\tDE,#BANK (_f)+1", "R 00 00 00 00 92 03 00 00"},
+        {"\tLD\tA,#bank(_f)", "R 00 00 00 00 9B 03 00 00"},
+        {"\tCP\t#bank(_f)", "R 00 00 00 00 9B 03 00 00"},
+        {"\t.dw\tbank(_f)", "R 00 00 00 00 92 02 00 00"},
+        {"\t.db\tbank(_f)", "R 00 00 00 00 9B 02 00 00"},
+        {"b\t=\tbank(_f)\n\tLD\tA,#b+1", "R 00 00 00 00 9B 03 00 00"},
+        // One reference (_f) comes first: the global label _g is slot 1.
+        {"\tCALL\t_f\n_g::\tLD\tHL,#bank(_g)", "R 00 00 00 00 82 03 00 00 92 06 01 00"},
+        {"\t.globl\t_g\n\tLD\tB,#bank(_g)\n_g:", "R 00 00 00 00 9B 03 00 00"},
+    };
+    for (const ModeCase& c : cases) {
+        std::string object = object_of(std::string(c.source) + "\n");
+        EXPECT_EQ(lines_of(object, 'R').at(0), c.relocation) << c.source;
+    }
+    EXPECT_EQ(lines_of(object_of("\tLD\tDE,#bank(_f)+1\n"), 'T').at(0), "T 00 00 11 01 00");
+    EXPECT_EQ(lines_of(object_of("\tLD\tA,#bank(_f)+2\n"), 'T').at(0), "T 00 00 3E 02 00");
+    // The slot of a definition counts the absolute definitions and the areas before it.
+    std::string object = object_of("\t.globl\tk,_a,_b\nk\t=\t5\n\t.area\tA\n_a:\tNOP\n"
+                                   "\t.area\tB\n_b:\tLD\tHL,#bank(_a)+(bank(_x)-bank(_x))\n"
+                                   "\t.dw\tbank(_b),bank(_x)\n");
+    EXPECT_NE(object.find("S _x Ref0000\nS k Def0005\nA A size 1 flags 0\nS _a Def0000\n"
+                          "A B size 7 flags 0\nS _b Def0000\n"),
+              std::string::npos)
+        << object;
+    EXPECT_EQ(lines_of(object, 'R').back(), "R 00 00 01 00 92 03 02 00 92 05 03 00 92 07 00 00");
 }
 
 TEST(Object, AbsoluteAreaKeepsOrgAddresses) {
@@ -162,6 +224,26 @@ TEST(Errors, EachFaultIsReportedOnceWithItsLine) {
         {"\tLD\tA,#_x-0x100*0x100*0x100*0x100", "offset -4294967296 from a relocatable value"},
         {"\tJR\t_x+0x100*0x100*0x100*0x100", "offset 4294967296 from a relocatable value"},
         {"\t.globl\tbig\nbig\t=\t0xFFFF*2", "value 131070 of global 'big' does not fit in a word"},
+        // bank() names a global: another module's or a global label of this one.
+        {"x:\tLD\tA,#bank(x)", "bank of 'x': a local label has no bank the linker knows"},
+        {"k\t=\t3\n\tLD\tA,#bank(k)", "bank of 'k': a constant has no bank"},
+        {"x:\ne\t=\tx+1\n\tLD\tA,#bank(e)", "bank of 'e': an equate has no bank"},
+        {"\tLD\tA,#bank(3)", "bank() takes a name, as in bank(_tiles)"},
+        {"\tLD\tA,#bank()", "bank() takes a name, as in bank(_tiles)"},
+        {"\tLD\tA,#bank(_x+1)", "bank() takes a single name"},
+        {"\tLD\tA,#bank(_x", "missing ')'"},
+        {"\tLD\tA,#bank(_x)*2", "operator '*' needs constant operands"},
+        {"\tLD\tHL,#bank(_x)+_y", "cannot add two relocatable values"},
+        {"\tLD\tHL,#bank(_x)-bank(_y)", "cannot subtract values of different areas or names"},
+        {"\tLD\tHL,#bank(_x)-bank(_x)", ""},
+        {"\tCALL\tbank(_x)", "the bank of a name is a number, not an address"},
+        {"\tJP\tZ,bank(_x)", "the bank of a name is a number, not an address"},
+        {"\tJR\tbank(_x)", "the bank of a name is a number, not an address"},
+        {"\tLDH\tA,(bank(_x))", "the bank of a name is a number, not an address"},
+        {"\tLD\t(bank(_x)),A", "the bank of a name is a number, not an address"},
+        {"\tADD\tSP,#bank(_x)", "a signed offset must be a constant"},
+        {"\t.ds\tbank(_x)", "bank of '_x' is known only when the program is linked"},
+        {"\t.globl\tg\ng\t=\tbank(_x)", "global 'g' is defined by a bank"},
     };
     for (const ErrorCase& c : cases) {
         std::string source(c.source, c.source + std::char_traits<char>::length(c.source));
