@@ -2,6 +2,7 @@
 ; Each routine changes at most A and the flags besides its result.
 
 	.module	access
+	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	.gchar, .gint, .pchar, .pint, .sxt
 

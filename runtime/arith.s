@@ -2,6 +2,7 @@
 ; A, BC, DE and the flags may change.
 
 	.module	arith
+	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	.sub, .mul, .div, .udiv, .neg, .com
 	.globl	.or, .and, .xor, .asr, .asl, .lsr

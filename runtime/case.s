@@ -3,6 +3,7 @@
 ; word is 0 ends it and holds the default label in its first word.
 
 	.module	case
+	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	.case
 

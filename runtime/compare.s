@@ -2,6 +2,7 @@
 ; holds, else 0. A, BC, DE and the flags may change.
 
 	.module	compare
+	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	.eq, .ne, .lt, .le, .gt, .ge
 	.globl	.ult, .ule, .ugt, .uge, .lneg, .bool

@@ -8,6 +8,10 @@
 ; module order, so the start-up copies the one onto the other byte for byte. The labels of
 ; this module's own (empty) contributions mark where an area begins; _INITEND and _BSSEND
 ; hold nothing else, so their labels are where _INITIALIZER ends and no global is left.
+;
+; _HOME, empty in every run-time module, marks a home module: in a cartridge with ROM banks
+; the linker keeps such a module in bank 0, which is always mapped. Without banks it holds
+; nothing and changes no address.
 
 	.module	crt0
 	.area	_HEADER (ABS)
@@ -15,6 +19,7 @@
 	.area	_DATA
 	.area	_INITIALIZER
 	.area	_INITEND
+	.area	_HOME
 	.area	_BSS
 	.area	_INITIALIZED
 	.area	_BSSEND

@@ -2,6 +2,7 @@
 ; Glyphs are five pixels wide in columns 1-5, seven rows high, with descenders in row 7.
 
 	.module	font
+	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_DATA
 	.globl	.font
 

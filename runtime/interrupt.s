@@ -7,6 +7,7 @@
 ; interrupts off around it and back on only when the program had them on.
 
 	.module	interrupt
+	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	.int_init, .int_vbl, .int_stat, .int_timer, .int_serial, .int_joypad
 	.globl	.ints_on, .ints_restore, .fill_fast, _shadow_oam

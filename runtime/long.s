@@ -5,6 +5,7 @@
 ; the relations). A, BC, the flags and DE (where it is not part of the result) may change.
 
 	.module	long
+	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	.ladd, .lsub, .lmul, .ldiv, .lmod, .ludiv, .lumod
 	.globl	.land, .lor, .lxor, .lasl, .lasr, .llsr

@@ -1,6 +1,7 @@
 ; Buttons and time: joypad(), joypad_pressed(), waitpad(mask), delay(ms).
 
 	.module	pad
+	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	_joypad, _joypad_pressed, _waitpad, _delay
 

@@ -9,6 +9,7 @@
 ; much never reads the caller's own frame.
 
 	.module	printf
+	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	_printf, .putc
 

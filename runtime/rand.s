@@ -2,6 +2,7 @@
 ; through every value but 0 once before it repeats.
 
 	.module	rand
+	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	_rand, _srand
 

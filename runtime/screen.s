@@ -6,6 +6,7 @@
 ; vertical blank), so the screen works on the hardware too.
 
 	.module	screen
+	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	.scr_init, .putc, .font, .fill_fast, .vram_copy
 	.globl	_putchar, _puts, _gotoxy, _cls, .ints_restore

@@ -2,6 +2,7 @@
 ; noise on channel 4, and a channel stopped.
 
 	.module	sound
+	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	_sound_on, _sound_off, _sound_volume, _sound_tone, _sound_sweep, _sound_noise
 	.globl	_sound_stop, _sound_period

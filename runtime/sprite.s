@@ -3,6 +3,7 @@
 ; screen's pixels: the table holds Y + 16 and X + 8, so 0, 0 is the top left corner.
 
 	.module	sprite
+	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	_shadow_oam, .fill_fast
 	.globl	_sprite_move, _sprite_tile, _sprite_attr, _sprite_hide, _sprites_clear

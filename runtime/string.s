@@ -2,6 +2,7 @@
 ; right, so the last one lies just above the return address.
 
 	.module	string
+	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	_memset, _memcpy, _strlen, _strcpy, _strcmp
 

@@ -2,6 +2,7 @@
 ; the C functions of tiles, maps, scrolling, the window, palettes and the display's layers.
 
 	.module	video
+	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	.fill_fast, .copy_fast, .vram_copy, .ints_restore, .ints_on
 	.globl	_set_tiles, _set_bkg_map, _set_win_map, _set_scroll, _scroll_by, _move_win
