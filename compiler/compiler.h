@@ -412,7 +412,9 @@ private:
     bool compile_function_new(const Name& name, SymbolEntry* sym, bool label_first);
     void gen_variadic_entry(int named_bytes);
     void compile_function_old();
-    int array_size();
+    // The size in brackets, after the "["; 0 for "[]". name: the array's, for the reports.
+    int array_size(const char* name = "");
+    void check_room(const SymbolEntry& array);
     bool read_parameters(bool defining, int& count, bool& variadic);
     bool read_argument_type(CType& type);
     bool read_argument_declarator(Name& name, CType& type, bool defining);

@@ -3,6 +3,9 @@
 // the new (typed argument list) and the old (type lines before the body) style.
 #include "compiler.h"
 
+#include "banks.h"
+#include "layout.h"
+
 #include <algorithm>
 
 namespace molvex {
@@ -291,7 +294,7 @@ Compiler::Declarator Compiler::read_declarator(int type_count, CType& type, Name
     }
     count = stars.count != 0 ? 0 : type_count;
     if (match_token("[")) {
-        const int outer = array_size();
+        const int outer = array_size(name.data());
         // A row of an array typedef, or the rows that further brackets give.
         if (count != 0) type = array_of(specified, count);
         if (at_token("[")) type = read_declarator_suffixes(type);
@@ -934,6 +937,7 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
     // A void variable is taken as an int, as it always was; only pointers and functions keep it.
     auto object_type = [&](CType t) { return t.is_void() ? kIntType : t; };
     const int type_count = specified_count_;
+    Name name{};
     auto brackets = [&](int& ident, int& count, CType& t) {
         // A typedef name of an array type: an array, unless "*" made a pointer to one; further
         // brackets make an array of its rows.
@@ -950,13 +954,13 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
             ident = IDENT_ARRAY;
             count = type_count;
             if (match_token("[")) {
-                count = array_size();
+                count = array_size(name.data());
                 t = read_declarator_suffixes(row);
             }
             return;
         }
         if (!match_token("[")) return;
-        count = array_size();
+        count = array_size(name.data());
         if (at_token("[")) t = read_declarator_suffixes(t);
         // "t[] = { ... }" takes its size from the list.
         if (count != 0 || storage == STORAGE_EXTERN || initial_value_follows()) {
@@ -969,7 +973,6 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
     };
     // The name, and what the declarator makes of the type; a declarator in parentheses gives
     // its identity at once (nested), the brackets after a plain name are read later.
-    Name name{};
     auto read_name = [&](CType& t, bool& nested, int& ident, int& count) {
         t = type;
         ident = IDENT_VARIABLE;
@@ -1031,6 +1034,7 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
                     defined = add_global(name.data(), ident, t, count, storage);
                 }
                 if (match_token("=")) initialise_global(defined);
+                if (defined != nullptr) check_room(*defined);
             }
             if (!match_token(",")) return true;
             first = false;
@@ -1154,19 +1158,42 @@ void Compiler::note_parameters(SymbolEntry& sym, int count, bool variadic) {
     sym.long_params = long_params_;
 }
 
-int Compiler::array_size() {
+int Compiler::array_size(const char* name) {
     if (match_token("]")) return 0;
-    int value = 0;
-    if (!parse_constant_expr(value)) {
+    long value = 1;
+    ConstValue v;
+    if (!const_expression(v) || v.is_address()) {
         report_error("must be constant");
-        value = 1;
+    } else {
+        value = number_of(v.value, v.type);
     }
     if (value < 0) {
         report_error("negative size illegal");
         value = -value;
     }
+    // An array of no elements would be a pointer holding 0; one past the largest object has a
+    // size that sizeof cannot give and no memory could hold.
+    if (value == 0 || value > kObjectMax) {
+        report_error(value == 0 ? "zero size illegal" : "array too large", name);
+        value = 1;
+    }
     need_token("]");
-    return value;
+    return static_cast<int>(value);
+}
+
+// Where an array lies bounds its size: the stack's region for an automatic one, the ROM after
+// the run-time's own area for an initialised const one, work RAM below the sprite table's copy
+// for any other.
+void Compiler::check_room(const SymbolEntry& array) {
+    if (array.ident != IDENT_ARRAY || array.storage == STORAGE_EXTERN) return;
+    long room = kit::layout::kOamShadow - kit::layout::kBssBase;
+    if (array.storage == STORAGE_AUTO) {
+        room = kit::layout::kStackTop - kit::layout::kStackBase;
+    } else if (array.initialised && array.type.is_const_object()) {
+        room = static_cast<long>(kit::banks::kWindowEnd) - kit::layout::kCodeBase;
+    }
+    const long bytes = static_cast<long>(element_count(array)) * array.type.size();
+    if (bytes > room) report_error("array too large", array.name.data());
 }
 
 // "register" and the type specifiers of an argument; "register" alone is an int.

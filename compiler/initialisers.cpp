@@ -57,7 +57,10 @@ void Compiler::initialise_local_static(const Name& name, int ident, CType type, 
     SymbolEntry* sym = add_local(name.data(), ident, type, label, STORAGE_AUTO);
     const bool added = sym != nullptr && local_count_ != before;
     // add_local reserves a static's storage itself; this one's is written with its values.
-    if (added) sym->storage = STORAGE_LSTATIC;
+    if (added) {
+        sym->storage = STORAGE_LSTATIC;
+        sym->initialised = true;
+    }
     if (type.is_record() || type.is_array()) {
         DataBlock data;
         read_record_initialiser(type, ident == IDENT_ARRAY, count, data);

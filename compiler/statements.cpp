@@ -186,12 +186,12 @@ bool Compiler::declare_locals(bool for_clause) {
             count = type_count;
             if (match_token("[")) {
                 // An array of the typedef's rows.
-                count = array_size();
+                count = array_size(name.data());
                 t = read_declarator_suffixes(array_of(type, type_count));
             }
             size = count * t.size();
         } else if (match_token("[")) {
-            int n = array_size();
+            int n = array_size(name.data());
             if (at_token("[")) t = read_declarator_suffixes(t);
             // "t[] = { ... }" takes its size from the list.
             if (n != 0 || initial_value_follows()) {
@@ -247,6 +247,8 @@ bool Compiler::declare_locals(bool for_clause) {
                 skip_initial_value();
             }
         }
+        if (named && ident == IDENT_ARRAY)
+            if (const SymbolEntry* sym = find_in_scope(name.data())) check_room(*sym);
         if (!match_token(",")) break;
     }
     need_semicolon();
