@@ -136,6 +136,7 @@ bool Compiler::read_type_specifiers(CType& type) {
     if (type.base == BaseKind::void_type && (is_signed || is_unsigned))
         report_error("void cannot be signed or unsigned");
     type.is_unsigned = is_unsigned && type.base != BaseKind::void_type;
+    type.signed_written = is_signed && type.base == BaseKind::char_type;
     return true;
 }
 

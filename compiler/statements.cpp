@@ -530,12 +530,13 @@ void Compiler::statement_return() {
         return_record();
     } else if (!at_statement_end()) {
         const CType type = parse_expression(true, return_type_.is_long());
-        // An unsigned char function's value is a byte, whatever was computed for it. A plain
-        // char function keeps the whole value in HL, as programs of the old dialect had it.
-        const bool unsigned_byte = return_type_.is_byte() && return_type_.is_unsigned;
-        const bool same_byte = type.is_byte() && type.is_unsigned;
-        if (return_type_.is_long() || (unsigned_byte && !same_byte))
-            gen_convert(type, return_type_);
+        // An unsigned char or signed char function's value is a byte, whatever was computed
+        // for it. A plain char function keeps the whole value in HL, as programs of the old
+        // dialect had it.
+        const bool byte_result =
+            return_type_.is_byte() && (return_type_.is_unsigned || return_type_.signed_written);
+        const bool same_byte = type.is_byte() && type.is_unsigned == return_type_.is_unsigned;
+        if (return_type_.is_long() || (byte_result && !same_byte)) gen_convert(type, return_type_);
     }
     // The common exit frees the outer block's locals; those of inner blocks are freed here.
     gen_move_stack(function_level_ - stack_offset_);

@@ -53,6 +53,9 @@ struct CType {
     // Bit n set: the pointer of derivation n + 1 is const itself ("char *const p"). Levels past
     // the sixteenth are not kept.
     std::uint16_t const_levels = 0;
+    // "signed char" as written: a char of C's. A plain char keeps the old dialect's ways (a
+    // plain char function gives back the whole value it computed).
+    bool signed_written = false;
 
     bool empty() const { return base == BaseKind::none; }
     bool is_pointer() const { return depth != 0; }

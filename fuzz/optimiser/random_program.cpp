@@ -106,8 +106,11 @@ constexpr std::array<std::string_view, 14> kBinary{"+", "-",  "*", "&",  "|",  "
 constexpr std::array<std::string_view, 9> kCasts{"char", "unsigned char", "signed char",
                                                  "int",  "unsigned",      "short",
                                                  "long", "unsigned long", "unsigned int"};
+// What a function that returns no long gives back.
+constexpr std::array<std::string_view, 4> kResultTypes{"int ", "int ", "unsigned ", "signed char "};
 // The types of a loop's own counter: a byte counts as far as any loop here goes.
-constexpr std::array<std::string_view, 3> kCounterTypes{"int", "char", "unsigned char"};
+constexpr std::array<std::string_view, 4> kCounterTypes{"int", "char", "unsigned char",
+                                                        "signed char"};
 constexpr std::array<std::string_view, 6> kCompound{"+=", "-=", "*=", "&=", "|=", "^="};
 
 // The program's text past which no statement is added, so that its code fits the cartridge
@@ -687,7 +690,8 @@ private:
                 scope.writable.push_back({name, param == Param::Long});
             }
         }
-        const std::string result = wide ? "long " : in_->below(3) == 0 ? "unsigned " : "int ";
+        // A signed char function cuts its value to a byte with its sign, as C does.
+        const std::string result = wide ? "long " : std::string(in_->pick(kResultTypes));
         f.type = result + "(*fp)(" + types + ")";
         out += result + f.name + "(" + params + ")\n{\n";
         out += "\tint x = " + expr(scope, 2).text + ";\n";

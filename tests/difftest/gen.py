@@ -1179,10 +1179,14 @@ class Gen:
                 e = self.expr(scope, 3)
                 body.append(("\t%s = %s;" % (lv, e.kit), "\t%s = %s;" % (lv, e.host)))
         ret = self.expr(scope, DEPTH)
-        kit = ["int %s(%s)" % (name, ", ".join(decl_kit[x] for x in params)), "{",
+        # A signed char or unsigned char function gives back its value cut to a byte, as C
+        # says; a plain char one keeps the old dialect's whole value, so it is not generated.
+        kit_result, host_result = r.choice([('int', 'I')] * 4 + [('signed char', 'C'),
+                                                                 ('unsigned char', 'UC')])
+        kit = ["%s %s(%s)" % (kit_result, name, ", ".join(decl_kit[x] for x in params)), "{",
                "\tint x, y;", "\tchar z;", "\tint fa[8];", "\tx = 3;", "\ty = -5;", "\tz = 100;",
                "\tfor (x = 0; x < 8; x++) fa[x] = x * 3 - 7;", "\tx = 3;"]
-        host = ["I %s(%s)" % (name, ", ".join(decl_host[x] for x in params)), "{",
+        host = ["%s %s(%s)" % (host_result, name, ", ".join(decl_host[x] for x in params)), "{",
                 "\tI x, y;", "\tC z;", "\tI fa[8];", "\tx = 3;", "\ty = -5;", "\tz = 100;",
                 "\tfor (x = 0; x < 8; x++) fa[x] = x * 3 - 7;", "\tx = 3;"]
         kit += [k for k, _ in body] + ["\treturn %s;" % ret.kit, "}", ""]
