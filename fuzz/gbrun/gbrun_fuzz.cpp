@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to what gbrun reads besides the cartridge: the symbol file (first byte
 // even) and, as memory, the screen that --text prints (first byte odd). Checks what each
-// promises: a place names a listed symbol at or below the address; the screen is 18 lines of
+// promises: a place (in one of a few banks) names a listed symbol at or below the address; the screen is 18 lines of
 // at most 20 printable characters.
 #include "report.h"
 #include "symbols.h"
@@ -20,7 +20,9 @@ void check_symbols(std::string_view text) {
         return;
     }
     for (std::uint32_t address = 0; address < 0x10000; address += 0x101) {
-        const std::string where = table->locate(static_cast<std::uint16_t>(address));
+        const gbrun::Place place{static_cast<std::uint16_t>(address % 7),
+                                 static_cast<std::uint16_t>(address)};
+        const std::string where = table->locate(place);
         if (where.empty()) continue;
         const std::size_t plus = where.rfind('+');
         if (plus == std::string::npos || where.size() - plus != 5) std::abort();

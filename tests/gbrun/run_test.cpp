@@ -474,12 +474,12 @@ TEST_F(GbrunTest, SaysWhereATimedOutRunStopped) {
     std::string cart = save(spinning_cartridge());
     Result r = run({"--frames", "5", cart});
     EXPECT_EQ(r.status, 124);
-    EXPECT_EQ(r.err, "gbrun: no exit record: stopped at 0x0154 after 5 frames\n");
+    EXPECT_EQ(r.err, "gbrun: no exit record: stopped at 00:0154 after 5 frames\n");
 
     std::ofstream(path("cart.sym")) << kSymbols;
     r = run({"--frames", "1", cart});
     EXPECT_EQ(r.status, 124);
-    EXPECT_EQ(r.err, "gbrun: no exit record: stopped in _update+0001 after 1 frame\n");
+    EXPECT_EQ(r.err, "gbrun: no exit record: stopped at 00:0154 _update+0001 after 1 frame\n");
 
     // A symbol file that cannot be used is said and passed over.
     std::ofstream(path("cart.sym")) << kSymbols << "00:0200\n";
@@ -487,13 +487,13 @@ TEST_F(GbrunTest, SaysWhereATimedOutRunStopped) {
     EXPECT_EQ(r.status, 124);
     EXPECT_EQ(r.err, "gbrun: " + path("cart.sym") +
                          " line 6: expected BB:AAAA NAME; symbols not used\n"
-                         "gbrun: no exit record: stopped at 0x0154 after 5 frames\n");
+                         "gbrun: no exit record: stopped at 00:0154 after 5 frames\n");
     fs::remove(path("cart.sym"));
     fs::create_directory(path("cart.sym"));
     r = run({"--frames", "5", cart});
     EXPECT_EQ(r.status, 124);
     EXPECT_NE(r.err.find("cart.sym is not a regular file"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("stopped at 0x0154"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("stopped at 00:0154 after"), std::string::npos) << r.err;
 }
 
 TEST_F(GbrunTest, TracesTheLastInstructionsUpToTheExitRecord) {
@@ -513,7 +513,7 @@ TEST_F(GbrunTest, TracesTheLastInstructionsUpToTheExitRecord) {
     EXPECT_EQ(r.status, 5);
     auto line = [](std::uint16_t at, const std::string& where) {
         std::array<char, 8> hex{};
-        std::snprintf(hex.data(), hex.size(), "0x%04X", static_cast<unsigned>(at));
+        std::snprintf(hex.data(), hex.size(), "00:%04X", static_cast<unsigned>(at));
         return std::string(hex.data()) + where + "\n";
     };
     EXPECT_EQ(r.out.substr(r.out.find('\n') + 1),
@@ -532,7 +532,7 @@ TEST_F(GbrunTest, TracesTheLastInstructionsUpToTheExitRecord) {
 
     // From reset: the entry at 0100 first, and a short run gives fewer lines than asked for.
     r = run({"--trace", "1000", cart});
-    EXPECT_EQ(r.out.substr(0, 2 * 19), "0x0100 _start+0000\n0x0101 _start+0001\n");
+    EXPECT_EQ(r.out.substr(0, 2 * 20), "00:0100 _start+0000\n00:0101 _start+0001\n");
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2 + 2 + 6);
 }
 
@@ -552,7 +552,7 @@ TEST_F(GbrunTest, TracesInterruptHandlersWithoutTheirEntry) {
     for (std::uint16_t at : {halts, std::uint16_t{0x40}, std::uint16_t(halts + 1),
                              std::uint16_t{0x40}, std::uint16_t(halts + 2), std::uint16_t{0x40}}) {
         std::array<char, 8> hex{};
-        std::snprintf(hex.data(), hex.size(), "0x%04X", static_cast<unsigned>(at));
+        std::snprintf(hex.data(), hex.size(), "00:%04X", static_cast<unsigned>(at));
         expected += std::string(hex.data()) + "\n";
     }
     // The run is the same traced or not: the cycle counts agree.

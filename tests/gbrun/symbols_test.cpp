@@ -6,11 +6,18 @@
 
 namespace {
 
+using gbrun::Place;
+
 gbrun::SymbolTable parsed(std::string_view text) {
     std::size_t bad_line = 0;
     std::optional<gbrun::SymbolTable> table = gbrun::SymbolTable::parse(text, bad_line);
     EXPECT_TRUE(table.has_value()) << "bad line " << bad_line;
     return table.value_or(gbrun::SymbolTable{});
+}
+
+// The address as a cartridge without banks maps it: bank 1 at 4000-7FFF.
+Place unbanked(std::uint16_t address) {
+    return Place{static_cast<std::uint16_t>(address >= 0x4000 && address < 0x8000), address};
 }
 
 const char* const kLinked = "; symbols linked by felvor\n"
@@ -35,8 +42,8 @@ TEST(SymbolTable, NamesTheNearestSymbolAtOrBelowInItsRegion) {
         {0x0212, "_main+0012"},
         {0x0213, "_update+0000"},
         {0x0225, "_update+0012"},
-        {0x7FFF, "_DATA+7CFF"},
-        {0x8000, ""}, // video RAM: no symbol there, and ROM's do not reach it
+        {0x7FFF, "_DATA+7CFF"}, // bank 1 follows bank 0 in a cartridge without banks
+        {0x8000, ""},           // video RAM: no symbol there, and ROM's do not reach it
         {0xBFFF, ""},
         {0xC000, "_BSS+0000"},
         {0xC011, "_score+0001"},
@@ -47,18 +54,68 @@ TEST(SymbolTable, NamesTheNearestSymbolAtOrBelowInItsRegion) {
         {0xFFFF, ".dma+007F"},
     };
     for (const auto& [address, where] : cases) {
-        EXPECT_EQ(table.locate(address), where) << std::hex << address;
+        EXPECT_EQ(table.locate(unbanked(address)), where) << std::hex << address;
     }
-    EXPECT_EQ(gbrun::describe_address(table, 0x0225), "0x0225 _update+0012");
-    EXPECT_EQ(gbrun::describe_address(table, 0x9ABC), "0x9ABC");
-    EXPECT_EQ(gbrun::describe_address(gbrun::SymbolTable{}, 0x0225), "0x0225");
+    EXPECT_EQ(gbrun::describe_place(table, {0, 0x0225}), "00:0225 _update+0012");
+    EXPECT_EQ(gbrun::describe_place(table, {0, 0x9ABC}), "00:9ABC");
+    EXPECT_EQ(gbrun::describe_place(gbrun::SymbolTable{}, {0, 0x0225}), "00:0225");
+}
+
+const char* const kBanked = "00:0150 _start\n"
+                            "00:3F00 _BANKCALLS\n"
+                            "00:3F09 _two.far\n"
+                            "01:4000 _CODE_1\n"
+                            "01:4010 _one\n"
+                            "02:4000 _CODE_2\n"
+                            "02:4100 _two\n"
+                            "1FF:4000 _CODE_511\n"
+                            "1FF:4002 _last\n"
+                            "00:A000 _SRAM\n"
+                            "00:A010 _best\n"
+                            "03:A000 _SRAM_3\n"
+                            "00:C000 _BSS\n";
+
+TEST(SymbolTable, NamesBySymbolsOfTheBankMappedThere) {
+    gbrun::SymbolTable table = parsed(kBanked);
+    const std::vector<std::pair<Place, std::string>> cases = {
+        {{0, 0x3F0A}, "_two.far+0001"},
+        {{7, 0x3F0A}, "_two.far+0001"}, // bank 0 is always bank 0
+        {{1, 0x4011}, "_one+0001"},
+        {{2, 0x4011}, "_CODE_2+0011"},
+        {{2, 0x7FFF}, "_two+3EFF"},
+        {{3, 0x4000}, ""}, // nothing in bank 3, and bank 2's names stop at its end
+        {{0x1FF, 0x4001}, "_CODE_511+0001"},
+        {{0x1FF, 0x4003}, "_last+0001"},
+        {{0, 0x4151}, "_start+0001"}, // bank 0 switched in at 4000 (MBC5 allows it)
+        {{0, 0xA011}, "_best+0001"},
+        {{3, 0xA001}, "_SRAM_3+0001"},
+        {{1, 0xA000}, ""},
+        {{5, 0xC001}, "_BSS+0001"}, // work RAM has no banks here
+    };
+    for (const auto& [place, where] : cases) {
+        EXPECT_EQ(table.locate(place), where) << gbrun::place_text(place);
+    }
+    EXPECT_EQ(gbrun::describe_place(table, {2, 0x4011}), "02:4011 _CODE_2+0011");
+    EXPECT_EQ(gbrun::describe_place(table, {0x1FF, 0x4003}), "1FF:4003 _last+0001");
+    EXPECT_EQ(gbrun::describe_place(table, {0x100, 0x4003}), "100:4003");
+}
+
+TEST(SymbolTable, BankZeroAtTheSwitchableAddressesIsBankOne) {
+    // What the linker writes for a cartridge without banks.
+    gbrun::SymbolTable table = parsed("00:3F00 _low\n00:4100 _high\n");
+    EXPECT_EQ(table.locate({1, 0x4000}), "_low+0100");
+    EXPECT_EQ(table.locate({1, 0x4101}), "_high+0001");
+    EXPECT_EQ(table.locate({2, 0x4101}), "");
+    EXPECT_EQ(table.locate({0, 0x3F01}), "_low+0001");
+    // Bank 0 switched in there is the image's first 16 KB again, which has no name below 0101.
+    EXPECT_EQ(table.locate({0, 0x4101}), "");
 }
 
 TEST(SymbolTable, SortsWhatIsNotSorted) {
     gbrun::SymbolTable table = parsed("00:0300 _late\n00:0100 _early\n01:4000 _banked\n");
-    EXPECT_EQ(table.locate(0x0200), "_early+0100");
-    EXPECT_EQ(table.locate(0x0301), "_late+0001");
-    EXPECT_EQ(table.locate(0x4001), "_banked+0001");
+    EXPECT_EQ(table.locate({0, 0x0200}), "_early+0100");
+    EXPECT_EQ(table.locate({0, 0x0301}), "_late+0001");
+    EXPECT_EQ(table.locate({1, 0x4001}), "_banked+0001");
     EXPECT_TRUE(parsed("").empty());
     EXPECT_TRUE(parsed("; nothing but a comment\n\n").empty());
 }
@@ -69,7 +126,8 @@ TEST(SymbolTable, RefusesALineThatIsNoSymbol) {
         {"0:0200 _main\n", 1},      {"00:200 _main\n", 1},
         {"00-0200 _main\n", 1},     {"00:02G0 _main\n", 1},
         {"00:0200 two names\n", 1}, {"; fine\n\nzz:0200 _main\n", 3},
-        {"00:10000 _main\n", 1},
+        {"00:10000 _main\n", 1},    {"0001:4000 _main\n", 1},
+        {"1G0:4000 _main\n", 1},    {":4000 _main\n", 1},
     };
     for (const auto& [text, line] : cases) {
         std::size_t bad_line = 0;
@@ -81,17 +139,17 @@ TEST(SymbolTable, RefusesALineThatIsNoSymbol) {
 TEST(PcTrace, KeepsTheLastOnesOldestFirst) {
     gbrun::PcTrace trace(3);
     EXPECT_TRUE(trace.last().empty());
-    trace.record(1);
-    trace.record(2);
-    EXPECT_EQ(trace.last(), (std::vector<std::uint16_t>{1, 2}));
-    trace.record(3);
-    trace.record(4);
-    trace.record(5);
-    EXPECT_EQ(trace.last(), (std::vector<std::uint16_t>{3, 4, 5}));
+    trace.record({0, 1});
+    trace.record({2, 0x4000});
+    EXPECT_EQ(trace.last(), (std::vector<Place>{{0, 1}, {2, 0x4000}}));
+    trace.record({0, 3});
+    trace.record({0, 4});
+    trace.record({3, 0x4000});
+    EXPECT_EQ(trace.last(), (std::vector<Place>{{0, 3}, {0, 4}, {3, 0x4000}}));
     gbrun::PcTrace one(1);
-    one.record(7);
-    one.record(8);
-    EXPECT_EQ(one.last(), (std::vector<std::uint16_t>{8}));
+    one.record({0, 7});
+    one.record({0, 8});
+    EXPECT_EQ(one.last(), (std::vector<Place>{{0, 8}}));
 }
 
 } // namespace

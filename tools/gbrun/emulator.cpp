@@ -3,6 +3,7 @@
 #include "files.h"
 #include "messages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,8 +23,11 @@ void drop_log(mLogger*, int, mLogLevel, const char*, va_list) {}
 
 mLogger quiet_logger = {drop_log, nullptr};
 
+constexpr std::uint16_t kSwitchableRomStart = 0x4000;
 constexpr std::uint16_t kVideoRamStart = 0x8000;
 constexpr std::uint16_t kVideoRamEnd = 0xA000;
+constexpr std::uint16_t kCartridgeRamStart = 0xA000;
+constexpr std::uint16_t kCartridgeRamEnd = 0xC000;
 // The sprite table's memory block is numbered by its address.
 constexpr std::uint16_t kSpriteTableStart = 0xFE00;
 constexpr std::uint16_t kSpriteTableEnd = 0xFEA0;
@@ -47,6 +51,10 @@ constexpr bool is_interrupt_vector(std::uint16_t address) {
 
 SM83Core* cpu_of(mCore* core) {
     return static_cast<SM83Core*>(core->cpu);
+}
+
+GB* board_of(mCore* core) {
+    return static_cast<GB*>(core->board);
 }
 
 } // namespace
@@ -119,7 +127,7 @@ void Emulator::run_frame() {
     core_->runFrame(core_);
 }
 
-void Emulator::run_frame_by_instruction(const std::function<void(std::uint16_t)>& after_each) {
+void Emulator::run_frame_by_instruction(const std::function<void(Place)>& after_each) {
     SM83Core* cpu = cpu_of(core_);
     const std::uint32_t frame = core_->frameCounter(core_);
     auto frame_over = [&] { return core_->frameCounter(core_) != frame; };
@@ -133,11 +141,11 @@ void Emulator::run_frame_by_instruction(const std::function<void(std::uint16_t)>
             SM83Run(cpu);
             continue;
         }
-        const std::uint16_t address = cpu->pc;
+        const Place place = place_of(cpu->pc);
         const bool interrupt_due = cpu->irqPending;
         core_->step(core_);
         if (interrupt_due && is_interrupt_vector(cpu->pc)) continue;
-        after_each(address);
+        after_each(place);
     }
 }
 
@@ -147,6 +155,14 @@ void Emulator::step_instruction() {
 
 std::uint16_t Emulator::pc() const {
     return cpu_of(core_)->pc;
+}
+
+Place Emulator::place_of(std::uint16_t address) const {
+    const GBMemory& memory = board_of(core_)->memory;
+    int bank = 0;
+    if (address >= kSwitchableRomStart && address < kVideoRamStart) bank = memory.currentBank;
+    if (address >= kCartridgeRamStart && address < kCartridgeRamEnd) bank = memory.sramCurrentBank;
+    return Place{static_cast<std::uint16_t>(bank), address};
 }
 
 void Emulator::start_sound(unsigned rate) {
@@ -166,7 +182,7 @@ void Emulator::start_sound(unsigned rate) {
         take_sound(discarded);
         discarded.clear();
     }
-    GBAudio& audio = static_cast<GB*>(core_->board)->audio;
+    GBAudio& audio = board_of(core_)->audio;
     const std::int32_t charge_left = audio.capLeft;
     const std::int32_t charge_right = audio.capRight;
     restore_state(at_reset);
@@ -182,7 +198,7 @@ void Emulator::take_sound(std::vector<std::int16_t>& stereo) {
     // just past the last completed stretch. Read in between, the steps placed further on were
     // lost or moved: a period of the wave gone or garbled every few frames. So the stretch is
     // completed here, at the emulator's present clock, and the next one starts from there.
-    GBAudio& audio = static_cast<GB*>(core_->board)->audio;
+    GBAudio& audio = board_of(core_)->audio;
     if (audio.clock > 0) {
         blip_end_frame(left, static_cast<unsigned>(audio.clock));
         blip_end_frame(right, static_cast<unsigned>(audio.clock));
@@ -223,14 +239,38 @@ std::uint64_t Emulator::cycles() const {
     return (mTimingGlobalTime(core_->timing) - reset_time_) / time_scale_;
 }
 
+std::size_t Emulator::cartridge_ram_size() const {
+    const GB* gb = board_of(core_);
+    return gb->memory.sram ? gb->sramSize : 0;
+}
+
+std::vector<std::uint8_t> Emulator::cartridge_ram() const {
+    const std::uint8_t* ram = board_of(core_)->memory.sram;
+    return std::vector<std::uint8_t>(ram, ram + cartridge_ram_size());
+}
+
+void Emulator::set_cartridge_ram(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.size() != cartridge_ram_size()) return;
+    std::copy(bytes.begin(), bytes.end(), board_of(core_)->memory.sram);
+}
+
+// The emulator's state leaves the cartridge's RAM out; it is kept after it here, so that a frame
+// run again from a saved state starts from the RAM it had then (a count kept there goes up once).
 std::vector<std::uint8_t> Emulator::save_state() {
     std::vector<std::uint8_t> state(core_->stateSize(core_));
-    if (!core_->saveState(core_, state.data())) state.clear();
+    if (!core_->saveState(core_, state.data())) return {};
+    const std::vector<std::uint8_t> ram = cartridge_ram();
+    state.insert(state.end(), ram.begin(), ram.end());
     return state;
 }
 
 bool Emulator::restore_state(const std::vector<std::uint8_t>& state) {
-    return !state.empty() && core_->loadState(core_, state.data());
+    const std::size_t machine = core_->stateSize(core_);
+    const std::size_t ram = cartridge_ram_size();
+    if (state.size() != machine + ram || !core_->loadState(core_, state.data())) return false;
+    std::copy(state.begin() + static_cast<std::ptrdiff_t>(machine), state.end(),
+              board_of(core_)->memory.sram);
+    return true;
 }
 
 std::vector<std::uint32_t> Emulator::picture() const {

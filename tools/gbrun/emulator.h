@@ -1,6 +1,8 @@
 // A GameBoy cartridge running in the emulator library, without a window.
 #pragma once
 
+#include "place.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,12 +27,15 @@ public:
     bool load(const std::string& path, std::string& error);
 
     void run_frame();
-    // Runs one frame an instruction at a time, calling after_each with the address of each
-    // instruction once it has run (not for the entry into an interrupt, nor while halted).
-    void run_frame_by_instruction(const std::function<void(std::uint16_t)>& after_each);
+    // Runs one frame an instruction at a time, calling after_each with the place of each
+    // instruction (its bank as it was fetched) once it has run (not for the entry into an
+    // interrupt, nor while halted).
+    void run_frame_by_instruction(const std::function<void(Place)>& after_each);
     void step_instruction();
     // The address of the next instruction.
     std::uint16_t pc() const;
+    // The address with the bank mapped there now.
+    Place place_of(std::uint16_t address) const;
     void set_buttons(std::uint8_t buttons);
     // What the memory at address holds, whatever the video mode; registers as the CPU reads
     // them.
@@ -46,6 +51,13 @@ public:
     // Appends the sound played since the last call, left and right samples in turn.
     void take_sound(std::vector<std::int16_t>& stereo);
 
+    // The cartridge's RAM, all its banks (none for a cartridge without RAM); set_cartridge_ram
+    // takes exactly as many bytes.
+    std::size_t cartridge_ram_size() const;
+    std::vector<std::uint8_t> cartridge_ram() const;
+    void set_cartridge_ram(const std::vector<std::uint8_t>& bytes);
+
+    // The machine and the cartridge's RAM.
     std::vector<std::uint8_t> save_state();
     bool restore_state(const std::vector<std::uint8_t>& state);
 

@@ -13,8 +13,21 @@ std::string frames_text(std::uint32_t count) {
     return std::to_string(count) + (count == 1 ? " frame" : " frames");
 }
 
+std::string bytes_text(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+}
+
 std::string reason(int error) {
     return std::strerror(error);
+}
+
+std::string output_name(Output output) {
+    switch (output) {
+    case Output::screenshot: return "screenshot";
+    case Output::recording: return "recording";
+    case Output::battery: return "battery file";
+    }
+    return "output";
 }
 
 } // namespace
@@ -39,6 +52,9 @@ std::string_view usage() {
            "                             CARTRIDGE.sym when it is there\n"
            "  --wav FILE                 record the sound played as a WAV file (44100 Hz,\n"
            "                             16-bit stereo)\n"
+           "  --battery FILE             load the cartridge's RAM from FILE when it exists (it\n"
+           "                             must be of the RAM's size) and write it all back to\n"
+           "                             FILE when the run ends, also on a time-out\n"
            "exit status: main's value (low byte), 124 on a time-out, 2 for bad arguments, a\n"
            "cartridge that cannot be loaded, or output that cannot be written\n";
 }
@@ -68,6 +84,10 @@ std::string bad_press(std::string_view value) {
 
 std::string wav_needs_name() {
     return "--wav needs a file name";
+}
+
+std::string battery_needs_name() {
+    return "--battery needs a file name";
 }
 
 std::string bad_trace_count(std::string_view value, std::uint32_t most) {
@@ -112,23 +132,34 @@ std::string cannot_load_cartridge(std::string_view path) {
     return "cannot load cartridge " + std::string(path);
 }
 
-std::string png_over_cartridge(std::string_view png, std::string_view cartridge) {
-    return "the screenshot " + std::string(png) + " would overwrite the cartridge " +
-           std::string(cartridge);
+std::string output_over_cartridge(Output output, std::string_view path,
+                                  std::string_view cartridge) {
+    return "the " + output_name(output) + " " + std::string(path) +
+           " would overwrite the cartridge " + std::string(cartridge);
 }
 
-std::string wav_over_cartridge(std::string_view wav, std::string_view cartridge) {
-    return "the recording " + std::string(wav) + " would overwrite the cartridge " +
-           std::string(cartridge);
+std::string outputs_one_file(Output first, Output second, std::string_view path) {
+    return "the " + output_name(first) + " and the " + output_name(second) +
+           " would both be " + std::string(path);
 }
 
-std::string png_and_wav_one_file(std::string_view path) {
-    return "the screenshot and the recording would both be " + std::string(path);
+std::string battery_without_ram(std::string_view path, std::string_view cartridge) {
+    return "--battery " + std::string(path) + ": the cartridge " + std::string(cartridge) +
+           " has no cartridge RAM to keep";
 }
 
-std::string no_exit_record(std::uint32_t frames, std::string_view address, std::string_view where) {
-    std::string place = where.empty() ? "at " + std::string(address) : "in " + std::string(where);
-    return "no exit record: stopped " + place + " after " + frames_text(frames);
+std::string battery_not_a_file(std::string_view path) {
+    return "the battery file " + std::string(path) + " is not a regular file";
+}
+
+std::string battery_wrong_size(std::string_view path, std::size_t size, std::size_t ram_size) {
+    return "the battery file " + std::string(path) + " holds " + bytes_text(size) +
+           ", the cartridge's RAM " + bytes_text(ram_size) +
+           ": not this cartridge's; it is left as it is";
+}
+
+std::string no_exit_record(std::uint32_t frames, std::string_view place) {
+    return "no exit record: stopped at " + std::string(place) + " after " + frames_text(frames);
 }
 
 std::string dump_not_reached(std::uint32_t frame, std::uint32_t frames) {
@@ -155,6 +186,10 @@ std::string recording_too_long(std::string_view path) {
 
 std::string screenshot_wrong_size() {
     return "screenshot of the wrong size";
+}
+
+std::string cannot_read(std::string_view path, int error) {
+    return "cannot read " + std::string(path) + ": " + reason(error);
 }
 
 std::string cannot_create(std::string_view path, int error) {

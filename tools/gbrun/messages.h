@@ -17,6 +17,7 @@ std::string png_needs_name();
 std::string bad_dump(std::string_view value);
 std::string bad_press(std::string_view value);
 std::string wav_needs_name();
+std::string battery_needs_name();
 std::string bad_trace_count(std::string_view value, std::uint32_t most);
 std::string bad_timed_dump(std::string_view value);
 std::string unknown_option(std::string_view option);
@@ -29,11 +30,20 @@ std::string not_a_regular_file(std::string_view path);
 std::string not_a_cartridge(std::string_view path);
 std::string cannot_start_emulator(std::string_view path);
 std::string cannot_load_cartridge(std::string_view path);
-std::string png_over_cartridge(std::string_view png, std::string_view cartridge);
-std::string wav_over_cartridge(std::string_view wav, std::string_view cartridge);
-std::string png_and_wav_one_file(std::string_view path);
-// address as "0x0213"; where: a symbol and offset, or empty when no symbol places it.
-std::string no_exit_record(std::uint32_t frames, std::string_view address, std::string_view where);
+
+// The files a run writes besides its report.
+enum class Output { screenshot, recording, battery };
+std::string output_over_cartridge(Output output, std::string_view path,
+                                  std::string_view cartridge);
+std::string outputs_one_file(Output first, Output second, std::string_view path);
+
+// Why the battery file cannot be used; the run does not start.
+std::string battery_without_ram(std::string_view path, std::string_view cartridge);
+std::string battery_not_a_file(std::string_view path);
+std::string battery_wrong_size(std::string_view path, std::size_t size, std::size_t ram_size);
+
+// place: as "00:0213", with a symbol and offset when one places it.
+std::string no_exit_record(std::uint32_t frames, std::string_view place);
 std::string dump_not_reached(std::uint32_t frame, std::uint32_t frames);
 
 // Why the symbols beside the cartridge are not used; the run goes on without them.
@@ -41,7 +51,8 @@ std::string cannot_read_symbols(std::string_view path, int error);
 std::string symbols_not_a_file(std::string_view path);
 std::string bad_symbol_line(std::string_view path, std::size_t line);
 
-// Why an output was not written; error is an errno value.
+// Why a file was not read or an output not written; error is an errno value.
+std::string cannot_read(std::string_view path, int error);
 std::string screenshot_wrong_size();
 std::string recording_too_long(std::string_view path);
 std::string cannot_create(std::string_view path, int error);

@@ -110,7 +110,8 @@ ParseResult parse_options(const std::vector<std::string_view>& args, Options& op
         } else if (arg == "--cycles") {
             options.cycles = true;
         } else if (arg == "--frames" || arg == "--png" || arg == "--dump" || arg == "--press" ||
-                   arg == "--wav" || arg == "--trace" || arg == "--dump-at") {
+                   arg == "--wav" || arg == "--trace" || arg == "--dump-at" ||
+                   arg == "--battery") {
             auto v = value();
             if (!v) return fail(message::needs_value(arg));
             if (arg == "--frames") {
@@ -123,6 +124,9 @@ ParseResult parse_options(const std::vector<std::string_view>& args, Options& op
             } else if (arg == "--wav") {
                 if (v->empty()) return fail(message::wav_needs_name());
                 options.wav_path = std::string(*v);
+            } else if (arg == "--battery") {
+                if (v->empty()) return fail(message::battery_needs_name());
+                options.battery_path = std::string(*v);
             } else if (arg == "--trace") {
                 auto count = parse_number(*v, 10, kMaxTrace);
                 if (!count || *count == 0) return fail(message::bad_trace_count(*v, kMaxTrace));

@@ -22,7 +22,7 @@ struct TimedDump {
     Dump dump;
 };
 
-// The longest --trace: two bytes a program counter.
+// The longest --trace: four bytes a program counter and its bank.
 inline constexpr std::uint32_t kMaxTrace = 1000000;
 
 struct Press {
@@ -38,6 +38,7 @@ struct Options {
     bool cycles = false;
     std::string png_path;
     std::string wav_path;
+    std::string battery_path; // the cartridge's RAM kept here between runs; empty for none
     std::uint32_t trace = 0; // program counters to print at the end; 0 for none
     std::vector<Dump> dumps;
     std::vector<TimedDump> timed_dumps; // in the order given

@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include "battery.h"
 #include "emulator.h"
 #include "png_writer.h"
 #include "report.h"
@@ -37,7 +38,7 @@ struct Outcome {
     std::uint8_t value = 0;
     std::uint64_t cycles = 0;
     std::uint32_t frames = 0;
-    std::uint16_t stopped_at = 0; // the next instruction when the run timed out
+    Place stopped_at; // the next instruction when the run timed out
     std::vector<std::uint32_t> picture;
 };
 
@@ -106,9 +107,9 @@ void finish_exited_run(Emulator& emulator, const Options& options,
 // --trace asks for them, and the sound it played taken.
 void run_recorded_frame(Emulator& emulator, Recorders& recorders) {
     if (recorders.trace && !recorders.trace_ended) {
-        emulator.run_frame_by_instruction([&](std::uint16_t address) {
+        emulator.run_frame_by_instruction([&](Place place) {
             if (recorders.trace_ended) return;
-            recorders.trace->record(address);
+            recorders.trace->record(place);
             recorders.trace_ended = exit_record_set(emulator);
         });
     } else {
@@ -152,7 +153,7 @@ Outcome run(Emulator& emulator, const Options& options, Recorders& recorders, st
             return outcome;
         }
     }
-    outcome.stopped_at = emulator.pc();
+    outcome.stopped_at = emulator.place_of(emulator.pc());
     outcome.picture = emulator.picture();
     return outcome;
 }
@@ -172,16 +173,25 @@ bool one_file(const std::string& a, const std::string& b) {
 // An output written over the cartridge would destroy it, and two outputs in one file would
 // lose one: refused whatever the spelling, with the reason.
 std::optional<std::string> outputs_clash(const Options& options) {
-    const bool png = !options.png_path.empty();
-    const bool wav = !options.wav_path.empty();
-    if (png && one_file(options.png_path, options.cartridge)) {
-        return message::png_over_cartridge(options.png_path, options.cartridge);
+    const std::vector<std::pair<message::Output, const std::string*>> outputs = {
+        {message::Output::screenshot, &options.png_path},
+        {message::Output::recording, &options.wav_path},
+        {message::Output::battery, &options.battery_path},
+    };
+    for (const auto& [output, path] : outputs) {
+        if (!path->empty() && one_file(*path, options.cartridge)) {
+            return message::output_over_cartridge(output, *path, options.cartridge);
+        }
     }
-    if (wav && one_file(options.wav_path, options.cartridge)) {
-        return message::wav_over_cartridge(options.wav_path, options.cartridge);
-    }
-    if (png && wav && one_file(options.png_path, options.wav_path)) {
-        return message::png_and_wav_one_file(options.wav_path);
+    for (std::size_t first = 0; first < outputs.size(); ++first) {
+        for (std::size_t second = first + 1; second < outputs.size(); ++second) {
+            const std::string& path = *outputs[second].second;
+            if (!outputs[first].second->empty() && !path.empty() &&
+                one_file(*outputs[first].second, path)) {
+                return message::outputs_one_file(outputs[first].first, outputs[second].first,
+                                                 path);
+            }
+        }
     }
     return std::nullopt;
 }
@@ -226,8 +236,8 @@ bool write_report(Emulator& emulator, const Options& options, const Outcome& out
                      static_cast<unsigned long>(outcome.frames));
     }
     if (recorders.trace) {
-        for (std::uint16_t address : recorders.trace->last()) {
-            std::fputs((describe_address(symbols, address) + "\n").c_str(), out);
+        for (Place place : recorders.trace->last()) {
+            std::fputs((describe_place(symbols, place) + "\n").c_str(), out);
         }
     }
     return std::fflush(out) == 0 && std::ferror(out) == 0;
@@ -246,6 +256,15 @@ int run_cartridge(const Options& options, std::FILE* out, std::FILE* err) {
         message::show(err, error);
         return kStatusCannotRun;
     }
+    BatteryFile battery;
+    if (!options.battery_path.empty()) {
+        if (!battery.open(kit::host_path(options.battery_path), options.cartridge,
+                          emulator.cartridge_ram_size(), error)) {
+            message::show(err, error);
+            return kStatusCannotRun;
+        }
+        if (battery.saved()) emulator.set_cartridge_ram(*battery.saved());
+    }
     Recorders recorders;
     if (options.trace > 0) recorders.trace.emplace(options.trace);
     recorders.timed_dumps = options.timed_dumps;
@@ -259,6 +278,11 @@ int run_cartridge(const Options& options, std::FILE* out, std::FILE* err) {
         emulator.start_sound(kSoundRate);
     }
     Outcome outcome = run(emulator, options, recorders, out);
+    // Kept whether main returned or not: a game keeps its score and plays on.
+    if (!battery.save(emulator.cartridge_ram(), error)) {
+        message::show(err, error);
+        return kStatusCannotRun;
+    }
     for (std::size_t i = recorders.next_dump; i < recorders.timed_dumps.size(); ++i) {
         message::show(err,
                       message::dump_not_reached(recorders.timed_dumps[i].frame, outcome.frames));
@@ -280,8 +304,8 @@ int run_cartridge(const Options& options, std::FILE* out, std::FILE* err) {
         return kStatusCannotRun;
     }
     if (!outcome.exited) {
-        message::show(err, message::no_exit_record(outcome.frames, hex_address(outcome.stopped_at),
-                                                   symbols.locate(outcome.stopped_at)));
+        message::show(err, message::no_exit_record(outcome.frames,
+                                                   describe_place(symbols, outcome.stopped_at)));
         return kStatusTimeOut;
     }
     return outcome.value;

@@ -8,20 +8,46 @@
 namespace gbrun {
 namespace {
 
-// A name given to a ROM address says nothing about an address in RAM above it.
-constexpr std::array<std::uint32_t, 6> kRegionEnds = {0x8000, 0xA000, 0xC000,
-                                                      0xE000, 0xFE00, 0x10000};
+constexpr std::uint32_t kBankSize = 0x4000;
+constexpr std::uint16_t kSwitchableStart = 0x4000;
+constexpr std::uint16_t kRomEnd = 0x8000;
+constexpr std::uint16_t kCartridgeRamStart = 0xA000;
+constexpr std::uint16_t kCartridgeRamEnd = 0xC000;
 
-std::size_t region_of(std::uint16_t address) {
-    std::size_t region = 0;
-    while (address >= kRegionEnds.at(region)) ++region;
-    return region;
+// Stretches: the ROM's are numbered by bank (0 for banks 0 and 1), cartridge RAM's from
+// kFirstRamStretch by bank, the rest by the end of their memory.
+constexpr std::uint32_t kFirstRamStretch = 0x10000;
+constexpr std::uint32_t kFirstOtherStretch = 0x20000;
+constexpr std::array<std::uint32_t, 4> kOtherEnds = {0xA000, 0xE000, 0xFE00, 0x10000};
+
+std::uint64_t key(std::uint32_t stretch, std::uint32_t offset) {
+    return std::uint64_t{stretch} << 32 | offset;
 }
 
-bool parse_hex(std::string_view text, std::size_t digits, std::uint32_t& value) {
-    if (text.size() != digits) return false;
+std::uint32_t stretch_of(std::uint64_t key) {
+    return static_cast<std::uint32_t>(key >> 32);
+}
+
+// ROM by its offset in the image, so that banks 0 and 1 follow each other as in a cartridge
+// without banks; bank 0 switched in at 4000 is the image's first 16 KB again.
+std::uint64_t key_of(Place place) {
+    const std::uint16_t address = place.address;
+    if (address < kSwitchableStart) return key(0, address);
+    if (address < kRomEnd) {
+        const std::uint32_t offset = place.bank * kBankSize + (address - kSwitchableStart);
+        return key(offset < 2 * kBankSize ? 0 : place.bank, offset);
+    }
+    if (address >= kCartridgeRamStart && address < kCartridgeRamEnd) {
+        return key(kFirstRamStretch + place.bank, address);
+    }
+    std::uint32_t other = 0;
+    while (address >= kOtherEnds.at(other)) ++other;
+    return key(kFirstOtherStretch + other, address);
+}
+
+bool parse_hex(std::string_view text, std::uint32_t& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    return error == std::errc() && end == text.data() + text.size();
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
 std::string_view trim(std::string_view text) {
@@ -31,23 +57,47 @@ std::string_view trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// One line without its comment: true and nothing in symbol for a blank one.
-bool parse_line(std::string_view line, std::optional<Symbol>& symbol) {
-    line = trim(line.substr(0, line.find(';')));
-    symbol.reset();
-    if (line.empty()) return true;
-    std::size_t blank = line.find_first_of(" \t");
-    if (blank == std::string_view::npos) return false;
-    std::string_view place = line.substr(0, blank);
-    std::string_view name = trim(line.substr(blank));
+// "BB:AAAA" or "BBB:AAAA".
+bool parse_place(std::string_view text, Place& place) {
+    const std::size_t colon = text.find(':');
+    if (colon != 2 && colon != 3) return false;
     std::uint32_t bank = 0;
     std::uint32_t address = 0;
-    if (place.size() != 7 || place[2] != ':' || !parse_hex(place.substr(0, 2), 2, bank) ||
-        !parse_hex(place.substr(3), 4, address) ||
+    if (text.size() != colon + 5 || !parse_hex(text.substr(0, colon), bank) ||
+        !parse_hex(text.substr(colon + 1), address)) {
+        return false;
+    }
+    place = Place{static_cast<std::uint16_t>(bank), static_cast<std::uint16_t>(address)};
+    return true;
+}
+
+// A symbol's place: bank 00 in 4000-7FFF is the bank a cartridge without banks maps there.
+Place as_mapped(Place place) {
+    if (place.address >= kSwitchableStart && place.address < kRomEnd && place.bank == 0) {
+        place.bank = 1;
+    }
+    return place;
+}
+
+struct Line {
+    Place place;
+    std::string_view name;
+};
+
+// One line without its comment: true and nothing in line for a blank one.
+bool parse_line(std::string_view text, std::optional<Line>& line) {
+    text = trim(text.substr(0, text.find(';')));
+    line.reset();
+    if (text.empty()) return true;
+    std::size_t blank = text.find_first_of(" \t");
+    if (blank == std::string_view::npos) return false;
+    std::string_view name = trim(text.substr(blank));
+    Place place;
+    if (!parse_place(text.substr(0, blank), place) ||
         name.find_first_of(" \t") != std::string_view::npos) {
         return false;
     }
-    symbol = Symbol{static_cast<std::uint16_t>(address), std::string(name)};
+    line = Line{as_mapped(place), name};
     return true;
 }
 
@@ -59,49 +109,44 @@ std::optional<SymbolTable> SymbolTable::parse(std::string_view text, std::size_t
     while (!text.empty()) {
         ++number;
         std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
+        std::string_view line_text = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        std::optional<Symbol> symbol;
-        if (!parse_line(line, symbol)) {
+        std::optional<Line> line;
+        if (!parse_line(line_text, line)) {
             bad_line = number;
             return std::nullopt;
         }
-        if (symbol) table.symbols_.push_back(std::move(*symbol));
+        if (line) table.symbols_.push_back({key_of(line->place), std::string(line->name)});
     }
     std::stable_sort(table.symbols_.begin(), table.symbols_.end(),
-                     [](const Symbol& a, const Symbol& b) { return a.address < b.address; });
+                     [](const Symbol& a, const Symbol& b) { return a.key < b.key; });
     // The linker lists names at one address in order, an area's base before the names in it.
     std::vector<Symbol> kept;
     for (Symbol& symbol : table.symbols_) {
-        if (!kept.empty() && kept.back().address == symbol.address) kept.pop_back();
+        if (!kept.empty() && kept.back().key == symbol.key) kept.pop_back();
         kept.push_back(std::move(symbol));
     }
     table.symbols_ = std::move(kept);
     return table;
 }
 
-std::string SymbolTable::locate(std::uint16_t address) const {
+std::string SymbolTable::locate(Place place) const {
+    const std::uint64_t wanted = key_of(place);
     auto after =
-        std::upper_bound(symbols_.begin(), symbols_.end(), address,
-                         [](std::uint16_t a, const Symbol& symbol) { return a < symbol.address; });
+        std::upper_bound(symbols_.begin(), symbols_.end(), wanted,
+                         [](std::uint64_t k, const Symbol& symbol) { return k < symbol.key; });
     if (after == symbols_.begin()) return {};
     const Symbol& symbol = *(after - 1);
-    if (region_of(symbol.address) != region_of(address)) return {};
-    std::array<char, 8> offset{};
+    if (stretch_of(symbol.key) != stretch_of(wanted)) return {};
+    std::array<char, 12> offset{};
     std::snprintf(offset.data(), offset.size(), "+%04X",
-                  static_cast<unsigned>(address - symbol.address));
+                  static_cast<unsigned>(wanted - symbol.key));
     return symbol.name + offset.data();
 }
 
-std::string hex_address(std::uint16_t address) {
-    std::array<char, 8> plain{};
-    std::snprintf(plain.data(), plain.size(), "0x%04X", static_cast<unsigned>(address));
-    return plain.data();
-}
-
-std::string describe_address(const SymbolTable& symbols, std::uint16_t address) {
-    std::string where = symbols.locate(address);
-    return where.empty() ? hex_address(address) : hex_address(address) + " " + where;
+std::string describe_place(const SymbolTable& symbols, Place place) {
+    std::string where = symbols.locate(place);
+    return where.empty() ? place_text(place) : place_text(place) + " " + where;
 }
 
 } // namespace gbrun

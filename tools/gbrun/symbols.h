@@ -1,6 +1,8 @@
 // The symbol file beside a cartridge, read to say where in the program an address lies.
 #pragma once
 
+#include "place.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,32 +11,31 @@
 
 namespace gbrun {
 
-struct Symbol {
-    std::uint16_t address = 0;
-    std::string name;
-};
-
 class SymbolTable {
 public:
-    // Lines "BB:AAAA name" (bank and address in hex), blank lines and ';' comments. Gives
-    // nothing, and the first line that is none of these in bad_line, for any other text.
+    // Lines "BB:AAAA name" (bank in two or three hex digits, address in four), blank lines and
+    // ';' comments. Gives nothing, and the first line that is none of these in bad_line, for
+    // any other text.
     static std::optional<SymbolTable> parse(std::string_view text, std::size_t& bad_line);
 
     bool empty() const { return symbols_.empty(); }
 
-    // "name+XXXX" from the nearest symbol at or below address in the same region of memory
-    // (ROM, video RAM, cartridge RAM, work RAM, its echo, or the top page); empty when there
-    // is none.
-    std::string locate(std::uint16_t address) const;
+    // "name+XXXX" from the nearest symbol at or below the place in the same stretch of memory,
+    // empty when there is none. A stretch is ROM banks 0 and 1 together (the 32 KB cartridge
+    // without banks), each further ROM bank, each cartridge RAM bank, video RAM, work RAM, its
+    // echo, or the top page. A symbol of bank 00 in 4000-7FFF lies in bank 1: the linker writes
+    // 00 for every symbol of a cartridge without banks.
+    std::string locate(Place place) const;
 
 private:
-    std::vector<Symbol> symbols_; // by address; of several at one address, the last listed
+    struct Symbol {
+        std::uint64_t key = 0; // the stretch in the high half, the offset in it in the low
+        std::string name;
+    };
+    std::vector<Symbol> symbols_; // by key; of several at one key, the last listed
 };
 
-// The address as "0x0213".
-std::string hex_address(std::uint16_t address);
-
-// The address as "0x0213", followed by " name+XXXX" when the table places it.
-std::string describe_address(const SymbolTable& symbols, std::uint16_t address);
+// "BB:AAAA", followed by " name+XXXX" when the table places it.
+std::string describe_place(const SymbolTable& symbols, Place place);
 
 } // namespace gbrun
