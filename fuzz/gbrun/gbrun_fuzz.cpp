@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to what gbrun reads besides the cartridge: the symbol file (first byte
 // even) and, as memory, the screen that --text prints (first byte odd). Checks what each
-// promises: a place (in one of a few banks) names a listed symbol at or below the address; the screen is 18 lines of
-// at most 20 printable characters.
+// promises: a place (in one of a few banks) names a listed symbol at or below the address; the
+// screen is 18 lines of at most 20 printable characters.
 #include "report.h"
 #include "symbols.h"
 

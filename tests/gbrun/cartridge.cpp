@@ -22,18 +22,24 @@ std::uint8_t high(std::uint16_t v) {
 
 } // namespace
 
-Cartridge::Cartridge() : rom_(0x8000, 0x00) {
+Cartridge::Cartridge(Header header) : rom_(header.rom_size, 0x00) {
     // 0100: NOP; JP 0150 (4 + 16 cycles from reset)
     const std::array<std::uint8_t, 4> entry = {0x00, 0xC3, 0x50, 0x01};
     for (std::size_t i = 0; i < entry.size(); ++i) rom_.at(0x100 + i) = entry.at(i);
     for (std::size_t i = 0; i < kLogo.size(); ++i) rom_.at(0x104 + i) = kLogo.at(i);
     const std::string title = "GBRUNTEST";
     for (std::size_t i = 0; i < title.size(); ++i) rom_.at(0x134 + i) = title.at(i);
+    rom_.at(0x147) = header.type;
+    std::uint8_t size_code = 0;
+    while ((0x8000u << size_code) < header.rom_size) ++size_code;
+    rom_.at(0x148) = size_code;
+    rom_.at(0x149) = header.ram_size;
     rom_.at(0x14A) = 0x01;
-    std::uint8_t x = 0;
-    for (std::size_t a = 0x134; a <= 0x14C; ++a) x = static_cast<std::uint8_t>(x - rom_.at(a) - 1);
-    rom_.at(0x14D) = x;
     cycles_ = 20;
+}
+
+void Cartridge::set(std::uint32_t offset, std::initializer_list<std::uint8_t> bytes) {
+    for (std::uint8_t b : bytes) rom_.at(offset++) = b;
 }
 
 void Cartridge::emit(std::initializer_list<std::uint8_t> bytes, std::uint64_t cycles) {
@@ -43,6 +49,15 @@ void Cartridge::emit(std::initializer_list<std::uint8_t> bytes, std::uint64_t cy
 
 void Cartridge::store_a(std::uint16_t address) {
     emit({0xEA, low(address), high(address)}, 16);
+}
+
+void Cartridge::load_a(std::uint16_t address) {
+    emit({0xFA, low(address), high(address)}, 16);
+}
+
+void Cartridge::select_rom_bank(std::uint16_t bank) {
+    store(0x3000, high(bank));
+    store(0x2000, low(bank));
 }
 
 void Cartridge::jr_nz(std::uint16_t target) {
@@ -87,6 +102,23 @@ void Cartridge::exit_with(std::uint16_t value) {
     loop_forever();
 }
 
+void Cartridge::exit_with_a() {
+    store_a(kit::layout::kExitValue);
+    store(kit::layout::kExitValue + 1, 0);
+    store(kit::layout::kExitMark, kit::layout::kExitDone);
+    loop_forever();
+}
+
+void Cartridge::exit_unless_a_is(std::uint8_t value, std::uint16_t exit_value) {
+    emit({0xFE, value}, 8); // CP value
+    const std::uint16_t jump = here();
+    emit({0x28, 0x00}, 12); // JR Z over the exit, patched below
+    const std::uint64_t on_the_way_on = cycles_;
+    exit_with(exit_value);
+    cycles_ = on_the_way_on;
+    rom_.at(jump + 1) = static_cast<std::uint8_t>(here() - (jump + 2));
+}
+
 void Cartridge::loop_forever() {
     std::uint16_t halt = here();
     emit({0x76}, 0); // HALT
@@ -94,8 +126,12 @@ void Cartridge::loop_forever() {
 }
 
 void Cartridge::write(const std::string& path) const {
+    std::vector<std::uint8_t> image = rom_;
+    std::uint8_t x = 0;
+    for (std::size_t a = 0x134; a <= 0x14C; ++a) x = static_cast<std::uint8_t>(x - image.at(a) - 1);
+    image.at(0x14D) = x;
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(rom_.data()),
-              static_cast<std::streamsize>(rom_.size()));
+    out.write(reinterpret_cast<const char*>(image.data()),
+              static_cast<std::streamsize>(image.size()));
     if (!out) throw std::runtime_error("cannot write " + path);
 }

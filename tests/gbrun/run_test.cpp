@@ -1,6 +1,7 @@
 // gbrun run as a program over hand-made cartridges: exit statuses, screen text, dumps, joypad,
 // cycle counts, screenshots and bad arguments.
 #include "cartridge.h"
+#include "run_fixture.h"
 
 #include "layout.h"
 
@@ -20,55 +21,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class GbrunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "gbrun-test.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-    std::string save(const Cartridge& cartridge, const std::string& name = "cart.gb") {
-        cartridge.write(path(name));
-        return path(name);
-    }
-
-    // Arguments are single-quoted for the shell; none of them holds a quote. The shell's
-    // prefix (limits, traps) comes before the program; standard output goes to stdout_path.
-    Result run(const std::vector<std::string>& args, const std::string& stdout_path = {},
-               const std::string& prefix = {}) {
-        std::string command = prefix + "'" GBRUN_PROGRAM "'";
-        for (const std::string& arg : args) command += " '" + arg + "'";
-        const std::string out = stdout_path.empty() ? path("out") : stdout_path;
-        command += " >'" + out + "' 2>'" + path("err") + "' </dev/null";
-        int raw = std::system(command.c_str());
-        Result result;
-        if (raw != -1 && WIFEXITED(raw)) result.status = WEXITSTATUS(raw);
-        result.out = slurp(path("out"));
-        result.err = slurp(path("err"));
-        return result;
-    }
-
-    fs::path dir_;
-};
+using namespace gbrun_test;
 
 // Puts text on the screen and ends with main's value 42.
 Cartridge screen_cartridge() {
@@ -445,6 +398,8 @@ TEST_F(GbrunTest, RefusesBadArguments) {
         {"--dump-at", "C000:1", cart},
         {"--wav", "", cart},
         {cart, "--wav"},
+        {"--battery", "", cart},
+        {cart, "--battery"},
     };
     for (const auto& args : cases) {
         Result r = run(args);

@@ -9,8 +9,8 @@
 
 namespace gbrun {
 
-bool BatteryFile::open(const std::string& path, const std::string& cartridge,
-                       std::size_t ram_size, std::string& error) {
+bool BatteryFile::open(const std::string& path, const std::string& cartridge, std::size_t ram_size,
+                       std::string& error) {
     if (ram_size == 0) {
         error = message::battery_without_ram(path, cartridge);
         return false;

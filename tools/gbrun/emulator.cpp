@@ -23,11 +23,9 @@ void drop_log(mLogger*, int, mLogLevel, const char*, va_list) {}
 
 mLogger quiet_logger = {drop_log, nullptr};
 
-constexpr std::uint16_t kSwitchableRomStart = 0x4000;
 constexpr std::uint16_t kVideoRamStart = 0x8000;
 constexpr std::uint16_t kVideoRamEnd = 0xA000;
-constexpr std::uint16_t kCartridgeRamStart = 0xA000;
-constexpr std::uint16_t kCartridgeRamEnd = 0xC000;
+constexpr std::uint32_t kCartridgeRamEnd = kit::banks::kRamStart + kit::banks::kRamBankSize;
 // The sprite table's memory block is numbered by its address.
 constexpr std::uint16_t kSpriteTableStart = 0xFE00;
 constexpr std::uint16_t kSpriteTableEnd = 0xFEA0;
@@ -160,8 +158,11 @@ std::uint16_t Emulator::pc() const {
 Place Emulator::place_of(std::uint16_t address) const {
     const GBMemory& memory = board_of(core_)->memory;
     int bank = 0;
-    if (address >= kSwitchableRomStart && address < kVideoRamStart) bank = memory.currentBank;
-    if (address >= kCartridgeRamStart && address < kCartridgeRamEnd) bank = memory.sramCurrentBank;
+    if (address >= kit::banks::kWindowStart && address < kit::banks::kWindowEnd) {
+        bank = memory.currentBank;
+    } else if (address >= kit::banks::kRamStart && address < kCartridgeRamEnd) {
+        bank = memory.sramCurrentBank;
+    }
     return Place{static_cast<std::uint16_t>(bank), address};
 }
 
@@ -231,6 +232,16 @@ std::uint8_t Emulator::read(std::uint16_t address) {
             core_->getMemoryBlock(core_, kSpriteTableStart, &size));
         std::size_t offset = address - kSpriteTableStart;
         if (table && offset < size) return table[offset];
+    }
+    // Disabled, cartridge RAM gives what the bus last carried; the RAM bank selected still
+    // holds its bytes.
+    if (address >= kit::banks::kRamStart && address < kCartridgeRamEnd) {
+        const GBMemory& memory = board_of(core_)->memory;
+        if (memory.sram && memory.sramBank) {
+            const std::size_t at = static_cast<std::size_t>(memory.sramBank - memory.sram) +
+                                   (address - kit::banks::kRamStart);
+            if (at < cartridge_ram_size()) return memory.sram[at];
+        }
     }
     return static_cast<std::uint8_t>(core_->busRead8(core_, address));
 }

@@ -37,7 +37,8 @@ public:
     // The address with the bank mapped there now.
     Place place_of(std::uint16_t address) const;
     void set_buttons(std::uint8_t buttons);
-    // What the memory at address holds, whatever the video mode; registers as the CPU reads
+    // What the memory at address holds, whatever the video mode and whether cartridge RAM is
+    // enabled (4000-7FFF and A000-BFFF in the banks switched in); registers as the CPU reads
     // them.
     std::uint8_t read(std::uint16_t address);
 

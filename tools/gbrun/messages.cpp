@@ -139,8 +139,8 @@ std::string output_over_cartridge(Output output, std::string_view path,
 }
 
 std::string outputs_one_file(Output first, Output second, std::string_view path) {
-    return "the " + output_name(first) + " and the " + output_name(second) +
-           " would both be " + std::string(path);
+    return "the " + output_name(first) + " and the " + output_name(second) + " would both be " +
+           std::string(path);
 }
 
 std::string battery_without_ram(std::string_view path, std::string_view cartridge) {

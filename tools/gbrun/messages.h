@@ -33,8 +33,7 @@ std::string cannot_load_cartridge(std::string_view path);
 
 // The files a run writes besides its report.
 enum class Output { screenshot, recording, battery };
-std::string output_over_cartridge(Output output, std::string_view path,
-                                  std::string_view cartridge);
+std::string output_over_cartridge(Output output, std::string_view path, std::string_view cartridge);
 std::string outputs_one_file(Output first, Output second, std::string_view path);
 
 // Why the battery file cannot be used; the run does not start.

@@ -110,8 +110,7 @@ ParseResult parse_options(const std::vector<std::string_view>& args, Options& op
         } else if (arg == "--cycles") {
             options.cycles = true;
         } else if (arg == "--frames" || arg == "--png" || arg == "--dump" || arg == "--press" ||
-                   arg == "--wav" || arg == "--trace" || arg == "--dump-at" ||
-                   arg == "--battery") {
+                   arg == "--wav" || arg == "--trace" || arg == "--dump-at" || arg == "--battery") {
             auto v = value();
             if (!v) return fail(message::needs_value(arg));
             if (arg == "--frames") {

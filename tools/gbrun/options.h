@@ -39,7 +39,7 @@ struct Options {
     std::string png_path;
     std::string wav_path;
     std::string battery_path; // the cartridge's RAM kept here between runs; empty for none
-    std::uint32_t trace = 0; // program counters to print at the end; 0 for none
+    std::uint32_t trace = 0;  // program counters to print at the end; 0 for none
     std::vector<Dump> dumps;
     std::vector<TimedDump> timed_dumps; // in the order given
     std::vector<Press> presses;

@@ -2,9 +2,9 @@
 // print it and the symbol file gives it.
 #pragma once
 
-#include <array>
+#include "banks.h"
+
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace gbrun {
@@ -16,12 +16,9 @@ struct Place {
     friend bool operator==(const Place&, const Place&) = default;
 };
 
-// "BB:AAAA" in hex: the bank in two digits, three once it passes FF.
+// "BB:AAAA", as the symbol file writes it.
 inline std::string place_text(Place place) {
-    std::array<char, 12> text{};
-    std::snprintf(text.data(), text.size(), "%02X:%04X", static_cast<unsigned>(place.bank),
-                  static_cast<unsigned>(place.address));
-    return text.data();
+    return kit::banks::bank_address(place.bank, place.address);
 }
 
 } // namespace gbrun

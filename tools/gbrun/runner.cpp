@@ -188,8 +188,7 @@ std::optional<std::string> outputs_clash(const Options& options) {
             const std::string& path = *outputs[second].second;
             if (!outputs[first].second->empty() && !path.empty() &&
                 one_file(*outputs[first].second, path)) {
-                return message::outputs_one_file(outputs[first].first, outputs[second].first,
-                                                 path);
+                return message::outputs_one_file(outputs[first].first, outputs[second].first, path);
             }
         }
     }

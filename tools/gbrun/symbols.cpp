@@ -2,17 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdio>
 
 namespace gbrun {
 namespace {
 
-constexpr std::uint32_t kBankSize = 0x4000;
-constexpr std::uint16_t kSwitchableStart = 0x4000;
-constexpr std::uint16_t kRomEnd = 0x8000;
-constexpr std::uint16_t kCartridgeRamStart = 0xA000;
-constexpr std::uint16_t kCartridgeRamEnd = 0xC000;
+using kit::banks::kWindowEnd;
+using kit::banks::kWindowStart;
+constexpr std::uint32_t kCartridgeRamEnd = kit::banks::kRamStart + kit::banks::kRamBankSize;
 
 // Stretches: the ROM's are numbered by bank (0 for banks 0 and 1), cartridge RAM's from
 // kFirstRamStretch by bank, the rest by the end of their memory.
@@ -32,22 +29,18 @@ std::uint32_t stretch_of(std::uint64_t key) {
 // without banks; bank 0 switched in at 4000 is the image's first 16 KB again.
 std::uint64_t key_of(Place place) {
     const std::uint16_t address = place.address;
-    if (address < kSwitchableStart) return key(0, address);
-    if (address < kRomEnd) {
-        const std::uint32_t offset = place.bank * kBankSize + (address - kSwitchableStart);
-        return key(offset < 2 * kBankSize ? 0 : place.bank, offset);
+    if (address < kWindowStart) return key(0, address);
+    if (address < kWindowEnd) {
+        const std::uint32_t offset =
+            place.bank == 0 ? address - kWindowStart : kit::banks::rom_offset(place.bank, address);
+        return key(offset < kWindowEnd ? 0 : place.bank, offset);
     }
-    if (address >= kCartridgeRamStart && address < kCartridgeRamEnd) {
+    if (address >= kit::banks::kRamStart && address < kCartridgeRamEnd) {
         return key(kFirstRamStretch + place.bank, address);
     }
     std::uint32_t other = 0;
     while (address >= kOtherEnds.at(other)) ++other;
     return key(kFirstOtherStretch + other, address);
-}
-
-bool parse_hex(std::string_view text, std::uint32_t& value) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
 std::string_view trim(std::string_view text) {
@@ -57,23 +50,10 @@ std::string_view trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// "BB:AAAA" or "BBB:AAAA".
-bool parse_place(std::string_view text, Place& place) {
-    const std::size_t colon = text.find(':');
-    if (colon != 2 && colon != 3) return false;
-    std::uint32_t bank = 0;
-    std::uint32_t address = 0;
-    if (text.size() != colon + 5 || !parse_hex(text.substr(0, colon), bank) ||
-        !parse_hex(text.substr(colon + 1), address)) {
-        return false;
-    }
-    place = Place{static_cast<std::uint16_t>(bank), static_cast<std::uint16_t>(address)};
-    return true;
-}
-
 // A symbol's place: bank 00 in 4000-7FFF is the bank a cartridge without banks maps there.
-Place as_mapped(Place place) {
-    if (place.address >= kSwitchableStart && place.address < kRomEnd && place.bank == 0) {
+Place as_mapped(kit::banks::BankAddress written) {
+    Place place{static_cast<std::uint16_t>(written.bank), written.address};
+    if (place.address >= kWindowStart && place.address < kWindowEnd && place.bank == 0) {
         place.bank = 1;
     }
     return place;
@@ -92,12 +72,9 @@ bool parse_line(std::string_view text, std::optional<Line>& line) {
     std::size_t blank = text.find_first_of(" \t");
     if (blank == std::string_view::npos) return false;
     std::string_view name = trim(text.substr(blank));
-    Place place;
-    if (!parse_place(text.substr(0, blank), place) ||
-        name.find_first_of(" \t") != std::string_view::npos) {
-        return false;
-    }
-    line = Line{as_mapped(place), name};
+    const auto written = kit::banks::parse_bank_address(text.substr(0, blank));
+    if (!written || name.find_first_of(" \t") != std::string_view::npos) return false;
+    line = Line{as_mapped(*written), name};
     return true;
 }
 
