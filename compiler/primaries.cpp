@@ -80,7 +80,13 @@ int Compiler::parse_primary(LValue& lv) {
         // A known function used without a call is its address, as in C; only a name that
         // is known nowhere is an error.
         skip_blanks();
-        if (cur_char() != '(' && sym == nullptr) report_error("undeclared variable", name.data());
+        if (sym == nullptr && cur_char() != '(') {
+            report_error("undeclared variable", name.data());
+        } else if (sym == nullptr) {
+            // Taken as a function returning int, as C89 has it; a misspelt name is found here
+            // rather than at the link.
+            report_warning("implicit declaration of function '" + std::string(name.data()) + "'");
+        }
         lv.symbol = add_global(name.data(), IDENT_FUNCTION, kIntType, 0, STORAGE_PUBLIC);
         lv.indirect_type = CType{};
         return 0;
