@@ -153,6 +153,20 @@ void bkg_off(void);
 void win_on(void); /* the window shows the map at 9C00 */
 void win_off(void);
 
+/* ROM banks and cartridge RAM. ROM bank 0 (0000-3FFF) is always mapped; one of banks 1-511 is
+ * mapped at 4000-7FFF. A pointer to const data of bank N is good only while bank N is mapped. */
+#define BANK(name) __bank(name) /* the bank of a function or global: ROM bank, or RAM bank */
+unsigned get_rom_bank(void);      /* the ROM bank mapped at 4000-7FFF */
+void set_rom_bank(unsigned bank); /* maps ROM bank 1-511 (from code in bank 0) */
+void ram_enable(void);            /* cartridge RAM (A000-BFFF) readable and writable */
+void ram_disable(void);           /* locked again: keep it so when not in use */
+void set_ram_bank(unsigned char bank); /* cartridge RAM bank 0-15 at A000-BFFF */
+/* set_tiles, set_bkg_map and set_win_map from data in ROM bank `bank`; the caller's bank is
+ * mapped again afterwards */
+void set_tiles_from(unsigned bank, int first, int count, const void *data);
+void set_bkg_map_from(unsigned bank, int x, int y, int w, int h, const void *tiles);
+void set_win_map_from(unsigned bank, int x, int y, int w, int h, const void *tiles);
+
 /* Sound. Channels 1 and 2 play tones, 4 noise; a length is 1-64 in 1/256 s, 0 until stopped */
 void sound_on(void);
 void sound_off(void);

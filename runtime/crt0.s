@@ -25,7 +25,7 @@
 	.area	_BSSEND
 
 	.globl	_main, _exit, .exit, .scr_init, _wait_vbl, _puts, .fill_fast, .copy_fast
-	.globl	_memory, _stack, _shadow_oam, .int_init
+	.globl	_memory, _stack, _shadow_oam, .int_init, .bank_init, .trap
 	.globl	.int_vbl, .int_stat, .int_timer, .int_serial, .int_joypad
 
 ; Where a program lies and how it reports its end, filled in from cmake/Layout.cmake when
@@ -161,7 +161,8 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	.dw	0		; global checksum, filled in by the image maker
 
 ; Start-up: interrupts off, stack at the top of work RAM, the globals and high RAM cleared (so
-; every _BSS byte starts as 0 and the exit record reads "not yet"), the text screen set up,
+; every _BSS byte starts as 0 and the exit record reads "not yet"), ROM bank 1 mapped with an
+; empty bank stack, the text screen set up,
 ; the initialised globals given their values once they are known to fit, then main with A = 0
 ; arguments. The rest of work RAM is not cleared: nothing owns it.
 ; Everything runs on fast loops and with the display off, so main starts in the second frame.
@@ -187,6 +188,7 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	xor	a
 	ldh	(0x0F),a		; IF: no interrupt pending
 	ldh	(0xFF),a		; IE: none enabled
+	call	.bank_init
 	call	.int_init
 	call	.scr_init
 	call	.check_ram

@@ -10,7 +10,7 @@
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	.int_init, .int_vbl, .int_stat, .int_timer, .int_serial, .int_joypad
-	.globl	.ints_on, .ints_restore, .fill_fast, _shadow_oam
+	.globl	.ints_on, .ints_restore, .fill_fast, _shadow_oam, .rom_bank
 	.globl	_wait_vbl, _interrupts_on, _interrupts_off, _set_interrupts, _set_interrupt
 	.globl	_frame_count
 
@@ -21,6 +21,8 @@ IF	=	0x0F
 IE	=	0xFF
 INT_VBLANK	=	0x01
 DMA_HRAM	=	0xFF80		; the DMA routine runs from high RAM: DMA leaves the CPU no other memory
+ROM_BANK_LOW	=	0x2000		; the bank controller's registers (bank.s)
+ROM_BANK_HIGH	=	0x3000
 
 	.area	_BSS
 .ints_on:	.ds	1		; 1 while the program has interrupts on
@@ -73,6 +75,9 @@ DMA_BYTES	=	8
 	ld	hl,#.int_handlers+8
 ; While a handler runs, .ints_on says off, as IME is: the library functions it calls then
 ; leave interrupts off, and wait_vbl waits by polling.
+; The program may have been switching ROM banks, with .rom_bank written and the controller not
+; yet: the handler starts with the controller set to .rom_bank, so its own calls across banks
+; find them agreeing, and the bank the program had is mapped again after it.
 .int_call:
 	ld	a,(hl+)
 	ld	h,(hl)
@@ -81,9 +86,25 @@ DMA_BYTES	=	8
 	jr	z,.int_end
 	ld	a,(.ints_on)
 	push	af
+	ldh	a,(.rom_bank)
+	ld	e,a
+	ldh	a,(.rom_bank+1)
+	ld	d,a
+	push	de
+	ld	(ROM_BANK_HIGH),a
+	ld	a,e
+	ld	(ROM_BANK_LOW),a
 	xor	a
 	ld	(.ints_on),a		; A = 0 too: a C function called with no arguments
 	call	.call_hl
+	pop	de
+	ld	a,e
+	ldh	(.rom_bank),a
+	ld	a,d
+	ldh	(.rom_bank+1),a
+	ld	(ROM_BANK_HIGH),a
+	ld	a,e
+	ld	(ROM_BANK_LOW),a
 	pop	af
 	ld	(.ints_on),a
 .int_end:

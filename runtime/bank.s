@@ -1,0 +1,256 @@
+; ROM banks and cartridge RAM: the call across banks that every trampoline jumps to, the
+; variable that names the bank mapped at 4000-7FFF, and the C functions that switch banks.
+;
+; .rom_bank always names the bank the controller maps: whoever switches writes the variable
+; first and the controller after it, so an interrupt that comes between the two sees the bank
+; being selected and, when its handler returns, the dispatch writes that bank to the controller
+; again (interrupt.s). The controller takes the bank in two registers: the high bit at 3000,
+; the low byte at 2000 (a controller of at most 256 banks has only the one at 2000, which a
+; write to 3000 also reaches, so 3000 is always written first). Between two switches the
+; controller holds what .rom_bank says, so a call whose bank has the caller's high byte writes
+; only the low one.
+;
+; A call across banks keeps the caller's return address and bank in a frame of the bank stack
+; (BANK_STACK up to the stack's region), which grows upward; .bank_sp holds the low byte of the
+; top frame's last byte. A frame is taken with one write of .bank_sp before it is filled and
+; given back with one write after it is read, so a handler's calls, which take their frames
+; above it, never reach one in use.
+
+	.module	bank
+	.area	_HOME		; a home module: the linker keeps it in bank 0
+	.area	_CODE
+	.globl	.bank_call, .bank_init, .rom_bank, .ints_on, .trap, _puts
+	.globl	_get_rom_bank, _set_rom_bank, _ram_enable, _ram_disable, _set_ram_bank
+	.globl	_set_tiles_from, _set_bkg_map_from, _set_win_map_from
+	.globl	_set_tiles, _set_bkg_map, _set_win_map
+
+; From cmake/Layout.cmake when the run-time is built.
+.rom_bank	=	@KIT_BANK_STATE@	; high RAM: the mapped ROM bank, low byte first
+.bank_sp	=	.rom_bank + 2		; high RAM: the top frame's last byte, low byte
+BANK_STACK	=	@KIT_BANK_STACK@	; the bank stack: from here to the end of its page
+BANK_PAGE	=	BANK_STACK >> 8
+BANK_STACK_EMPTY	=	(BANK_STACK & 0xFF) - 1
+
+ROM_BANK_LOW	=	0x2000		; controller registers
+ROM_BANK_HIGH	=	0x3000
+RAM_ENABLE	=	0x0000
+RAM_BANK	=	0x4000
+RAM_ON	=	0x0A
+
+LCDC	=	0x40		; high-page offsets
+SCY	=	0x42
+SCX	=	0x43
+LCD_TEXT	=	0x91		; display on, tiles at 8000, the background: the text screen
+
+; Start-up, after high RAM is cleared: bank 1 mapped, as the controller starts, and no frame.
+.bank_init:
+	ld	a,#BANK_STACK_EMPTY
+	ldh	(.bank_sp),a
+	xor	a
+	ldh	(.rom_bank+1),a
+	ld	(ROM_BANK_HIGH),a
+	inc	a
+	ldh	(.rom_bank),a
+	ld	(ROM_BANK_LOW),a
+	ret
+
+; The call across banks, entered by JP from a trampoline: DE = the bank, HL = the function,
+; A = the caller's argument count, the stack as the caller's CALL left it. The function is
+; called with the same A and the stack [return here][arguments]; its result (HL, DE:HL for a
+; long) comes back to the caller with the caller's bank mapped again. Changes BC.
+;
+; A frame of a call within the caller's high byte (every call on a controller of at most 256
+; banks) is 3 bytes: the return address, then the caller's bank's low byte; one that changes the
+; high byte is 4: the return address, the caller's bank's high byte, then its low byte. Each
+; kind returns through its own code, which knows its frame.
+.bank_call:
+	ld	c,a			; C = the argument count
+	ldh	a,(.rom_bank)
+	ld	b,a			; B = the caller's bank, low byte
+	ld	a,e
+	ldh	(.rom_bank),a
+	ldh	a,(.rom_bank+1)
+	cp	d
+	jr	nz,.bc_far
+	ld	a,e
+	ld	(ROM_BANK_LOW),a
+	ld	d,h
+	ld	e,l			; DE = the function
+	ldh	a,(.bank_sp)
+	add	a,#3
+	jr	c,.bc_too_deep
+	ldh	(.bank_sp),a		; the frame is ours
+	ld	l,a
+	ld	h,#BANK_PAGE
+	ld	(hl),b
+	dec	l
+	ld	a,c
+	pop	bc			; the caller's return address
+	ld	(hl),b
+	dec	l
+	ld	(hl),c
+	ld	h,d
+	ld	l,e
+	call	.bc_enter
+	push	hl
+	ldh	a,(.bank_sp)
+	ld	l,a
+	ld	h,#BANK_PAGE
+	ld	a,(hl-)
+	ldh	(.rom_bank),a
+	ld	(ROM_BANK_LOW),a
+	ld	b,(hl)
+	dec	l
+	ld	c,(hl)
+	dec	l
+	ld	a,l
+	ldh	(.bank_sp),a		; the frame given back
+	pop	hl
+	push	bc
+	ret
+.bc_enter:
+	jp	(hl)
+
+; The bank's high byte differs from the caller's. A = the caller's high byte, B its low one.
+.bc_far:
+	push	hl
+	ld	l,a			; L = the caller's bank, high byte
+	ld	a,d
+	ldh	(.rom_bank+1),a
+	ld	(ROM_BANK_HIGH),a
+	ld	a,e
+	ld	(ROM_BANK_LOW),a
+	ld	e,l
+	ldh	a,(.bank_sp)
+	add	a,#4
+	jr	c,.bc_too_deep
+	ldh	(.bank_sp),a		; the frame is ours
+	ld	l,a
+	ld	h,#BANK_PAGE
+	ld	(hl),b
+	dec	l
+	ld	(hl),e
+	dec	l
+	pop	de			; DE = the function
+	ld	a,c
+	pop	bc			; the caller's return address
+	ld	(hl),b
+	dec	l
+	ld	(hl),c
+	ld	h,d
+	ld	l,e
+	call	.bc_enter
+	push	hl
+	ldh	a,(.bank_sp)
+	ld	l,a
+	ld	h,#BANK_PAGE
+	ld	a,(hl-)
+	ldh	(.rom_bank),a
+	ld	c,a
+	ld	a,(hl-)
+	ldh	(.rom_bank+1),a
+	ld	(ROM_BANK_HIGH),a
+	ld	a,c
+	ld	(ROM_BANK_LOW),a
+	ld	b,(hl)
+	dec	l
+	ld	c,(hl)
+	dec	l
+	ld	a,l
+	ldh	(.bank_sp),a		; the frame given back
+	pop	hl
+	push	bc
+	ret
+
+; The bank stack is full: the program stops for good, saying so on the text screen, before
+; any frame is written past its end.
+.bc_too_deep:
+	di
+	xor	a
+	ld	(.ints_on),a		; the text output keeps interrupts off from now on
+	ldh	(SCY),a
+	ldh	(SCX),a
+	ld	a,#LCD_TEXT
+	ldh	(LCDC),a
+	ld	hl,#.too_deep_text
+	push	hl
+	ld	a,#1
+	call	_puts
+	jp	.trap
+
+	.area	_DATA
+.too_deep_text:
+	.db	10
+	.ascii	"Bank calls too deep"
+	.db	0
+
+	.area	_CODE
+
+; get_rom_bank(): the ROM bank mapped at 4000-7FFF.
+_get_rom_bank:
+	ldh	a,(.rom_bank)
+	ld	l,a
+	ldh	a,(.rom_bank+1)
+	ld	h,a
+	ret
+
+; set_rom_bank(bank): maps ROM bank `bank` at 4000-7FFF (only its low 9 bits count).
+_set_rom_bank:
+	lda	hl,2(sp)
+	ld	a,(hl+)
+	ld	c,a
+	ld	a,(hl)
+	and	#1
+	ld	b,a
+	ld	a,c
+	ldh	(.rom_bank),a
+	ld	a,b
+	ldh	(.rom_bank+1),a
+	ld	(ROM_BANK_HIGH),a
+	ld	a,c
+	ld	(ROM_BANK_LOW),a
+	ret
+
+; ram_enable(), ram_disable(): cartridge RAM readable and writable, or locked, as the hardware's
+; makers advise between uses (a locked RAM keeps its bytes when the power goes).
+_ram_enable:
+	ld	a,#RAM_ON
+	ld	(RAM_ENABLE),a
+	ret
+_ram_disable:
+	xor	a
+	ld	(RAM_ENABLE),a
+	ret
+
+; set_ram_bank(bank): cartridge RAM bank 0-15 at A000-BFFF.
+_set_ram_bank:
+	lda	hl,2(sp)
+	ld	a,(hl)
+	and	#0x0F
+	ld	(RAM_BANK),a
+	ret
+
+; set_tiles_from(bank, first, count, data), set_bkg_map_from(bank, x, y, w, h, tiles),
+; set_win_map_from(bank, x, y, w, h, tiles): set_tiles, set_bkg_map and set_win_map with ROM
+; bank `bank` mapped for the copy, and the caller's bank mapped again after it. The bank is the
+; first argument, so the copy finds the rest where it expects them.
+_set_tiles_from:
+	lda	hl,8(sp)
+	ld	e,(hl)
+	inc	hl
+	ld	d,(hl)
+	ld	hl,#_set_tiles
+	jp	.bank_call
+_set_bkg_map_from:
+	ld	bc,#_set_bkg_map
+	jr	.map_from
+_set_win_map_from:
+	ld	bc,#_set_win_map
+.map_from:
+	lda	hl,12(sp)
+	ld	e,(hl)
+	inc	hl
+	ld	d,(hl)
+	ld	h,b
+	ld	l,c
+	jp	.bank_call
