@@ -93,7 +93,11 @@ void Compiler::gen_constant(const ConstValue& value) {
         out_decimal(wrap16(value.value));
         return;
     }
-    if (value.symbol != nullptr) {
+    if (value.bank_of) {
+        out_str("bank(");
+        out_name(value.symbol->name.data());
+        out_char(')');
+    } else if (value.symbol != nullptr) {
         out_name(value.symbol->name.data());
     } else {
         print_label(value.label);
@@ -160,7 +164,7 @@ void Compiler::gen_initial_block(const SymbolEntry* global, int label, bool in_r
         } else {
             out_char(',');
         }
-        if (item.word) {
+        if (item.word || item.value.bank_of) {
             gen_constant(item.value);
         } else {
             out_decimal(static_cast<int>(item.value.value & 0xFF));

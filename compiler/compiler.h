@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,12 +128,14 @@ struct TagEntry {
 };
 
 // A constant expression's value: a number or, in an initialiser, an address plus a number of
-// bytes, the address being a global's or a label's (a local static's, the string pool's).
+// bytes, the address being a global's or a label's (a local static's, the string pool's), or
+// the bank of a global plus a number (__bank), which the linker fills in as it does addresses.
 struct ConstValue {
     long value = 0;
     CType type = kIntType; // unsigned after a cast to unsigned; for an address, its pointer type
     const SymbolEntry* symbol = nullptr;
     int label = -1;
+    bool bank_of = false; // the symbol's bank, not its address
 
     bool is_address() const { return symbol != nullptr || label >= 0; }
 };
@@ -306,9 +309,16 @@ private:
     // Writes the code of the item just compiled, rewritten first under -O.
     void emit_pending();
     void gen_header(std::string_view source_name);
-    void gen_code_area() { out_line(".area\t_CODE"); }
-    void gen_data_area() { out_line(".area\t_DATA"); }
-    void gen_storage_area() { out_line(".area\t_BSS"); }
+    void gen_code_area() { gen_area(code_area_); }
+    void gen_data_area() { gen_area(data_area_); }
+    void gen_storage_area() { gen_area("_BSS"); }
+    // The storage of the file's globals: _BSS, or cartridge RAM under #pragma save.
+    void gen_global_storage_area() { gen_area(global_area_); }
+    void gen_area(std::string_view name) {
+        out_tab_str(".area\t");
+        out_str(name);
+        out_newline();
+    }
     void gen_globl(const SymbolEntry& sym);
     void gen_def_byte() { out_tab_str(".db\t"); }
     void gen_def_word() { out_tab_str(".dw\t"); }
@@ -360,6 +370,22 @@ private:
     void gen_dec(const LValue& lv);
     void gen_binary(std::string_view routine);
     void gen_mod(bool is_unsigned);
+
+    // ---- where the file's code and data go: #pragma bank, #pragma save (placement.cpp)
+    bool match_pragma();
+    void skip_line_blanks();
+    bool match_line_word(std::string_view word);
+    void compile_pragma();
+    void pragma_bank();
+    void pragma_save();
+    std::optional<int> read_pragma_number(int last, std::string_view what);
+    bool any_definition() const;
+    bool in_cartridge_ram() const { return ram_bank_ >= 0; }
+    void refuse_initialised_save(const SymbolEntry& sym);
+    bool read_bank_of(ConstValue& value);
+    void parse_bank_of(LValue& lv);
+    bool const_bank_of(ConstValue& value);
+    std::optional<int> bank_known_here(const SymbolEntry& sym) const;
 
     // ---- types, declarations and function definitions (declarations.cpp)
     bool read_type_specifiers(CType& type);
@@ -598,6 +624,15 @@ private:
     int goto_label_count_ = 0;
     std::array<PendingGoto, kPendingGotoMax> pending_gotos_{};
     int pending_goto_count_ = 0;
+
+    // The file's placement: the ROM bank of its code and constant data (-1: none chosen, the
+    // linker places it; 0: bank 0) and the cartridge RAM bank of its globals (-1: none, _BSS),
+    // with the area names they give.
+    int rom_bank_ = -1;
+    int ram_bank_ = -1;
+    std::string code_area_;
+    std::string data_area_;
+    std::string global_area_;
 
     int return_label_ = 0;
     CType return_type_{};   // of the function being compiled

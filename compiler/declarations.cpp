@@ -676,7 +676,9 @@ bool Compiler::const_operate(ConstValue& left, std::string_view op, const ConstV
             left.value = wrap16(left.value - right.value * step);
             return true;
         }
-        if (left.symbol != right.symbol || left.label != right.label) return false;
+        if (left.symbol != right.symbol || left.label != right.label ||
+            left.bank_of != right.bank_of)
+            return false;
         left = ConstValue{wrap16((left.value - right.value) / step), kIntType};
         return true;
     }
@@ -774,6 +776,7 @@ bool Compiler::const_unary(ConstValue& value) {
         value = ConstValue{n, kIntType};
         return true;
     }
+    if (match_keyword("__bank")) return const_bank_of(value);
     if (!constant_addresses_) return is_alpha(c) && const_name(value);
     if (c == '&' && peek_char() != '&') {
         next_input_char();
@@ -848,7 +851,7 @@ bool Compiler::const_conversion(ConstValue& value) {
     CType number = type.is_unsigned_int() ? kUnsignedType : kIntType;
     if (type.is_long()) number = type.is_unsigned ? kUnsignedLongType : kLongType;
     if (value.is_address()) {
-        if (type.is_byte()) return false;
+        if (type.is_byte() && !value.bank_of) return false;
         value.type = number;
         return true;
     }

@@ -1,5 +1,6 @@
 // Run control: the command line, file selection, one file's compilation from header to summary,
 // and the error report.
+#include "banks.h"
 #include "compiler.h"
 #include "files.h"
 #include "names.h"
@@ -171,6 +172,10 @@ void Compiler::reset_file_state() {
     clear_line();
     records_.clear();
     tags_.clear();
+    rom_bank_ = ram_bank_ = -1;
+    code_area_ = kit::banks::kCodeArea;
+    data_area_ = kit::banks::kDataArea;
+    global_area_ = "_BSS";
     typedefs_.clear();
     add_global("memory", IDENT_ARRAY, kCharType, 0, STORAGE_EXTERN);
     add_global("stack", IDENT_ARRAY, kCharType, 0, STORAGE_EXTERN);
@@ -216,6 +221,8 @@ void Compiler::top_level() {
             copy_asm_block();
         } else if (match_token("#line")) {
             drop_rest_of_line();
+        } else if (match_pragma()) {
+            compile_pragma();
         } else if (declare_globals(STORAGE_PUBLIC)) {
         } else if (!opt_.new_style) {
             compile_function_old();
@@ -238,7 +245,7 @@ void Compiler::dump_globals() {
             continue;
         // Globals are written at run time, so their storage lies in RAM.
         if (!in_storage_area) {
-            gen_storage_area();
+            gen_global_storage_area();
             in_storage_area = true;
         }
         out_name(sym.name.data());

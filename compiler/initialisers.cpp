@@ -33,6 +33,7 @@ void Compiler::initialise_global(SymbolEntry* sym) {
         }
         sym->storage = STORAGE_PUBLIC;
     }
+    if (in_cartridge_ram() && !sym->type.is_const_object()) refuse_initialised_save(*sym);
     const bool array = sym->ident == IDENT_ARRAY;
     int count = array ? sym->offset : 1;
     if (sym->type.is_record() || sym->type.is_array()) {
@@ -507,7 +508,7 @@ bool Compiler::read_constant_value(const CType& type, ConstValue& value, bool in
         if (!clean && (is_alnum(c) || c == '"' || c == '\'' || c == 0))
             message = in_list ? "expected comma" : "missing semicolon";
     }
-    if (clean && value.is_address() && type.is_byte()) clean = false;
+    if (clean && value.is_address() && type.is_byte() && !value.bank_of) clean = false;
     // A number cut to the 16 bits of a smaller object loses its high bits.
     if (clean && !type.is_long() && !value.is_address() &&
         (value.value < -32768 || value.value > 65535))

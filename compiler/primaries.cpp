@@ -34,6 +34,10 @@ int Compiler::parse_primary(LValue& lv) {
         // An int, as it always was here, so that sizeof in a comparison stays signed.
         return 0;
     }
+    if (match_keyword("__bank")) {
+        parse_bank_of(lv);
+        return 0;
+    }
     Name name{};
     if (read_symbol_name(name)) {
         SymbolEntry* sym = find_local(name.data());

@@ -70,6 +70,8 @@ void Compiler::dispatch_statement() {
         copy_asm_block();
     } else if (match_token("#line")) {
         drop_rest_of_line();
+    } else if (match_pragma()) {
+        compile_pragma();
     } else {
         parse_expression(true, false);
         need_semicolon();

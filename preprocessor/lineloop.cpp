@@ -6,7 +6,10 @@
 namespace prendu {
 
 void Preprocessor::emit_line_marker() {
-    if (comments_now_) out('\n');
+    // A marker is a line of its own, also right after a #pragma line, whose line end is still
+    // counted as pending (the compiler would read a marker glued to it as the pragma's text).
+    const char last = out_buf_.empty() ? last_out_ : out_buf_.back();
+    if (comments_now_ || last != '\n') out('\n');
     out("#line ");
     out(std::to_string(line_counter_));
     if (at_file_level()) {

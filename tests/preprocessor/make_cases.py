@@ -100,6 +100,11 @@ case("crlf_lines", "prendu in.c",
 case("asm_and_pragma", "prendu in.c",
      **{"in.c": "#define M 5\nint a;\n\n#asm\n  ld a,M\n\n\t  nop ; comment\n  #if junk\n#easm\nint b;\n"
                "#pragma M  text /* c */\n\n#pragma once\nint c = M;\n"})
+# A line marker due right after a #pragma (a comment over several lines, five blank lines, an
+# #include) starts a line of its own: the pragma's line end is still pending there.
+case("pragma_then_marker", "prendu in.c",
+     **{"in.c": "/* a\n   b */\n#pragma bank 3\nint a;\n#pragma save\n\n\n\n\n\nint b;\n"
+               "#pragma once\n#include \"h.h\"\nint c;\n", "h.h": "int h;\n"})
 case("include_two_levels", "prendu src/main.c out.cpp",
      **{"src/main.c": "int m1;\n#include \"one.h\"\nint m3;\n#include <sys.h>\n#include \"sub\\two.h\"\nint m6;\n",
         "src/one.h": "int one1;\n#include \"two.h\"\nint one3;\n",

@@ -1,0 +1,126 @@
+	; Quarnel Z80 for GameBoy.
+	; Coder   : 
+	; Version : 
+	; Date    : 
+
+	; Standard subroutines.
+
+	.globl	.gchar,.gint,.pchar,.pint,.bool
+	.globl	.sxt
+	.globl	.or,.and,.xor
+	.globl	.eq,.ne,.gt,.le,.ge,.lt,.uge,.ult,.ugt,.ule
+	.globl	.asr,.asl
+	.globl	.sub,.neg,.com,.lneg,.mul,.div
+	.globl	.case
+
+	.title	far
+	.module	far
+
+	.area	_CODE
+	.area	_CODE_3
+	.area	_DATA_3
+_title:
+	.db	102,97,114,0
+	.area	_CODE_3
+	.area	_DATA_3
+_widths:
+	.dw	8,16,32
+	.area	_CODE_3
+	.area	_DATA_3
+_banks:
+	.db	bank(_tiles),bank(_draw)+1,bank(_widths)
+	.area	_CODE_3
+	.area	_INITIALIZER
+	.dw	5
+	.area	_INITIALIZED
+_score:
+	.ds	2
+	.area	_CODE_3
+_level:
+
+	LD	HL,#.2
+	PUSH	HL
+	LD	HL,#4
+	ADD	HL,SP
+	CALL	.gint
+	JP	.case
+.4:
+
+	LD	HL,#_widths
+	PUSH	HL
+	LD	HL,#0
+	ADD	HL,HL
+	POP	DE
+	ADD	HL,DE
+	CALL	.gint
+	JP	.1
+.5:
+
+	LD	HL,#_widths
+	PUSH	HL
+	LD	HL,#1
+	ADD	HL,HL
+	POP	DE
+	ADD	HL,DE
+	CALL	.gint
+	JP	.1
+.6:
+
+	LD	HL,#_widths
+	PUSH	HL
+	LD	HL,#2
+	ADD	HL,HL
+	POP	DE
+	ADD	HL,DE
+	CALL	.gint
+	JP	.1
+	JP	.3
+	.area	_DATA_3
+.2:
+
+	.dw	1,.4,2,.5,3,.6
+	.dw	.3,0
+	.area	_CODE_3
+.3:
+
+	LD	HL,#bank(_tiles)
+	PUSH	HL
+	LD	HL,#_tiles
+	PUSH	HL
+	LD	A,#2
+	CALL	_draw
+	LDA	SP,4(SP)
+	LD	HL,#bank(_level)
+	PUSH	HL
+	LD	HL,#3
+	POP	DE
+	ADD	HL,DE
+	PUSH	HL
+	LD	HL,#0
+	POP	DE
+	ADD	HL,DE
+	PUSH	HL
+	LD	HL,#bank(_score)
+	POP	DE
+	ADD	HL,DE
+	JP	.1
+.1:
+
+	RET
+	.area	_DATA_3
+	.globl	_tiles
+	.globl	_draw
+	.globl	_widths
+	.globl	_banks
+	.globl	_score
+	.globl	_lives
+	.area	_BSS
+_lives:
+	.ds	2
+_frames:
+	.ds	2
+	.globl	_level
+
+; 0 error(s) in compilation
+; literal pool : 0
+; global pool : 198
