@@ -256,6 +256,8 @@ TEST_F(GbrunTest, RefusesABatteryFileItCannotUse) {
     std::ofstream(path("short.sav")) << std::string(100, '\x01');
     std::ofstream(path("empty.sav")).close();
     std::ofstream(path("long.sav")) << std::string(kRamBytes + 1, '\x01');
+    std::ofstream(path("huge.sav")).close();
+    fs::resize_file(path("huge.sav"), std::uintmax_t{1} << 32); // a hole: nothing is stored
     fs::create_directory(path("dir.sav"));
     struct Case {
         std::vector<std::string> args;
@@ -272,6 +274,7 @@ TEST_F(GbrunTest, RefusesABatteryFileItCannotUse) {
              "left as it is\n"},
         {{"--battery", path("empty.sav"), counting}, "holds 0 bytes"},
         {{"--battery", path("long.sav"), counting}, "holds 32769 bytes"},
+        {{"--battery", path("huge.sav"), counting}, "holds 4294967296 bytes"},
         {{"--battery", path("dir.sav"), counting}, "dir.sav is not a regular file"},
         {{"--battery", path("./counting.gb"), counting},
          "gbrun: the battery file " + path("./counting.gb") + " would overwrite the cartridge " +

@@ -3,8 +3,8 @@
 #include "messages.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 namespace gbrun {
@@ -21,17 +21,22 @@ bool BatteryFile::open(const std::string& path, const std::string& cartridge, st
             error = message::battery_not_a_file(path);
             return false;
         }
-        std::ifstream in(path, std::ios::binary);
-        std::vector<std::uint8_t> bytes;
-        if (in.is_open()) {
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-        if (!in.is_open() || in.bad()) {
-            error = message::cannot_read(path, errno);
+        // The size first: a large file named by mistake is not read at all.
+        std::error_code size_error;
+        const std::uintmax_t size = std::filesystem::file_size(path, size_error);
+        if (size_error) {
+            error = message::cannot_read(path, size_error.value());
             return false;
         }
-        if (bytes.size() != ram_size) {
-            error = message::battery_wrong_size(path, bytes.size(), ram_size);
+        if (size != ram_size) {
+            error = message::battery_wrong_size(path, size, ram_size);
+            return false;
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::vector<std::uint8_t> bytes(ram_size);
+        if (in.is_open()) in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(ram_size));
+        if (!in.is_open() || !in || in.gcount() != std::streamsize(ram_size)) {
+            error = message::cannot_read(path, errno);
             return false;
         }
         saved_ = std::move(bytes);

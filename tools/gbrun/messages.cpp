@@ -13,7 +13,7 @@ std::string frames_text(std::uint32_t count) {
     return std::to_string(count) + (count == 1 ? " frame" : " frames");
 }
 
-std::string bytes_text(std::size_t count) {
+std::string bytes_text(std::uintmax_t count) {
     return std::to_string(count) + (count == 1 ? " byte" : " bytes");
 }
 
@@ -153,7 +153,7 @@ std::string battery_not_a_file(std::string_view path) {
     return "the battery file " + std::string(path) + " is not a regular file";
 }
 
-std::string battery_wrong_size(std::string_view path, std::size_t size, std::size_t ram_size) {
+std::string battery_wrong_size(std::string_view path, std::uintmax_t size, std::size_t ram_size) {
     return "the battery file " + std::string(path) + " holds " + bytes_text(size) +
            ", the cartridge's RAM " + bytes_text(ram_size) +
            ": not this cartridge's; it is left as it is";

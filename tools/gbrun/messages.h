@@ -39,7 +39,7 @@ std::string outputs_one_file(Output first, Output second, std::string_view path)
 // Why the battery file cannot be used; the run does not start.
 std::string battery_without_ram(std::string_view path, std::string_view cartridge);
 std::string battery_not_a_file(std::string_view path);
-std::string battery_wrong_size(std::string_view path, std::size_t size, std::size_t ram_size);
+std::string battery_wrong_size(std::string_view path, std::uintmax_t size, std::size_t ram_size);
 
 // place: as "00:0213", with a symbol and offset when one places it.
 std::string no_exit_record(std::uint32_t frames, std::string_view place);
