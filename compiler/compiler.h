@@ -111,6 +111,13 @@ struct LValue {
     int pending_high = 0;
 };
 
+// Where a piece of the text lies: the line (by the count of lines read) and its columns.
+struct SourceSpot {
+    unsigned long line = 0;
+    int start = -1;
+    int end = -1;
+};
+
 // A name that typedef made a type: what it stands for, an array's element count (0 for no
 // array), and the block depth it was declared at (0: the file).
 struct TypedefEntry {
@@ -540,6 +547,15 @@ private:
     void parse_sizeof();
     bool name_alone_follows(bool in_parens);
     bool signed_number_follows() const;
+    bool lone_number_follows(long& value) const;
+    void warn_if_cut(long value, const CType& type);
+    SourceSpot here_span() {
+        skip_blanks();
+        return SourceSpot{lines_read_, line_pos_, line_pos_};
+    }
+    bool hex_rule_operand(const SourceSpot& from) const;
+    void check_hex_rule_comparison(bool left_hex, const CType& left, bool right_hex,
+                                   const CType& right, bool ordering);
     void function_name_literal(LValue& lv);
     int size_of_expression();
     void sizeof_name(const Name& name);
@@ -604,6 +620,9 @@ private:
     int block_depth_ = 0;
     int nesting_ = 0;
     bool constant_addresses_ = false; // an initialiser's constants may be addresses
+    // The last hexadecimal or octal constant from 0x8000 to 0xFFFF without a suffix: an int
+    // by the old rule, an unsigned int in C.
+    SourceSpot hex_rule_{};
 
     std::deque<Record> records_; // every structure and union of the file; types point into it
     std::deque<Shape> shapes_;   // every array and function type inside another type

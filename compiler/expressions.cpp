@@ -219,9 +219,13 @@ int Compiler::parse_assignment(LValue& lv) {
         }
         check_writable(lv);
         if (!lv.indirect_type.empty()) gen_push();
+        skip_blanks();
+        long number = 0;
+        const bool lone = lone_number_follows(number);
         if (parse_assignment(lv2) != 0) gen_rvalue(lv2);
         const CType target =
             lv.indirect_type.empty() && lv.symbol != nullptr ? lv.symbol->type : lv.indirect_type;
+        if (lone && target.is_byte()) warn_if_cut(number, target);
         // A long constant stored in a smaller object: its high word is dropped.
         if (!target.is_long() && lv2.high_pending && lv2.pending_high != 0 &&
             lv2.pending_high != -1)
@@ -461,7 +465,9 @@ int Compiler::parse_bit_level(LValue& lv, char op, int (Compiler::*operand)(LVal
 // ---- level 8: "==", "!="
 
 int Compiler::parse_equality(LValue& lv) {
+    const SourceSpot left_from = here_span();
     int k = parse_relational(lv);
+    bool left_hex = hex_rule_operand(left_from);
     skip_blanks();
     if (!at_token("==") && !at_token("!=")) return k;
     refuse_record(lv.type);
@@ -477,7 +483,10 @@ int Compiler::parse_equality(LValue& lv) {
         }
         push_operand(lv);
         LValue lv2;
+        const SourceSpot right_from = here_span();
         if (parse_relational(lv2) != 0) gen_rvalue(lv2);
+        check_hex_rule_comparison(left_hex, lv.type, hex_rule_operand(right_from), lv2.type, false);
+        left_hex = false;
         refuse_record(lv2.type);
         gen_operation(routine, balance(lv, lv2));
         plain_number(lv);
@@ -490,7 +499,9 @@ int Compiler::parse_relational(LValue& lv) {
     auto at_op = [&] {
         return (cur_char() == '<' || cur_char() == '>') && !at_token("<<") && !at_token(">>");
     };
+    const SourceSpot left_from = here_span();
     int k = parse_shift(lv);
+    bool left_hex = hex_rule_operand(left_from);
     skip_blanks();
     if (!at_op()) return k;
     refuse_record(lv.type);
@@ -508,7 +519,10 @@ int Compiler::parse_relational(LValue& lv) {
         }
         push_operand(lv);
         LValue lv2;
+        const SourceSpot right_from = here_span();
         if (parse_shift(lv2) != 0) gen_rvalue(lv2);
+        check_hex_rule_comparison(left_hex, lv.type, hex_rule_operand(right_from), lv2.type, true);
+        left_hex = false;
         refuse_record(lv2.type);
         const CType type = balance(lv, lv2);
         bool is_unsigned = type.is_long()

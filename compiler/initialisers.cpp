@@ -510,9 +510,7 @@ bool Compiler::read_constant_value(const CType& type, ConstValue& value, bool in
     }
     if (clean && value.is_address() && type.is_byte() && !value.bank_of) clean = false;
     // A number cut to the 16 bits of a smaller object loses its high bits.
-    if (clean && !type.is_long() && !value.is_address() &&
-        (value.value < -32768 || value.value > 65535))
-        report_warning("integer constant does not fit 16 bits");
+    if (clean && !type.is_long() && !value.is_address()) warn_if_cut(value.value, type);
     // A long keeps the value as C converts it: an unsigned int with zeros, an int by its sign.
     if (clean && type.is_long() && !value.is_address()) {
         value.value = const_converted(value, type);

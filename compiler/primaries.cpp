@@ -3,6 +3,10 @@
 #include "char_codes.h"
 #include "compiler.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 namespace molvex {
 
 int Compiler::parse_primary(LValue& lv) {
@@ -267,6 +271,63 @@ bool Compiler::parse_constant(LValue& lv) {
     return false;
 }
 
+// The value of a number that stands alone up to the end of an expression (a ",", ";", ")" or
+// "}" after it), read without moving on: what an initialiser or an assignment is checked
+// against. A hexadecimal or octal one up to 0xFFFF is an int, as the old rule has it.
+bool Compiler::lone_number_follows(long& value) const {
+    const char* s = here();
+    bool negative = false;
+    for (; *s == '+' || *s == '-' || *s == ' ' || *s == '\t'; ++s)
+        if (*s == '-') negative = !negative;
+    if (!is_digit(*s)) return false;
+    const bool decimal = *s != '0';
+    char* end = nullptr;
+    unsigned long long n = std::strtoull(s, &end, 0);
+    s = end;
+    bool suffix = false;
+    for (; *s == 'u' || *s == 'U' || *s == 'l' || *s == 'L'; ++s) suffix = true;
+    if (is_alnum(*s) || *s == '.') return false;
+    while (*s == ' ' || *s == '\t') ++s;
+    if (*s != ';' && *s != ',' && *s != ')' && *s != '}') return false;
+    n = std::min(n, 0x100000000ULL);
+    long magnitude = static_cast<long>(n);
+    if (!decimal && !suffix && n <= 0xFFFF) magnitude = wrap16(magnitude);
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// A constant stored in a char or an int that does not fit it loses its high bits.
+void Compiler::warn_if_cut(long value, const CType& type) {
+    if (type.depth != 0) return;
+    if (type.is_byte() && (value < -128 || value > 255)) {
+        report_warning("integer constant does not fit 8 bits");
+    } else if (type.base == BaseKind::int_type && (value < -32768 || value > 65535)) {
+        report_warning("integer constant does not fit 16 bits");
+    }
+}
+
+// Whether the operand read from `from` on was the constant that the old rule made an int where
+// C makes it unsigned, and nothing else.
+bool Compiler::hex_rule_operand(const SourceSpot& from) const {
+    if (hex_rule_.line != lines_read_ || hex_rule_.start != from.start) return false;
+    for (int i = hex_rule_.end; i < line_pos_; ++i)
+        if (line_[i] != ' ' && line_[i] != '\t') return false;
+    return true;
+}
+
+// A comparison with such a constant alone on one side: it is ordered with its sign here,
+// without one in C, so the result differs where the other side is signed (or for ==, a long).
+void Compiler::check_hex_rule_comparison(bool left_hex, const CType& left, bool right_hex,
+                                         const CType& right, bool ordering) {
+    if (left_hex == right_hex) return;
+    const CType& other = left_hex ? right : left;
+    if (!other.is_long() && (!ordering || other.compares_unsigned())) return;
+    const std::string text(&line_[hex_rule_.start], &line_[hex_rule_.end]);
+    report_warning(text +
+                   " is an int here, unsigned in C: this comparison may differ from C's (write " +
+                   text + "U)");
+}
+
 // Whether the text at hand is a run of signs and blanks before a digit: a constant, signs and all.
 bool Compiler::signed_number_follows() const {
     const char* s = here();
@@ -279,6 +340,9 @@ bool Compiler::signed_number_follows() const {
 // 0xFFFF is an int as it always was here; a U suffix makes one up to 0xFFFF an unsigned int
 // and a larger one an unsigned long, an L leaves only the longs.
 bool Compiler::read_integer_constant(ConstValue& value) {
+    skip_blanks();
+    const int start = line_pos_;
+    const unsigned long line = lines_read_;
     bool negative = false;
     for (;;) {
         bool sign = false;
@@ -338,6 +402,7 @@ bool Compiler::read_integer_constant(ConstValue& value) {
         type = kIntType;
     } else if (!is_long && !is_unsigned && !decimal && n <= 0xFFFF) {
         type = kIntType;
+        if (lines_read_ == line) hex_rule_ = SourceSpot{line, start, line_pos_};
     } else if (!is_long && is_unsigned && n <= 0xFFFF) {
         type = kUnsignedType;
     } else if (!is_unsigned && n <= 0x7FFFFFFF) {

@@ -271,8 +271,11 @@ void Compiler::initialise_local(const SymbolEntry& sym) {
     }
     gen_local_address(sym);
     gen_push();
+    long number = 0;
+    const bool lone = lone_number_follows(number);
     LValue value;
     if (parse_assignment(value) != 0) gen_rvalue(value);
+    if (lone) warn_if_cut(number, sym.type);
     if ((sym.type.is_record() || value.type.is_record()) && !sym.type.same_as(value.type))
         report_error("incompatible structures");
     if (sym.type.is_long()) {
