@@ -29,8 +29,8 @@ public:
             std::optional<std::uint8_t> count = read_byte();
             if (!count) return finish(HexStatus::Garbage);
             if (*count == 0) return finish(read_end_record());
-            HexResult data = read_data_record(*count);
-            if (data.status != HexStatus::Ok) return finish(data.status, data.address);
+            HexResult record = read_record(*count);
+            if (record.status != HexStatus::Ok) return finish(record);
         }
     }
 
@@ -60,15 +60,14 @@ private:
         return HexStatus::Ok;
     }
 
-    // The record type is neither tested nor summed, so a non-zero count of any type other than
-    // 00 fails the checksum test.
-    HexResult read_data_record(std::uint8_t count) {
+    // Every field but the checksum counts in the sum, the type too.
+    HexResult read_record(std::uint8_t count) {
         std::optional<std::uint8_t> high = read_byte();
         std::optional<std::uint8_t> low = read_byte();
         std::optional<std::uint8_t> type = read_byte();
         if (!high || !low || !type) return {HexStatus::WrongChecksum};
-        std::uint16_t sum = static_cast<std::uint16_t>(count + *high + *low);
-        std::uint16_t address = static_cast<std::uint16_t>(*high << 8 | *low);
+        std::uint16_t sum = static_cast<std::uint16_t>(count + *high + *low + *type);
+        const std::uint16_t offset = static_cast<std::uint16_t>(*high << 8 | *low);
 
         // Bytes are held until the checksum has been read, so a bad record stores nothing.
         std::array<std::uint8_t, 255> data{};
@@ -83,22 +82,42 @@ private:
             return {HexStatus::WrongChecksum};
         }
 
+        switch (*type) {
+        case kDataRecord: return store(offset, data.data(), count);
+        case kSegmentAddressRecord:
+        case kLinearAddressRecord:
+            if (count != 2) return {HexStatus::BadAddressRecord, 0, *type};
+            segmented_ = *type == kSegmentAddressRecord;
+            base_ = static_cast<std::uint32_t>(data[0] << 8 | data[1]) << (segmented_ ? 4 : 16);
+            return {HexStatus::Ok};
+        case kEndRecord: return {HexStatus::Garbage}; // an end record carries no data
+        default: return {HexStatus::UnsupportedType, 0, *type};
+        }
+    }
+
+    // A linear address runs on past the 64 KB of its offset; a segment's offset wraps.
+    HexResult store(std::uint16_t offset, const std::uint8_t* data, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t address = segmented_
+                                              ? base_ + static_cast<std::uint16_t>(offset + i)
+                                              : base_ + offset + static_cast<std::uint32_t>(i);
             if (!image_.contains(address)) return {HexStatus::BeyondImage, address};
-            image_.store(address, data.at(i));
-            address = static_cast<std::uint16_t>(address + 1);
+            image_.store(address, data[i]);
         }
         return {HexStatus::Ok};
     }
 
     // A read error stands above whatever the characters that were read seemed to say.
-    HexResult finish(HexStatus status, std::uint16_t address = 0) {
+    HexResult finish(HexResult result) {
         if (input_.read_failed()) return {HexStatus::ReadError};
-        return {status, address};
+        return result;
     }
+    HexResult finish(HexStatus status) { return finish(HexResult{status}); }
 
     ByteSource& input_;
     Image& image_;
+    std::uint32_t base_ = 0; // from the last extended address record
+    bool segmented_ = false;
 };
 
 } // namespace

@@ -19,19 +19,13 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-bool write_image(const Image& image, std::FILE* file) {
-    for (std::size_t k = 0; k < kBlockCount; ++k) {
-        const auto& block = image.block(k);
-        if (std::fwrite(block.data(), 1, block.size(), file) != block.size()) return false;
-    }
-    return true;
-}
-
 Failure failure_of(HexStatus status) {
     switch (status) {
     case HexStatus::WrongChecksum: return Failure::WrongChecksum;
     case HexStatus::BeyondImage: return Failure::BeyondImage;
     case HexStatus::ReadError: return Failure::CantOpen;
+    case HexStatus::UnsupportedType: return Failure::UnsupportedRecordType;
+    case HexStatus::BadAddressRecord: return Failure::BadAddressRecord;
     case HexStatus::Ok:
     case HexStatus::Garbage: break;
     }
@@ -39,10 +33,6 @@ Failure failure_of(HexStatus status) {
 }
 
 } // namespace
-
-int report_usage(const std::string& program, std::FILE* console) {
-    return report(console, program, Failure::Usage);
-}
 
 // The image goes to a file beside its target that replaces the target only once it is whole,
 // so every failure leaves the previous image, or none: never an empty or a partial one that
@@ -58,20 +48,31 @@ int make_image(const Invocation& run, std::FILE* console) {
         return report(console, run.program, Failure::SameFile, {run.hex_path});
     }
 
-    Image image;
+    Image image(run.cartridge ? capacity(*run.cartridge) : kImageSize);
     if (std::optional<std::size_t> missing = image.allocate()) {
         return report(console, run.program, Failure::CantAllocate, {.file = {}, .block = *missing});
     }
 
     FileSource source(input.get());
     HexResult loaded = read_hex(source, image);
+    if (loaded.status == HexStatus::BeyondImage && run.cartridge) {
+        return report(console, run.program, beyond(*run.cartridge, loaded.address));
+    }
     if (loaded.status != HexStatus::Ok) {
-        return report(console, run.program, failure_of(loaded.status),
-                      {.file = run.hex_path, .address = loaded.address});
+        return report(
+            console, run.program, failure_of(loaded.status),
+            {.file = run.hex_path, .address = loaded.address, .record_type = loaded.type});
     }
 
-    image.fill_global_checksum();
-    if (!write_image(image, output->stream()) || !output->commit()) {
+    std::uint32_t size = kImageSize;
+    if (run.cartridge) {
+        const Cartridge cartridge = complete(*run.cartridge, image.data_end());
+        finish_image(image, *run.cartridge, cartridge);
+        size = cartridge.rom_size;
+    } else {
+        image.fill_global_checksum();
+    }
+    if (!image.write(output->stream(), size) || !output->commit()) {
         return report(console, run.program, Failure::CantWrite, {run.image_path});
     }
     return 0;

@@ -1,10 +1,19 @@
-// ruskan OUTFILE FILE.ihx: turns the linker's Intel hex file into a 32 KB cartridge image.
+// ruskan [options] OUTFILE FILE.ihx: turns the linker's Intel hex file into a cartridge image.
+#include "command_line.h"
 #include "image_maker.h"
 
 #include <cstdio>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 int main(int argc, char** argv) {
     std::string program = argc > 0 && argv[0] ? argv[0] : "ruskan";
-    if (argc != 3) return ruskan::report_usage(program, stdout);
-    return ruskan::make_image({program, argv[1], argv[2]}, stdout);
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    auto parsed = ruskan::parse_command_line(program, args);
+    if (const auto* problem = std::get_if<ruskan::Problem>(&parsed)) {
+        return ruskan::report(stdout, program, *problem);
+    }
+    return ruskan::make_image(std::get<ruskan::Invocation>(parsed), stdout);
 }
