@@ -90,6 +90,10 @@ inline constexpr std::string_view kCodeArea = "_CODE";
 inline constexpr std::string_view kDataArea = "_DATA";
 inline constexpr std::string_view kHomeArea = "_HOME";
 inline constexpr std::string_view kSramArea = "_SRAM";
+// The ROM areas a banked link lays in bank 0, in this order from the _CODE base (the home
+// modules' _CODE and _DATA, everyone's initial values and _HOME), then the trampolines.
+inline constexpr std::string_view kBankZeroAreas[] = {"_CODE", "_DATA", "_INITIALIZER", "_INITEND",
+                                                      "_HOME"};
 // The area the linker makes for the trampolines of calls into switchable banks (bank 0).
 inline constexpr std::string_view kTrampolineArea = "_BANKCALLS";
 // The run-time's routine every trampoline jumps to, with DE = bank, HL = target.

@@ -8,16 +8,6 @@ namespace felvor {
 
 namespace {
 
-// The bytes an area spans, without the 16-bit wrap of its size: an area whose contributions
-// add up past 64 KB must not look small.
-std::uint32_t area_extent(const Area& area) {
-    if ((area.flags & kit::object::kAreaOverlaid) != 0) return area.size;
-    std::uint32_t total = 0;
-    for (const Contribution* piece = area.contributions; piece; piece = piece->next)
-        total += piece->size;
-    return total;
-}
-
 void lay_out(Linker& linker, Area& area) {
     bool paged = (area.flags & kit::object::kAreaPaged) != 0;
     if (paged && (area.address & 0xFF) != 0)
@@ -63,9 +53,25 @@ void apply_base_definitions(Linker& linker) {
 
 void assign_addresses(Linker& linker) {
     std::uint16_t running = 0;
+    // Where the next area of each ROM bank begins: its code, then its data.
+    std::vector<std::uint32_t> bank_next;
     for (Area* area = linker.first_area; area; area = area->next) {
         if ((area->flags & kit::object::kAreaAbsolute) != 0) {
             lay_out(linker, *area);
+            continue;
+        }
+        if (area->kind == AreaKind::ram_bank) {
+            area->address = kit::banks::kRamStart;
+            lay_out(linker, *area);
+            continue;
+        }
+        if (area->kind == AreaKind::rom_bank) {
+            if (bank_next.empty())
+                bank_next.assign(kit::banks::kRomBanks, kit::banks::kWindowStart);
+            std::uint32_t& next = bank_next[area->bank];
+            area->address = static_cast<std::uint16_t>(std::min<std::uint32_t>(next, 0xFFFF));
+            lay_out(linker, *area);
+            next += area_extent(*area);
             continue;
         }
         if (area->address == 0) area->address = running;
@@ -105,10 +111,15 @@ void check_layout(Linker& linker) {
             image_error(linker, "\n?Ostlak-W-Area %s runs past FFFF (to %05X)\n",
                         area->name.text().c_str(), static_cast<unsigned>(end - 1));
     // Absolute areas are left out: their size is their highest address, not what they fill.
+    // The areas of a bank have a window of their own, checked by check_banks.
+    auto compared = [](const Area& area) {
+        return (area.flags & kit::object::kAreaAbsolute) == 0 && area_extent(area) != 0 &&
+               area.kind != AreaKind::rom_bank && area.kind != AreaKind::ram_bank;
+    };
     for (const Area* a = linker.first_area; a; a = a->next) {
-        if ((a->flags & kit::object::kAreaAbsolute) != 0 || area_extent(*a) == 0) continue;
+        if (!compared(*a)) continue;
         for (const Area* b = a->next; b; b = b->next) {
-            if ((b->flags & kit::object::kAreaAbsolute) != 0 || area_extent(*b) == 0) continue;
+            if (!compared(*b)) continue;
             std::uint32_t a_end = std::uint32_t{a->address} + area_extent(*a);
             std::uint32_t b_end = std::uint32_t{b->address} + area_extent(*b);
             if (a->address < b_end && b->address < a_end)

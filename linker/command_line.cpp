@@ -17,6 +17,7 @@ const char* const usage_lines[] = {
     "Relocation:",
     "  -b             area base address = expression",
     "  -g             global symbol = expression",
+    "  -r             banked ROM: banks of 16 KB at 4000, to 511 (-rN: to N)",
     "Map format:",
     "  -m             map output generated as file[MAP]",
     "  -x             hexidecimal (default)",
@@ -80,6 +81,28 @@ bool read_list_file(Linker& linker, const char* name) {
     return true;
 }
 
+// -r with the rest of its argument: nothing (every bank) or the last bank the ROM has.
+bool banked_option(Linker& linker, std::string_view rest) {
+    const std::string_view given = rest;
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+    linker.settings.banked = true;
+    linker.settings.last_bank = kit::banks::kLastRomBank;
+    if (rest.empty()) return true;
+    unsigned last = 0;
+    for (char c : rest) {
+        if (c < '0' || c > '9' || last > kit::banks::kLastRomBank) {
+            last = 0;
+            break;
+        }
+        last = last * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (last < 1 || last > kit::banks::kLastRomBank)
+        return fatal(linker, "-r%s: the last bank must be a number from 1 to %u.\n",
+                     std::string(given).c_str(), kit::banks::kLastRomBank);
+    linker.settings.last_bank = last;
+    return true;
+}
+
 } // namespace
 
 void print_usage(Linker& linker) {
@@ -132,6 +155,10 @@ bool parse_command_line(Linker& linker, const std::vector<std::string>& args) {
                     group_ends = true;
                     break;
                 }
+                case 'r':
+                    if (!banked_option(linker, std::string_view(arg).substr(i + 1))) return false;
+                    group_ends = true;
+                    break;
                 default: print_usage(linker); return false;
                 }
                 if (group_ends) break;

@@ -41,9 +41,15 @@ bool run_pass(Linker& linker, int pass) {
 
 bool between_passes(Linker& linker) {
     apply_base_definitions(linker);
+    classify_areas(linker);
+    if (linker.settings.banked) {
+        if (!place_modules(linker) || !make_trampolines(linker)) return false;
+        order_banked_areas(linker);
+    }
     assign_addresses(linker);
     check_layout(linker);
     apply_global_definitions(linker);
+    check_banks(linker);
     linker.image_errors += report_undefined_globals(linker, linker.err);
     if (linker.settings.map_wanted) {
         if (!create_output(linker, "map", linker.map, linker.map_path)) return false;
@@ -84,6 +90,7 @@ bool link(Linker& linker, const std::vector<std::string>& args) {
     if (!parse_command_line(linker, args)) return false;
     print(linker.out, "Linking...\n");
     if (!run_pass(linker, 1) || !between_passes(linker) || !run_pass(linker, 2)) return false;
+    write_trampolines(linker);
     write_end_record(linker);
     if (!close_outputs(linker)) return false;
     print(linker.out, "Done\n");

@@ -6,6 +6,7 @@
 #include "arena.h"
 #include "io.h"
 
+#include "banks.h"
 #include "names.h"
 #include "object_format.h"
 
@@ -56,7 +57,20 @@ struct Module {
     Contribution** area_slots;
     std::int16_t symbol_count;
     Symbol** symbol_slots;
+    // Slots are filled in line order and never emptied: the next free one is this many in.
+    std::int16_t areas_filled;
+    std::int16_t symbols_filled;
+    bool home; // declares _HOME: its _CODE and _DATA stay in bank 0 of a banked link
     Name name;
+};
+
+// Where an area's addresses lie. Ordinary areas are laid one after another from their bases;
+// the others have their own window.
+enum class AreaKind : std::uint8_t {
+    ordinary,
+    rom_bank,    // _CODE_n, _DATA_n of a banked link: at 4000 in ROM bank n
+    ram_bank,    // _SRAM, _SRAM_n: at A000 in cartridge RAM bank n
+    trampolines, // _BANKCALLS, made by a banked link in bank 0
 };
 
 struct Area {
@@ -66,6 +80,10 @@ struct Area {
     std::uint16_t address;
     std::uint16_t size;
     std::uint8_t flags;
+    AreaKind kind;
+    bool code;          // a rom_bank area of code (_CODE_n) rather than data
+    bool data_reported; // a banked link has reported this area's data outside ROM
+    std::uint16_t bank; // the ROM or RAM bank of a rom_bank or ram_bank area; else 0
     Name name;
 };
 
@@ -80,10 +98,12 @@ struct Contribution {
 
 inline constexpr std::uint8_t symbol_referenced = 0x01;
 inline constexpr std::uint8_t symbol_defined = 0x02;
+inline constexpr std::uint8_t symbol_trampolined = 0x04; // chosen for a trampoline
 
 struct Symbol {
     Symbol* next; // next of the same bucket
     Contribution* contribution;
+    Symbol* trampoline; // a banked link's "<name>.far" in bank 0 that calls this one
     std::uint8_t flags;
     std::uint16_t value;
     Name name;
@@ -105,6 +125,17 @@ struct LinkSettings {
     const char* output_name = nullptr;
     std::vector<const char*> base_definitions;
     std::vector<const char*> global_definitions;
+    bool banked = false;                           // -r: switchable ROM banks at 4000
+    unsigned last_bank = kit::banks::kLastRomBank; // -rN
+};
+
+// A symbol field that pass 1 of a banked link notes, to know which functions need a
+// trampoline: its module's symbol slot, and the contribution that holds the field.
+struct SymbolReference {
+    Module* module;
+    Contribution* from;
+    std::uint16_t slot;
+    bool call;
 };
 
 // The read position in one line of text. The end reads as a zero character and does not
@@ -173,6 +204,9 @@ struct Linker {
     // Lookup indexes keyed by the name as compared; the lists above keep the order.
     std::unordered_map<std::string, Symbol*> symbol_index;
     std::unordered_map<std::string, Area*> area_index;
+    std::vector<SymbolReference> symbol_references; // banked links only
+    Area* trampoline_area = nullptr;
+    std::vector<Symbol*> trampoline_targets; // in the order of their trampolines
 
     // Reading state.
     int pass = 0;
@@ -194,6 +228,7 @@ struct Linker {
     std::string map_path;
     std::string symbols_path;
     MapPager pager;
+    std::uint32_t hex_upper = 0; // the upper 16 bits of the last extended address written
 };
 
 // --- diagnostics.cpp: every message leaves through here.
@@ -220,6 +255,9 @@ Symbol* find_or_create_symbol(Linker& linker, const Name& name);
 // Finds or creates the area and adds a contribution to it for the current module.
 Contribution* add_contribution(Linker& linker, const Name& area_name);
 Area* find_area(Linker& linker, const Name& name);
+// Finds the area or appends a new one to the area list; nullptr when the pool is exhausted.
+Area* find_or_create_area(Linker& linker, const Name& name);
+Name make_name(std::string_view text); // cut to the longest name
 std::uint16_t absolute_value(const Symbol& symbol);
 Contribution* area_slot(const Module& module, std::uint16_t number);
 Symbol* symbol_slot(const Module& module, std::uint16_t number);
@@ -246,6 +284,44 @@ bool read_object(Linker& linker, ByteSource& source, const std::string& path);
 // --- expression.cpp
 std::uint16_t evaluate_expression(Linker& linker, LineCursor& cursor, int level = 0);
 
+// --- banking.cpp: the banked link between the passes, and the bank of a place.
+// Gives every area its kind and bank by its name (_SRAM always; ROM banks with -r).
+void classify_areas(Linker& linker);
+// Pass 1 of a banked link: notes the symbol fields of an R line.
+void note_references(Linker& linker, LineCursor& cursor);
+// Moves each placeable module's _CODE and _DATA into a ROM bank; reports what cannot fit.
+// False when the pool is exhausted.
+bool place_modules(Linker& linker);
+// Makes _BANKCALLS and a trampoline for every banked function called from another bank or
+// whose address is taken. False when the pool is exhausted.
+bool make_trampolines(Linker& linker);
+// Puts the areas in the order of the banked layout: bank 0's areas together, then the banks.
+void order_banked_areas(Linker& linker);
+// The bank limits of a banked link: bank 0, each ROM bank, each RAM bank; .bank_call.
+void check_banks(Linker& linker);
+// After pass 2: the trampolines' records.
+void write_trampolines(Linker& linker);
+// A field's mode: the bank of its reference, or the target of a call or jump.
+inline bool is_bank_of_field(unsigned mode) {
+    return (mode & kit::object::kRelBankOf) == kit::object::kRelBankOf;
+}
+inline bool is_call_field(unsigned mode) {
+    return (mode & kit::object::kRelCall) != 0 && !is_bank_of_field(mode) &&
+           (mode & kit::object::kRelByte) == 0;
+}
+// Whether a symbol field of text in field_area is resolved to the target's trampoline.
+bool uses_trampoline(unsigned mode, const Area& field_area, const Symbol& target);
+// Whether a call or relative jump from field_area reaches into another switchable bank
+// without a trampoline: a place it cannot reach.
+bool crosses_banks(unsigned mode, const Area& field_area, const Area* target_area);
+// The bank a symbol's bank-of field gives.
+unsigned bank_of(const Linker& linker, const Symbol& symbol);
+unsigned bank_of(const Linker& linker, const Contribution* piece, std::uint16_t address);
+// The bank a symbol file and a banked map show for an area.
+unsigned shown_bank(const Linker& linker, const Area& area);
+// The bytes an area spans, without the 16-bit wrap of its size.
+std::uint32_t area_extent(const Area& area);
+
 // --- addresses.cpp
 void apply_base_definitions(Linker& linker);
 void assign_addresses(Linker& linker);
@@ -261,7 +337,8 @@ void relocation_line(Linker& linker, LineCursor& cursor);
 void paging_line(Linker& linker, LineCursor& cursor);
 
 // --- hex_output.cpp
-void write_data_record(Linker& linker);
+// The buffer's record, for text of `area`.
+void write_data_record(Linker& linker, Area& area);
 void write_end_record(Linker& linker);
 
 // --- map_file.cpp

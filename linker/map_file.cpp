@@ -33,19 +33,30 @@ void page_check(Linker& linker, TextSink& map) {
     linker.pager.counter = static_cast<std::uint16_t>(linker.pager.counter + 6);
 }
 
+// A banked link shows every address with its bank: "03:" and the address in the map radix.
+std::string bank_prefix(const Linker& linker, const Area* area) {
+    if (!linker.settings.banked) return "";
+    return format_text("%02X:", area != nullptr ? shown_bank(linker, *area) : 0);
+}
+
 std::string area_numbers(const Linker& linker, const Area& area) {
+    const std::string bank = bank_prefix(linker, &area);
     switch (linker.settings.map_radix) {
-    case Radix::octal: return format_text(" %06o %06o", area.address, area.size);
-    case Radix::decimal: return format_text("  %05u  %05u", area.address, area.size);
-    default: return format_text("   %04X   %04X", area.address, area.size);
+    case Radix::octal: return format_text(" %s%06o %06o", bank.c_str(), area.address, area.size);
+    case Radix::decimal:
+        return format_text("  %s%05u  %05u", bank.c_str(), area.address, area.size);
+    default: return format_text("   %s%04X   %04X", bank.c_str(), area.address, area.size);
     }
 }
 
-std::string symbol_number(const Linker& linker, std::uint16_t value) {
+std::string symbol_number(const Linker& linker, const Symbol& symbol) {
+    const std::string bank =
+        bank_prefix(linker, symbol.contribution != nullptr ? symbol.contribution->area : nullptr);
+    const std::uint16_t value = absolute_value(symbol);
     switch (linker.settings.map_radix) {
-    case Radix::octal: return format_text("%06o  ", value);
-    case Radix::decimal: return format_text(" %05u  ", value);
-    default: return format_text("  %04X  ", value);
+    case Radix::octal: return format_text("%s%06o  ", bank.c_str(), value);
+    case Radix::decimal: return format_text(" %s%05u  ", bank.c_str(), value);
+    default: return format_text("  %s%04X  ", bank.c_str(), value);
     }
 }
 
@@ -96,7 +107,7 @@ void write_area(Linker& linker, TextSink& map, const Area& area,
                 page_check(linker, map);
                 map.write("     ");
             }
-            map.write(symbol_number(linker, absolute_value(*list[i])));
+            map.write(symbol_number(linker, *list[i]));
             map.write(list[i]->name.padded());
             if ((i + 1) % 4 != 0 && i + 1 < list.size()) map.write(" | ");
         }

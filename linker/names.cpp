@@ -89,23 +89,31 @@ Area* find_area(Linker& linker, const Name& name) {
     return found == linker.area_index.end() ? nullptr : found->second;
 }
 
-Contribution* add_contribution(Linker& linker, const Name& area_name) {
-    std::string key = name_key(linker, area_name);
-    Area* area;
+Area* find_or_create_area(Linker& linker, const Name& name) {
+    std::string key = name_key(linker, name);
     auto found = linker.area_index.find(key);
-    if (found != linker.area_index.end()) {
-        area = found->second;
-    } else {
-        area = linker.pool.make<Area>();
-        if (area == nullptr) return nullptr;
-        area->name = area_name;
-        if (linker.last_area != nullptr)
-            linker.last_area->next = area;
-        else
-            linker.first_area = area;
-        linker.last_area = area;
-        linker.area_index.emplace(std::move(key), area);
-    }
+    if (found != linker.area_index.end()) return found->second;
+    Area* area = linker.pool.make<Area>();
+    if (area == nullptr) return nullptr;
+    area->name = name;
+    if (linker.last_area != nullptr)
+        linker.last_area->next = area;
+    else
+        linker.first_area = area;
+    linker.last_area = area;
+    linker.area_index.emplace(std::move(key), area);
+    return area;
+}
+
+Name make_name(std::string_view text) {
+    Name name{};
+    text.substr(0, name.chars.size()).copy(name.chars.data(), name.chars.size());
+    return name;
+}
+
+Contribution* add_contribution(Linker& linker, const Name& area_name) {
+    Area* area = find_or_create_area(linker, area_name);
+    if (area == nullptr) return nullptr;
     Contribution* piece = linker.pool.make<Contribution>();
     if (piece == nullptr) return nullptr;
     piece->area = area;

@@ -91,10 +91,9 @@ bool area_line(Linker& linker, LineCursor& cursor) {
         }
         Module* module = linker.current_module;
         if (module == nullptr) return fatal(linker, "No header defined\n");
-        std::int16_t slot = 0;
-        while (slot < module->area_count && module->area_slots[slot] != nullptr) ++slot;
-        if (slot == module->area_count) return fatal(linker, "Header area list overflow\n");
-        module->area_slots[slot] = piece;
+        if (module->areas_filled == module->area_count)
+            return fatal(linker, "Header area list overflow\n");
+        module->area_slots[module->areas_filled++] = piece;
     }
     set_default_page(linker);
     return true;
@@ -125,10 +124,9 @@ bool symbol_line(Linker& linker, LineCursor& cursor) {
     }
     Module* module = linker.current_module;
     if (module == nullptr) return fatal(linker, "No header defined\n");
-    std::int16_t slot = 0;
-    while (slot < module->symbol_count && module->symbol_slots[slot] != nullptr) ++slot;
-    if (slot == module->symbol_count) return fatal(linker, "Header symbol list overflow\n");
-    module->symbol_slots[slot] = symbol;
+    if (module->symbols_filled == module->symbol_count)
+        return fatal(linker, "Header symbol list overflow\n");
+    module->symbol_slots[module->symbols_filled++] = symbol;
     return true;
 }
 
@@ -184,7 +182,12 @@ bool dispatch_line(Linker& linker, std::string_view line) {
     case 'T':
     case 'R':
     case 'P':
-        if (linker.pass != 2) return true;
+        if (linker.pass != 2) {
+            // A banked link must know before the layout which functions need trampolines.
+            if (kind == 'R' && linker.settings.banked && linker.current_module != nullptr)
+                note_references(linker, cursor);
+            return true;
+        }
         if (linker.current_module == nullptr) {
             image_error(linker, "No header defined\n");
             return true;

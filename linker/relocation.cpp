@@ -14,6 +14,7 @@ const char* const error_messages[] = {
     "Byte PCR relocation error",
     "Page0 relocation error",
     "Page Mode relocation error",
+    "Call across banks error",
 };
 
 struct RelocationErrorRecord {
@@ -130,6 +131,25 @@ bool read_group(Linker& linker, LineCursor& cursor, char letter, RelocationGroup
     return true;
 }
 
+// What a field of a banked or bank-of relocation stands for, in place of the address that
+// read_group found: the bank number, or the trampoline of a function in another bank.
+// Sets `crossing` when a call or relative jump reaches into a bank it cannot.
+std::uint16_t banked_value(Linker& linker, const Area& field_area, const RelocationGroup& group,
+                           bool& crossing) {
+    const Module& module = *linker.current_module;
+    const bool symbol = (group.mode & kRelSymbol) != 0;
+    const Symbol* target = symbol ? symbol_slot(module, group.reference) : nullptr;
+    const Contribution* piece = symbol ? target->contribution : area_slot(module, group.reference);
+    if (is_bank_of_field(group.mode))
+        return static_cast<std::uint16_t>(target != nullptr ? bank_of(linker, *target)
+                                                            : bank_of(linker, piece, group.value));
+    if (!linker.settings.banked) return group.value;
+    if (target != nullptr && uses_trampoline(group.mode, field_area, *target))
+        return absolute_value(*target->trampoline);
+    crossing = crosses_banks(group.mode, field_area, piece != nullptr ? piece->area : nullptr);
+    return group.value;
+}
+
 } // namespace
 
 void text_line(Linker& linker, LineCursor& cursor) {
@@ -186,7 +206,8 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
         unsigned mode = group.mode;
         std::uint16_t index = group.index;
         std::uint16_t reference = group.reference;
-        std::uint16_t value = group.value;
+        bool crossing = false;
+        std::uint16_t value = banked_value(linker, *text_piece->area, group, crossing);
         bool byte = (mode & kRelByte) != 0;
         bool two_items = !byte || (mode & kRelTwoItems) != 0;
         if (!field_fits(linker, index, two_items)) {
@@ -222,6 +243,7 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
             (result > 0xFF || page_address != 0 || linker.page.offset != 0))
             error = 3;
         if ((mode & kRelPaged) != 0 && result > 0xFF) error = 4;
+        if (crossing) error = 5;
         if (error != 0) {
             // The offset reported counts the item that this field itself dropped, if any.
             RelocationErrorRecord record{area_number, static_cast<std::uint16_t>(mode),
@@ -236,7 +258,7 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
             image_error(linker, "T input error\n");
             break;
         }
-    if (linker.output) write_data_record(linker);
+    if (linker.output) write_data_record(linker, *text_piece->area);
 }
 
 void paging_line(Linker& linker, LineCursor& cursor) {

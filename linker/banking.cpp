@@ -1,0 +1,400 @@
+// A link of switchable ROM banks (-r): each placeable module's _CODE and _DATA move into the
+// lowest bank with room, calls into a bank from elsewhere go through trampolines in bank 0,
+// and every bank is checked for overflow. Also the cartridge RAM areas, which every link lays
+// at A000.
+#include "linker.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace felvor {
+
+namespace banks = kit::banks;
+using namespace kit::object;
+
+namespace {
+
+Area* area_named(Linker& linker, std::string_view name) {
+    return find_area(linker, make_name(name));
+}
+
+// Bank n's code or data area; a new one takes the flags of the area its content comes from.
+Area* bank_area(Linker& linker, unsigned bank, bool code, std::uint8_t flags) {
+    Area* area = find_or_create_area(
+        linker, make_name(code ? banks::code_area(bank) : banks::data_area(bank)));
+    if (area == nullptr) return nullptr;
+    if (area->contributions == nullptr) area->flags = flags;
+    area->kind = AreaKind::rom_bank;
+    area->bank = static_cast<std::uint16_t>(bank);
+    area->code = code;
+    return area;
+}
+
+void append(Area& area, Contribution* piece) {
+    piece->area = &area;
+    piece->next = nullptr;
+    if (area.last_contribution != nullptr)
+        area.last_contribution->next = piece;
+    else
+        area.contributions = piece;
+    area.last_contribution = piece;
+}
+
+// Keeps in the area's list only the contributions that still name it.
+void drop_moved(Area* area) {
+    if (area == nullptr) return;
+    Contribution* first = nullptr;
+    Contribution* last = nullptr;
+    for (Contribution* piece = area->contributions; piece;) {
+        Contribution* next = piece->next;
+        if (piece->area == area) {
+            piece->next = nullptr;
+            (last != nullptr ? last->next : first) = piece;
+            last = piece;
+        }
+        piece = next;
+    }
+    area->contributions = first;
+    area->last_contribution = last;
+}
+
+// The ROM bank a field's text lies in: 0 for everything outside the switchable banks.
+unsigned rom_bank(const Area& area) {
+    return area.kind == AreaKind::rom_bank ? area.bank : 0;
+}
+
+bool banked_code(const Symbol& symbol) {
+    return (symbol.flags & symbol_defined) != 0 && symbol.contribution != nullptr &&
+           symbol.contribution->area->kind == AreaKind::rom_bank && symbol.contribution->area->code;
+}
+
+std::string file_of(const Module& module) {
+    return module.file != nullptr ? module.file->name : "";
+}
+
+// "_CODE_3 (12000 bytes), _DATA_3 (6000 bytes)" for the areas that hold anything.
+std::string sizes_of(const std::vector<const Area*>& areas) {
+    std::string text;
+    for (const Area* area : areas) {
+        if (area_extent(*area) == 0) continue;
+        if (!text.empty()) text += ", ";
+        text += format_text("%s (%u bytes)", area->name.text().c_str(),
+                            static_cast<unsigned>(area_extent(*area)));
+    }
+    return text;
+}
+
+void check_bank_zero(Linker& linker) {
+    std::vector<const Area*> areas;
+    std::uint32_t start = banks::kWindowStart, end = 0;
+    for (const Area* area = linker.first_area; area; area = area->next) {
+        if (area->kind == AreaKind::rom_bank || area->kind == AreaKind::ram_bank) continue;
+        if ((area->flags & kAreaAbsolute) != 0 || area->address >= banks::kWindowStart) continue;
+        std::uint32_t extent = area_extent(*area);
+        if (area->kind == AreaKind::trampolines)
+            extent = static_cast<std::uint32_t>(linker.trampoline_targets.size()) *
+                     banks::kTrampolineSize;
+        if (extent == 0) continue;
+        areas.push_back(area);
+        start = std::min<std::uint32_t>(start, area->address);
+        end = std::max(end, area->address + extent);
+    }
+    if (end > banks::kWindowStart)
+        image_error(linker, "\n?Ostlak-W-Bank 0 overflows: %s from %04X end at %05X, past 3FFF\n",
+                    sizes_of(areas).c_str(), static_cast<unsigned>(start),
+                    static_cast<unsigned>(end));
+}
+
+void check_rom_banks(Linker& linker) {
+    // The banks' areas follow one another in bank order (order_banked_areas).
+    for (const Area* area = linker.first_area; area;) {
+        if (area->kind != AreaKind::rom_bank) {
+            area = area->next;
+            continue;
+        }
+        const unsigned bank = area->bank;
+        std::vector<const Area*> areas;
+        std::uint32_t total = 0;
+        for (; area && area->kind == AreaKind::rom_bank && area->bank == bank; area = area->next) {
+            areas.push_back(area);
+            total += area_extent(*area);
+        }
+        if (total == 0) continue;
+        if (bank > linker.settings.last_bank)
+            image_error(linker, "\n?Ostlak-W-Bank %u of %s is past the last bank %u\n", bank,
+                        sizes_of(areas).c_str(), linker.settings.last_bank);
+        if (total > banks::kRomBankSize)
+            image_error(linker, "\n?Ostlak-W-Bank %u overflows: %s take %u bytes, more than %u\n",
+                        bank, sizes_of(areas).c_str(), static_cast<unsigned>(total),
+                        static_cast<unsigned>(banks::kRomBankSize));
+    }
+}
+
+} // namespace
+
+std::uint32_t area_extent(const Area& area) {
+    if ((area.flags & kAreaOverlaid) != 0) return area.size;
+    std::uint32_t total = 0;
+    for (const Contribution* piece = area.contributions; piece; piece = piece->next)
+        total += piece->size;
+    return total;
+}
+
+void classify_areas(Linker& linker) {
+    for (Area* area = linker.first_area; area; area = area->next) {
+        if ((area->flags & kAreaAbsolute) != 0) continue;
+        const std::string name = area->name.text();
+        if (auto ram = banks::ram_bank_of_area(name)) {
+            area->kind = AreaKind::ram_bank;
+            area->bank = static_cast<std::uint16_t>(*ram);
+        } else if (auto rom = banks::rom_bank_of_area(name); rom && linker.settings.banked) {
+            area->kind = AreaKind::rom_bank;
+            area->bank = static_cast<std::uint16_t>(rom->bank);
+            area->code = rom->content == banks::Content::code;
+        }
+    }
+}
+
+void note_references(Linker& linker, LineCursor& cursor) {
+    Module* module = linker.current_module;
+    read_number(linker, cursor);
+    read_number(linker, cursor);
+    Contribution* from = area_slot(*module, read_word(linker, cursor));
+    if (from == nullptr) return; // pass 2 reports the line
+    while (more_items(cursor)) {
+        const std::size_t before = cursor.pos;
+        const unsigned mode = read_number(linker, cursor);
+        read_number(linker, cursor);
+        const std::uint16_t slot = read_word(linker, cursor);
+        if (cursor.pos == before) return;
+        if ((mode & kRelSymbol) == 0 || is_bank_of_field(mode) || (mode & kRelPcRelative) != 0)
+            continue;
+        linker.symbol_references.push_back({module, from, slot, is_call_field(mode)});
+    }
+}
+
+bool place_modules(Linker& linker) {
+    std::vector<std::uint32_t> used(banks::kRomBanks, 0);
+    for (const Area* area = linker.first_area; area; area = area->next)
+        if (area->kind == AreaKind::rom_bank) used[area->bank] += area_extent(*area);
+    Area* code = area_named(linker, banks::kCodeArea);
+    Area* data = area_named(linker, banks::kDataArea);
+    if (code == nullptr && data == nullptr) return true;
+
+    struct Move {
+        Contribution* piece;
+        Area* to;
+    };
+    std::vector<Move> moves;
+    bool out_of_banks = false;
+    for (Module* module = linker.first_module; module; module = module->next) {
+        std::uint32_t size = 0;
+        for (std::int16_t i = 0; i < module->areas_filled; ++i) {
+            const Contribution* piece = module->area_slots[i];
+            if (banks::is_home_marker(piece->area->name.text())) module->home = true;
+            if (piece->area == code || piece->area == data) size += piece->size;
+        }
+        if (module->home || size == 0) continue;
+        if (size > banks::kRomBankSize) {
+            image_error(linker,
+                        "\n?Ostlak-W-Module %s of %s has %u bytes of _CODE and _DATA, more than "
+                        "a bank of %u\n",
+                        module->name.text().c_str(), file_of(*module).c_str(),
+                        static_cast<unsigned>(size), static_cast<unsigned>(banks::kRomBankSize));
+            continue;
+        }
+        unsigned bank = 1;
+        while (bank <= linker.settings.last_bank && used[bank] + size > banks::kRomBankSize) ++bank;
+        if (bank > linker.settings.last_bank) {
+            // Every later module would say the same.
+            if (!out_of_banks)
+                image_error(linker,
+                            "\n?Ostlak-W-Bank %u is past the last bank %u: module %s of %s "
+                            "(%u bytes) has no room in banks 1 to %u\n",
+                            bank, linker.settings.last_bank, module->name.text().c_str(),
+                            file_of(*module).c_str(), static_cast<unsigned>(size),
+                            linker.settings.last_bank);
+            out_of_banks = true;
+            continue;
+        }
+        used[bank] += size;
+        for (std::int16_t i = 0; i < module->areas_filled; ++i) {
+            Contribution* piece = module->area_slots[i];
+            if (piece->area != code && piece->area != data) continue;
+            const bool is_code = piece->area == code;
+            Area* to = bank_area(linker, bank, is_code, piece->area->flags);
+            if (to == nullptr) return fatal(linker, "Out of space!\n");
+            moves.push_back({piece, to});
+        }
+    }
+    // The old lists are walked before any piece is linked into its new one.
+    for (const Move& move : moves) move.piece->area = move.to;
+    drop_moved(code);
+    drop_moved(data);
+    for (const Move& move : moves) append(*move.to, move.piece);
+    return true;
+}
+
+bool make_trampolines(Linker& linker) {
+    Area* area = find_or_create_area(linker, make_name(banks::kTrampolineArea));
+    Contribution* piece = area != nullptr ? linker.pool.make<Contribution>() : nullptr;
+    if (piece == nullptr) return fatal(linker, "Out of space!\n");
+    area->kind = AreaKind::trampolines;
+    piece->id = linker.contribution_total++;
+    append(*area, piece);
+    linker.trampoline_area = area;
+
+    std::vector<Symbol*> targets;
+    auto need = [&](Symbol* symbol) {
+        if ((symbol->flags & symbol_trampolined) != 0) return;
+        symbol->flags |= symbol_trampolined;
+        targets.push_back(symbol);
+    };
+    for (const SymbolReference& reference : linker.symbol_references) {
+        Symbol* symbol = symbol_slot(*reference.module, reference.slot);
+        if (symbol == nullptr || !banked_code(*symbol)) continue;
+        // A call within one bank stays a plain call; a function's address is good anywhere
+        // only as its trampoline's.
+        if (reference.call && rom_bank(*reference.from->area) == symbol->contribution->area->bank)
+            continue;
+        need(symbol);
+    }
+    linker.symbol_references = {};
+    std::sort(targets.begin(), targets.end(), [](const Symbol* a, const Symbol* b) {
+        return std::tuple(a->contribution->area->bank, a->contribution->id, a->value) <
+               std::tuple(b->contribution->area->bank, b->contribution->id, b->value);
+    });
+
+    std::uint32_t offset = 0;
+    for (Symbol* target : targets) {
+        Symbol* far = find_or_create_symbol(
+            linker, make_name(target->name.text() + std::string(banks::kTrampolineSuffix)));
+        if (far == nullptr) return fatal(linker, "Out of space!\n");
+        if ((far->flags & symbol_defined) != 0)
+            image_error(linker, "Multiple definition of %.8s\n", far->name.text().c_str());
+        far->flags |= symbol_defined;
+        far->contribution = piece;
+        far->value = static_cast<std::uint16_t>(offset);
+        target->trampoline = far;
+        offset += banks::kTrampolineSize;
+    }
+    // More than fit in 64 KB overflow bank 0 anyway; check_banks counts them all.
+    piece->size = static_cast<std::uint16_t>(std::min<std::uint32_t>(offset, 0xFFFF));
+    linker.trampoline_targets = std::move(targets);
+    return true;
+}
+
+void order_banked_areas(Linker& linker) {
+    std::vector<Area*> ordinary, rom, ram;
+    std::vector<Area*> bank_zero;
+    for (std::string_view name : banks::kBankZeroAreas)
+        if (Area* area = area_named(linker, name)) bank_zero.push_back(area);
+    bank_zero.push_back(linker.trampoline_area);
+    bool zero_placed = false;
+    for (Area* area = linker.first_area; area; area = area->next) {
+        if (area->kind == AreaKind::rom_bank) {
+            rom.push_back(area);
+        } else if (area->kind == AreaKind::ram_bank) {
+            ram.push_back(area);
+        } else if (std::find(bank_zero.begin(), bank_zero.end(), area) != bank_zero.end()) {
+            // Bank 0's areas stand together where the first of them stood.
+            if (!zero_placed) ordinary.insert(ordinary.end(), bank_zero.begin(), bank_zero.end());
+            zero_placed = true;
+        } else {
+            ordinary.push_back(area);
+        }
+    }
+    std::stable_sort(rom.begin(), rom.end(), [](const Area* a, const Area* b) {
+        return std::tuple(a->bank, !a->code) < std::tuple(b->bank, !b->code);
+    });
+    std::stable_sort(ram.begin(), ram.end(),
+                     [](const Area* a, const Area* b) { return a->bank < b->bank; });
+    ordinary.insert(ordinary.end(), rom.begin(), rom.end());
+    ordinary.insert(ordinary.end(), ram.begin(), ram.end());
+    linker.first_area = ordinary.front();
+    for (std::size_t i = 0; i + 1 < ordinary.size(); ++i) ordinary[i]->next = ordinary[i + 1];
+    ordinary.back()->next = nullptr;
+    linker.last_area = ordinary.back();
+}
+
+void check_banks(Linker& linker) {
+    for (const Area* area = linker.first_area; area; area = area->next)
+        if (area->kind == AreaKind::ram_bank && area_extent(*area) > banks::kRamBankSize)
+            image_error(
+                linker, "\n?Ostlak-W-RAM bank %u overflows: %s takes %u bytes, more than %u\n",
+                area->bank, area->name.text().c_str(), static_cast<unsigned>(area_extent(*area)),
+                static_cast<unsigned>(banks::kRamBankSize));
+    if (!linker.settings.banked) return;
+    check_bank_zero(linker);
+    check_rom_banks(linker);
+    if (linker.trampoline_targets.empty()) return;
+    const Symbol* routine = find_symbol(linker, make_name(banks::kBankCallRoutine));
+    if (routine == nullptr || (routine->flags & symbol_defined) == 0)
+        image_error(linker,
+                    "\n?Ostlak-W-Undefined Global %s, which the trampolines of %zu banked "
+                    "function(s) jump to\n",
+                    std::string(banks::kBankCallRoutine).c_str(), linker.trampoline_targets.size());
+}
+
+void write_trampolines(Linker& linker) {
+    if (!linker.output || linker.trampoline_area == nullptr) return;
+    const Symbol* routine = find_symbol(linker, make_name(banks::kBankCallRoutine));
+    const std::uint16_t routine_address = routine != nullptr ? absolute_value(*routine) : 0;
+    const bool high_first = linker.byte_order == ByteOrder::high_first;
+    for (const Symbol* target : linker.trampoline_targets) {
+        const std::uint16_t at = absolute_value(*target->trampoline);
+        const std::uint16_t to = absolute_value(*target);
+        const unsigned bank = target->contribution->area->bank;
+        // LD DE,#bank; LD HL,#target; JP .bank_call (operands low byte first).
+        const std::uint16_t bytes[] = {0x11,
+                                       static_cast<std::uint16_t>(bank & 0xFF),
+                                       static_cast<std::uint16_t>(bank >> 8),
+                                       0x21,
+                                       static_cast<std::uint16_t>(to & 0xFF),
+                                       static_cast<std::uint16_t>(to >> 8),
+                                       0xC3,
+                                       static_cast<std::uint16_t>(routine_address & 0xFF),
+                                       static_cast<std::uint16_t>(routine_address >> 8)};
+        TextBuffer& text = linker.text;
+        text = TextBuffer{};
+        text.value[0] = high_first ? at >> 8 : at & 0xFF;
+        text.value[1] = high_first ? at & 0xFF : at >> 8;
+        text.count = 2;
+        for (std::uint16_t byte : bytes) text.value[text.count++] = byte;
+        text.keep.fill(true);
+        write_data_record(linker, *linker.trampoline_area);
+    }
+}
+
+unsigned bank_of(const Linker& linker, const Contribution* piece, std::uint16_t address) {
+    if (piece != nullptr && piece->area != nullptr &&
+        (piece->area->kind == AreaKind::rom_bank || piece->area->kind == AreaKind::ram_bank))
+        return piece->area->bank;
+    // What the 32 KB cartridge maps at 4000-7FFF is its second bank.
+    if (!linker.settings.banked && address >= banks::kWindowStart && address < banks::kWindowEnd)
+        return 1;
+    return 0;
+}
+
+unsigned bank_of(const Linker& linker, const Symbol& symbol) {
+    return bank_of(linker, symbol.contribution, absolute_value(symbol));
+}
+
+unsigned shown_bank(const Linker& linker, const Area& area) {
+    if (!linker.settings.banked) return 0;
+    return area.kind == AreaKind::rom_bank || area.kind == AreaKind::ram_bank ? area.bank : 0;
+}
+
+bool uses_trampoline(unsigned mode, const Area& field_area, const Symbol& target) {
+    if (target.trampoline == nullptr || is_bank_of_field(mode) || (mode & kRelPcRelative) != 0)
+        return false;
+    return !is_call_field(mode) || rom_bank(field_area) != target.contribution->area->bank;
+}
+
+bool crosses_banks(unsigned mode, const Area& field_area, const Area* target_area) {
+    if (target_area == nullptr || target_area->kind != AreaKind::rom_bank) return false;
+    if (!is_call_field(mode) && (mode & kRelPcRelative) == 0) return false;
+    return rom_bank(field_area) != target_area->bank;
+}
+
+} // namespace felvor
