@@ -196,6 +196,7 @@ bool place_modules(Linker& linker) {
         }
         if (module->home || size == 0) continue;
         if (size > banks::kRomBankSize) {
+            linker.placement_failed = true;
             image_error(linker,
                         "\n?Ostlak-W-Module %s of %s has %u bytes of _CODE and _DATA, more than "
                         "a bank of %u\n",
@@ -214,7 +215,7 @@ bool place_modules(Linker& linker) {
                             bank, linker.settings.last_bank, module->name.text().c_str(),
                             file_of(*module).c_str(), static_cast<unsigned>(size),
                             linker.settings.last_bank);
-            out_of_banks = true;
+            out_of_banks = linker.placement_failed = true;
             continue;
         }
         used[bank] += size;
@@ -325,7 +326,8 @@ void check_banks(Linker& linker) {
                 area->bank, area->name.text().c_str(), static_cast<unsigned>(area_extent(*area)),
                 static_cast<unsigned>(banks::kRamBankSize));
     if (!linker.settings.banked) return;
-    check_bank_zero(linker);
+    // The modules that found no bank are still in bank 0: its size would say nothing.
+    if (!linker.placement_failed) check_bank_zero(linker);
     check_rom_banks(linker);
     if (linker.trampoline_targets.empty()) return;
     const Symbol* routine = find_symbol(linker, make_name(banks::kBankCallRoutine));

@@ -206,6 +206,7 @@ struct Linker {
     std::unordered_map<std::string, Area*> area_index;
     std::vector<SymbolReference> symbol_references; // banked links only
     Area* trampoline_area = nullptr;
+    bool placement_failed = false; // a module that found no bank stays in bank 0
     std::vector<Symbol*> trampoline_targets; // in the order of their trampolines
 
     // Reading state.

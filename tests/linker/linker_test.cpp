@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
 namespace felvor {
 namespace {
 
@@ -374,6 +377,184 @@ TEST(Robustness, MalformedObjectsNeverFailSilently) {
         else
             EXPECT_EQ(result.out, "Linking...\nPass 1...\nPass 2...\nDone\n") << object;
     }
+}
+
+// --- Banked links (-r).
+
+// One module of hexadecimal object text: its areas (name and size), the symbols defined at
+// offset 0 of the first area, the symbols it refers to, and lines that follow.
+std::string module(const std::string& name,
+                   const std::vector<std::pair<std::string, unsigned>>& areas,
+                   const std::vector<std::string>& defined,
+                   const std::vector<std::string>& referenced = {}, const std::string& rest = "") {
+    std::string text = "XL\nH " + std::to_string(areas.size()) + " areas " +
+                       std::to_string(defined.size() + referenced.size()) + " global symbols\nM " +
+                       name + "\n";
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        text += format_text("A %s size %X flags 0\n", areas[i].first.c_str(), areas[i].second);
+        if (i == 0)
+            for (const std::string& symbol : defined) text += "S " + symbol + " Def0000\n";
+    }
+    for (const std::string& symbol : referenced) text += "S " + symbol + " Ref0000\n";
+    return text + rest;
+}
+
+// The symbol file's lines as name -> "BB:AAAA".
+std::map<std::string, std::string> symbol_places(const std::string& file) {
+    std::map<std::string, std::string> places;
+    std::istringstream lines(file);
+    std::string place, name;
+    std::getline(lines, place); // the heading
+    while (lines >> place >> name) places[name] = place;
+    return places;
+}
+
+TEST(Banks, OptionTakesTheLastBank) {
+    struct Case {
+        std::vector<std::string> args;
+        bool banked;
+        unsigned last;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"out", "a"}, false, 511, ""},
+        {{"-r", "out", "a"}, true, 511, ""},
+        {{"-r127", "out", "a"}, true, 127, ""},
+        {{"-imcyr3", "out", "a"}, true, 3, ""},
+        {{"-R 9", "out", "a"}, true, 9, ""},
+        {{"-r511", "out", "a"}, true, 511, ""},
+        {{"-r1", "out", "a"}, true, 1, ""},
+        {{"-r0", "out", "a"}, true, 511, "-r0: the last bank must be a number from 1 to 511.\n"},
+        {{"-r99999999999", "out", "a"},
+         true,
+         511,
+         "-r99999999999: the last bank must be a number from 1 to 511.\n"},
+        {{"-rim", "out", "a"}, true, 511, "-rim: the last bank must be a number from 1 to 511.\n"},
+    };
+    for (const Case& c : cases) {
+        Bench bench;
+        const bool ok = parse_command_line(bench.linker, c.args);
+        EXPECT_EQ(ok, c.err[0] == '\0') << c.args[0];
+        EXPECT_EQ(bench.linker.settings.banked, c.banked) << c.args[0];
+        if (ok) {
+            EXPECT_EQ(bench.linker.settings.last_bank, c.last) << c.args[0];
+        }
+        EXPECT_EQ(bench.err, c.err) << c.args[0];
+    }
+}
+
+// Each placeable module goes whole into the lowest bank with room for its code and data,
+// behind the bank's explicit content; home modules and empty ones stay in bank 0.
+TEST(Banks, PlacementTakesTheLowestBankWithRoom) {
+    const std::map<std::string, std::string> files = {
+        {"x.rel", module("x", {{"_CODE_1", 0x3000}}, {"_x"})},
+        {"a.rel", module("a", {{"_CODE", 0x800}, {"_DATA", 0x800}}, {"_a"})},
+        {"b.rel", module("b", {{"_CODE", 0x2000}}, {"_b"})},
+        {"c.rel", module("c", {{"_DATA", 0x800}, {"_CODE", 0x10}}, {"_c"})},
+        {"home.rel", module("home", {{"_CODE", 0x100}, {"_HOME", 0}}, {"_home"})},
+        {"empty.rel", module("empty", {{"_CODE", 0}}, {"_empty"})},
+        {"y.rel", module("y", {{"_DATA_2", 0x100}}, {"_y"})},
+    };
+    auto result =
+        link({"-yr", "-b_CODE=0x200", "out", "x", "a", "b", "c", "home", "empty", "y"}, files);
+    ASSERT_EQ(result.status, 0) << result.err;
+    auto places = symbol_places(result.file("out.sym"));
+    EXPECT_EQ(places["_x"], "01:4000");
+    EXPECT_EQ(places["_a"], "01:7000"); // code behind the explicit code
+    EXPECT_EQ(places["_DATA_1"], "01:7800");
+    EXPECT_EQ(places["_b"], "02:4000"); // bank 1 is full
+    EXPECT_EQ(places["_y"], "02:6010"); // explicit data after all of bank 2's code
+    EXPECT_EQ(places["_c"], "02:6110"); // then the placed data
+    EXPECT_EQ(places["_home"], "00:0200");
+    EXPECT_EQ(places["_empty"], "00:0300");
+    EXPECT_EQ(places["_BANKCALLS"], "00:0300");
+}
+
+// Which fields reach a function of bank 2 through its trampoline: calls from another bank and
+// every address that is taken; calls within the bank and references to data go straight.
+TEST(Banks, WhichReferencesGoThroughATrampoline) {
+    struct Case {
+        const char* from; // the area of the field
+        unsigned mode;
+        const char* target;
+        const char* expected; // the field's word: an address, a trampoline's or a bank
+    };
+    const Case cases[] = {
+        {"_CODE_2", 0x82, "_fn", "_fn"},     {"_CODE_3", 0x82, "_fn", "_fn.far"},
+        {"_CODE", 0x82, "_fn", "_fn.far"},   {"_CODE_2", 0x02, "_fn", "_fn.far"},
+        {"_DATA_2", 0x02, "_fn", "_fn.far"}, {"_CODE_2", 0x82, "_dat", "_dat"},
+        {"_CODE_3", 0x02, "_dat", "_dat"},   {"_CODE_3", 0x82, "_low", "_low"},
+        {"_CODE_3", 0x92, "_fn", "2"},       {"_CODE_3", 0x92, "_dat", "2"},
+        {"_CODE_3", 0x92, "_low", "0"},      {"_CODE", 0x92, "_ram", "0"},
+        {"_CODE", 0x92, "_save", "5"},       {"_CODE_3", 0x82, "_dat", "error"},
+        {"_CODE_3", 0x8F, "_fn", "error"}, // a relative jump has no trampoline
+    };
+    for (const Case& c : cases) {
+        const std::string field = format_text("T 00 00 00 00\nR 00 00 00 00 %X 02 01 00\n", c.mode);
+        const std::map<std::string, std::string> files = {
+            {"home.rel", module("home", {{"_CODE", 1}, {"_HOME", 0}, {"_BSS", 2}},
+                                {".bank_call", "_low"}, {}, "T 00 00 C9\nR 00 00 00 00\n")},
+            {"ram.rel", module("ram", {{"_BSS", 2}}, {"_ram"})},
+            {"save.rel", module("save", {{"_SRAM_5", 2}}, {"_save"})},
+            {"t.rel", module("t", {{"_CODE_2", 1}}, {"_fn"})},
+            {"d.rel", module("d", {{"_DATA_2", 1}}, {"_dat"})},
+            {"f.rel", module("f", {{c.from, 2}, {"_HOME", 0}}, {"_field"}, {c.target}, field)},
+        };
+        auto result = link(
+            {"-iyr", "-b_CODE=0x200", "-b_BSS=0xC000", "out", "home", "ram", "save", "t", "d", "f"},
+            files);
+        if (std::string_view(c.expected) == "error") {
+            EXPECT_EQ(result.status, 1) << c.from << " " << c.target;
+            EXPECT_NE(result.err.find("Call across banks error for symbol  " +
+                                      std::string(c.target) + "\n"),
+                      std::string::npos)
+                << result.err;
+            continue;
+        }
+        ASSERT_EQ(result.status, 0) << c.from << " " << c.target << result.err;
+        auto places = symbol_places(result.file("out.sym"));
+        std::string word = c.expected;
+        if (places.count(word) != 0)
+            word = places[word].substr(places[word].size() - 4);
+        else
+            word = format_text("%04X", static_cast<unsigned>(std::stoul(word)));
+        // The field's record: its address, then the word low byte first.
+        const std::string bytes = word.substr(2, 2) + word.substr(0, 2);
+        EXPECT_NE(result.file("out.ihx").find("00" + bytes), std::string::npos)
+            << c.from << " " << std::hex << c.mode << " " << c.target << "\n"
+            << result.file("out.ihx") << result.file("out.sym");
+        EXPECT_EQ(places.count(std::string(c.target) + ".far") != 0,
+                  std::string_view(c.expected).ends_with(".far"))
+            << c.from << " " << c.target;
+    }
+}
+
+// A program of 8 MB in 4000 modules, each calling the next: the link places them all and
+// makes one trampoline for each call that crosses into the next bank.
+TEST(Banks, ManyModulesLinkInLinearTime) {
+    constexpr int count = 4000;
+    std::map<std::string, std::string> files;
+    std::vector<std::string> args = {"-iyr", "-b_CODE=0x200", "out"};
+    files["home.rel"] = module("home", {{"_CODE", 1}, {"_HOME", 0}}, {".bank_call"}, {},
+                               "T 00 00 C9\nR 00 00 00 00\n");
+    args.push_back("home");
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "m" + std::to_string(i);
+        files[name + ".rel"] = module(name, {{"_CODE", 0x800}}, {"_f" + std::to_string(i)},
+                                      {"_f" + std::to_string((i + 1) % count)},
+                                      "T 00 00 CD 00 00\nR 00 00 00 00 82 03 01 00\n");
+        args.push_back(name);
+    }
+    auto result = link(args, files);
+    ASSERT_EQ(result.status, 0) << result.err.substr(0, 500);
+    auto places = symbol_places(result.file("out.sym"));
+    EXPECT_EQ(places["_f0"], "01:4000");
+    EXPECT_EQ(places["_f3999"], "1F4:7800"); // eight modules a bank
+    EXPECT_EQ(places.count("_f8.far"), 1u);
+    EXPECT_EQ(places.count("_f7.far"), 0u);
+    EXPECT_EQ(places.count("_f0.far"), 1u); // called from the last bank
+    // Bank 500 starts at 500 * 16 KB: an extended address record names its 64 KB.
+    EXPECT_NE(result.file("out.ihx").find(":02000004007D7D\n"), std::string::npos);
 }
 
 } // namespace
