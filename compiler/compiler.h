@@ -616,6 +616,7 @@ private:
 
     int error_count_ = 0;
     bool in_error_ = false; // the current statement or declaration had an error
+    bool stopped_ = false;  // a fatal error ended the reading of the file
     int stack_offset_ = 0;
     int block_depth_ = 0;
     int nesting_ = 0;

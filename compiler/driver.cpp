@@ -164,6 +164,7 @@ void Compiler::reset_file_state() {
     label_counter_ = 0;
     literal_label_ = new_label();
     error_count_ = 0;
+    stopped_ = false;
     stack_offset_ = 0;
     block_depth_ = 0;
     nesting_ = 0;
@@ -295,7 +296,7 @@ void Compiler::write_error_lines(std::string_view message) {
 
 bool Compiler::report_error(std::string_view message, std::string_view detail) {
     // One mistake, one error: what it causes up to the end of its statement is not reported.
-    if (in_error_) return false;
+    if (in_error_ || stopped_) return false;
     in_error_ = true;
     TextOut* current = out_;
     out_ = &console_;
@@ -316,6 +317,7 @@ void Compiler::report_input_error(std::string_view message) {
 }
 
 void Compiler::report_warning(std::string_view message) {
+    if (stopped_) return;
     write_diagnostic("warning", message, {});
 }
 

@@ -8,7 +8,10 @@ namespace molvex {
 
 bool Compiler::enter_nesting() {
     if (nesting_ >= kNestingMax) {
+        // Fatal: the rest of the file is not read, so the levels that unwind report nothing.
         report_error("too deeply nested");
+        stopped_ = true;
+        input_ended_ = true;
         clear_line();
         return false;
     }

@@ -128,29 +128,30 @@ TEST(Limits, CasesOfAnEndedInnerSwitchAreFreed) {
     EXPECT_EQ(result.errors, 0) << result.console;
 }
 
-TEST(Limits, DeepNestingIsRefusedNotFollowedIntoTheHostStack) {
-    std::string parens = "int f() { return " + std::string(2000, '(') + "1;\n}\n";
-    auto expr = compile(parens);
-    EXPECT_GE(count_of(expr.console, "too deeply nested"), 1);
-
-    std::string blocks = "int f() " + std::string(2000, '{') + "\n";
-    auto stmt = compile(blocks);
-    EXPECT_GE(count_of(stmt.console, "too deeply nested"), 1);
-
+// Too deep a nesting is fatal: one error, and the rest of the file is not read, so the levels
+// that unwind report nothing more.
+TEST(Limits, DeepNestingIsRefusedOnceNotFollowedIntoTheHostStack) {
     std::string chain = "int a;\nint f() { a";
     for (int i = 0; i < 3000; ++i) chain += i % 100 == 0 ? "\n = a" : " = a";
     chain += "; }\n";
-    EXPECT_GE(count_of(compile(chain).console, "too deeply nested"), 1);
-
-    // Structures inside structures, one a line, and what follows still compiles.
+    // Structures inside structures, one a line; the undeclared name after them is not read.
     std::string records;
     for (int i = 0; i < 3000; ++i) records += "struct {\n";
     records += "int x;\n";
     for (int i = 0; i < 3000; ++i) records += "} m" + std::to_string(i) + ";\n";
     records += "int f() { return y; }\n";
-    auto deep = compile(records);
-    EXPECT_GE(count_of(deep.console, "too deeply nested"), 1);
-    EXPECT_EQ(count_of(deep.console, "undeclared variable"), 1);
+    std::string blocks = "int f()\n";
+    for (int i = 0; i < 10000; ++i) blocks += "{\n";
+    for (int i = 0; i < 10000; ++i) blocks += "}\n";
+    const std::string cases[] = {
+        "int f() { return " + std::string(2000, '(') + "1;\n}\nint g() { return z; }\n",
+        "int f() " + std::string(2000, '{') + "\n", chain, records, blocks};
+    for (const std::string& source : cases) {
+        auto result = compile(source);
+        EXPECT_EQ(result.errors, 1) << result.console.substr(0, 2000);
+        EXPECT_EQ(count_of(result.console, "too deeply nested"), 1);
+        EXPECT_LT(result.console.size(), 20000u);
+    }
 }
 
 // Pieces of one string over many lines fill the pool as one constant: the pool holds 2000
