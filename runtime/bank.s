@@ -62,17 +62,19 @@ LCD_TEXT	=	0x91		; display on, tiles at 8000, the background: the text screen
 ; A frame of a call within the caller's high byte (every call on a controller of at most 256
 ; banks) is 3 bytes: the return address, then the caller's bank's low byte; one that changes the
 ; high byte is 4: the return address, the caller's bank's high byte, then its low byte. Each
-; kind returns through its own code, which knows its frame.
+; kind returns through its own code, which knows its frame. A call into the bank that is mapped
+; (through a pointer, mostly) needs no frame: the function returns straight to the caller.
 .bank_call:
 	ld	c,a			; C = the argument count
-	ldh	a,(.rom_bank)
-	ld	b,a			; B = the caller's bank, low byte
-	ld	a,e
-	ldh	(.rom_bank),a
 	ldh	a,(.rom_bank+1)
 	cp	d
 	jr	nz,.bc_far
+	ldh	a,(.rom_bank)
+	cp	e
+	jr	z,.bc_same
+	ld	b,a			; B = the caller's bank, low byte
 	ld	a,e
+	ldh	(.rom_bank),a
 	ld	(ROM_BANK_LOW),a
 	ld	d,h
 	ld	e,l			; DE = the function
@@ -108,13 +110,19 @@ LCD_TEXT	=	0x91		; display on, tiles at 8000, the background: the text screen
 	pop	hl
 	push	bc
 	ret
+.bc_same:
+	ld	a,c
 .bc_enter:
 	jp	(hl)
 
-; The bank's high byte differs from the caller's. A = the caller's high byte, B its low one.
+; The bank's high byte differs from the caller's, which is in A.
 .bc_far:
 	push	hl
 	ld	l,a			; L = the caller's bank, high byte
+	ldh	a,(.rom_bank)
+	ld	b,a			; B = its low byte
+	ld	a,e
+	ldh	(.rom_bank),a
 	ld	a,d
 	ldh	(.rom_bank+1),a
 	ld	(ROM_BANK_HIGH),a

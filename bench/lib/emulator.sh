@@ -247,3 +247,82 @@ operand_text() {
     *) echo "${#operands[@]} x ${#operands[@]} pairs" ;;
     esac
 }
+
+# bank_call_source KIND: a program that makes 200 calls of a function at 4000 that only
+# returns, each with two arguments: KIND plain calls it, near through a trampoline into bank 1
+# from bank 2, far the same from bank 0x101 (the controller's high byte changes both ways), same
+# from bank 1 itself (a pointer to a function of the bank mapped), and none makes no call, the
+# baseline. A cartridge of 32 KB maps its one bank at 4000 whatever is
+# asked, and the run-time's work is the same on every controller.
+bank_call_source() {
+    local kind=$1 i
+    printf '\t.module\tbench\n\t.globl\t_main, _set_rom_bank, .bank_call\n\t.area\t_CODE\n'
+    printf 't_bank:\tLD\tDE,#1\n\tLD\tHL,#f_ret\n\tJP\t.bank_call\n'
+    printf '_main:\n\tLDH\tA,(0x44)\n\tCP\t#144\n\tJR\tC,_main\n\tXOR\tA\n\tLDH\t(0x40),A\n'
+    case "$kind" in
+    near) printf '\tLD\tHL,#2\n\tPUSH\tHL\n\tCALL\t_set_rom_bank\n\tPOP\tHL\n' ;;
+    far) printf '\tLD\tHL,#0x101\n\tPUSH\tHL\n\tCALL\t_set_rom_bank\n\tPOP\tHL\n' ;;
+    esac
+    for ((i = 0; i < bank_calls; i++)); do
+        printf '\tPUSH\tHL\n\tPUSH\tHL\n\tLD\tA,#2\n'
+        case "$kind" in
+        plain) printf '\tCALL\tf_ret\n' ;;
+        near | far | same) printf '\tCALL\tt_bank\n' ;;
+        esac
+        printf '\tADD\tSP,#4\n'
+    done
+    printf '\tLD\tHL,#0\n\tRET\n\t.area\t_FAR (ABS)\n\t.org\t0x4000\nf_ret:\tRET\n'
+}
+
+# bench_bank_calls: the cycles of a call across ROM banks through the trampoline the linker
+# makes, against a plain CALL and RET: one row each, the extra cycles over the plain call in the
+# result column.
+bank_calls=200
+bank_call_extra=""
+bench_bank_calls() {
+    local missing kind dir without plain="" per
+    missing=$(missing_tools okrand felvor ruskan gbrun)
+    if [ -n "$missing" ]; then
+        add_target_row "call across banks" "-" "-" "-" "-" "-" "$missing"
+        return
+    fi
+    note "calls across banks: through a trampoline against a plain call"
+    for kind in none plain near far same; do
+        dir="$work/bank_call_$kind"
+        mkdir -p "$dir"
+        bank_call_source "$kind" >"$dir/bench.s"
+        if ! build_cart "$dir" bench.s; then
+            add_target_row "call across banks ($kind)" "-" "-" "-" "-" "-" "failed to build"
+            return
+        fi
+        run_cart "$dir"
+        if [ "$r_status" != 0 ] || [ -z "$r_cycles" ]; then
+            add_target_row "call across banks ($kind)" "-" "-" "-" "-" "-" "gbrun status $r_status"
+            return
+        fi
+        if [ "$kind" = none ]; then
+            without=$r_cycles
+            continue
+        fi
+        per=$(((r_cycles - without) / bank_calls))
+        case "$kind" in
+        plain)
+            plain=$per
+            add_target_row "CALL + RET (plain)" "2 arguments" "$bank_calls" "$((r_cycles - without))" "$per" "-" ok
+            ;;
+        near)
+            bank_call_extra=$((per - plain))
+            add_target_row "call across banks" "2 arguments" "$bank_calls" "$((r_cycles - without))" "$per" "-" \
+                "ok, +$((per - plain)) over plain"
+            ;;
+        far)
+            add_target_row "call across banks, bank >= 256" "2 arguments" "$bank_calls" "$((r_cycles - without))" \
+                "$per" "-" "ok, +$((per - plain)) over plain"
+            ;;
+        same)
+            add_target_row "call by trampoline, bank mapped" "2 arguments" "$bank_calls" "$((r_cycles - without))" \
+                "$per" "-" "ok, +$((per - plain)) over plain"
+            ;;
+        esac
+    done
+}

@@ -1,7 +1,8 @@
 ; Calls through .bank_call, each by a trampoline as the linker writes it, to functions at
 ; 4000-7FFF, which a cartridge of 32 KB maps as bank 1 whatever bank is asked for: the
 ; arguments and A reach the function, its long result and the caller's stack come back, the
-; caller's bank is named again afterwards (with the same high byte and with another), calls
+; caller's bank is named again afterwards (from the bank itself, with the same high byte and
+; with another), calls
 ; nest through the trampolines to the bank stack's depth and give their frames back, a banked
 ; timer handler interrupts the calls at every point, and set_rom_bank/get_rom_bank agree.
 ; main returns the number of the first check that failed, 0 when all held.
@@ -37,6 +38,9 @@ t_args_high:
 	ld	hl,#f_args
 	jp	.bank_call
 t_sum:	ld	de,#1
+	ld	hl,#f_sum
+	jp	.bank_call
+t_sum2:	ld	de,#2
 	ld	hl,#f_sum
 	jp	.bank_call
 t_alt_low:
@@ -133,10 +137,10 @@ _main:
 	call	_get_rom_bank		; 1: start-up maps bank 1
 	ld	de,#1
 	call	check
-	ld	hl,#t_args		; 2-5 from bank 1, same high byte
+	ld	hl,#t_args		; 2-5 from bank 1: into the bank mapped
 	ld	de,#1
 	call	args_from
-	ld	hl,#t_args		; 6-9 from bank 5
+	ld	hl,#t_args		; 6-9 from bank 5, same high byte
 	ld	de,#5
 	call	args_from
 	ld	hl,#t_args		; 10-13 from bank 0x105: the high byte changes
@@ -169,10 +173,10 @@ _main:
 	ld	b,#2			; 24-27: two rounds of the bank stack's depth, each frame given back
 .m_sums:
 	push	bc
-	ld	hl,#NEAR_FRAMES-1	; NEAR_FRAMES calls in all
+	ld	hl,#NEAR_FRAMES-1	; NEAR_FRAMES calls in all, the first from bank 1 to bank 2
 	push	hl
 	ld	a,#1
-	call	t_sum
+	call	t_sum2
 	pop	de
 	ld	de,#(NEAR_FRAMES-1)*NEAR_FRAMES/2
 	call	check
@@ -337,7 +341,8 @@ f_args:
 	ld	e,c
 	ret
 
-; sum(n): n + sum(n - 1) by the trampoline to itself; 0 for 0.
+; sum(n): n + sum(n - 1) by a trampoline to itself, in bank 2 for an odd n - 1 and in bank 1
+; for an even one (a call into the bank mapped would take no frame); 0 for 0.
 f_sum:
 	lda	hl,2(sp)
 	ld	a,(hl+)
@@ -349,7 +354,13 @@ f_sum:
 	dec	hl
 	push	hl
 	ld	a,#1
+	bit	0,l
+	jr	nz,.fs_odd
 	call	t_sum
+	jr	.fs_sum
+.fs_odd:
+	call	t_sum2
+.fs_sum:
 	pop	de
 	pop	de
 	add	hl,de

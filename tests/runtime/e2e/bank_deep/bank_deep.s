@@ -9,7 +9,12 @@
 depth:	.ds	2
 
 	.area	_CODE
+; Into bank 1 and bank 2 in turn: a call into the bank already mapped would take no frame.
 t_down:	ld	de,#1
+	ld	hl,#f_down
+	jp	.bank_call
+t_down2:
+	ld	de,#2
 	ld	hl,#f_down
 	jp	.bank_call
 
@@ -58,5 +63,11 @@ f_down:
 	ld	a,(hl)
 	and	#7
 	call	z,show		; every eight calls
+	ld	a,(depth)
+	rra
+	jr	c,.fd_odd
 	call	t_down
+	ret
+.fd_odd:
+	call	t_down2
 	ret
