@@ -1010,10 +1010,16 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
                 if (define_or_declare_function(name, t, storage, first)) return false;
             } else {
                 SymbolEntry* known = named ? find_global(name.data()) : nullptr;
-                // An extern declaration is completed by the definition that follows it.
-                bool completes = known != nullptr && known->ident != IDENT_FUNCTION &&
-                                 (known->storage == STORAGE_EXTERN || storage == STORAGE_EXTERN) &&
-                                 known->type.same_as(object_type(t));
+                // An extern declaration is completed by the definition that follows it, and a
+                // definition without a value (tentative, as C89 has it) by another of the same
+                // linkage: "int x; int x = 3;". Only one of them may give a value.
+                const bool tentative = known != nullptr && known->storage == storage &&
+                                       (storage == STORAGE_PUBLIC || storage == STORAGE_STATIC);
+                bool completes =
+                    known != nullptr && known->ident != IDENT_FUNCTION &&
+                    known->ident != IDENT_CONSTANT &&
+                    (known->storage == STORAGE_EXTERN || storage == STORAGE_EXTERN || tentative) &&
+                    known->type.same_as(object_type(t));
                 if (known != nullptr && !completes) report_already_defined(name.data());
                 if (!nested) brackets(ident, count, t);
                 if (t.is_function()) {
@@ -1023,14 +1029,17 @@ bool Compiler::parse_global_declarators(CType type, int storage) {
                 t = object_type(t);
                 SymbolEntry* defined = nullptr;
                 if (completes) {
-                    bool same_kind = known->ident == ident && known->type.same_as(t);
+                    // Two sizes given must agree: "int t[3]; int t[4];" is two arrays.
+                    bool same_kind = known->ident == ident && known->type.same_as(t) &&
+                                     (ident != IDENT_ARRAY || known->offset == 0 || count == 0 ||
+                                      known->offset == count);
                     if (!same_kind) {
                         report_already_defined(name.data());
                     } else {
                         defined = known;
                         if (storage != STORAGE_EXTERN) {
                             known->storage = static_cast<std::uint8_t>(storage);
-                            known->offset = count;
+                            if (count != 0) known->offset = count;
                         }
                     }
                 } else if (named && known == nullptr) {

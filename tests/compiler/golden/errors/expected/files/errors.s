@@ -20,10 +20,6 @@
 ; int 9bad;
 ;     ^
 ; ******  illegal symbol name  ******
-; int dup, dup;
-;             ^
-; ******  already defined  ******
-; dup
 ; int size[n];
 ;          ^
 ; ******  must be constant  ******
@@ -326,6 +322,6 @@ _neg:
 ; ^
 ; ******  missing closing bracket  ******
 
-; 26 error(s) in compilation
+; 25 error(s) in compilation
 ; literal pool : 0
 ; global pool : 198
