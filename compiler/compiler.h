@@ -423,6 +423,7 @@ private:
     void declare_function_of_type(const Name& name, const CType& type, int storage);
     bool declare_nested_function(const Name& name, const CType& type, int storage, bool first);
     PointerStars read_pointer_stars();
+    bool restrict_qualifier_follows();
     bool type_name_follows_paren();
     void read_type_name(CType& type);
     void parse_enum();

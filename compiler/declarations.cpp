@@ -485,6 +485,19 @@ CType Compiler::read_declarator_suffixes(CType type) {
 
 // The "*"s of a declarator, each with its qualifiers: a const one makes that pointer itself
 // const.
+// "restrict" after a "*" promises the optimiser something it does not use: read and dropped.
+// Before ";", "," or "=" it is the name of a pointer, as programs of the old dialect may have.
+bool Compiler::restrict_qualifier_follows() {
+    skip_blanks();
+    const char* s = here();
+    if (std::string_view(s).substr(0, 8) != "restrict" || is_alnum(s[8])) return false;
+    s += 8;
+    while (*s == ' ' || *s == '\t') ++s;
+    if (!is_alpha(*s) && *s != '*' && *s != '(' && *s != ')' && *s != '[') return false;
+    line_pos_ += 8;
+    return true;
+}
+
 PointerStars Compiler::read_pointer_stars() {
     PointerStars stars;
     while (match_token("*")) {
@@ -492,7 +505,7 @@ PointerStars Compiler::read_pointer_stars() {
             if (match_keyword("const")) {
                 if (stars.count < 16)
                     stars.const_levels |= static_cast<std::uint16_t>(1u << stars.count);
-            } else if (!match_keyword("volatile")) {
+            } else if (!match_keyword("volatile") && !restrict_qualifier_follows()) {
                 break;
             }
         }
