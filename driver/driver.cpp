@@ -1,8 +1,10 @@
 #include "driver.h"
 
+#include "cartridge.h"
 #include "layout.h"
 #include "link_command.h"
 #include "messages.h"
+#include "module_areas.h"
 #include "options.h"
 #include "plan.h"
 #include "toolbox.h"
@@ -95,7 +97,8 @@ struct Driver {
     Command link;
     Command image;
     bool list_open = false;
-    std::string list_text; // written out whole after the last file
+    std::string list_text;            // written out whole after the last file
+    std::vector<std::string> objects; // the modules listed, as the tools name them
     bool any_failed = false;
 
     explicit Driver(Host& h) : host(h), tools(h) {}
@@ -150,6 +153,7 @@ struct Driver {
         if (kit::link::is_list_comment(object)) list_text += "./";
         list_text += object;
         list_text += '\n';
+        objects.push_back(object);
         return true;
     }
 
@@ -282,6 +286,19 @@ struct Driver {
         }
     }
 
+    // What the objects to be linked declare; a file that is no object of the kit adds nothing.
+    ProgramNeeds read_needs() {
+        ProgramNeeds needs;
+        auto read = [&](const std::string& file) {
+            kit::object::ModuleAreaReader reader;
+            host.read_file(file, [&](std::string_view piece) { return reader.take(piece); });
+            if (const auto modules = reader.finish()) needs.add(file, *modules);
+        };
+        read(outputs->runtime);
+        for (const std::string& object : objects) read(object);
+        return needs;
+    }
+
     // Links and makes the image; the exit status.
     int link_and_image() {
         if (!list_open) {
@@ -289,6 +306,16 @@ struct Driver {
             host.out(msg::kNothingToLink);
             return 1;
         }
+        const Cartridge cartridge = choose_cartridge(options.cartridge, read_needs());
+        if (!cartridge.refusal.empty()) {
+            host.release_list();
+            host.out(cartridge.refusal);
+            return 1;
+        }
+        // The options come after the linker's letters, and before the image maker's names.
+        link.insert(link.begin() + 2, cartridge.link_options.begin(), cartridge.link_options.end());
+        image.insert(image.begin() + 1, cartridge.image_options.begin(),
+                     cartridge.image_options.end());
         list_text += "# End\n";
         if (!host.write_list(list_text)) {
             host.err(msg::kCannotWriteList);
@@ -316,6 +343,11 @@ struct Driver {
         case ParseResult::Usage: host.out(msg::usage(program)); return 1;
         case ParseResult::OutputTooLong: host.out(msg::kOutputTooLong); return 1;
         case ParseResult::BadJobs: host.out(msg::bad_jobs(options.jobs_text, kMostJobs)); return 1;
+        case ParseResult::BadOption: host.out(options.refusal); return 1;
+        }
+        if (const std::optional<std::string> refusal = refuse_request(options.cartridge)) {
+            host.out(*refusal);
+            return 1;
         }
         if (options.compile_only != 0)
             stop = Stop::AfterCompiling;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,12 @@ public:
 
     // The file that path names now (symbolic links followed), or nothing when there is none.
     virtual std::optional<FileIdentity> identity(const std::string& path) = 0;
+
+    // Gives the bytes of the regular file at path to take, in pieces and in order, until its
+    // end or until take returns false. False when the file cannot be read (missing, no regular
+    // file, a read error); what was given before a read error stands.
+    virtual bool read_file(const std::string& path,
+                           const std::function<bool(std::string_view)>& take) = 0;
 
     // The kit that holds the driver's own executable (the parent of its directory), if known.
     virtual std::optional<std::string> own_kit() = 0;

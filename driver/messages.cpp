@@ -13,13 +13,32 @@ std::string join(std::string_view a, std::string_view b, std::string_view c = "\
     return text;
 }
 
+// One line of text from its parts.
+template <typename... Parts> std::string line(const Parts&... parts) {
+    std::string text;
+    (text.append(std::string_view(parts)), ...);
+    text += '\n';
+    return text;
+}
+
 } // namespace
 
 std::string usage(std::string_view program) {
     return join("Usage: ", program,
                 " [-cs] [-o outfile] files...\n"
                 "\t-c\tCompile without assembling\n"
-                "\t-s\tAssemble without linking\n");
+                "\t-s\tAssemble without linking\n"
+                "The cartridge (chosen from the program when not given):\n"
+                "\t--mbc=none|mbc3|mbc5\tMemory bank controller (mbc5 for banks or RAM)\n"
+                "\t--rom=KB\tROM size: 32, 64 ... 8192 (the smallest that holds the program)\n"
+                "\t--ram=KB\tCartridge RAM: 0, 8, 32, 64 or 128 (what its variables need)\n"
+                "\t--battery\tBattery-backed RAM (with variables in cartridge RAM)\n"
+                "The header:\n"
+                "\t--title=TEXT\tTitle, at most 15 characters\n"
+                "\t--cgb=enhanced|only\tColour GameBoy functions, or the Colour GameBoy only\n"
+                "\t--sgb\tSuper GameBoy functions\n"
+                "\t--licensee=XX\tNew licensee code\n"
+                "\t--rom-version=N\tVersion, 0 to 255\n");
 }
 
 std::string echo(std::string_view command) {
@@ -82,6 +101,65 @@ std::string clash_both_make(std::string_view first, std::string_view second,
 std::string clash_same_file(std::string_view first, std::string_view second) {
     if (first == second) return join(join("Name clash: ", first, " is named twice"), "");
     return join(join(join("Name clash: ", first, " and "), second, " are the same file"), "");
+}
+
+std::string bad_value(std::string_view option, std::string_view value, std::string_view hint) {
+    return line("Bad value for ", option, ": ", value, " (give ", hint, ")");
+}
+
+std::string needs_value(std::string_view option, std::string_view hint) {
+    return line("Option ", option, " needs a value: ", option, "=... (give ", hint, ")");
+}
+
+std::string takes_no_value(std::string_view option, std::string_view given) {
+    return line("Option ", option, " takes no value: ", given);
+}
+
+std::string rom_needs_controller(unsigned kb) {
+    return line("A ROM of ", std::to_string(kb),
+                " KB needs a memory bank controller: --mbc=none has 32 KB");
+}
+
+std::string rom_beyond_controller(unsigned kb, std::string_view controller, unsigned most_kb) {
+    return line("A ROM of ", std::to_string(kb), " KB is more than ", controller,
+                " addresses (at most ", std::to_string(most_kb), " KB)");
+}
+
+std::string ram_beyond_controller(unsigned kb, std::string_view controller, unsigned most_kb) {
+    return line(std::to_string(kb), " KB of cartridge RAM is more than ", controller,
+                " has (at most ", std::to_string(most_kb), " KB)");
+}
+
+std::string bank_needs_controller(std::string_view file, unsigned bank) {
+    return line("ROM banks need a memory bank controller: ", file, " places code or data in bank ",
+                std::to_string(bank), ", and --mbc=none has no banks");
+}
+
+std::string size_needs_controller(unsigned bytes) {
+    return line("ROM banks need a memory bank controller: the program's code and data (",
+                std::to_string(bytes),
+                " bytes) do not fit the 32 KB cartridge, and --mbc=none has no banks");
+}
+
+std::string storage_needs_controller(std::string_view file) {
+    return line("Cartridge RAM needs a memory bank controller: ", file,
+                " keeps variables in cartridge RAM, and --mbc=none has no RAM");
+}
+
+std::string ram_bank_beyond_controller(std::string_view file, unsigned bank,
+                                       std::string_view controller, unsigned banks) {
+    return line(file, " keeps variables in cartridge RAM bank ", std::to_string(bank), ", and ",
+                controller, " has ", std::to_string(banks), " banks (0 to ",
+                std::to_string(banks - 1), ")");
+}
+
+std::string ram_bank_beyond_size(std::string_view file, unsigned bank, unsigned kb,
+                                 unsigned banks) {
+    const std::string held = banks == 0   ? "none"
+                             : banks == 1 ? "bank 0 only"
+                                          : "banks 0 to " + std::to_string(banks - 1);
+    return line(file, " keeps variables in cartridge RAM bank ", std::to_string(bank),
+                ", and --ram=", std::to_string(kb), " holds ", held);
 }
 
 } // namespace tavrin::msg

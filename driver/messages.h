@@ -22,6 +22,35 @@ std::string not_written(std::string_view tool, std::string_view file);
 std::string no_such_file(std::string_view name);
 std::string bad_jobs(std::string_view text, std::size_t most);
 
+// A long option refused; the hint says what it takes.
+std::string bad_value(std::string_view option, std::string_view value, std::string_view hint);
+std::string needs_value(std::string_view option, std::string_view hint);
+std::string takes_no_value(std::string_view option, std::string_view given);
+inline constexpr std::string_view kMbcValues = "none, mbc3 or mbc5";
+inline constexpr std::string_view kRomValues = "kilobytes: 32, 64, 128 and so on up to 8192";
+inline constexpr std::string_view kRamValues = "kilobytes: 0, 8, 32, 64 or 128";
+inline constexpr std::string_view kTitleValues = "at most 15 printable ASCII characters";
+inline constexpr std::string_view kCgbValues = "enhanced or only";
+inline constexpr std::string_view kLicenseeValues = "two printable ASCII characters";
+inline constexpr std::string_view kVersionValues = "a number from 0 to 255";
+
+// A cartridge that cannot be made: by the options alone, or for the program.
+std::string rom_needs_controller(unsigned kb);
+std::string rom_beyond_controller(unsigned kb, std::string_view controller, unsigned most_kb);
+std::string ram_beyond_controller(unsigned kb, std::string_view controller, unsigned most_kb);
+inline constexpr std::string_view kRamNeedsController =
+    "Cartridge RAM needs a memory bank controller: --mbc=none has no RAM\n";
+inline constexpr std::string_view kBatteryNeedsController =
+    "--battery needs cartridge RAM: --mbc=none has no RAM\n";
+inline constexpr std::string_view kBatteryNeedsRam =
+    "--battery needs cartridge RAM: give --ram=KB, or keep variables in cartridge RAM\n";
+std::string bank_needs_controller(std::string_view file, unsigned bank);
+std::string size_needs_controller(unsigned bytes);
+std::string storage_needs_controller(std::string_view file);
+std::string ram_bank_beyond_controller(std::string_view file, unsigned bank,
+                                       std::string_view controller, unsigned banks);
+std::string ram_bank_beyond_size(std::string_view file, unsigned bank, unsigned kb, unsigned banks);
+
 // Names that clash; a maker is a file argument, kTheLink or kTheImage.
 std::string clash_overwrite(std::string_view maker, std::string_view input);
 std::string clash_both_make(std::string_view first, std::string_view second, std::string_view file);

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "file_types.h"
+#include "messages.h"
 #include "names.h"
 
 #include <cctype>
@@ -65,6 +66,117 @@ bool asks_for_optimiser(const std::vector<std::string>& args, std::size_t group)
     return false;
 }
 
+// A decimal number as the image maker takes it: digits, no leading zero, at most `most`.
+std::optional<unsigned> decimal(std::string_view text, unsigned most) {
+    if (text.empty() || (text.size() > 1 && text[0] == '0')) return std::nullopt;
+    unsigned value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+        if (value > most) return std::nullopt;
+    }
+    return value;
+}
+
+bool printable(std::string_view text) {
+    for (const char c : text)
+        if (c < ' ' || c > '~') return false;
+    return true;
+}
+
+// The header's title field holds 15 characters (0134-0142; 0143 is the colour flag).
+constexpr std::size_t kLongestTitle = 15;
+constexpr unsigned kLargestVersion = 255;
+
+// Checks one value of a long option; a cartridge option's value is kept in the request.
+using ValueCheck = bool (*)(std::string_view value, CartridgeRequest& request);
+
+struct LongOption {
+    std::string_view name; // with its dashes: "--mbc"
+    ValueCheck check;      // nothing for an option that takes no value
+    std::string_view hint; // the values it takes, for the message that refuses one
+    bool header;           // the option goes to the image maker as given
+};
+
+const LongOption kLongOptions[] = {
+    {"--mbc",
+     [](std::string_view value, CartridgeRequest& request) {
+         const kit::banks::ControllerFacts* known = kit::banks::controller_named(value);
+         if (known) request.controller = known->kind;
+         return known != nullptr;
+     },
+     msg::kMbcValues, false},
+    {"--rom",
+     [](std::string_view value, CartridgeRequest& request) {
+         request.rom_kb = decimal(value, kit::banks::kRomBanks * 16);
+         return request.rom_kb && kit::banks::rom_size_code(*request.rom_kb);
+     },
+     msg::kRomValues, false},
+    {"--ram",
+     [](std::string_view value, CartridgeRequest& request) {
+         request.ram_kb = decimal(value, kit::banks::kRamBanks * 8);
+         return request.ram_kb && kit::banks::ram_size_code(*request.ram_kb);
+     },
+     msg::kRamValues, false},
+    {"--battery", nullptr, {}, false},
+    {"--title",
+     [](std::string_view value, CartridgeRequest&) {
+         return value.size() <= kLongestTitle && printable(value);
+     },
+     msg::kTitleValues, true},
+    {"--cgb",
+     [](std::string_view value, CartridgeRequest&) {
+         return value == "enhanced" || value == "only";
+     },
+     msg::kCgbValues, true},
+    {"--sgb", nullptr, {}, true},
+    {"--licensee",
+     [](std::string_view value, CartridgeRequest&) {
+         return value.size() == 2 && printable(value);
+     },
+     msg::kLicenseeValues, true},
+    {"--rom-version",
+     [](std::string_view value, CartridgeRequest&) {
+         return decimal(value, kLargestVersion).has_value();
+     },
+     msg::kVersionValues, true},
+};
+
+// Reads one long option ("--title=GAME", "--sgb") into the request. A header option given
+// again replaces the earlier one.
+ParseResult long_option(const std::string& arg, Options& options) {
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = std::string_view(arg).substr(0, equals);
+    const LongOption* option = nullptr;
+    for (const LongOption& known : kLongOptions)
+        if (known.name == name) option = &known;
+    if (option == nullptr) return ParseResult::Usage;
+    CartridgeRequest& request = options.cartridge;
+    if (option->check == nullptr && equals != std::string::npos) {
+        options.refusal = msg::takes_no_value(name, arg);
+        return ParseResult::BadOption;
+    }
+    if (option->check != nullptr) {
+        if (equals == std::string::npos) {
+            options.refusal = msg::needs_value(name, option->hint);
+            return ParseResult::BadOption;
+        }
+        const std::string_view value = std::string_view(arg).substr(equals + 1);
+        if (!option->check(value, request)) {
+            options.refusal = msg::bad_value(name, value, option->hint);
+            return ParseResult::BadOption;
+        }
+    }
+    if (name == "--battery") request.battery = true;
+    if (option->header) {
+        std::erase_if(request.header, [&](const std::string& given) {
+            return given.substr(0, given.find('=')) == name;
+        });
+        request.header.push_back(arg);
+    }
+    return ParseResult::Ok;
+}
+
 // The longest extension the driver puts on the output name.
 constexpr std::size_t kOutputExtension = 4; // ".ihx", ".map"
 
@@ -74,6 +186,11 @@ ParseResult parse_options(const std::vector<std::string>& args, Options& options
     if (args.size() < 2) return ParseResult::Usage;
     std::size_t i = 1;
     while (i < args.size() && !args[i].empty() && args[i][0] == '-') {
+        if (args[i].starts_with("--") && args[i].size() > 2) {
+            const ParseResult result = long_option(args[i++], options);
+            if (result != ParseResult::Ok) return result;
+            continue;
+        }
         if (asks_for_optimiser(args, i)) {
             options.optimise = true;
             ++i;

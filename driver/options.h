@@ -1,11 +1,29 @@
 // The driver's command line.
 #pragma once
 
+#include "banks.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tavrin {
+
+// The cartridge as the user chose it with the long options; what is not given the driver
+// chooses from the program (cartridge.h).
+struct CartridgeRequest {
+    std::optional<kit::banks::Controller> controller; // --mbc=none|mbc3|mbc5
+    std::optional<unsigned> rom_kb;                   // --rom=KB
+    std::optional<unsigned> ram_kb;                   // --ram=KB
+    bool battery = false;                             // --battery
+    // The header's options (--title=, --cgb=, --sgb, --licensee=, --rom-version=) as given,
+    // for the image maker: one of each, the last one given, in the order given.
+    std::vector<std::string> header;
+
+    // Any of them given: the image maker is told.
+    bool any() const { return controller || rom_kb || ram_kb || battery || !header.empty(); }
+};
 
 struct Options {
     int compile_only = 0;        // option c, any number of times
@@ -17,12 +35,14 @@ struct Options {
     std::vector<std::string> preprocessor_options;
     std::size_t jobs = 1;  // -j N: the files whose steps may run at once
     std::string jobs_text; // -j's text as given, for the message that refuses it
+    CartridgeRequest cartridge;
+    std::string refusal; // why a long option is refused (ParseResult::BadOption)
 };
 
 // The most files -j builds at once: each running step holds two pipes open in the driver.
 inline constexpr std::size_t kMostJobs = 256;
 
-enum class ParseResult { Ok, Usage, OutputTooLong, BadJobs };
+enum class ParseResult { Ok, Usage, OutputTooLong, BadJobs, BadOption };
 
 // Reads the option arguments of args (args[0] is the program's name).
 ParseResult parse_options(const std::vector<std::string>& args, Options& options);

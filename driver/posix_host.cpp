@@ -166,6 +166,27 @@ std::optional<FileIdentity> PosixHost::identity(const std::string& path) {
     return id;
 }
 
+bool PosixHost::read_file(const std::string& path,
+                          const std::function<bool(std::string_view)>& take) {
+    // Not blocking: a pipe or a device under an object's name is no file to wait for.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool good = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    char buffer[65536];
+    while (good) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            good = got == 0;
+            break;
+        }
+        if (!take(std::string_view(buffer, static_cast<std::size_t>(got)))) break;
+    }
+    close(fd);
+    return good;
+}
+
 std::optional<std::string> PosixHost::own_kit() {
     return kit::own_kit();
 }

@@ -19,6 +19,8 @@ public:
     FinishedStep wait_any() override;
     bool is_file(const std::string& path) override;
     std::optional<FileIdentity> identity(const std::string& path) override;
+    bool read_file(const std::string& path,
+                   const std::function<bool(std::string_view)>& take) override;
     std::optional<std::string> own_kit() override;
     bool lock_list(const std::string& name) override;
     bool write_list(std::string_view text) override;

@@ -35,6 +35,21 @@ public:
         return step;
     }
     bool is_file(const std::string& path) override { return (path.size() + failures_) % 3 != 0; }
+    // Objects by the length of their names: none, a module in bank 0, one in bank 3, one in
+    // cartridge RAM bank 2, or one too large for bank 0.
+    bool read_file(const std::string& path,
+                   const std::function<bool(std::string_view)>& take) override {
+        static constexpr std::string_view kObjects[] = {
+            "XL\nH 1 a 0 s\nM m\nA _CODE size 100 flags 0\n",
+            "XL\nH 1 a 0 s\nM m\nA _CODE_3 size 100 flags 0\n",
+            "XL\nH 1 a 0 s\nM m\nA _SRAM_2 size 10 flags 0\n",
+            "XL\nH 1 a 0 s\nM m\nA _DATA size FF00 flags 0\n",
+        };
+        const std::size_t kind = (path.size() + failures_) % 5;
+        if (kind == 4) return false;
+        take(kObjects[kind]);
+        return true;
+    }
     std::optional<std::string> own_kit() override {
         if (failures_ & 0x80u) return std::nullopt;
         return std::string("/kit");

@@ -517,11 +517,28 @@ TEST(Driver, LinkListProblemsEndTheRun) {
 }
 
 TEST(Driver, UsageAndBadNames) {
-    const char* usage = "Usage: ./tv [-cs] [-o outfile] files...\n"
-                        "\t-c\tCompile without assembling\n"
-                        "\t-s\tAssemble without linking\n";
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"./tv"}, {"./tv", "-c"}, {"./tv", "-q", "a.c"}, {"./tv", "-o"}}) {
+    const char* usage =
+        "Usage: ./tv [-cs] [-o outfile] files...\n"
+        "\t-c\tCompile without assembling\n"
+        "\t-s\tAssemble without linking\n"
+        "The cartridge (chosen from the program when not given):\n"
+        "\t--mbc=none|mbc3|mbc5\tMemory bank controller (mbc5 for banks or RAM)\n"
+        "\t--rom=KB\tROM size: 32, 64 ... 8192 (the smallest that holds the program)\n"
+        "\t--ram=KB\tCartridge RAM: 0, 8, 32, 64 or 128 (what its variables need)\n"
+        "\t--battery\tBattery-backed RAM (with variables in cartridge RAM)\n"
+        "The header:\n"
+        "\t--title=TEXT\tTitle, at most 15 characters\n"
+        "\t--cgb=enhanced|only\tColour GameBoy functions, or the Colour GameBoy only\n"
+        "\t--sgb\tSuper GameBoy functions\n"
+        "\t--licensee=XX\tNew licensee code\n"
+        "\t--rom-version=N\tVersion, 0 to 255\n";
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"./tv"},
+                                               {"./tv", "-c"},
+                                               {"./tv", "-q", "a.c"},
+                                               {"./tv", "-o"},
+                                               {"./tv", "--q", "a.c"},
+                                               {"./tv", "--sgb"}}) {
         FakeHost host;
         EXPECT_EQ(run_driver(args, host), 1);
         EXPECT_EQ(host.out_text, usage);

@@ -27,6 +27,9 @@ public:
     std::set<std::string> directories;
     std::map<std::string, std::string> aliases; // a name and the file it is another name of
     std::set<std::string> unwritten;            // outputs the tools leave as they were
+    // What files hold, for the driver's reading; any other file cannot be read.
+    std::map<std::string, std::string> contents;
+    std::vector<std::string> reads; // the files read, in order
     bool list_lockable = true;
     bool list_writable = true;
     int list_locks = 0;
@@ -74,6 +77,17 @@ public:
         if (added) ++next_inode;
         id.inode = it->second;
         return id;
+    }
+    // Gives the file in small pieces, as a reader must take them.
+    bool read_file(const std::string& path,
+                   const std::function<bool(std::string_view)>& take) override {
+        reads.push_back(path);
+        const auto it = contents.find(file_of(path));
+        if (it == contents.end()) return false;
+        const std::string_view text = it->second;
+        for (std::size_t at = 0; at < text.size(); at += 5)
+            if (!take(text.substr(at, 5))) break;
+        return true;
     }
     std::optional<std::string> own_kit() override { return kit; }
     bool lock_list(const std::string& name) override {
@@ -164,7 +178,7 @@ private:
             for (const std::string& arg : argv)
                 if (kit::has_extension(arg, "ihx"))
                     return {arg, kit::with_extension(arg, "map"), kit::with_extension(arg, "sym")};
-        if (tool == "ruskan" && argv.size() > 1) return {argv[1]};
+        if (tool == "ruskan" && argv.size() > 2) return {argv[argv.size() - 2]};
         return {};
     }
 

@@ -213,5 +213,124 @@ TEST(Options, JobCounts) {
     }
 }
 
+// The cartridge's options: values checked here, kept for the choice and the image maker.
+TEST(Options, CartridgeOptions) {
+    using kit::banks::Controller;
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<Controller> controller;
+        std::optional<unsigned> rom_kb, ram_kb;
+        bool battery;
+        std::vector<std::string> header;
+    };
+    const Case cases[] = {
+        {{"tavrin", "a.c"}, {}, {}, {}, false, {}},
+        {{"tavrin", "--mbc=mbc3", "a.c"}, Controller::mbc3, {}, {}, false, {}},
+        {{"tavrin", "--mbc=none", "--mbc=mbc5", "a.c"}, Controller::mbc5, {}, {}, false, {}},
+        {{"tavrin", "--rom=32", "--ram=0", "a.c"}, {}, 32, 0, false, {}},
+        {{"tavrin", "--rom=8192", "--ram=128", "--battery", "a.c"}, {}, 8192, 128, true, {}},
+        {{"tavrin", "--ram=64", "a.c"}, {}, {}, 64, false, {}},
+        // Among the letters' options, in any order; every header option as given, once.
+        {{"tavrin", "-c", "--title=My Game!", "-o", "g", "--sgb", "a.c"},
+         {},
+         {},
+         {},
+         false,
+         {"--title=My Game!", "--sgb"}},
+        {{"tavrin", "--title=", "--cgb=only", "--licensee=01", "--rom-version=255", "a.c"},
+         {},
+         {},
+         {},
+         false,
+         {"--title=", "--cgb=only", "--licensee=01", "--rom-version=255"}},
+        {{"tavrin", "--title=A", "--sgb", "--cgb=enhanced", "--title=B", "--sgb", "a.c"},
+         {},
+         {},
+         {},
+         false,
+         {"--cgb=enhanced", "--title=B", "--sgb"}},
+        {{"tavrin", "--title=ABCDEFGHIJKLMNO", "--rom-version=0", "a.c"},
+         {},
+         {},
+         {},
+         false,
+         {"--title=ABCDEFGHIJKLMNO", "--rom-version=0"}},
+        {{"tavrin", "--title=a=b", "a.c"}, {}, {}, {}, false, {"--title=a=b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        Options options;
+        ASSERT_EQ(parse_options(c.args, options), ParseResult::Ok);
+        EXPECT_EQ(options.cartridge.controller, c.controller);
+        EXPECT_EQ(options.cartridge.rom_kb, c.rom_kb);
+        EXPECT_EQ(options.cartridge.ram_kb, c.ram_kb);
+        EXPECT_EQ(options.cartridge.battery, c.battery);
+        EXPECT_EQ(options.cartridge.header, c.header);
+        EXPECT_EQ(options.first_file, c.args.size() - 1);
+    }
+}
+
+TEST(Options, BadCartridgeOptions) {
+    struct Case {
+        std::string arg;
+        const char* refusal; // empty: the usage text
+    };
+    const Case cases[] = {
+        {"--mbc=mbc7", "Bad value for --mbc: mbc7 (give none, mbc3 or mbc5)\n"},
+        {"--mbc=MBC5", "Bad value for --mbc: MBC5 (give none, mbc3 or mbc5)\n"},
+        {"--mbc=", "Bad value for --mbc:  (give none, mbc3 or mbc5)\n"},
+        {"--mbc", "Option --mbc needs a value: --mbc=... (give none, mbc3 or mbc5)\n"},
+        {"--rom=48",
+         "Bad value for --rom: 48 (give kilobytes: 32, 64, 128 and so on up to 8192)\n"},
+        {"--rom=0064",
+         "Bad value for --rom: 0064 (give kilobytes: 32, 64, 128 and so on up to 8192)\n"},
+        {"--rom=16",
+         "Bad value for --rom: 16 (give kilobytes: 32, 64, 128 and so on up to 8192)\n"},
+        {"--rom=16384",
+         "Bad value for --rom: 16384 (give kilobytes: 32, 64, 128 and so on up to 8192)\n"},
+        {"--rom=99999999999999999999",
+         "Bad value for --rom: 99999999999999999999 (give kilobytes: 32, 64, 128 and so on up "
+         "to 8192)\n"},
+        {"--rom=64K",
+         "Bad value for --rom: 64K (give kilobytes: 32, 64, 128 and so on up to 8192)\n"},
+        {"--ram=16", "Bad value for --ram: 16 (give kilobytes: 0, 8, 32, 64 or 128)\n"},
+        {"--ram=256", "Bad value for --ram: 256 (give kilobytes: 0, 8, 32, 64 or 128)\n"},
+        {"--ram=-8", "Bad value for --ram: -8 (give kilobytes: 0, 8, 32, 64 or 128)\n"},
+        {"--battery=yes", "Option --battery takes no value: --battery=yes\n"},
+        {"--sgb=", "Option --sgb takes no value: --sgb=\n"},
+        {"--title=ABCDEFGHIJKLMNOP",
+         "Bad value for --title: ABCDEFGHIJKLMNOP (give at most 15 printable ASCII "
+         "characters)\n"},
+        {"--title=caf\xc3\xa9",
+         "Bad value for --title: caf\xc3\xa9 (give at most 15 printable ASCII characters)\n"},
+        {"--title=a\tb",
+         "Bad value for --title: a\tb (give at most 15 printable ASCII characters)\n"},
+        {"--title", "Option --title needs a value: --title=... (give at most 15 printable ASCII "
+                    "characters)\n"},
+        {"--cgb=yes", "Bad value for --cgb: yes (give enhanced or only)\n"},
+        {"--licensee=A", "Bad value for --licensee: A (give two printable ASCII characters)\n"},
+        {"--licensee=ABC", "Bad value for --licensee: ABC (give two printable ASCII characters)\n"},
+        {"--rom-version=256", "Bad value for --rom-version: 256 (give a number from 0 to 255)\n"},
+        {"--rom-version=01", "Bad value for --rom-version: 01 (give a number from 0 to 255)\n"},
+        {"--rom-version=x", "Bad value for --rom-version: x (give a number from 0 to 255)\n"},
+        // Unknown long options are bad options like unknown letters.
+        {"--rumble", ""},
+        {"--Title=x", ""},
+        {"--mbc3", ""},
+        {"--", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arg);
+        Options options;
+        const ParseResult result = parse_options({"tavrin", c.arg, "a.c"}, options);
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(result, ParseResult::Usage);
+        } else {
+            EXPECT_EQ(result, ParseResult::BadOption);
+            EXPECT_EQ(options.refusal, c.refusal);
+        }
+    }
+}
+
 } // namespace
 } // namespace tavrin
