@@ -1,0 +1,5 @@
+/* Globals in battery-backed cartridge RAM. */
+#pragma save
+
+unsigned char signature;
+unsigned char starts;
