@@ -60,18 +60,21 @@ void assign_addresses(Linker& linker) {
             lay_out(linker, *area);
             continue;
         }
-        if (area->kind == AreaKind::ram_bank) {
-            area->address = kit::banks::kRamStart;
+        if (area->kind == AreaKind::ram_bank || area->kind == AreaKind::rom_bank) {
+            std::uint16_t address = kit::banks::kRamStart;
+            if (area->kind == AreaKind::rom_bank) {
+                if (bank_next.empty())
+                    bank_next.assign(kit::banks::kRomBanks, kit::banks::kWindowStart);
+                address = static_cast<std::uint16_t>(
+                    std::min<std::uint32_t>(bank_next[area->bank], 0xFFFF));
+                bank_next[area->bank] += area_extent(*area);
+            }
+            // A bank's areas have their own window; a base given for one cannot move it.
+            if (area->address != 0 && area->address != address)
+                warn(linker, "Base of area %s is not used: the area lies at %04X\n",
+                     area->name.text().c_str(), static_cast<unsigned>(address));
+            area->address = address;
             lay_out(linker, *area);
-            continue;
-        }
-        if (area->kind == AreaKind::rom_bank) {
-            if (bank_next.empty())
-                bank_next.assign(kit::banks::kRomBanks, kit::banks::kWindowStart);
-            std::uint32_t& next = bank_next[area->bank];
-            area->address = static_cast<std::uint16_t>(std::min<std::uint32_t>(next, 0xFFFF));
-            lay_out(linker, *area);
-            next += area_extent(*area);
             continue;
         }
         if (area->address == 0) area->address = running;
