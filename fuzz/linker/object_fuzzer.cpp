@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the linker as an object file (and as a list file),
-// with options taken from the first byte, and links entirely in memory.
+// with options taken from the first byte, and links entirely in memory; an object that names
+// the areas of banks is linked once more with -r.
 #include "felvor.h"
 #include "layout.h"
 
@@ -38,9 +39,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         args.push_back("@data.lst");
     }
 
-    std::string out, err;
-    felvor::StringSink out_sink(out), err_sink(err);
-    // A small pool keeps every input fast and makes running out of it reachable.
-    felvor::run_linker(args, host, out_sink, err_sink, std::size_t{16} << 20);
+    auto link = [&] {
+        std::string out, err;
+        felvor::StringSink out_sink(out), err_sink(err);
+        // A small pool keeps every input fast and makes running out of it reachable.
+        felvor::run_linker(args, host, out_sink, err_sink, std::size_t{16} << 20);
+    };
+    link();
+    // An object that names a bank's areas is linked a second time as a banked ROM, with few
+    // banks so that their limits are reached.
+    for (std::string_view banked : {"_HOME", "_CODE_", "_DATA_", "_SRAM"})
+        if (object.find(banked) != std::string::npos) {
+            args.insert(args.begin() + 1, "-r3");
+            link();
+            break;
+        }
     return 0;
 }
