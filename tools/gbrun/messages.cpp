@@ -57,7 +57,8 @@ std::string_view usage() {
            "                             must be of the RAM's size) and write it all back to\n"
            "                             FILE when the run ends, also on a time-out\n"
            "exit status: main's value (low byte), 124 on a time-out, 2 for bad arguments, a\n"
-           "cartridge that cannot be loaded, or output that cannot be written\n";
+           "cartridge that cannot be loaded, a battery file that does not fit it, or output\n"
+           "that cannot be written\n";
 }
 
 std::string needs_value(std::string_view option) {
