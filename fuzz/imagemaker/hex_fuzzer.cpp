@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the hex reader, from memory and through a file, and checks that
-// both give the same result and that a loaded image keeps its 32 KB.
+// both give the same result and that a loaded image keeps its 32 KB; then into the wider image
+// of a cartridge, which must take all that the 32 KB one takes, alike.
 #include "byte_source.h"
 #include "hex_reader.h"
 #include "image.h"
@@ -34,7 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (a.status != b.status || a.address != b.address) std::abort();
     if (a.status == ruskan::HexStatus::BeyondImage && a.address < 0x8000) std::abort();
+    ruskan::Image wide(1 << 20);
+    ruskan::ByteSource again(text);
+    ruskan::HexResult c = load(again, wide);
+    if (c.status == ruskan::HexStatus::BeyondImage && wide.contains(c.address)) std::abort();
     if (a.status == ruskan::HexStatus::Ok) {
+        if (c.status != ruskan::HexStatus::Ok) std::abort();
+        for (std::size_t k = 0; k < ruskan::kBlockCount; ++k) {
+            if (wide.block(k) != from_memory.block(k)) std::abort();
+        }
         from_memory.fill_global_checksum();
         from_file.fill_global_checksum();
         for (std::size_t k = 0; k < ruskan::kBlockCount; ++k) {
