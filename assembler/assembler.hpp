@@ -103,9 +103,13 @@ struct Assembler {
     int reference_slot(int symbol);
 
     // The relocation of a field at `item` of its piece that holds the relocatable value v,
-    // with the field's own mode bits: v's area, the slot of its external name, or for the
-    // bank of a name the bank bits and that name's slot.
-    Fixup fixup_for(const Value& v, uint8_t mode, uint8_t item);
+    // with the field's own mode bits: v's area, the slot of its external name or of the global
+    // code label that named it (v then keeps only what is added to the label), or for the bank
+    // of a name the bank bits and that name's slot.
+    Fixup fixup_for(Value& v, uint8_t mode, uint8_t item);
+
+    // Whether the area holds code: _CODE, or the code of a ROM bank (_CODE_3).
+    bool is_code_area(int area) const;
 
     // Appends a piece of code to the current area.
     void emit(const Piece& piece);

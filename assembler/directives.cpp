@@ -133,7 +133,7 @@ void globl(Assembler& as, std::string_view operands) {
 }
 
 // One byte of a .db list: a constant, or the low byte of a relocated value below 256.
-void data_byte(Assembler& as, const Value& v) {
+void data_byte(Assembler& as, Value v) {
     Piece p;
     if (is_constant(v)) {
         if (v.addend < -128 || v.addend > 255) {
@@ -154,7 +154,7 @@ void data_byte(Assembler& as, const Value& v) {
     as.emit(p);
 }
 
-void data_word(Assembler& as, const Value& v) {
+void data_word(Assembler& as, Value v) {
     Piece p;
     if (is_constant(v)) {
         if (!fits_word(v.addend))

@@ -130,10 +130,9 @@ private:
 
     std::optional<Value> add(const Value& a, const Value& b) {
         if (!is_constant(a) && !is_constant(b)) return fail("cannot add two relocatable values");
-        const Value& kept = is_constant(b) ? a : b;
-        int64_t sum = 0;
-        if (__builtin_add_overflow(a.addend, b.addend, &sum)) return overflow();
-        return Value{kept.kind, kept.index, sum};
+        Value sum = is_constant(b) ? a : b;
+        if (__builtin_add_overflow(a.addend, b.addend, &sum.addend)) return overflow();
+        return sum;
     }
 
     std::optional<Value> subtract(const Value& a, const Value& b) {
@@ -142,7 +141,11 @@ private:
             return fail("cannot subtract values of different areas or names");
         int64_t difference = 0;
         if (__builtin_sub_overflow(a.addend, b.addend, &difference)) return overflow();
-        if (is_constant(b)) return Value{a.kind, a.index, difference};
+        if (is_constant(b)) {
+            Value moved = a;
+            moved.addend = difference;
+            return moved;
+        }
         return Value{ValueKind::Constant, 0, difference};
     }
 
@@ -206,7 +209,12 @@ private:
         if (early_ &&
             (sym.kind == SymbolKind::Undefined || !sym.known_early || sym.def_line >= as_.line_no))
             return fail("'" + std::string(name) + "' must be defined before this line");
-        if (sym.kind != SymbolKind::Undefined) return sym.value;
+        if (sym.kind != SymbolKind::Undefined) {
+            Value v = sym.value;
+            if (sym.kind == SymbolKind::Label && sym.global && as_.is_code_area(v.index))
+                v.label = index;
+            return v;
+        }
         if (as_.pass == 2 && !sym.referenced) {
             sym.referenced = true;
             sym.use_line = as_.line_no;

@@ -240,7 +240,7 @@ private:
         return false;
     }
 
-    void relocated(const Value& v, uint8_t mode) {
+    void relocated(Value& v, uint8_t mode) {
         piece_.has_fixup = true;
         piece_.fixup = as_.fixup_for(v, mode, piece_.item_count);
     }

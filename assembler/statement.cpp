@@ -2,6 +2,8 @@
 #include "assembler.hpp"
 #include "text.hpp"
 
+#include "banks.h"
+
 #include <array>
 #include <string>
 
@@ -56,15 +58,28 @@ int Assembler::reference_slot(int symbol) {
     return sym.ref_slot;
 }
 
-Fixup Assembler::fixup_for(const Value& v, uint8_t mode, uint8_t item) {
+bool Assembler::is_code_area(int area) const {
+    const std::string& name = areas[static_cast<size_t>(area)].name;
+    if (name == kit::banks::kCodeArea) return true;
+    const auto bank = kit::banks::rom_bank_of_area(name);
+    return bank && bank->content == kit::banks::Content::code;
+}
+
+Fixup Assembler::fixup_for(Value& v, uint8_t mode, uint8_t item) {
     Fixup f;
     f.item = item;
     f.mode = mode;
-    if (v.kind == ValueKind::AreaRelative) {
+    if (v.kind == ValueKind::AreaRelative && v.label < 0) {
         f.ref = v.index;
         return f;
     }
     f.mode |= kRelSymbol;
+    if (v.kind == ValueKind::AreaRelative) {
+        // A function's address taken or called by name: a banked link sees which one.
+        f.defined_symbol = v.label;
+        v.addend -= symbols[static_cast<size_t>(v.label)].value.addend;
+        return f;
+    }
     if (v.kind == ValueKind::BankOf) f.mode |= kRelBankOf;
     if (pass != 2) return f;
     // A global defined here is named by its definition's slot, which follows every reference.

@@ -13,6 +13,9 @@ struct Value {
     ValueKind kind = ValueKind::Constant;
     int index = 0;      // area number, or symbol number of an external name or of BankOf's name
     int64_t addend = 0; // the constant, or the offset; never wrapped
+    // The global label of a code area that named an offset: the linker is told of it by name,
+    // since a banked link may have to reach it through a bank switch.
+    int label = -1;
 };
 
 // Whether a value can be written as a word, signed or unsigned.

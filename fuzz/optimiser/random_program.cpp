@@ -154,6 +154,9 @@ private:
             return {text};
         }
         case 4: return {std::string(in_->pick(kLongConstants)), true};
+        // Known only at the link (0 in a link without banks): an immediate the optimiser
+        // must carry through as it stands, also into initial values.
+        case 5: return {"__bank(mix)"};
         default: return {std::to_string(in_->below(300))};
         }
     }

@@ -130,6 +130,32 @@ TEST(Object, BankOfANameIsRelocatedByTheBankBits) {
     EXPECT_EQ(lines_of(object, 'R').back(), "R 00 00 01 00 92 03 02 00 92 05 03 00 92 07 00 00");
 }
 
+// A global label of a code area is named by its definition's slot wherever it is used (a
+// call, a jump, a function's address in code or in a table), the field holding only what is
+// added to it, so that a banked link knows which function a field names. Other labels, and
+// globals of other areas, stay offsets in their area.
+TEST(Object, GlobalCodeLabelsAreRelocatedByTheirSymbol) {
+    const ModeCase cases[] = {
+        {"\tNOP\n_f::\tCALL\t_f", "R 00 00 00 00 82 04 00 00"},
+        {"\tNOP\n_f::\tJP\tNZ,_f", "R 00 00 00 00 82 04 00 00"},
+        {"\tNOP\n_f::\tLD\tHL,#_f+2", "R 00 00 00 00 02 04 00 00"},
+        {"\t.area\t_CODE_4\n\tNOP\n_f::\tRET\n\t.area\t_DATA_4\n\t.dw\t_f,_f", "R 00 00 00 00"},
+        {"\tNOP\nf:\tCALL\tf", "R 00 00 00 00 80 04 00 00"},
+        {"\t.area\t_DATA\n\tNOP\n_d::\tLD\tHL,#_d", "R 00 00 00 00 00 04 00 00"},
+        {"\t.area\t_HOME\n\tNOP\n_h::\tCALL\t_h", "R 00 00 00 00 80 04 00 00"},
+    };
+    for (const ModeCase& c : cases) {
+        std::string object = object_of(std::string(c.source) + "\n");
+        EXPECT_EQ(lines_of(object, 'R').at(0), c.relocation) << c.source;
+    }
+    // The address added to: 2 over _f, which lies at 1 in its area.
+    EXPECT_EQ(lines_of(object_of("\tNOP\n_f::\tLD\tHL,#_f+2\n"), 'T').at(0), "T 00 00 00 21 02 00");
+    std::string table = object_of("\t.area\t_CODE_4\n\tNOP\n_f::\tRET\n\t.area\t_DATA_4\n"
+                                  "\t.dw\t_f,_f+1\n");
+    EXPECT_EQ(lines_of(table, 'T').at(1), "T 00 00 00 00 01 00");
+    EXPECT_EQ(lines_of(table, 'R').at(1), "R 00 00 01 00 02 02 00 00 02 04 00 00");
+}
+
 TEST(Object, AbsoluteAreaKeepsOrgAddresses) {
     std::string object = object_of("\t.area\tVECTORS (ABS)\n\t.org\t0x100\nhere:\tJR\there\n"
                                    "\t.org\t0xF0\n\tJR\t0x100\n");
