@@ -5,6 +5,7 @@
 #include "preprocessor.h"
 
 #include <cerrno>
+#include <filesystem>
 
 namespace prendu {
 
@@ -171,12 +172,22 @@ int Preprocessor::control_line(int pending) {
     case Directive::Line: do_line(); return end_check(pending);
     case Directive::Undef: do_undef(); return end_check(pending);
     case Directive::Define: do_define(); return end_check(pending);
-    case Directive::Pragma:
-        out("#pragma ");
+    case Directive::Pragma: {
+        std::string text;
         for (c = input_char(); c != 0 && !is_line_end(c); c = input_char())
-            if (c != PASTE_MARK) out(c);
+            if (c != PASTE_MARK) text.push_back(static_cast<char>(c));
         unread_char();
+        // "#pragma once" is the preprocessor's own: the file is not read again. Every other
+        // pragma goes on to the compiler.
+        if (is_pragma_once(text)) {
+            if (const InputLevel* file = innermost_file())
+                once_files_.insert(file_identity(file->name));
+        } else {
+            out("#pragma ");
+            out(text);
+        }
         return end_check(pending);
+    }
     case Directive::Assert:
         if (!eval_if()) error("Preprocessor assertion failure");
         return end_check(pending);
@@ -305,6 +316,20 @@ bool Preprocessor::do_include() {
     return true;
 }
 
+// The words of a pragma line after "#pragma": "once" alone, with blanks around it.
+bool Preprocessor::is_pragma_once(std::string_view text) {
+    const std::size_t from = text.find_first_not_of(" \t");
+    if (from == std::string_view::npos) return false;
+    const std::size_t to = text.find_last_not_of(" \t\r");
+    return text.substr(from, to + 1 - from) == "once";
+}
+
+// A file as #pragma once knows it: its name with "." and ".." steps and doubled separators
+// taken out, so that "include/x.h" and "include/./x.h" are one file.
+std::string Preprocessor::file_identity(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
 bool Preprocessor::open_include(const std::string& given, bool quoted) {
     const std::string name = kit::host_path(given);
     const bool has_dir = name.find('/') != std::string::npos;
@@ -317,8 +342,12 @@ bool Preprocessor::open_include(const std::string& given, bool quoted) {
         }
         if (try_open(path)) return true;
     }
-    for (const std::string& prefix : include_dirs_)
-        if (try_open(has_dir ? name : kit::host_path(prefix) + name)) return true;
+    for (const std::string& dir : include_dirs_) {
+        // "-Isrc" is the directory src, as "-Isrc/" is.
+        std::string prefix = kit::host_path(dir);
+        if (!prefix.empty() && prefix.back() != '/') prefix.push_back('/');
+        if (try_open(has_dir ? name : prefix + name)) return true;
+    }
     return false;
 }
 
@@ -353,6 +382,7 @@ bool Preprocessor::try_open(const std::string& path) {
         content = text;
         file_cache_.emplace(path, content);
     }
+    if (once_files_.count(file_identity(path)) != 0) return true;
     if (file_depth_ >= MAX_INCLUDE_DEPTH)
         fatal(format("Too many nested #include files, depth = %d", file_depth_));
     push_content_level(std::move(content), path);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -194,6 +195,8 @@ private:
     std::string directive_text(const std::string& word);
     bool do_include();
     bool open_include(const std::string& name, bool quoted);
+    static bool is_pragma_once(std::string_view text);
+    static std::string file_identity(const std::string& path);
     bool try_open(const std::string& path);
     void keep_line_end(int c);
 
@@ -271,6 +274,7 @@ private:
 
     // Included files, read once and kept: a header included again is not read again.
     std::unordered_map<std::string, std::shared_ptr<const std::string>> file_cache_;
+    std::set<std::string> once_files_; // files that said "#pragma once", by file_identity
 };
 
 } // namespace prendu

@@ -13,7 +13,6 @@ namespace prendu {
 
 namespace {
 
-constexpr std::size_t MAX_INCLUDE_OPTIONS = 4;
 
 constexpr const char* help_text =
     "The following options are valid:\n"
@@ -144,7 +143,6 @@ void Preprocessor::apply_option(const std::string& arg) {
     case 'D': define_from_command_line(text); break;
     case 'E': errors_do_not_fail_ = true; break;
     case 'I':
-        if (include_dirs_.size() >= MAX_INCLUDE_OPTIONS) fatal("Too many include directories");
         include_dirs_.push_back(text);
         break;
     case 'N': break; // counted before the options are read

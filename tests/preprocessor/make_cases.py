@@ -26,10 +26,11 @@ case("cli_directories", "mkdir dir.c && prendu dir.c; echo status $?; prendu in.
 case("cli_write_failure_with_E", "prendu -E in.c /dev/full", **{"in.c": "int a;\n"})
 case("cli_empty_input", "prendu empty.c", **{"empty.c": ""})
 case("cli_missing_input_keeps_output",
-     "prendu missing.c keep.c; echo status $?; prendu -Ia/ -Ib/ -Ic/ -Id/ -Ie/ in.c keep.c; echo status $?\n"
+     "prendu missing.c keep.c; echo status $?; prendu first.c keep.c; echo status $?\n"
      "# A fatal error halfway through leaves the old output too, and no temporary file.\n"
      "prendu mid.c keep.c; echo status $?; ls -A | grep \"^[.]keep\" || echo \"no temporary files left\"",
-     **{"in.c": "int a;\n", "keep.c": "int kept;\n", "mid.c": "int a;\n#include \"nothere.h\"\nint b;\n",
+     **{"first.c": "#include \"nothere.h\"\nint a;\n", "keep.c": "int kept;\n",
+        "mid.c": "int a;\n#include \"nothere.h\"\nint b;\n",
         "expected/files/keep.c": "int kept;\n"})
 case("cli_read_errors",
      "ln -s /proc/self/mem mem.c && ln -s /proc/self/mem mem.h\n"
@@ -65,7 +66,17 @@ case("opt_include_four", "prendu -Ia/ -Ib/ -Ic/ -Id/ in.c",
      **{"in.c": "#include <one.h>\n#include <two.h>\n#include <four.h>\n#include <def.h>\n",
         "a/one.h": "int a_one;\n", "b/one.h": "int b_one;\n", "b/two.h": "int b_two;\n",
         "d/four.h": "int d_four;\n", "include/def.h": "int default_dir;\n"})
-case("opt_include_fifth_fatal", "prendu -Ia/ -Ib/ -Ic/ -Id/ -Ie/ in.c", **{"in.c": "int a;\n"})
+# Include directories without a limit, each with or without its closing '/'.
+case("opt_include_directories", "prendu -Ia/ -Ib -Ic/ -Id -Ie -If/ in.c",
+     **{"in.c": "#include <e.h>\n#include \"f.h\"\n#include <b.h>\n", "e/e.h": "int e;\n",
+        "f/f.h": "int f;\n", "b/b.h": "int b;\n"})
+# "#pragma once": a file is read once, whichever spelling of its name includes it again; a
+# header guarded both ways is read once too. Every other pragma goes on to the compiler.
+case("pragma_once", "prendu -Iinc in.c",
+     **{"in.c": "#include \"inc/a.h\"\n#include \"inc/./a.h\"\n#include <a.h>\n#include <b.h>\n"
+               "#include \"inc//b.h\"\n#pragma bank 2\n#pragma once\n#pragma   once  \nint end;\n",
+        "inc/a.h": "#pragma once\nint a;\n",
+        "inc/b.h": "#ifndef B_H\n#define B_H\nint b;\n#endif\n#pragma  once \n"})
 case("opt_errors_singular", "prendu in.c", **{"in.c": "#foo\nint a;\n"})
 case("opt_errors_E", "prendu -E in.c", **{"in.c": "#foo\n#bar\nint a;\n"})
 case("opt_keep_comments", "prendu -C in.c",

@@ -1,4 +1,4 @@
-#pragma once
+#pragma no_such_pragma
 /* A file in ROM bank 3: its code in _CODE_3, its strings, switch table and const data in
    _DATA_3; its RAM globals stay in _BSS and its initial values in _INITIALIZER (bank 0). A
    pragma the compiler does not know is passed over with a warning. */

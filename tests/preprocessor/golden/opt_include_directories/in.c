@@ -1,0 +1,3 @@
+#include <e.h>
+#include "f.h"
+#include <b.h>
