@@ -1,0 +1,19 @@
+; Bank 3: its own word, the result of bank 0x101's function added, its own word read again.
+	.module	bank3
+	.globl	_three, _high, own_check
+	.area	_CODE_3
+_three:
+	ld	hl,#own
+	ld	de,#3
+	call	own_check
+	call	_high
+	push	hl
+	ld	hl,#own
+	ld	de,#3
+	call	own_check
+	pop	hl
+	ld	bc,#3
+	add	hl,bc
+	ret
+	.area	_DATA_3
+own:	.dw	3
