@@ -1,7 +1,13 @@
-// Snake: steer with the pad, eat the apples, do not hit the wall or yourself. The exit value
-// is the score. The board array mirrors the screen, so a collision is one look-up. The snake,
-// the apples and the wall are tiles of the program's own, copied into video RAM at the start:
-// the text screen shows the tile of each character code, so codes 1 to 4 show these.
+// Snake: steer with the pad, eat the apples, do not hit the wall or yourself. Every five
+// apples lead to the next of 72 mazes. The exit value is the score, and the best score is kept
+// in the cartridge's battery-backed RAM (save.c), so it is still there after power-off.
+// The board array mirrors the screen, so a collision is one look-up. The snake, the apples and
+// the wall are tiles of the program's own, copied into video RAM at the start: the text screen
+// shows the tile of each character code, so codes 1 to 4 show these.
+//
+// The mazes (mazes1.c to mazes4.c, made by make_mazes.py) hold 26 KB, so the whole game does
+// not fit a 32 KB cartridge: the driver puts each file in a bank of its own choosing, and the
+// calls between them just work.
 #include <gb.h>
 #include <stdio.h>
 #include <string.h>
@@ -15,9 +21,24 @@
 #define FOOD 3
 #define WALL 4
 
+#define MAZES_PER_FILE 18
+#define MAZES (4 * MAZES_PER_FILE)
+#define APPLES_PER_MAZE 5
+
+// In mazes1.c to mazes4.c: each copies maze n of its file into the board.
+void copy_maze1(int n, char *board);
+void copy_maze2(int n, char *board);
+void copy_maze3(int n, char *board);
+void copy_maze4(int n, char *board);
+
+// In save.c, in cartridge RAM: the best score, good once save_mark holds SAVE_MARK.
+extern unsigned int best_score;
+extern unsigned int save_mark;
+#define SAVE_MARK 0x5AFE
+
 char board[360];
 char body_x[MAXLEN], body_y[MAXLEN];
-int length, dx, dy, score, seed;
+int length, dx, dy, score, seed, maze;
 
 // A character on the screen and in the board.
 void put(int x, int y, int c) {
@@ -67,18 +88,42 @@ void place_food() {
     put(x, y, FOOD);
 }
 
-void draw_field() {
-    int x, y;
+void draw_maze() {
+    int part = maze / MAZES_PER_FILE, n = maze % MAZES_PER_FILE;
     cls();
-    memset(board, ' ', sizeof(board));
-    for (x = 0; x < WIDTH; x++) {
-        put(x, 1, WALL);
-        put(x, HEIGHT - 1, WALL);
-    }
-    for (y = 2; y < HEIGHT - 1; y++) {
-        put(0, y, WALL);
-        put(WIDTH - 1, y, WALL);
-    }
+    if (part == 0)
+        copy_maze1(n, board);
+    else if (part == 1)
+        copy_maze2(n, board);
+    else if (part == 2)
+        copy_maze3(n, board);
+    else
+        copy_maze4(n, board);
+    for (int i = 0; i < sizeof(board); i++)
+        if (board[i] == WALL) {
+            gotoxy(i % WIDTH, i / WIDTH);
+            putchar(WALL);
+        }
+}
+
+// The best score so far; 0 on a cartridge whose RAM holds no score yet. Cartridge RAM is
+// switched on only while it is read or written, so a power cut cannot spoil it.
+unsigned int best() {
+    unsigned int score = 0;
+    ram_enable();
+    if (save_mark == SAVE_MARK)
+        score = best_score;
+    ram_disable();
+    return score;
+}
+
+void keep_best(unsigned int score) {
+    if (score <= best())
+        return;
+    ram_enable();
+    best_score = score;
+    save_mark = SAVE_MARK;
+    ram_disable();
 }
 
 void show_score() {
@@ -102,6 +147,26 @@ void steer() {
         dx = 0;
         dy = 1;
     }
+}
+
+// A maze and the snake at its start, heading right.
+void start_maze() {
+    draw_maze();
+    length = 3;
+    dx = 1;
+    dy = 0;
+    for (int i = 0; i < length; i++) {
+        body_x[i] = 8 - i;
+        body_y[i] = 9;
+        put(body_x[i], body_y[i], i ? BODY : HEAD);
+    }
+    show_score();
+    place_food();
+}
+
+void next_maze() {
+    maze = (maze + 1) % MAZES;
+    start_maze();
 }
 
 // One step; gives 0 when the snake crashed.
@@ -128,7 +193,10 @@ int step() {
     put(x, y, HEAD);
     if (ate) {
         show_score();
-        place_food();
+        if (score % APPLES_PER_MAZE == 0)
+            next_maze();
+        else
+            place_food();
     }
     return 1;
 }
@@ -142,6 +210,8 @@ void title() {
     puts("eat the apples");
     gotoxy(3, 12);
     puts("press START");
+    gotoxy(5, 15);
+    printf("best %d", best());
     seed = 0;
     while (!(joypad() & PAD_START)) {
         seed++;
@@ -152,18 +222,9 @@ void title() {
 int main() {
     make_tiles();
     title();
-    draw_field();
     score = 0;
-    length = 3;
-    dx = 1;
-    dy = 0;
-    for (int i = 0; i < length; i++) {
-        body_x[i] = 8 - i;
-        body_y[i] = 9;
-        put(body_x[i], body_y[i], i ? BODY : HEAD);
-    }
-    show_score();
-    place_food();
+    maze = 0;
+    start_maze();
     while (1) {
         for (int t = 0; t < 8; t++) {
             steer();
@@ -174,6 +235,9 @@ int main() {
     }
     gotoxy(5, 8);
     puts("GAME  OVER");
+    keep_best(score);
+    gotoxy(5, 10);
+    printf("best %d", best());
     delay(1000);
     return score;
 }
