@@ -1,0 +1,2 @@
+#pragma save 1
+int saved;
