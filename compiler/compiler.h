@@ -38,8 +38,6 @@ enum Storage : std::uint8_t {
 
 enum LoopKind : std::uint8_t { LOOP_WHILE = 0, LOOP_FOR = 1, LOOP_DO = 2, LOOP_SWITCH = 3 };
 
-constexpr int kGlobalMax = 150;      // global symbol table entries
-constexpr int kLocalMax = 48;        // local symbol table entries
 constexpr int kLoopMax = 100;        // control stack entries
 constexpr int kCaseMax = 100;        // case table pairs
 constexpr int kLiteralMax = 2000;    // literal pool bytes
@@ -301,6 +299,8 @@ private:
     SymbolEntry* find_in_scope(const char* name);
     SymbolEntry* add_global(const char* name, int ident, CType type, int offset, int storage);
     SymbolEntry* add_local(const char* name, int ident, CType type, int value, int storage);
+    // One of the names every file starts with (memory, stack), not the user's.
+    bool is_predeclared(const SymbolEntry* sym) const;
     int element_count(const SymbolEntry& array) const;
     int new_label() { return label_counter_++; }
     void print_label(int n);
@@ -597,10 +597,12 @@ private:
     bool opening_blank_ = false;
     bool echo_gate_ = true;
 
-    std::array<SymbolEntry, kGlobalMax> globals_{};
+    // The symbol tables grow as a file needs them; a deque keeps the entries where they are,
+    // since pointers to them are held while more are added.
+    std::deque<SymbolEntry> globals_;
     int global_count_ = 0;
     int first_user_global_ = 0;
-    std::array<SymbolEntry, kLocalMax> locals_{};
+    std::deque<SymbolEntry> locals_;
     int local_count_ = 0;
     // Where the innermost block's own locals begin: a name declared there may hide an outer one.
     int scope_base_ = 0;

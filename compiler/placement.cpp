@@ -167,7 +167,7 @@ bool Compiler::read_bank_of(ConstValue& value) {
         return false;
     }
     const SymbolEntry* sym = find_global(text);
-    if (sym == nullptr || sym - globals_.data() < first_user_global_) {
+    if (sym == nullptr || is_predeclared(sym)) {
         report_error("__bank of an undeclared name", text);
         return false;
     }

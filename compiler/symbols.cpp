@@ -39,10 +39,7 @@ SymbolEntry* Compiler::find_in_scope(const char* name) {
 SymbolEntry* Compiler::add_global(const char* name, int ident, CType type, int offset,
                                   int storage) {
     if (SymbolEntry* found = find_global(name)) return found;
-    if (global_count_ == kGlobalMax) {
-        report_error("global symbol table overflow");
-        return nullptr;
-    }
+    if (global_count_ == static_cast<int>(globals_.size())) globals_.emplace_back();
     SymbolEntry& sym = globals_[global_count_++];
     sym = SymbolEntry{};
     copy_name(sym.name, name);
@@ -55,10 +52,7 @@ SymbolEntry* Compiler::add_global(const char* name, int ident, CType type, int o
 
 SymbolEntry* Compiler::add_local(const char* name, int ident, CType type, int value, int storage) {
     if (SymbolEntry* found = find_in_scope(name)) return found;
-    if (local_count_ == kLocalMax) {
-        report_error("local symbol table overflow");
-        return nullptr;
-    }
+    if (local_count_ == static_cast<int>(locals_.size())) locals_.emplace_back();
     SymbolEntry& sym = locals_[local_count_++];
     sym = SymbolEntry{};
     copy_name(sym.name, name);
@@ -85,6 +79,12 @@ SymbolEntry* Compiler::add_local(const char* name, int ident, CType type, int va
 
 // A global's offset is its element count; a local's offset is a stack place or a label, so its
 // count comes from its bytes.
+bool Compiler::is_predeclared(const SymbolEntry* sym) const {
+    for (int i = 0; i < first_user_global_; ++i)
+        if (&globals_[i] == sym) return true;
+    return false;
+}
+
 int Compiler::element_count(const SymbolEntry& array) const {
     const bool local = array.storage == STORAGE_AUTO || array.storage == STORAGE_LSTATIC;
     if (!local) return array.offset;

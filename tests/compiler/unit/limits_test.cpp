@@ -1,9 +1,10 @@
-// The fixed tables of the compiler, filled to their limits and one past them.
+// The tables of the compiler, filled to their limits and one past them, and those that grow.
 #include "molvex.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -24,15 +25,17 @@ std::string globals(int n) {
     return s;
 }
 
-TEST(Limits, GlobalTableHoldsItsEntriesThenOverflows) {
-    auto full = compile(globals(148));
-    EXPECT_EQ(full.errors, 0) << full.console;
-    EXPECT_NE(full.assembly.find("; global pool : 3256"), std::string::npos);
-
-    auto over = compile(globals(149));
-    EXPECT_EQ(over.errors, 1);
-    EXPECT_EQ(count_of(over.console, "******  global symbol table overflow  ******"), 1);
-    EXPECT_EQ(over.assembly.find("_g148:"), std::string::npos);
+// The symbol tables have no fixed size: a file holds as many globals as it needs, and the
+// summary counts them all.
+TEST(Limits, GlobalTableGrowsAsTheFileNeeds) {
+    for (int n : {148, 149, 3000}) {
+        auto result =
+            compile(globals(n) + "int main() { return g" + std::to_string(n - 1) + "; }\n");
+        EXPECT_EQ(result.errors, 0) << result.console.substr(0, 2000);
+        EXPECT_NE(result.assembly.find("_g" + std::to_string(n - 1) + ":"), std::string::npos);
+        EXPECT_NE(result.assembly.find("; global pool : " + std::to_string(22 * (n + 1))),
+                  std::string::npos);
+    }
 }
 
 std::string function_with(int args, int locals) {
@@ -44,15 +47,16 @@ std::string function_with(int args, int locals) {
     return s;
 }
 
-TEST(Limits, LocalTableHoldsArgumentsAndLocalsThenOverflows) {
-    EXPECT_EQ(compile(function_with(20, 28)).errors, 0);
-    auto over = compile(function_with(20, 29));
-    EXPECT_EQ(over.errors, 1);
-    EXPECT_EQ(count_of(over.console, "local symbol table overflow"), 1);
-    // More arguments than the table holds: every argument still gets its place on the stack,
-    // and the header's one mistake is reported once.
-    auto args = compile(function_with(50, 0));
-    EXPECT_EQ(count_of(args.console, "local symbol table overflow"), 1);
+TEST(Limits, LocalTableGrowsAsTheFunctionNeeds) {
+    for (auto [args, locals] : {std::pair{20, 28}, {20, 29}, {50, 0}, {100, 300}}) {
+        auto result = compile(function_with(args, locals));
+        EXPECT_EQ(result.errors, 0) << args << " " << locals << result.console.substr(0, 2000);
+    }
+    // The last argument and the last local are each in their place.
+    std::string s = function_with(60, 60);
+    s.replace(s.find("return 0"), 8, "return a59 + l59");
+    auto result = compile(s);
+    EXPECT_EQ(result.errors, 0) << result.console.substr(0, 2000);
 }
 
 TEST(Limits, LocalsOfFinishedStatementsFreeTheirEntries) {
