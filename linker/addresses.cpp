@@ -107,6 +107,9 @@ void apply_global_definitions(Linker& linker) {
 }
 
 void check_layout(Linker& linker) {
+    // The modules that found no bank are still in bank 0, where they overlap what follows:
+    // their own report says what is wrong.
+    if (linker.placement_failed) return;
     constexpr std::uint32_t address_space = 0x10000;
     for (const Area* area = linker.first_area; area; area = area->next)
         if (std::uint32_t end = std::uint32_t{area->address} + area_extent(*area);

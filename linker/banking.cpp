@@ -155,22 +155,53 @@ void classify_areas(Linker& linker) {
     }
 }
 
+void note_text(Linker& linker, LineCursor& cursor) {
+    TextBuffer& text = linker.noted_text;
+    text = TextBuffer{};
+    while (more_items(cursor) && text.count < text_capacity) {
+        const std::size_t before = cursor.pos;
+        text.value[text.count] = read_number(linker, cursor);
+        if (cursor.pos == before) break;
+        ++text.count;
+    }
+    text.pending = true;
+}
+
 void note_references(Linker& linker, LineCursor& cursor) {
     Module* module = linker.current_module;
+    TextBuffer& text = linker.noted_text;
+    if (!text.pending) return; // pass 2 reports the line
+    text.pending = false;
     read_number(linker, cursor);
     read_number(linker, cursor);
     Contribution* from = area_slot(*module, read_word(linker, cursor));
-    if (from == nullptr) return; // pass 2 reports the line
+    if (from == nullptr) return;
     while (more_items(cursor)) {
         const std::size_t before = cursor.pos;
         const unsigned mode = read_number(linker, cursor);
-        read_number(linker, cursor);
+        const std::uint16_t index = read_number(linker, cursor);
         const std::uint16_t slot = read_word(linker, cursor);
         if (cursor.pos == before) return;
-        if ((mode & kRelSymbol) == 0 || is_bank_of_field(mode) || (mode & kRelPcRelative) != 0)
-            continue;
-        linker.symbol_references.push_back({module, from, slot, is_call_field(mode)});
+        if (is_bank_of_field(mode) || (mode & kRelPcRelative) != 0) continue;
+        if ((mode & kRelSymbol) != 0) {
+            linker.symbol_references.push_back({module, from, slot, 0, false, is_call_field(mode)});
+        } else if ((mode & kRelByte) == 0 && index >= 2 && index + 1u < text.count) {
+            // The word is the offset in the area that the field names.
+            const unsigned first = text.value[index], second = text.value[index + 1];
+            const unsigned offset = linker.byte_order == ByteOrder::high_first
+                                        ? first * 256 + second
+                                        : first + second * 256;
+            linker.symbol_references.push_back({module, from, slot,
+                                                static_cast<std::uint16_t>(offset), true,
+                                                is_call_field(mode)});
+        }
     }
+}
+
+Symbol* banked_entry(const Linker& linker, const Contribution* piece, std::uint16_t offset) {
+    if (piece == nullptr || linker.banked_entries.empty()) return nullptr;
+    auto found = linker.banked_entries.find(std::uint64_t{piece->id} << 16 | offset);
+    return found == linker.banked_entries.end() ? nullptr : found->second;
 }
 
 bool place_modules(Linker& linker) {
@@ -245,6 +276,12 @@ bool make_trampolines(Linker& linker) {
     append(*area, piece);
     linker.trampoline_area = area;
 
+    for (Symbol* head : linker.buckets)
+        for (Symbol* symbol = head; symbol; symbol = symbol->next)
+            if (banked_code(*symbol))
+                linker.banked_entries.emplace(
+                    std::uint64_t{symbol->contribution->id} << 16 | symbol->value, symbol);
+
     std::vector<Symbol*> targets;
     auto need = [&](Symbol* symbol) {
         if ((symbol->flags & symbol_trampolined) != 0) return;
@@ -252,7 +289,10 @@ bool make_trampolines(Linker& linker) {
         targets.push_back(symbol);
     };
     for (const SymbolReference& reference : linker.symbol_references) {
-        Symbol* symbol = symbol_slot(*reference.module, reference.slot);
+        Symbol* symbol = reference.area
+                             ? banked_entry(linker, area_slot(*reference.module, reference.slot),
+                                            reference.offset)
+                             : symbol_slot(*reference.module, reference.slot);
         if (symbol == nullptr || !banked_code(*symbol)) continue;
         // A call within one bank stays a plain call; a function's address is good anywhere
         // only as its trampoline's.

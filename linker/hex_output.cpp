@@ -22,7 +22,8 @@ void set_upper_address(Linker& linker, std::uint32_t upper) {
 // The physical offset of a banked link's record; reports data that is in no ROM bank.
 std::uint32_t physical_address(Linker& linker, Area& area, std::uint16_t address, unsigned bytes) {
     if (area.kind == AreaKind::rom_bank) return kit::banks::rom_offset(area.bank, address);
-    if (bytes > 0 && address + bytes > kit::banks::kWindowStart && !area.data_reported) {
+    if (bytes > 0 && address + bytes > kit::banks::kWindowStart && !area.data_reported &&
+        !linker.placement_failed) {
         area.data_reported = true;
         image_error(linker,
                     "\n?Ostlak-W-Area %s has data at %04X, outside the ROM of a banked link\n",

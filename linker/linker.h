@@ -129,12 +129,15 @@ struct LinkSettings {
     unsigned last_bank = kit::banks::kLastRomBank; // -rN
 };
 
-// A symbol field that pass 1 of a banked link notes, to know which functions need a
-// trampoline: its module's symbol slot, and the contribution that holds the field.
+// A field that pass 1 of a banked link notes, to know which functions need a trampoline: a
+// symbol slot of its module, or an area slot and the offset in it (an assembler names a global
+// of its own module so), and the contribution that holds the field.
 struct SymbolReference {
     Module* module;
     Contribution* from;
     std::uint16_t slot;
+    std::uint16_t offset; // of an area slot's reference
+    bool area;
     bool call;
 };
 
@@ -206,8 +209,12 @@ struct Linker {
     std::unordered_map<std::string, Area*> area_index;
     std::vector<SymbolReference> symbol_references; // banked links only
     Area* trampoline_area = nullptr;
-    bool placement_failed = false; // a module that found no bank stays in bank 0
+    bool placement_failed = false;           // a module that found no bank stays in bank 0
     std::vector<Symbol*> trampoline_targets; // in the order of their trampolines
+    // The globals defined in banked code by contribution and offset, to know a function that a
+    // field names by its area.
+    std::unordered_map<std::uint64_t, Symbol*> banked_entries;
+    TextBuffer noted_text; // pass 1 of a banked link: the latest T line
 
     // Reading state.
     int pass = 0;
@@ -290,6 +297,8 @@ std::uint16_t evaluate_expression(Linker& linker, LineCursor& cursor, int level 
 void classify_areas(Linker& linker);
 // Pass 1 of a banked link: notes the symbol fields of an R line.
 void note_references(Linker& linker, LineCursor& cursor);
+// Pass 1 of a banked link: keeps a T line's items for the R line after it.
+void note_text(Linker& linker, LineCursor& cursor);
 // Moves each placeable module's _CODE and _DATA into a ROM bank; reports what cannot fit.
 // False when the pool is exhausted.
 bool place_modules(Linker& linker);
@@ -310,6 +319,8 @@ inline bool is_call_field(unsigned mode) {
     return (mode & kit::object::kRelCall) != 0 && !is_bank_of_field(mode) &&
            (mode & kit::object::kRelByte) == 0;
 }
+// The global defined at `offset` of a contribution of banked code, or nullptr.
+Symbol* banked_entry(const Linker& linker, const Contribution* piece, std::uint16_t offset);
 // Whether a symbol field of text in field_area is resolved to the target's trampoline.
 bool uses_trampoline(unsigned mode, const Area& field_area, const Symbol& target);
 // Whether a call or relative jump from field_area reaches into another switchable bank
@@ -327,7 +338,8 @@ std::uint32_t area_extent(const Area& area);
 void apply_base_definitions(Linker& linker);
 void assign_addresses(Linker& linker);
 void apply_global_definitions(Linker& linker);
-// Checks that no area runs past FFFF and that no two relocatable areas share an address.
+// Checks that no area runs past FFFF and that no two relocatable areas share an address
+// (not after a banked link's placement failed).
 void check_layout(Linker& linker);
 // Returns the number of reports written.
 unsigned report_undefined_globals(Linker& linker, TextSink& sink);

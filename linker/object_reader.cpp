@@ -184,8 +184,10 @@ bool dispatch_line(Linker& linker, std::string_view line) {
     case 'P':
         if (linker.pass != 2) {
             // A banked link must know before the layout which functions need trampolines.
-            if (kind == 'R' && linker.settings.banked && linker.current_module != nullptr)
-                note_references(linker, cursor);
+            if (linker.settings.banked && linker.current_module != nullptr) {
+                if (kind == 'T') note_text(linker, cursor);
+                if (kind == 'R') note_references(linker, cursor);
+            }
             return true;
         }
         if (linker.current_module == nullptr) {

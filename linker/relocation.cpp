@@ -146,6 +146,13 @@ std::uint16_t banked_value(Linker& linker, const Area& field_area, const Relocat
     if (!linker.settings.banked) return group.value;
     if (target != nullptr && uses_trampoline(group.mode, field_area, *target))
         return absolute_value(*target->trampoline);
+    // A word that names a function by its area and offset gets the trampoline in its place.
+    if (!symbol && (group.mode & kRelByte) == 0) {
+        const std::uint16_t offset = buffer_word(linker, group.index);
+        const Symbol* entry = banked_entry(linker, piece, offset);
+        if (entry != nullptr && uses_trampoline(group.mode, field_area, *entry))
+            return static_cast<std::uint16_t>(absolute_value(*entry->trampoline) - offset);
+    }
     crossing = crosses_banks(group.mode, field_area, piece != nullptr ? piece->area : nullptr);
     return group.value;
 }
@@ -206,14 +213,14 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
         unsigned mode = group.mode;
         std::uint16_t index = group.index;
         std::uint16_t reference = group.reference;
-        bool crossing = false;
-        std::uint16_t value = banked_value(linker, *text_piece->area, group, crossing);
         bool byte = (mode & kRelByte) != 0;
         bool two_items = !byte || (mode & kRelTwoItems) != 0;
         if (!field_fits(linker, index, two_items)) {
             image_error(linker, "R index error\n");
             return;
         }
+        bool crossing = false;
+        std::uint16_t value = banked_value(linker, *text_piece->area, group, crossing);
         if ((mode & kRelPcRelative) != 0)
             value = static_cast<std::uint16_t>(value - (base + index - skipped + (byte ? 1 : 2)));
         if ((mode & (kRelPageZero | kRelPaged)) != 0)

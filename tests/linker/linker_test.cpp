@@ -529,6 +529,34 @@ TEST(Banks, WhichReferencesGoThroughATrampoline) {
     }
 }
 
+// The assembler names a global of its own module by its area and offset: such a word is a
+// function's address all the same when a global is defined there, and a local label's when
+// none is.
+TEST(Banks, AFunctionNamedByItsAreaGetsItsTrampoline) {
+    const std::string own =
+        "XL\nH 3 areas 2 global symbols\nM own\n"
+        "A _CODE_2 size 8 flags 0\nS _fn Def0000\nS _get Def0001\n"
+        "A _DATA_2 size 4 flags 0\nA _CODE_3 size 3 flags 0\n"
+        "T 00 00 C9 21 00 00 21 04 00 C9\nR 00 00 00 00 00 04 00 00 00 07 00 00\n"
+        "T 00 00 00 00 01 00\nR 00 00 01 00 00 02 00 00 00 04 00 00\n"
+        "T 00 00 CD 00 00\nR 00 00 02 00 80 03 00 00\n";
+    auto result = link({"-iyr", "-b_CODE=0x200", "out", "home", "own"},
+                       {{"home.rel", module("home", {{"_CODE", 1}, {"_HOME", 0}}, {".bank_call"},
+                                            {}, "T 00 00 C9\nR 00 00 00 00\n")},
+                        {"own.rel", own}});
+    ASSERT_EQ(result.status, 0) << result.err;
+    auto places = symbol_places(result.file("out.sym"));
+    EXPECT_EQ(places["_fn.far"], "00:0201");
+    EXPECT_EQ(places["_get.far"], "00:020A"); // its address is in _DATA_2
+    EXPECT_EQ(result.file("out.ihx"),
+              ":01020000C934\n"
+              // bank 2: _fn, LD HL,#_fn.far, LD HL,#local (the label at 4 is no global's)
+              ":08800000C9210102210440C95D\n"
+              ":0480080001020A0265\n" // .dw _fn.far, _get.far
+              ":03C00000CD01026D\n"   // bank 3: CALL _fn.far
+              ":09020100110200210040C30002BB\n:09020A00110200210140C30002B1\n:00000001FF\n");
+}
+
 // A program of 8 MB in 4000 modules, each calling the next: the link places them all and
 // makes one trampoline for each call that crosses into the next bank.
 TEST(Banks, ManyModulesLinkInLinearTime) {
