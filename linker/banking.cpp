@@ -174,8 +174,21 @@ void note_references(Linker& linker, LineCursor& cursor) {
     text.pending = false;
     read_number(linker, cursor);
     read_number(linker, cursor);
-    Contribution* from = area_slot(*module, read_word(linker, cursor));
+    const std::uint16_t area_number = read_word(linker, cursor);
+    Contribution* from = area_slot(*module, area_number);
     if (from == nullptr) return;
+    // A module names the same places many times: each is kept once.
+    if (linker.noted_module != module) {
+        linker.noted_module = module;
+        linker.noted_places.clear();
+    }
+    auto note = [&](std::uint16_t slot, std::uint16_t offset, bool area, bool call) {
+        const std::uint64_t place = std::uint64_t{area_number} << 34 | std::uint64_t{slot} << 18 |
+                                    std::uint64_t{offset} << 2 | (area ? 2u : 0u) |
+                                    (call ? 1u : 0u);
+        if (linker.noted_places.insert(place).second)
+            linker.symbol_references.push_back({module, from, slot, offset, area, call});
+    };
     while (more_items(cursor)) {
         const std::size_t before = cursor.pos;
         const unsigned mode = read_number(linker, cursor);
@@ -184,16 +197,16 @@ void note_references(Linker& linker, LineCursor& cursor) {
         if (cursor.pos == before) return;
         if (is_bank_of_field(mode) || (mode & kRelPcRelative) != 0) continue;
         if ((mode & kRelSymbol) != 0) {
-            linker.symbol_references.push_back({module, from, slot, 0, false, is_call_field(mode)});
+            note(slot, 0, false, is_call_field(mode));
+        } else if (is_call_field(mode) && area_slot(*module, slot) == from) {
+            continue; // a jump within one contribution never leaves its bank
         } else if ((mode & kRelByte) == 0 && index >= 2 && index + 1u < text.count) {
             // The word is the offset in the area that the field names.
             const unsigned first = text.value[index], second = text.value[index + 1];
             const unsigned offset = linker.byte_order == ByteOrder::high_first
                                         ? first * 256 + second
                                         : first + second * 256;
-            linker.symbol_references.push_back({module, from, slot,
-                                                static_cast<std::uint16_t>(offset), true,
-                                                is_call_field(mode)});
+            note(slot, static_cast<std::uint16_t>(offset), true, is_call_field(mode));
         }
     }
 }
@@ -301,6 +314,7 @@ bool make_trampolines(Linker& linker) {
         need(symbol);
     }
     linker.symbol_references = {};
+    linker.noted_places = {};
     std::sort(targets.begin(), targets.end(), [](const Symbol* a, const Symbol* b) {
         return std::tuple(a->contribution->area->bank, a->contribution->id, a->value) <
                std::tuple(b->contribution->area->bank, b->contribution->id, b->value);

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace felvor {
@@ -215,6 +216,8 @@ struct Linker {
     // field names by its area.
     std::unordered_map<std::uint64_t, Symbol*> banked_entries;
     TextBuffer noted_text; // pass 1 of a banked link: the latest T line
+    const Module* noted_module = nullptr;
+    std::unordered_set<std::uint64_t> noted_places; // of noted_module's references
 
     // Reading state.
     int pass = 0;
