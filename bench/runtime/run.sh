@@ -6,7 +6,9 @@
 # For every case a program calls the routine ROUNDS times in a loop with the case's operands;
 # a second program runs the same loop with the call left out. Both run under
 # `gbrun --cycles` (exact clock cycles up to the exit record), and the difference divided by
-# ROUNDS is the cost of one call: the CALL instruction, the routine and its return. Cycles
+# ROUNDS is the cost of one call: the CALL instruction, the routine and its return (for a call
+# across banks: the CALL of the trampoline, the trampoline, .bank_call and a function at 4000
+# that only returns; a cartridge of 32 KB maps its one bank there whatever is asked). Cycles
 # are clocks of 4.194304 MHz; one machine cycle is 4 of them. The programs switch the display
 # off first, so the end of the run does not wait for a frame.
 set -u
@@ -118,6 +120,14 @@ cases=(
     "sound_tone 440 Hz|ld hl,#1;push hl;ld hl,#440;push hl;ld hl,#0;push hl;ld hl,#0xF0;push hl;ld a,#4|call _sound_tone"
     "joypad_pressed|xor a|call _joypad_pressed"
     "rand|xor a|call _rand"
+    "get_rom_bank|xor a|call _get_rom_bank"
+    "set_rom_bank|ld hl,#1;push hl;ld a,#1|call _set_rom_bank"
+    "ram_enable|xor a|call _ram_enable"
+    "set_ram_bank|ld hl,#1;push hl;ld a,#1|call _set_ram_bank"
+    "set_tiles_from 1 tile, display off|ld hl,#2;push hl;ld hl,#128;push hl;ld hl,#1;push hl;ld hl,#cell;push hl;ld a,#4|call _set_tiles_from"
+    "call across banks|ld hl,#2;push hl;ld a,#1;call _set_rom_bank;pop hl;push hl;push hl;ld a,#2|call t_bank"
+    "call across banks >= 256|ld hl,#0x101;push hl;ld a,#1;call _set_rom_bank;pop hl;push hl;push hl;ld a,#2|call t_bank"
+    "call by trampoline, bank mapped|ld hl,#1;push hl;ld a,#1;call _set_rom_bank;pop hl;push hl;push hl;ld a,#2|call t_bank"
 )
 
 # One program: ROUNDS times the setup, the call (or nothing), and the stack put back.
@@ -126,7 +136,7 @@ program() {
     cat <<ASM
 	.module	bench
 	.area	_CODE
-	.globl	_main, _gotoxy, _putchar, _printf, _delay
+	.globl	_main, _gotoxy, _putchar, _printf, _delay, _set_rom_bank, .bank_call
 	.area	_BSS
 rounds:	.ds	2
 sp_keep:	.ds	2
@@ -172,10 +182,16 @@ $(tr ';' '\n' <<<"$setup" | sed 's/^/\t/')
 	ld	sp,hl
 	ld	hl,#0
 	ret
+t_bank:	ld	de,#1
+	ld	hl,#f_ret
+	jp	.bank_call
 	.area	_DATA
 text:	.asciz	"0123456789"
 format:	.asciz	"%d"
 format_long:	.asciz	"%ld"
+	.area	_FAR (ABS)
+	.org	0x4000
+f_ret:	ret
 ASM
 }
 
