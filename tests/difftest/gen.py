@@ -663,11 +663,17 @@ class Gen:
         c = lambda: self.const_expr(3)
         decls = []   # (kit, host)
         traces = []
+        # Tentative definitions, as C89 has them: one without a value before the one with it,
+        # and one repeated without any.
+        decls.append(("int gi0;", "I gi0;"))
+        decls += [("int gtent;", "I gtent;")] * 2
+        traces.append("gtent")
         for i in range(r.randrange(2, 5)):
             e = c()
             decls.append(("int gi%d = %s;" % (i, e.kit), "I gi%d = %s;" % (i, e.host)))
             traces.append("gi%d" % i)
         for kit_type, host_type, name in [('char', 'C', 'gch'), ('unsigned char', 'UC', 'guc'),
+                                          ('signed char', 'C', 'gsc'),
                                           ('unsigned', 'U', 'gun'), ('const int', 'const I', 'gk')]:
             e = c()
             decls.append(("%s %s = %s;" % (kit_type, name, e.kit),
@@ -1146,10 +1152,10 @@ class Gen:
         name = "f%d" % idx
         params = r.sample(['a', 'b', 'c', 'd', 'e', 'p', 't'], r.randrange(1, 7))
         params.sort()
-        decl_kit = {'a': 'int a', 'b': 'int b', 'c': 'char c', 'd': 'char d', 'e': 'int e',
-                    'p': 'int *p', 't': 'char *t'}
-        decl_host = {'a': 'I a', 'b': 'I b', 'c': 'C c', 'd': 'C d', 'e': 'I e', 'p': 'I *p',
-                     't': 'C *t'}
+        decl_kit = {'a': 'int a', 'b': 'int b', 'c': 'char c', 'd': 'signed char d', 'e': 'int e',
+                    'p': 'int *restrict p', 't': 'char *t'}
+        decl_host = {'a': 'I a', 'b': 'I b', 'c': 'C c', 'd': 'C d', 'e': 'I e',
+                     'p': 'I *restrict p', 't': 'C *t'}
         plain = [x for x in params if x not in ('p', 't')]
         ptrs = [x for x in params if x in ('p', 't')]
         scope = {'vars': plain + ['x', 'y', 'z'], 'ptrs': ptrs,
