@@ -90,12 +90,14 @@ Cartridge choose_cartridge(const CartridgeRequest& request, const ProgramNeeds& 
         cartridge.refusal = msg::kBatteryNeedsRam;
         return cartridge;
     }
-    const bool needs_controller = needs.rom_bank || too_large || ram_banks_used != 0 ||
-                                  request.rom_kb.value_or(0) > kUnbankedRomKb ||
-                                  request.ram_kb.value_or(0) > 0;
+    // ROM banks: the program's, or the user's controller or size. Cartridge RAM alone needs
+    // a controller but no banks: the link without banks places it too.
+    const bool banked = needs.rom_bank || too_large ||
+                        request.controller.value_or(Controller::none) != Controller::none ||
+                        request.rom_kb.value_or(0) > kUnbankedRomKb;
+    const bool ram = ram_banks_used != 0 || request.ram_kb.value_or(0) > 0;
     const ControllerFacts& controller = kit::banks::facts(request.controller.value_or(
-        needs_controller ? kit::banks::kDefaultController : Controller::none));
-    const bool banked = controller.kind != Controller::none;
+        banked || ram ? kit::banks::kDefaultController : Controller::none));
     if (ram_banks_used > controller.ram_banks) {
         cartridge.refusal = msg::ram_bank_beyond_controller(
             needs.ram_bank->file, needs.ram_bank->bank, controller.name, controller.ram_banks);
@@ -114,10 +116,9 @@ Cartridge choose_cartridge(const CartridgeRequest& request, const ProgramNeeds& 
         const unsigned rom_banks =
             request.rom_kb ? *request.rom_kb / kRomBankKb : controller.rom_banks;
         cartridge.link_options.push_back("-r" + std::to_string(rom_banks - 1));
-        image.push_back("--mbc=" + std::string(controller.name));
-    } else if (request.controller) {
-        image.push_back("--mbc=none");
     }
+    if (banked || ram || request.controller)
+        image.push_back("--mbc=" + std::string(controller.name));
     if (request.rom_kb) image.push_back("--rom=" + std::to_string(*request.rom_kb));
     if (request.ram_kb || ram_banks_used != 0)
         image.push_back("--ram=" +

@@ -3,12 +3,13 @@
 //
 // The objects decide first: a module that names a ROM bank (_CODE_3, _DATA_3), or code and
 // data for bank 0 (_CODE, _DATA, _INITIALIZER and _HOME of every module) beyond what fits
-// from the _CODE base to 8000, need banks; storage in cartridge RAM (_SRAM, _SRAM_2) needs
-// RAM, the banks up to the highest one used, kept by a battery. The user's options come on top:
-// --mbc=mbc3|mbc5 or a --rom past 32 KB asks for banks, --ram for RAM. Banks or RAM without a
-// chosen controller get mbc5. The linker is then allowed the banks of the ROM size (given, or
-// the controller's most), and the image maker told the controller, the RAM and the battery.
-// Nothing of this and no header option: the link and the image are made as without banks.
+// from the _CODE base to 8000, need a banked link; storage in cartridge RAM (_SRAM, _SRAM_2)
+// needs RAM, the banks up to the highest one used, kept by a battery. The user's options come
+// on top: --mbc=mbc3|mbc5 or a --rom past 32 KB asks for banks, --ram for RAM. Banks or RAM
+// without a chosen controller get mbc5. A banked link may use the banks of the ROM size
+// (given, or the controller's most); RAM alone needs no banked link. The image maker is told
+// the controller, the RAM and the battery. Nothing of this and no header option: the link and
+// the image are made as they always were.
 #pragma once
 
 #include "module_areas.h"
