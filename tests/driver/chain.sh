@@ -14,6 +14,10 @@
 #   expect_list LINE...    link.lst holds exactly these lines
 #   expect_run CART EXIT [TEXT [GBRUN_ARGS...]]
 #                          gbrun CART exits with EXIT; its screen holds TEXT if not empty
+#   expect_bytes FILE OFFSET HEX...
+#                          the bytes of FILE from OFFSET (0x147) on are these (two hex digits each)
+#   expect_size FILE BYTES the file holds this many bytes
+#   sym_of SYM NAME        prints the BB:AAAA of NAME in the symbol file SYM (nothing if absent)
 # A failed expectation is reported and fails the case; the scratch directory is then kept.
 set -u
 kit=$(cd "$1" && pwd) || exit 2
@@ -61,6 +65,20 @@ expect_run() {
         printf '%s\n' "$screen" | sed 's/^/  | /'
     fi
 }
+
+expect_bytes() {
+    local file=$1 offset=$2 got want
+    shift 2
+    want="$*"
+    got=$(od -An -v -tx1 -j $((offset)) -N $# "$file" 2>/dev/null | xargs)
+    [ "$got" = "${want,,}" ] || fail "$file at $offset holds ${got:-nothing}, expected ${want,,}"
+}
+expect_size() {
+    local got
+    got=$(stat -c %s "$1" 2>/dev/null)
+    [ "$got" = "$2" ] || fail "$1 holds ${got:-no} bytes, expected $2"
+}
+sym_of() { awk -v name="$2" '$2 == name { print $1; exit }' "$1"; }
 
 . "$case_dir/run"
 

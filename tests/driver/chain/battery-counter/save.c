@@ -1,0 +1,4 @@
+/* What the cartridge keeps between runs: in battery-backed RAM. */
+#pragma save
+unsigned char mark;
+unsigned starts;
