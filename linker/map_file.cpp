@@ -136,6 +136,38 @@ void write_files(Linker& linker, TextSink& map) {
     }
 }
 
+// A banked link's fill of each bank: bank 0 up to its last byte in use, the other banks by
+// their areas' sizes.
+void write_banks(Linker& linker, TextSink& map) {
+    std::uint32_t bank_zero_end = 0;
+    std::vector<std::uint32_t> rom(kit::banks::kRomBanks, 0), ram(kit::banks::kRamBanks, 0);
+    std::vector<bool> rom_used(kit::banks::kRomBanks, false),
+        ram_used(kit::banks::kRamBanks, false);
+    for (const Area* area = linker.first_area; area; area = area->next) {
+        const std::uint32_t extent = area_extent(*area);
+        if (area->kind == AreaKind::rom_bank) {
+            rom[area->bank] += extent;
+            rom_used[area->bank] = true;
+        } else if (area->kind == AreaKind::ram_bank) {
+            ram[area->bank] += extent;
+            ram_used[area->bank] = true;
+        } else if (area->address < kit::banks::kWindowStart && extent > 0) {
+            bank_zero_end = std::max(bank_zero_end, area->address + extent);
+        }
+    }
+    page_line(linker, map);
+    map.write("\nBanks            Bytes used    Bytes free\n\n");
+    auto line = [&](const char* kind, unsigned bank, std::uint32_t used, std::uint32_t size) {
+        print(map, "%s bank %-3s   %10u    %10d\n", kind, format_text("%02X", bank).c_str(),
+              static_cast<unsigned>(used), static_cast<int>(size) - static_cast<int>(used));
+    };
+    line("ROM", 0, bank_zero_end, kit::banks::kWindowStart);
+    for (unsigned bank = 1; bank < kit::banks::kRomBanks; ++bank)
+        if (rom_used[bank]) line("ROM", bank, rom[bank], kit::banks::kRomBankSize);
+    for (unsigned bank = 0; bank < kit::banks::kRamBanks; ++bank)
+        if (ram_used[bank]) line("RAM", bank, ram[bank], kit::banks::kRamBankSize);
+}
+
 } // namespace
 
 std::string radix_number(const Linker& linker, std::uint16_t value) {
@@ -161,6 +193,7 @@ void write_map(Linker& linker, TextSink& map) {
     for (const Area* area = linker.first_area; area; area = area->next)
         write_area(linker, map, *area, by_contribution);
 
+    if (linker.settings.banked) write_banks(linker, map);
     page_line(linker, map);
     map.write("\nFiles Linked      [ module(s) ]\n\n");
     write_files(linker, map);
