@@ -629,7 +629,7 @@ private:
         case Param::Char: return "char";
         case Param::Unsigned: return "unsigned";
         case Param::Long: return "long";
-        case Param::IntPointer: return "int *";
+        case Param::IntPointer: return "int *restrict";
         case Param::CharPointer: return "char *";
         case Param::Record: return "struct pt";
         }
@@ -772,6 +772,8 @@ std::string Generator::program() {
         "void mix_long(long v)\n{\n\tmix((unsigned)v);\n\tmix((unsigned)(v >> 16));\n}\n\n";
     // Globals, some of them starting with values.
     auto initial = [&](std::string type, std::string name) {
+        // Sometimes first a tentative definition, as C89 has them.
+        if (in_->below(3) == 0) out += type + " " + name + ";\n";
         out += type + " " + name;
         if (in_->below(2) == 1) out += " = " + constant().text;
         out += ";\n";
