@@ -436,8 +436,8 @@ unsigned bank_of(const Linker& linker, const Symbol& symbol) {
     return bank_of(linker, symbol.contribution, absolute_value(symbol));
 }
 
-unsigned shown_bank(const Linker& linker, const Area& area) {
-    if (!linker.settings.banked) return 0;
+unsigned shown_bank(const Area& area) {
+    // Cartridge RAM has its banks in every link; ROM areas only in a banked one.
     return area.kind == AreaKind::rom_bank || area.kind == AreaKind::ram_bank ? area.bank : 0;
 }
 

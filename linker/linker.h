@@ -333,7 +333,7 @@ bool crosses_banks(unsigned mode, const Area& field_area, const Area* target_are
 unsigned bank_of(const Linker& linker, const Symbol& symbol);
 unsigned bank_of(const Linker& linker, const Contribution* piece, std::uint16_t address);
 // The bank a symbol file and a banked map show for an area.
-unsigned shown_bank(const Linker& linker, const Area& area);
+unsigned shown_bank(const Area& area);
 // The bytes an area spans, without the 16-bit wrap of its size.
 std::uint32_t area_extent(const Area& area);
 

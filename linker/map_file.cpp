@@ -36,7 +36,7 @@ void page_check(Linker& linker, TextSink& map) {
 // A banked link shows every address with its bank: "03:" and the address in the map radix.
 std::string bank_prefix(const Linker& linker, const Area* area) {
     if (!linker.settings.banked) return "";
-    return format_text("%02X:", area != nullptr ? shown_bank(linker, *area) : 0);
+    return format_text("%02X:", area != nullptr ? shown_bank(*area) : 0);
 }
 
 std::string area_numbers(const Linker& linker, const Area& area) {

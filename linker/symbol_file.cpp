@@ -29,13 +29,13 @@ void write_symbols(Linker& linker, TextSink& sink) {
     std::vector<SymbolLine> lines;
     for (const Area* area = linker.first_area; area; area = area->next)
         if (std::string name = area->name.text(); fits_a_line(name))
-            lines.push_back({shown_bank(linker, *area), area->address, true, std::move(name)});
+            lines.push_back({shown_bank(*area), area->address, true, std::move(name)});
     for (const Symbol* head : linker.buckets)
         for (const Symbol* symbol = head; symbol; symbol = symbol->next)
             if ((symbol->flags & symbol_defined) != 0)
                 if (std::string name = symbol->name.text(); fits_a_line(name))
                     lines.push_back({symbol->contribution != nullptr
-                                         ? shown_bank(linker, *symbol->contribution->area)
+                                         ? shown_bank(*symbol->contribution->area)
                                          : 0,
                                      absolute_value(*symbol), false, std::move(name)});
     // At one address the area comes first, so that a reader that takes the last label at or
