@@ -157,7 +157,7 @@ void win_off(void);
  * mapped at 4000-7FFF. A pointer to const data of bank N is good only while bank N is mapped. */
 #define BANK(name) __bank(name) /* the bank of a function or global: ROM bank, or RAM bank */
 unsigned get_rom_bank(void);      /* the ROM bank mapped at 4000-7FFF */
-void set_rom_bank(unsigned bank); /* maps ROM bank 1-511 (from code in bank 0) */
+void set_rom_bank(unsigned bank); /* maps ROM bank 1-511; only for code in bank 0 */
 void ram_enable(void);            /* cartridge RAM (A000-BFFF) readable and writable */
 void ram_disable(void);           /* locked again: keep it so when not in use */
 void set_ram_bank(unsigned char bank); /* cartridge RAM bank 0-15 at A000-BFFF */
@@ -166,6 +166,7 @@ void set_ram_bank(unsigned char bank); /* cartridge RAM bank 0-15 at A000-BFFF *
 void set_tiles_from(unsigned bank, int first, int count, const void *data);
 void set_bkg_map_from(unsigned bank, int x, int y, int w, int h, const void *tiles);
 void set_win_map_from(unsigned bank, int x, int y, int w, int h, const void *tiles);
+void *memcpy_from(unsigned bank, void *dest, const void *src, unsigned n); /* memcpy from bank `bank` */
 
 /* Sound. Channels 1 and 2 play tones, 4 noise; a length is 1-64 in 1/256 s, 0 until stopped */
 void sound_on(void);

@@ -21,8 +21,8 @@
 	.area	_CODE
 	.globl	.bank_call, .bank_init, .rom_bank, .ints_on, .trap, _puts
 	.globl	_get_rom_bank, _set_rom_bank, _ram_enable, _ram_disable, _set_ram_bank
-	.globl	_set_tiles_from, _set_bkg_map_from, _set_win_map_from
-	.globl	_set_tiles, _set_bkg_map, _set_win_map
+	.globl	_set_tiles_from, _set_bkg_map_from, _set_win_map_from, _memcpy_from
+	.globl	_set_tiles, _set_bkg_map, _set_win_map, _memcpy
 
 ; From cmake/Layout.cmake when the run-time is built.
 .rom_bank	=	@KIT_BANK_STATE@	; high RAM: the mapped ROM bank, low byte first
@@ -36,6 +36,7 @@ ROM_BANK_HIGH	=	0x3000
 RAM_ENABLE	=	0x0000
 RAM_BANK	=	0x4000
 RAM_ON	=	0x0A
+CART_TYPE	=	0x0147		; the header's controller byte: 00 for none
 
 LCDC	=	0x40		; high-page offsets
 SCY	=	0x42
@@ -170,9 +171,12 @@ LCD_TEXT	=	0x91		; display on, tiles at 8000, the background: the text screen
 	push	bc
 	ret
 
-; The bank stack is full: the program stops for good, saying so on the text screen, before
-; any frame is written past its end.
+; The bank stack is full: the program stops before any frame is written past its end.
 .bc_too_deep:
+	ld	hl,#.too_deep_text
+; The program stops for good with the text at HL on the text screen, shown whatever the
+; display was doing, and no exit record.
+.bank_stop:
 	di
 	xor	a
 	ld	(.ints_on),a		; the text output keeps interrupts off from now on
@@ -180,7 +184,6 @@ LCD_TEXT	=	0x91		; display on, tiles at 8000, the background: the text screen
 	ldh	(SCX),a
 	ld	a,#LCD_TEXT
 	ldh	(LCDC),a
-	ld	hl,#.too_deep_text
 	push	hl
 	ld	a,#1
 	call	_puts
@@ -190,6 +193,12 @@ LCD_TEXT	=	0x91		; display on, tiles at 8000, the background: the text screen
 .too_deep_text:
 	.db	10
 	.ascii	"Bank calls too deep"
+	.db	0
+.from_bank_text:
+	.db	10
+	.ascii	"set_rom_bank called"
+	.db	10
+	.ascii	"from code in a bank"
 	.db	0
 
 	.area	_CODE
@@ -207,9 +216,15 @@ _set_rom_bank:
 	lda	hl,2(sp)
 	ld	a,(hl+)
 	ld	c,a
-	ld	a,(hl)
+	ld	a,(hl-)
 	and	#1
-	ld	b,a
+	ld	b,a			; BC = the bank
+	dec	hl
+	ld	a,(hl)			; the caller's return address, high byte
+	and	#0xC0
+	cp	#0x40
+	jr	z,.srb_from_bank
+.srb_map:
 	ld	a,c
 	ldh	(.rom_bank),a
 	ld	a,b
@@ -218,6 +233,22 @@ _set_rom_bank:
 	ld	a,c
 	ld	(ROM_BANK_LOW),a
 	ret
+; The caller lies in the window 4000-7FFF: another bank would take its own code away under it,
+; so the program stops instead, unless the bank is the one mapped or the cartridge has no
+; controller (which maps its one bank there whatever is asked).
+.srb_from_bank:
+	ld	a,(CART_TYPE)
+	or	a
+	jr	z,.srb_map
+	ldh	a,(.rom_bank)
+	cp	c
+	jr	nz,.srb_stop
+	ldh	a,(.rom_bank+1)
+	cp	b
+	ret	z
+.srb_stop:
+	ld	hl,#.from_bank_text
+	jr	.bank_stop
 
 ; ram_enable(), ram_disable(): cartridge RAM readable and writable, or locked, as the hardware's
 ; makers advise between uses (a locked RAM keeps its bytes when the power goes).
@@ -239,15 +270,22 @@ _set_ram_bank:
 	ret
 
 ; set_tiles_from(bank, first, count, data), set_bkg_map_from(bank, x, y, w, h, tiles),
-; set_win_map_from(bank, x, y, w, h, tiles): set_tiles, set_bkg_map and set_win_map with ROM
-; bank `bank` mapped for the copy, and the caller's bank mapped again after it. The bank is the
-; first argument, so the copy finds the rest where it expects them.
+; set_win_map_from(bank, x, y, w, h, tiles), memcpy_from(bank, dest, src, n): set_tiles,
+; set_bkg_map, set_win_map and memcpy with ROM bank `bank` mapped for the copy, and the
+; caller's bank mapped again after it. The bank is the first argument, so the copy finds the
+; rest where it expects them.
 _set_tiles_from:
+	ld	bc,#_set_tiles
+	jr	.three_from
+_memcpy_from:
+	ld	bc,#_memcpy
+.three_from:
 	lda	hl,8(sp)
 	ld	e,(hl)
 	inc	hl
 	ld	d,(hl)
-	ld	hl,#_set_tiles
+	ld	h,b
+	ld	l,c
 	jp	.bank_call
 _set_bkg_map_from:
 	ld	bc,#_set_bkg_map

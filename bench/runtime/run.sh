@@ -124,6 +124,7 @@ cases=(
     "set_rom_bank|ld hl,#1;push hl;ld a,#1|call _set_rom_bank"
     "ram_enable|xor a|call _ram_enable"
     "set_ram_bank|ld hl,#1;push hl;ld a,#1|call _set_ram_bank"
+    "memcpy_from 100 bytes|ld hl,#2;push hl;ld hl,#cell;push hl;ld hl,#text;push hl;ld hl,#100;push hl;ld a,#4|call _memcpy_from"
     "set_tiles_from 1 tile, display off|ld hl,#2;push hl;ld hl,#128;push hl;ld hl,#1;push hl;ld hl,#cell;push hl;ld a,#4|call _set_tiles_from"
     "call across banks|ld hl,#2;push hl;ld a,#1;call _set_rom_bank;pop hl;push hl;push hl;ld a,#2|call t_bank"
     "call across banks >= 256|ld hl,#0x101;push hl;ld a,#1;call _set_rom_bank;pop hl;push hl;push hl;ld a,#2|call t_bank"
@@ -136,7 +137,7 @@ program() {
     cat <<ASM
 	.module	bench
 	.area	_CODE
-	.globl	_main, _gotoxy, _putchar, _printf, _delay, _set_rom_bank, .bank_call
+	.globl	_main, _gotoxy, _putchar, _printf, _delay, _set_rom_bank, .bank_call, _memcpy_from
 	.area	_BSS
 rounds:	.ds	2
 sp_keep:	.ds	2

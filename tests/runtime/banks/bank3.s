@@ -1,14 +1,14 @@
 ; Bank 3: its own word, the result of bank 0x101's function added, its own word read again.
 	.module	bank3
-	.globl	_three, _high, own_check
+	.globl	_three, _high, own_check, _own3
 	.area	_CODE_3
 _three:
-	ld	hl,#own
+	ld	hl,#_own3
 	ld	de,#3
 	call	own_check
 	call	_high
 	push	hl
-	ld	hl,#own
+	ld	hl,#_own3
 	ld	de,#3
 	call	own_check
 	pop	hl
@@ -16,4 +16,4 @@ _three:
 	add	hl,bc
 	ret
 	.area	_DATA_3
-own:	.dw	3
+_own3:	.dw	3

@@ -5,14 +5,17 @@
 ; a long; a pointer to a banked function is called from bank 0; tiles are copied from bank 5;
 ; set_rom_bank maps data for code of bank 0; a timer handler in bank 0x102 makes calls across
 ; banks of its own while the main program's calls run, interrupted anywhere, and also when it
-; interrupts a switch between the write of .rom_bank and that of the controller.
-; main returns the number of the first check that failed, 0 when all held.
+; interrupts a switch between the write of .rom_bank and that of the controller; memcpy_from
+; copies from a bank into work RAM. main shows "ok" when every check held, then calls
+; set_rom_bank from bank 2, which stops the program with its message; a failed check ends it
+; with the check's number.
 	.module	banks
 	.area	_HOME
 	.area	_CODE
 	.globl	_main, _printf, _get_rom_bank, _set_rom_bank, _set_tiles_from
 	.globl	_set_interrupt, _interrupts_on, _interrupts_off, _display_off, _display_on
-	.globl	_two, _three, _high, _top, _top_data, _tiles5, _tick
+	.globl	_two, _three, _high, _top, _top_data, _tiles5, _tick, _memcpy_from
+	.globl	_copy_three, _switch_away
 	.globl	own_check, word_at, count_wrong, _ticks, .rom_bank
 
 TAC	=	0x07			; high-page offsets
@@ -29,6 +32,7 @@ check_no:	.ds	1
 errors:	.ds	2			; a function that found another bank than its own
 _ticks:	.ds	2
 loop_errors:	.ds	2
+copy:	.ds	2
 
 	.area	_CODE
 ; check: the next check's number; HL = what came, DE = what should have.
@@ -202,6 +206,24 @@ _main:
 	call	word_at
 	ld	de,#0
 	call	check
+	ld	hl,#bank(_top_data)	; 14-15: memcpy_from bank 0x1FF into work RAM, from bank 0
+	push	hl
+	ld	hl,#copy
+	push	hl
+	ld	hl,#_top_data
+	push	hl
+	ld	hl,#2
+	push	hl
+	ld	a,#4
+	call	_memcpy_from
+	lda	sp,8(sp)
+	ld	hl,#copy
+	call	word_at
+	ld	de,#0x1FF
+	call	check
+	call	_copy_three		; and from bank 2, of bank 3's word
+	ld	de,#3
+	call	check
 
 	ld	a,(failed)
 	or	a
@@ -211,6 +233,7 @@ _main:
 	ld	a,#1
 	call	_printf
 	pop	hl
+	call	_switch_away		; the last: stops the program with its message
 .m_end:
 	ld	a,(failed)
 	ld	l,a

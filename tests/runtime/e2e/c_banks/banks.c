@@ -1,7 +1,7 @@
 /* The bank functions of gb.h on a cartridge of 32 KB, which maps its one bank at 4000 whatever
  * is asked: the bank named by get_rom_bank follows set_rom_bank (its low 9 bits), and the
- * copies from a bank write what set_tiles and the map functions write and name the caller's
- * bank again afterwards; the cartridge RAM functions leave the ROM bank alone. The map
+ * copies from a bank write what set_tiles, the map functions and memcpy write and name the
+ * caller's bank again afterwards; the cartridge RAM functions leave the ROM bank alone. The map
  * rectangle at rows 12-13 shows on the screen. */
 #include <gb.h>
 #include <stdio.h>
@@ -11,6 +11,7 @@ const unsigned char tiles[32] = {
     0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF, 0x80,
 };
 const char cells[6] = {'b', 'a', 'n', 'k', 'e', 'd'};
+char copy[4];
 
 /* The sum of n bytes of video RAM from address a, read with the display off. */
 int vram_sum(unsigned a, int n)
@@ -43,6 +44,8 @@ int main()
     set_rom_bank(0x3FF);
     printf("9 bits %x\n", get_rom_bank());
     set_rom_bank(1);
+    printf("copy %d %u\n", memcpy_from(2, copy, cells + 2, 4) == copy, get_rom_bank());
+    printf("%c%c%c%c\n", copy[0], copy[1], copy[2], copy[3]);
     ram_enable();
     set_ram_bank(3);
     ram_disable();
