@@ -124,71 +124,581 @@ WIN_MAP	=	0x9C00
 	jr	nz,.cf_eight
 	ret
 
-; Copies BC bytes from DE to video RAM at HL: at once while the display is off, otherwise two
-; bytes after each check of STAT that finds a blank period (the OAM search that may follow
-; still lets the CPU at video RAM for 20 cycles: time for two), with no interrupt between the
-; check and the writes: while the program has interrupts on, each pair is framed by DI and
-; .ints_restore. Leaves HL and DE after the last byte; changes A and BC.
+; Video RAM while the display is on. The display leaves it to the CPU in the vertical blank
+; (lines 144-153, 456 cycles each) and between a line's pixels and the next line's (the
+; horizontal blank, then the 80 cycles of the next line's search of the sprite table). A copy
+; therefore works in windows, each with interrupts off from its check to its last write:
+; - LY at 144-152 (vertical blank, the lines after it not begun): the window lasts until the
+;   end of line 153 and the 80 cycles after it, so it holds as many bytes as the lines left
+;   surely leave time for, the cycles of the code counted (.vw_bytes, .vr_units);
+; - otherwise STAT at horizontal blank: two bytes, written within the 80 cycles that follow
+;   (the one or two in the old way);
+; - otherwise nothing yet: interrupts back on, and the check again.
+; All that a copy keeps from one window to the next is in registers and on the stack, and the
+; fixed memory below is used only inside a window, so a handler may copy in between.
+
+	.area	_BSS
+.vw_left:	.ds	2		; while a window of .vw_copy lasts: the bytes after it,
+.vw_k:	.ds	1		; the bytes in it
+.vw_sp:	.ds	2		; and the stack pointer
+.vr_budget:	.ds	1		; the units left in a window of .vram_rect
+.vr_gap:	.ds	1		; the bytes from a row's end to the next row's start
+.vr_negcost:	.ds	1		; minus the units of a whole row
+.vr_part_k:	.ds	1		; the bytes of a part row being copied
+.vr_whole:	.ds	3		; JP into .vr_block for a whole row
+.vr_part:	.ds	3		; JP into .vr_block for part of a row
+
+	.area	_CODE
+VBL_LINES	=	9		; LY 144-152: a vertical blank with the lines after it to come
+LINE	=	456		; cycles a line
+AFTER_VBL	=	64		; of the 80 cycles after line 153 that also allow video RAM
+JP_OPCODE	=	0xC3
+
+; The bytes .vw_copy writes in a window that begins at LY = 144 + i, for i = 0-8: the cycles
+; from the check of LY to the end of the blank, less the window's fixed cost VW_FIXED (counted
+; from the code below), at VW_BYTE a byte.
+VW_BYTE	=	19		; a byte in rounds of sixteen (18 in pairs, 32 alone)
+VW_FIXED	=	460		; from the LY check to the first copy, the 80 of the tests of
+				; the count's low bits and the 13 more of a byte alone
+.vw_bytes:
+	.db	(9*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE, (8*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE
+	.db	(7*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE, (6*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE
+	.db	(5*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE, (4*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE
+	.db	(3*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE, (2*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE
+	.db	(1*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE
+
+; Copies BC bytes from DE to video RAM at HL: at once while the display is off (.copy_fast),
+; otherwise in the windows above. Leaves HL and DE after the last byte; changes A and BC.
 .vram_copy:
-	ldh	a,(LCDC)
-	and	#LCD_ON
-	jp	z,.copy_fast
-	srl	b			; BC = pairs; carry: one byte more
-	rr	c
-	jr	nc,.vc_pairs
-.vc_odd:
-	di
-	ldh	a,(STAT)
-	and	#2
-	jr	z,.vc_odd_put
-	call	.ints_restore
-	jr	.vc_odd
-.vc_odd_put:
-	ld	a,(de)
-	ld	(hl+),a
-	inc	de
-	call	.ints_restore
-.vc_pairs:
 	ld	a,b
 	or	c
 	ret	z
-	ld	a,(.ints_on)
-	or	a
-	jr	nz,.vc_pair
-.vc_free:				; no interrupt can come between the check and the writes
-	ldh	a,(STAT)
-	and	#2
-	jr	nz,.vc_free
-	ld	a,(de)
-	ld	(hl+),a
-	inc	de
-	ld	a,(de)
-	ld	(hl+),a
-	inc	de
-	dec	bc
-	ld	a,b
-	or	c
-	jr	nz,.vc_free
+	ldh	a,(LCDC)
+	and	#LCD_ON
+	jp	z,.copy_fast
+	call	.swap_hl_de
+	call	.vw_copy
+.swap_hl_de:				; and back, returning from .vram_copy
+	ld	a,h
+	ld	h,d
+	ld	d,a
+	ld	a,l
+	ld	l,e
+	ld	e,a
 	ret
-.vc_pair:
+
+; Copies BC bytes (at least 1) from HL to video RAM at DE in windows. In a window of the
+; vertical blank the bytes come two at a time by POP from the source, the stack pointer kept
+; aside: nothing can push meanwhile, since interrupts are off and nothing is called. Leaves HL
+; and DE after the last byte and BC = 0; changes A.
+.vw_copy:
 	di
-	ldh	a,(STAT)
-	and	#2
-	jr	z,.vc_put
-	call	.ints_restore
-	jr	.vc_pair
-.vc_put:
-	ld	a,(de)
+	ldh	a,(LCDC)
+	add	a,a
+	jr	nc,.vw_off		; a handler switched the display off: no limit
+	ldh	a,(LY)
+	sub	#144
+	cp	#VBL_LINES
+	jp	nc,.vw_line
+	push	hl
+	ld	hl,#.vw_bytes
+	add	a,l
+	ld	l,a
+	jr	nc,.vw_table
+	inc	h
+.vw_table:
+	ld	a,(hl)
+	pop	hl
+	jr	.vw_burst
+.vw_off:
+	ld	a,#255
+.vw_burst:				; A = the bytes this window allows: n, the least of it and BC
+	push	af
+	ld	a,b
+	or	a
+	jr	nz,.vw_budget
+	pop	af
+	cp	c
+	jr	c,.vw_n
+	ld	a,c
+	jr	.vw_n
+.vw_budget:
+	pop	af
+.vw_n:
+	ld	(.vw_k),a		; BC less n kept aside, the source in SP, video RAM in HL
+	cpl
+	inc	a
+	add	a,c
+	ld	c,a
+	ld	a,b
+	adc	a,#0xFF
+	ld	b,a
+	ld	a,c
+	ld	(.vw_left),a
+	ld	a,b
+	ld	(.vw_left+1),a
+	ld	(.vw_sp),sp
+	ld	sp,hl
+	ld	h,d
+	ld	l,e
+	ld	a,(.vw_k)
+	ld	e,a			; E = n: D rounds of sixteen, then the low four bits
+	swap	a
+	and	#0x0F
+	ld	d,a
+	jr	z,.vw_low
+.vw_sixteen:
+	pop	bc
+	ld	a,c
 	ld	(hl+),a
-	inc	de
-	ld	a,(de)
+	ld	a,b
 	ld	(hl+),a
-	inc	de
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	dec	d
+	jr	nz,.vw_sixteen
+.vw_low:
+	bit	3,e
+	jr	z,.vw_4
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+.vw_4:
+	bit	2,e
+	jr	z,.vw_2
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+.vw_2:
+	bit	1,e
+	jr	z,.vw_1
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+.vw_1:
+	bit	0,e
+	jr	z,.vw_back
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	dec	sp			; the byte after it is not copied
+.vw_back:				; the stack back; HL the source, DE video RAM
+	ld	d,h
+	ld	e,l
+	ld	hl,#0
+	add	hl,sp
+	ld	b,h
+	ld	c,l
+	ld	a,(.vw_sp)
+	ld	l,a
+	ld	a,(.vw_sp+1)
+	ld	h,a
+	ld	sp,hl
+	ld	h,b
+	ld	l,c
+	ld	a,(.vw_left)
+	ld	c,a
+	ld	a,(.vw_left+1)
+	ld	b,a
 	call	.ints_restore
-	dec	bc
 	ld	a,b
 	or	c
-	jr	nz,.vc_pair
+	jp	nz,.vw_copy
+	ret
+.vw_line:				; not the vertical blank: two bytes in a horizontal one
+	ld	a,b
+	or	a
+	jr	nz,.vw_pair
+	dec	c
+	jr	z,.vw_one
+	inc	c
+.vw_pair:
+	ldh	a,(STAT)
+	and	#3
+	jr	nz,.vw_wait
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a			; 56 cycles after STAT was read
+	inc	de
+	dec	bc
+	dec	bc
+	call	.ints_restore
+	ld	a,b
+	or	c
+	jp	nz,.vw_copy
+	ret
+.vw_one:
+	inc	c
+	ldh	a,(STAT)
+	and	#3
+	jr	nz,.vw_wait
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	dec	c
+	jp	.ints_restore
+.vw_wait:
+	call	.ints_restore
+	jp	.vw_copy
+
+; The units (of 20 cycles) that .vram_rect has in a window that begins at LY = 144 + i: the
+; cycles to the end of the blank less the window's fixed cost VR_FIXED, counted from the code
+; below. A whole row of w bytes costs w + VR_ROW units; a row begun in a line's blank is
+; finished at 2 units a byte and VR_HEAD units more.
+VR_UNIT	=	20		; a byte of a whole row
+VR_FIXED	=	400		; LY checked to the first row, and the check that ends the rows
+VR_ROW	=	6		; 120 cycles a row
+VR_HEAD	=	18		; 344 cycles, and 40 a byte
+.vr_units:
+	.db	(9*LINE+AFTER_VBL-VR_FIXED)/VR_UNIT, (8*LINE+AFTER_VBL-VR_FIXED)/VR_UNIT
+	.db	(7*LINE+AFTER_VBL-VR_FIXED)/VR_UNIT, (6*LINE+AFTER_VBL-VR_FIXED)/VR_UNIT
+	.db	(5*LINE+AFTER_VBL-VR_FIXED)/VR_UNIT, (4*LINE+AFTER_VBL-VR_FIXED)/VR_UNIT
+	.db	(3*LINE+AFTER_VBL-VR_FIXED)/VR_UNIT, (2*LINE+AFTER_VBL-VR_FIXED)/VR_UNIT
+	.db	(1*LINE+AFTER_VBL-VR_FIXED)/VR_UNIT
+
+; Copies B rows (1-255) of C bytes (1-32) from HL to video RAM at DE, the source's rows one
+; after the other, each row of video RAM within one page and the next one A bytes after its
+; end (a map's rows: A = 32 - C). Leaves HL after the source; changes A, BC and DE. While the
+; display is off, in windows of 255 units.
+.vram_rect:
+	push	af			; the frame: 5(sp) the gap, 2(sp) the row's bytes w,
+	push	bc			; 0(sp) the entry of the copies that leaves w bytes to go
+	push	hl
+	ld	a,c
+	add	a,a
+	add	a,c
+	cpl
+	inc	a			; 256 - 3w: each copy takes 3 bytes
+	ld	hl,#.vr_block_end
+	add	a,l
+	ld	l,a
+	jr	c,.vr_entry
+	dec	h
+.vr_entry:
+	ex	(sp),hl			; B = the rows left, C = the bytes left of the row
+.vr_window:
+	di
+	ldh	a,(LCDC)
+	add	a,a
+	jr	nc,.vr_off
+	ldh	a,(LY)
+	sub	#144
+	cp	#VBL_LINES
+	jp	nc,.vr_line
+	push	hl
+	ld	hl,#.vr_units
+	add	a,l
+	ld	l,a
+	jr	nc,.vr_table
+	inc	h
+.vr_table:
+	ld	a,(hl)
+	jr	.vr_burst
+.vr_off:
+	push	hl
+	ld	a,#255
+.vr_burst:				; A = the units of this window; the frame 2 further
+	ld	(.vr_budget),a
+	lda	hl,2(sp)
+	ld	a,#JP_OPCODE
+	ld	(.vr_whole),a
+	ld	a,(hl+)
+	ld	(.vr_whole+1),a
+	ld	a,(hl+)
+	ld	(.vr_whole+2),a
+	ld	a,(hl)
+	add	a,#VR_ROW
+	cpl
+	inc	a
+	ld	(.vr_negcost),a
+	lda	hl,7(sp)
+	ld	a,(hl)
+	ld	(.vr_gap),a
+	lda	hl,4(sp)
+	ld	a,(hl)
+	pop	hl
+	cp	c
+	jr	z,.vr_rows
+	ld	a,(.vr_budget)		; the rest of a row begun in a line's blank, 40 cycles a byte
+	sub	#VR_HEAD
+	jp	c,.vr_spent
+	jp	z,.vr_spent
+	srl	a
+	jp	z,.vr_spent
+	cp	c
+	jp	c,.vr_head_part
+	ld	a,(.vr_budget)
+	sub	#VR_HEAD
+	sub	c
+	sub	c
+	ld	(.vr_budget),a
+	push	bc
+	ld	b,c
+	call	.vr_bytes
+	pop	bc
+	ld	a,(.vr_gap)
+	add	a,e
+	ld	e,a
+	jr	nc,.vr_head_gap
+	inc	d
+.vr_head_gap:
+	call	.vr_row_bytes
+	dec	b
+	jp	z,.vr_finish
+.vr_rows:				; whole rows while the units allow, C counting them down
+	ld	a,(.vr_budget)
+	ld	c,a
+.vr_row:
+	ld	a,(.vr_negcost)
+	add	a,c
+	jr	nc,.vr_rows_end
+	ld	c,a
+	jp	.vr_whole		; into the copies below, at the one that leaves w to go
+; 32 copies of a byte from HL to DE inside a page of video RAM, the last moving DE as a word
+; so that a row may end at the page's end.
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+.vr_block_end:
+	ld	a,(.vr_gap)
+	add	a,e
+	ld	e,a
+	jr	nc,.vr_row_next
+	inc	d
+.vr_row_next:
+	dec	b
+	jr	nz,.vr_row
+	jr	.vr_finish
+.vr_rows_end:
+	call	.vr_row_bytes
+	jr	.vr_spent
+.vr_head_part:				; A bytes of the row's rest, all the window allows
+	ld	(.vr_part_k),a
+	push	bc
+	ld	b,a
+	call	.vr_bytes
+	pop	bc
+	ld	a,(.vr_part_k)
+	cpl
+	inc	a
+	add	a,c
+	ld	c,a
+.vr_spent:
+	call	.ints_restore
+	jp	.vr_window
+.vr_line:				; not the vertical blank: two bytes in a horizontal one
+	ld	a,c
+	dec	a
+	jr	z,.vr_line_one
+	ldh	a,(STAT)
+	and	#3
+	jr	nz,.vr_spent
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a			; 56 cycles after STAT was read
+	inc	de
+	call	.ints_restore
+	dec	c
+	dec	c
+	jp	nz,.vr_window
+	jr	.vr_line_end
+.vr_line_one:
+	ldh	a,(STAT)
+	and	#3
+	jr	nz,.vr_spent
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	call	.ints_restore
+.vr_line_end:				; the row is done: on to the next one
+	push	hl
+	lda	hl,7(sp)
+	ld	a,(hl)
+	add	a,e
+	ld	e,a
+	jr	nc,.vr_line_gap
+	inc	d
+.vr_line_gap:
+	pop	hl
+	call	.vr_row_bytes
+	dec	b
+	jp	nz,.vr_window
+.vr_finish:
+	lda	sp,6(sp)
+	jp	.ints_restore
+
+; C = the bytes of a whole row, from the frame of .vram_rect (called from its body, so 2
+; further). Changes A.
+.vr_row_bytes:
+	push	hl
+	lda	hl,6(sp)
+	ld	c,(hl)
+	pop	hl
+	ret
+
+; Copies B bytes (1-255) from HL to DE, which moves as a word. Changes A and B.
+.vr_bytes:
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	dec	b
+	jr	nz,.vr_bytes
 	ret
 
 ; set_tiles(first, count, data): count tiles of 16 bytes from data into tile memory from tile
@@ -305,35 +815,56 @@ _set_win_map:
 	or	a
 	jr	z,.mr_none
 	push	de			; 0: columns, 1: rows; corner 2, tiles 6, w 10
-	lda	hl,6(sp)
+	lda	hl,10(sp)
+	ld	a,(hl+)
+	ld	b,(hl)
+	cp	e
+	jr	nz,.mr_by_rows
+	ld	a,b
+	or	a
+	jr	nz,.mr_by_rows
+	pop	bc			; not cut at the right: the rows follow each other in tiles
+	lda	hl,4(sp)
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a			; HL = tiles
+	pop	de			; DE = the corner
+	ld	a,#32
+	sub	c
+	jp	nz,.vram_rect
+	ld	c,a			; the map's whole width: one run of 32 * rows bytes
+	srl	b
+	rr	c
+	srl	b
+	rr	c
+	srl	b
+	rr	c
+	call	.swap_hl_de
+	jp	.vram_copy
+.mr_by_rows:				; cut at the right: a row at a time, w apart in tiles
+	lda	hl,2(sp)
 	ld	a,(hl+)
 	ld	e,a
-	ld	d,(hl)			; DE = tiles
-	lda	hl,2(sp)
+	ld	d,(hl)			; DE = the corner
+	lda	hl,6(sp)
 	ld	a,(hl+)
 	ld	h,(hl)
-	ld	l,a			; HL = the corner
+	ld	l,a			; HL = tiles
 .mr_row:
-	push	hl
+	push	hl			; 0: the row in tiles; columns 2, rows 3, w 12
 	lda	hl,2(sp)
 	ld	c,(hl)
-	ld	b,#0
+	ld	b,#1
+	ld	a,#32			; DE then at the next row
+	sub	c
 	pop	hl
 	push	hl
-	push	de
-	call	.vram_copy
-	pop	de
-	pop	hl
-	push	hl			; the next row of tiles: w further
+	call	.vram_rect
 	lda	hl,12(sp)
 	ld	a,(hl+)
-	ld	h,(hl)
-	ld	l,a
-	add	hl,de
-	ld	d,h
-	ld	e,l
+	ld	b,(hl)
+	ld	c,a
 	pop	hl
-	ld	bc,#32
 	add	hl,bc
 	push	hl
 	lda	hl,3(sp)

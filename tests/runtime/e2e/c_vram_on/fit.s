@@ -1,0 +1,29 @@
+; in_blank(f): syncs to the start of a vertical blank (LY turning 144), calls f at once and
+; returns 1 when f returned before that blank ended, else 0. f takes no arguments.
+	.module	fit
+	.area	_CODE
+	.globl	_in_blank
+
+_in_blank:
+	lda	hl,2(sp)
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+.wait_143:
+	ldh	a,(0x44)
+	cp	#143
+	jr	nz,.wait_143
+.wait_144:
+	ldh	a,(0x44)
+	cp	#144
+	jr	nz,.wait_144
+	call	.call_hl
+	ldh	a,(0x41)		; still the blank: mode 1, and LY 144-153 or 0 (line 153)
+	and	#3
+	cp	#1
+	ld	hl,#0
+	ret	nz
+	inc	l
+	ret
+.call_hl:
+	jp	(hl)
