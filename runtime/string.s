@@ -4,95 +4,57 @@
 	.module	string
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	_memset, _memcpy, _strlen, _strcpy, _strcmp
+	.globl	_memset, _memcpy, _strlen, _strcpy, _strcmp, .fill_fast, .copy_fast
 
-; Loads BC with the count n, a word at HL; HL moves past it. Returns Z when n is 0; otherwise
-; B counts rounds of C bytes (C = 0 meaning 256), ready for a two-level loop.
-.count:
-	ld	a,(hl+)
-	ld	c,a
-	ld	a,(hl+)
-	ld	b,a
-	or	c
-	ret	z
-	ld	a,c
-	or	a
-	jr	z,.count_even
-	inc	b
-.count_even:
-	or	#1			; not Z
-	ret
-
-; memset(p, c, n): n bytes from p set to c; returns p.
+; memset(p, c, n): n bytes from p set to c; returns p. Eight bytes a round (.fill_fast).
 _memset:
 	lda	hl,2(sp)
-	call	.count
-	push	af
-	ld	a,(hl+)			; c
-	ld	e,a
+	ld	c,(hl)
+	inc	hl
+	ld	b,(hl)			; BC = n
+	inc	hl
+	ld	e,(hl)			; E = c
+	inc	hl
 	inc	hl
 	ld	a,(hl+)
 	ld	h,(hl)
 	ld	l,a			; HL = p
-	pop	af
 	push	hl
-	jr	z,.ms_done
 	ld	a,e
-.ms_loop:
-	ld	(hl+),a
-	dec	c
-	jr	nz,.ms_loop
-	dec	b
-	jr	nz,.ms_loop
-.ms_done:
+	call	.fill_fast
 	pop	hl
 	ret
 
 ; memcpy(d, s, n): n bytes from s to d; returns d. Overlapping blocks are copied as memmove
-; would, so the bytes arrive as they were before the copy.
+; would, so the bytes arrive as they were before the copy: upwards (.copy_fast) unless d lies
+; above s, then from the end down. Sixteen bytes a round either way.
 _memcpy:
 	lda	hl,2(sp)
-	call	.count
-	push	af
-	ld	a,(hl+)			; DE = s
-	ld	e,a
+	ld	c,(hl)
+	inc	hl
+	ld	b,(hl)			; BC = n
+	inc	hl
+	ld	e,(hl)
+	inc	hl
+	ld	d,(hl)			; DE = s
+	inc	hl
 	ld	a,(hl+)
-	ld	d,a
-	ld	a,(hl+)			; HL = d
 	ld	h,(hl)
-	ld	l,a
-	pop	af
+	ld	l,a			; HL = d
 	push	hl
-	jr	z,.mc_done
-	ld	a,h			; d above s: copy from the end down
-	cp	d
-	jr	c,.mc_up
-	jr	nz,.mc_down
-	ld	a,l
-	cp	e
-	jr	c,.mc_up
-	jr	nz,.mc_down
-	jr	.mc_done		; d = s: nothing to move
-.mc_up:
-	ld	a,(de)
-	inc	de
-	ld	(hl+),a
-	dec	c
-	jr	nz,.mc_up
-	dec	b
-	jr	nz,.mc_up
-.mc_done:
+	ld	a,e			; d above s: from the end down
+	sub	l
+	ld	a,d
+	sbc	a,h
+	jr	c,.mc_down
+	call	.copy_fast
 	pop	hl
 	ret
 .mc_down:
-	push	bc			; point both at their last byte: + n - 1
-	push	hl
-	lda	hl,8(sp)
-	ld	a,(hl+)
-	ld	c,a
-	ld	b,(hl)
-	dec	bc
-	pop	hl
+	ld	a,b
+	or	c
+	jr	z,.mc_done
+	dec	bc			; both at their last byte: + n - 1
 	add	hl,bc
 	push	hl
 	ld	h,d
@@ -101,34 +63,116 @@ _memcpy:
 	ld	d,h
 	ld	e,l
 	pop	hl
-	pop	bc			; B, C as .count made them
-.mc_down_loop:
+	inc	bc
+	ld	a,c			; the bytes before the first whole round
+	and	#15
+	jr	z,.mc_rounds
+.mc_odd:
+	push	af
 	ld	a,(de)
 	dec	de
 	ld	(hl-),a
+	pop	af
+	dec	a
+	jr	nz,.mc_odd
+.mc_rounds:
+	ld	a,c			; BC = rounds of sixteen
+	srl	b
+	rra
+	srl	b
+	rra
+	srl	b
+	rra
+	srl	b
+	rra
+	ld	c,a
+	or	b
+	jr	z,.mc_done
+	inc	b			; C rounds, then 256 for each further step of B
+	inc	c
+	jr	.mc_next
+.mc_sixteen:
+	ld	a,(de)
+	dec	de
+	ld	(hl-),a
+	ld	a,(de)
+	dec	de
+	ld	(hl-),a
+	ld	a,(de)
+	dec	de
+	ld	(hl-),a
+	ld	a,(de)
+	dec	de
+	ld	(hl-),a
+	ld	a,(de)
+	dec	de
+	ld	(hl-),a
+	ld	a,(de)
+	dec	de
+	ld	(hl-),a
+	ld	a,(de)
+	dec	de
+	ld	(hl-),a
+	ld	a,(de)
+	dec	de
+	ld	(hl-),a
+	ld	a,(de)
+	dec	de
+	ld	(hl-),a
+	ld	a,(de)
+	dec	de
+	ld	(hl-),a
+	ld	a,(de)
+	dec	de
+	ld	(hl-),a
+	ld	a,(de)
+	dec	de
+	ld	(hl-),a
+	ld	a,(de)
+	dec	de
+	ld	(hl-),a
+	ld	a,(de)
+	dec	de
+	ld	(hl-),a
+	ld	a,(de)
+	dec	de
+	ld	(hl-),a
+	ld	a,(de)
+	dec	de
+	ld	(hl-),a
+.mc_next:
 	dec	c
-	jr	nz,.mc_down_loop
+	jr	nz,.mc_sixteen
 	dec	b
-	jr	nz,.mc_down_loop
+	jr	nz,.mc_sixteen
+.mc_done:
 	pop	hl
 	ret
 
-; strlen(s): the number of bytes before the terminating 0.
+; strlen(s): the number of bytes before the terminating 0, looked at two at a time: the
+; address of the 0 less s.
 _strlen:
 	lda	hl,2(sp)
 	ld	a,(hl+)
 	ld	h,(hl)
 	ld	l,a
-	ld	bc,#0
+	ld	c,a
+	ld	b,h			; BC = s
 .sl_loop:
 	ld	a,(hl+)
 	or	a
-	jr	z,.sl_done
-	inc	bc
-	jr	.sl_loop
-.sl_done:
-	ld	h,b
-	ld	l,c
+	jr	z,.sl_end
+	ld	a,(hl+)
+	or	a
+	jr	nz,.sl_loop
+.sl_end:
+	dec	hl
+	ld	a,l
+	sub	c
+	ld	l,a
+	ld	a,h
+	sbc	a,b
+	ld	h,a
 	ret
 
 ; strcpy(d, s): copies s with its terminating 0 to d; returns d.

@@ -27,15 +27,17 @@ TILE_COUNT	=	384		; 8000-97FF
 BG_MAP	=	0x9800
 WIN_MAP	=	0x9C00
 
-; Fills BC bytes from HL with A, eight a round. Only for memory that may be written at any
+; Fills BC bytes from HL with A, sixteen a round. Only for memory that may be written at any
 ; time: work RAM, high RAM, and video RAM while the display is off. Keeps A; changes BC, DE, HL.
 .fill_fast:
 	ld	d,a
 	ld	a,c
-	and	#7
+	and	#15
 	ld	e,a			; the bytes before the first whole round
 	ld	a,d
-	srl	b			; BC = rounds of eight
+	srl	b			; BC = rounds of sixteen
+	rr	c
+	srl	b
 	rr	c
 	srl	b
 	rr	c
@@ -51,7 +53,15 @@ WIN_MAP	=	0x9C00
 	inc	b			; C rounds, then 256 for each further step of B
 	inc	c
 	jr	.ff_next
-.ff_eight:
+.ff_sixteen:
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
 	ld	(hl+),a
 	ld	(hl+),a
 	ld	(hl+),a
@@ -62,16 +72,16 @@ WIN_MAP	=	0x9C00
 	ld	(hl+),a
 .ff_next:
 	dec	c
-	jr	nz,.ff_eight
+	jr	nz,.ff_sixteen
 	dec	b
-	jr	nz,.ff_eight
+	jr	nz,.ff_sixteen
 	ret
 
-; Copies BC bytes from DE to HL, eight a round, under the same condition as .fill_fast.
+; Copies BC bytes from DE to HL, sixteen a round, under the same condition as .fill_fast.
 ; Leaves HL and DE after the last byte; changes A and BC.
 .copy_fast:
 	ld	a,c
-	and	#7
+	and	#15
 	jr	z,.cf_rounds
 	push	bc
 	ld	b,a
@@ -89,10 +99,36 @@ WIN_MAP	=	0x9C00
 	rr	c
 	srl	b
 	rr	c
+	srl	b
+	rr	c
 	inc	b
 	inc	c
 	jr	.cf_next
-.cf_eight:
+.cf_sixteen:
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
+	ld	a,(de)
+	inc	de
+	ld	(hl+),a
 	ld	a,(de)
 	inc	de
 	ld	(hl+),a
@@ -119,9 +155,9 @@ WIN_MAP	=	0x9C00
 	ld	(hl+),a
 .cf_next:
 	dec	c
-	jr	nz,.cf_eight
+	jr	nz,.cf_sixteen
 	dec	b
-	jr	nz,.cf_eight
+	jr	nz,.cf_sixteen
 	ret
 
 ; Video RAM while the display is on. The display leaves it to the CPU in the vertical blank
@@ -364,17 +400,27 @@ VW_FIXED	=	460		; from the LY check to the first copy, the 80 of the tests of
 	or	c
 	jp	nz,.vw_copy
 	ret
-.vw_line:				; not the vertical blank: two bytes in a horizontal one
+.vw_line:				; not the vertical blank: two bytes after each check of STAT
+	srl	b			; that finds a horizontal blank, while it lasts; BC = pairs
+	rr	c
+	jr	nc,.vw_pairs
+	ldh	a,(STAT)		; the odd byte first
+	and	#3
+	jr	nz,.vw_odd_back
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+.vw_pairs:
 	ld	a,b
+	or	c
+	jp	z,.ints_restore
+	ld	a,(.ints_on)
 	or	a
-	jr	nz,.vw_pair
-	dec	c
-	jr	z,.vw_one
-	inc	c
-.vw_pair:
+	jr	nz,.vw_pair_on
+.vw_pair_off:				; no interrupt can come: no DI, no EI
 	ldh	a,(STAT)
 	and	#3
-	jr	nz,.vw_wait
+	jr	nz,.vw_pairs_back
 	ld	a,(hl+)
 	ld	(de),a
 	inc	de
@@ -382,22 +428,35 @@ VW_FIXED	=	460		; from the LY check to the first copy, the 80 of the tests of
 	ld	(de),a			; 56 cycles after STAT was read
 	inc	de
 	dec	bc
-	dec	bc
-	call	.ints_restore
 	ld	a,b
 	or	c
-	jp	nz,.vw_copy
+	jr	nz,.vw_pair_off
 	ret
-.vw_one:
-	inc	c
+.vw_pair_on:				; interrupts off from each check to its writes
 	ldh	a,(STAT)
 	and	#3
-	jr	nz,.vw_wait
+	jr	nz,.vw_pairs_back
 	ld	a,(hl+)
 	ld	(de),a
 	inc	de
-	dec	c
-	jp	.ints_restore
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ei
+	dec	bc
+	ld	a,b
+	or	c
+	ret	z
+	di
+	jr	.vw_pair_on
+.vw_odd_back:				; the bytes again from the pairs
+	scf
+	rl	c
+	rl	b
+	jr	.vw_wait
+.vw_pairs_back:
+	sla	c
+	rl	b
 .vw_wait:
 	call	.ints_restore
 	jp	.vw_copy
@@ -407,7 +466,7 @@ VW_FIXED	=	460		; from the LY check to the first copy, the 80 of the tests of
 ; below. A whole row of w bytes costs w + VR_ROW units; a row begun in a line's blank is
 ; finished at 2 units a byte and VR_HEAD units more.
 VR_UNIT	=	20		; a byte of a whole row
-VR_FIXED	=	400		; LY checked to the first row, and the check that ends the rows
+VR_FIXED	=	440		; 424 from LY checked to the first row, and the check that ends the rows
 VR_ROW	=	6		; 120 cycles a row
 VR_HEAD	=	18		; 344 cycles, and 40 a byte
 .vr_units:
@@ -422,21 +481,8 @@ VR_HEAD	=	18		; 344 cycles, and 40 a byte
 ; end (a map's rows: A = 32 - C). Leaves HL after the source; changes A, BC and DE. While the
 ; display is off, in windows of 255 units.
 .vram_rect:
-	push	af			; the frame: 5(sp) the gap, 2(sp) the row's bytes w,
-	push	bc			; 0(sp) the entry of the copies that leaves w bytes to go
-	push	hl
-	ld	a,c
-	add	a,a
-	add	a,c
-	cpl
-	inc	a			; 256 - 3w: each copy takes 3 bytes
-	ld	hl,#.vr_block_end
-	add	a,l
-	ld	l,a
-	jr	c,.vr_entry
-	dec	h
-.vr_entry:
-	ex	(sp),hl			; B = the rows left, C = the bytes left of the row
+	push	af			; the frame: 3(sp) the gap, 0(sp) the row's bytes w
+	push	bc			; B = the rows left, C = the bytes left of the row
 .vr_window:
 	di
 	ldh	a,(LCDC)
@@ -460,22 +506,34 @@ VR_HEAD	=	18		; 344 cycles, and 40 a byte
 	ld	a,#255
 .vr_burst:				; A = the units of this window; the frame 2 further
 	ld	(.vr_budget),a
-	lda	hl,2(sp)
-	ld	a,#JP_OPCODE
+	ld	a,#JP_OPCODE		; a whole row: the copy that leaves w to go, 3 bytes each
 	ld	(.vr_whole),a
-	ld	a,(hl+)
-	ld	(.vr_whole+1),a
-	ld	a,(hl+)
-	ld	(.vr_whole+2),a
+	lda	hl,2(sp)
 	ld	a,(hl)
 	add	a,#VR_ROW
 	cpl
 	inc	a
 	ld	(.vr_negcost),a
-	lda	hl,7(sp)
+	ld	a,(hl)
+	ld	l,a
+	add	a,a
+	add	a,l
+	cpl
+	inc	a
+	ld	hl,#.vr_block_end
+	add	a,l
+	ld	l,a
+	jr	c,.vr_entry
+	dec	h
+.vr_entry:
+	ld	a,l
+	ld	(.vr_whole+1),a
+	ld	a,h
+	ld	(.vr_whole+2),a
+	lda	hl,5(sp)
 	ld	a,(hl)
 	ld	(.vr_gap),a
-	lda	hl,4(sp)
+	lda	hl,2(sp)
 	ld	a,(hl)
 	pop	hl
 	cp	c
@@ -640,8 +698,8 @@ VR_HEAD	=	18		; 344 cycles, and 40 a byte
 .vr_spent:
 	call	.ints_restore
 	jp	.vr_window
-.vr_line:				; not the vertical blank: two bytes in a horizontal one
-	ld	a,c
+.vr_line:				; not the vertical blank: two bytes after each check of STAT
+	ld	a,c			; that finds a horizontal blank, while it lasts
 	dec	a
 	jr	z,.vr_line_one
 	ldh	a,(STAT)
@@ -653,11 +711,16 @@ VR_HEAD	=	18		; 344 cycles, and 40 a byte
 	ld	a,(hl+)
 	ld	(de),a			; 56 cycles after STAT was read
 	inc	de
-	call	.ints_restore
+	ld	a,(.ints_on)		; a moment for interrupts, then the next pair
+	or	a
+	jr	z,.vr_line_next
+	ei
+.vr_line_next:
 	dec	c
 	dec	c
-	jp	nz,.vr_window
-	jr	.vr_line_end
+	jr	z,.vr_line_end
+	di
+	jr	.vr_line
 .vr_line_one:
 	ldh	a,(STAT)
 	and	#3
@@ -668,7 +731,7 @@ VR_HEAD	=	18		; 344 cycles, and 40 a byte
 	call	.ints_restore
 .vr_line_end:				; the row is done: on to the next one
 	push	hl
-	lda	hl,7(sp)
+	lda	hl,5(sp)
 	ld	a,(hl)
 	add	a,e
 	ld	e,a
@@ -680,14 +743,14 @@ VR_HEAD	=	18		; 344 cycles, and 40 a byte
 	dec	b
 	jp	nz,.vr_window
 .vr_finish:
-	lda	sp,6(sp)
+	lda	sp,4(sp)
 	jp	.ints_restore
 
 ; C = the bytes of a whole row, from the frame of .vram_rect (called from its body, so 2
 ; further). Changes A.
 .vr_row_bytes:
 	push	hl
-	lda	hl,6(sp)
+	lda	hl,4(sp)
 	ld	c,(hl)
 	pop	hl
 	ret
