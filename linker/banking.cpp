@@ -321,21 +321,30 @@ bool make_trampolines(Linker& linker) {
     });
 
     std::uint32_t offset = 0;
+    std::vector<Symbol*> made;
     for (Symbol* target : targets) {
-        Symbol* far = find_or_create_symbol(
-            linker, make_name(target->name.text() + std::string(banks::kTrampolineSuffix)));
+        // The suffix must survive the cut to the longest name.
+        std::string name = target->name.text();
+        name.resize(std::min(name.size(), kNameLimit - banks::kTrampolineSuffix.size()));
+        Symbol* far =
+            find_or_create_symbol(linker, make_name(name + std::string(banks::kTrampolineSuffix)));
         if (far == nullptr) return fatal(linker, "Out of space!\n");
-        if ((far->flags & symbol_defined) != 0)
+        if ((far->flags & symbol_defined) != 0) {
+            // Another definition of that name, or two long names alike in their first 96
+            // characters: the trampoline cannot be named, and the function keeps its address.
             image_error(linker, "Multiple definition of %.8s\n", far->name.text().c_str());
+            continue;
+        }
         far->flags |= symbol_defined;
         far->contribution = piece;
         far->value = static_cast<std::uint16_t>(offset);
         target->trampoline = far;
+        made.push_back(target);
         offset += banks::kTrampolineSize;
     }
     // More than fit in 64 KB overflow bank 0 anyway; check_banks counts them all.
     piece->size = static_cast<std::uint16_t>(std::min<std::uint32_t>(offset, 0xFFFF));
-    linker.trampoline_targets = std::move(targets);
+    linker.trampoline_targets = std::move(made);
     return true;
 }
 

@@ -557,6 +557,30 @@ TEST(Banks, AFunctionNamedByItsAreaGetsItsTrampoline) {
               ":09020100110200210040C30002BB\n:09020A00110200210140C30002B1\n:00000001FF\n");
 }
 
+// A trampoline's name keeps its suffix at the longest name; a name that is taken already is
+// an error, and the function is not disturbed.
+TEST(Banks, TrampolineNamesThatDoNotFitOrAreTaken) {
+    const std::string long_name = "_" + std::string(99, 'n');
+    const std::string call = "T 00 00 CD 00 00\nR 00 00 00 00 82 03 01 00\n";
+    auto files = [&](const std::string& target, const std::string& extra) {
+        return std::map<std::string, std::string>{
+            {"home.rel",
+             module("home", {{"_CODE", 3}, {"_HOME", 0}}, {".bank_call"}, {target}, call)},
+            {"far.rel", module("far", {{"_CODE_1", 1}}, {target})},
+            {"extra.rel", extra}};
+    };
+    auto cut = link({"-iycr", "out", "home", "far", "extra"}, files(long_name, ""));
+    ASSERT_EQ(cut.status, 0) << cut.err;
+    EXPECT_NE(cut.file("out.sym").find(" " + long_name.substr(0, 96) + ".far\n"),
+              std::string::npos);
+    EXPECT_NE(cut.file("out.sym").find("01:4000 " + long_name + "\n"), std::string::npos);
+
+    auto taken = link({"-iycr", "out", "home", "far", "extra"},
+                      files("_f", module("extra", {{"_CODE", 1}, {"_HOME", 0}}, {"_f.far"})));
+    EXPECT_EQ(taken.status, 1);
+    EXPECT_NE(taken.err.find("Multiple definition of _f.far\n"), std::string::npos) << taken.err;
+}
+
 // A program of 8 MB in 4000 modules, each calling the next: the link places them all and
 // makes one trampoline for each call that crosses into the next bank.
 TEST(Banks, ManyModulesLinkInLinearTime) {
