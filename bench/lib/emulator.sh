@@ -255,14 +255,17 @@ operand_text() {
 # baseline. A cartridge of 32 KB maps its one bank at 4000 whatever is
 # asked, and the run-time's work is the same on every controller.
 bank_call_source() {
-    local kind=$1 i
+    local kind=$1 i caller_bank
     printf '\t.module\tbench\n\t.globl\t_main, _set_rom_bank, .bank_call\n\t.area\t_CODE\n'
     printf 't_bank:\tLD\tDE,#1\n\tLD\tHL,#f_ret\n\tJP\t.bank_call\n'
     printf '_main:\n\tLDH\tA,(0x44)\n\tCP\t#144\n\tJR\tC,_main\n\tXOR\tA\n\tLDH\t(0x40),A\n'
+    # The caller's bank, set in every kind so that the baseline holds this call too.
     case "$kind" in
-    near) printf '\tLD\tHL,#2\n\tPUSH\tHL\n\tCALL\t_set_rom_bank\n\tPOP\tHL\n' ;;
-    far) printf '\tLD\tHL,#0x101\n\tPUSH\tHL\n\tCALL\t_set_rom_bank\n\tPOP\tHL\n' ;;
+    near) caller_bank=2 ;;
+    far) caller_bank=0x101 ;;
+    *) caller_bank=1 ;;
     esac
+    printf '\tLD\tHL,#%s\n\tPUSH\tHL\n\tCALL\t_set_rom_bank\n\tPOP\tHL\n' "$caller_bank"
     for ((i = 0; i < bank_calls; i++)); do
         printf '\tPUSH\tHL\n\tPUSH\tHL\n\tLD\tA,#2\n'
         case "$kind" in
