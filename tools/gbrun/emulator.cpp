@@ -12,6 +12,7 @@
 #include <mgba/core/core.h>
 #include <mgba/core/log.h>
 #include <mgba/core/timing.h>
+#include <mgba/gb/interface.h>
 #include <mgba/internal/gb/gb.h>
 #include <mgba/internal/sm83/sm83.h>
 #include <unistd.h>
@@ -55,6 +56,19 @@ GB* board_of(mCore* core) {
     return static_cast<GB*>(core->board);
 }
 
+// The machine follows the cartridge's colour flag (0143): 80 or C0 runs on the colour GameBoy
+// in colour, anything else on the monochrome one. A cartridge marked for the Super GameBoy runs
+// as on a plain GameBoy too: its border would move the picture out of the top-left corner.
+void choose_models(mCore* core) {
+    const char* monochrome = GBModelToName(GB_MODEL_DMG);
+    const char* colour = GBModelToName(GB_MODEL_CGB);
+    mCoreConfigSetValue(&core->config, "gb.model", monochrome);
+    mCoreConfigSetValue(&core->config, "sgb.model", monochrome);
+    mCoreConfigSetValue(&core->config, "cgb.model", colour);
+    mCoreConfigSetValue(&core->config, "cgb.hybridModel", colour);
+    mCoreConfigSetValue(&core->config, "cgb.sgbModel", colour);
+}
+
 } // namespace
 
 bool Emulator::load(const std::string& path, std::string& error) {
@@ -87,6 +101,7 @@ bool Emulator::load(const std::string& path, std::string& error) {
     config_ready_ = true;
     // Pass every button combination through as given, as the hardware does.
     mCoreConfigSetIntValue(&core->config, "allowOpposingDirections", 1);
+    choose_models(core);
     core->opts.volume = kFullVolume;
     core->loadConfig(core, &core->config);
 
