@@ -2,13 +2,14 @@
 ; variable that names the bank mapped at 4000-7FFF, and the C functions that switch banks.
 ;
 ; .rom_bank always names the bank the controller maps: whoever switches writes the variable
-; first and the controller after it, so an interrupt that comes between the two sees the bank
-; being selected and, when its handler returns, the dispatch writes that bank to the controller
-; again (interrupt.s). The controller takes the bank in two registers: the high bit at 3000,
-; the low byte at 2000 (a controller of at most 256 banks has only the one at 2000, which a
-; write to 3000 also reaches, so 3000 is always written first). Between two switches the
-; controller holds what .rom_bank says, so a call whose bank has the caller's high byte writes
-; only the low one.
+; first and the controller after it. An interrupt that comes between the two finds the bank
+; being selected in the variable; the dispatch (interrupt.s) writes the variable to the
+; controller before the handler, so that the handler's own calls find the two agreeing, and
+; the interrupted bank back after it, so that the interrupted switch goes on as it was.
+; The controller takes the bank in two registers: the high bit at 3000, the low byte at 2000
+; (a controller of at most 256 banks has only the one at 2000, which a write to 3000 also
+; reaches, so 3000 is always written first). Between two switches the controller holds what
+; .rom_bank says, so a call whose bank has the caller's high byte writes only the low one.
 ;
 ; A call across banks keeps the caller's return address and bank in a frame of the bank stack
 ; (BANK_STACK up to the stack's region), which grows upward; .bank_sp holds the low byte of the
