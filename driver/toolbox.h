@@ -1,5 +1,5 @@
-// Where the tools and the run-time object are: bin/ and lib/ below the current directory,
-// else the kit that holds the driver's own executable.
+// Where the tools and the run-time object are: bin/ and lib/ of the kit that holds the
+// driver's own executable, whatever the current directory holds.
 #pragma once
 
 #include "host.h"

@@ -1,5 +1,6 @@
 // prendu: the kit's C preprocessor. Only the command line and the host are handled here.
 #include "files.h"
+#include "layout.h"
 #include "prendu.h"
 
 #include <string>
@@ -8,7 +9,8 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     prendu::Host host;
-    // The include/ beside the bin/ that holds this program.
-    if (const auto kit = kit::own_kit()) host.kit_include = *kit + "/include/";
+    // The kit's headers, in the kit that holds this program.
+    if (const auto kit = kit::own_kit())
+        host.kit_include = *kit + "/" + std::string(kit::layout::kHeadersDir) + "/";
     return prendu::run(args, host);
 }

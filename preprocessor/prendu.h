@@ -14,7 +14,7 @@ struct Host {
     std::FILE* in = stdin;   // read when no input name (or "-") is given
     std::FILE* out = stdout; // written when no output name (or "-") is given
     std::FILE* err = stderr; // messages
-    // The kit's own include directory, searched after the default prefix ("" for none); it ends
+    // The kit's own include directory, searched after the -I directories ("" for none); it ends
     // with a separator.
     std::string kit_include;
     // Opens a file for reading; the default uses fopen. Tests and the fuzzer replace it.

@@ -251,7 +251,8 @@ int Preprocessor::run_job(const std::vector<std::string>& args) {
         return 1;
     }
 
-    include_dirs_.push_back("include/");
+    // System headers come from the kit alone: an include/ of the current directory belongs to
+    // the project being built, which names it with -I when it means it.
     if (!host_.kit_include.empty()) include_dirs_.push_back(host_.kit_include);
 
     push_file_level(in, owns_in, in_name);

@@ -21,7 +21,7 @@ case("cli_output_cannot_open", "prendu a.c nodir/a.cpp", **{"a.c": "int a;\n"})
 case("cli_input_cannot_open", "prendu missing.c",)
 case("cli_output_is_input", "prendu a.c ./a.c",
      **{"a.c": "int a;\n", "expected/files/a.c": "int a;\n"})
-case("cli_directories", "mkdir dir.c && prendu dir.c; echo status $?; prendu in.c",
+case("cli_directories", "mkdir dir.c && prendu dir.c; echo status $?; prendu -Iinclude in.c",
      **{"in.c": "#include <sys>\n", "include/sys/x.h": "int x;\n"})
 case("cli_write_failure_with_E", "prendu -E in.c /dev/full", **{"in.c": "int a;\n"})
 case("cli_empty_input", "prendu empty.c", **{"empty.c": ""})
@@ -62,7 +62,7 @@ case("opt_sizes",
 case("opt_sizes_pointers", "prendu '-S*1,2,3,4,5,6,7' -s9 in.c",
      **{"in.c": "#if sizeof(char *) == 1 && sizeof(double *) == 6 && sizeof(int (*)) == 7\nok\n#endif\n"
                "#if sizeof(char) == 9 && sizeof(short) == 2\nok2\n#endif\n"})
-case("opt_include_four", "prendu -Ia/ -Ib/ -Ic/ -Id/ in.c",
+case("opt_include_four", "prendu -Ia/ -Ib/ -Ic/ -Id/ -Iinclude/ in.c",
      **{"in.c": "#include <one.h>\n#include <two.h>\n#include <four.h>\n#include <def.h>\n",
         "a/one.h": "int a_one;\n", "b/one.h": "int b_one;\n", "b/two.h": "int b_two;\n",
         "d/four.h": "int d_four;\n", "include/def.h": "int default_dir;\n"})
@@ -116,17 +116,20 @@ case("asm_and_pragma", "prendu in.c",
 case("pragma_then_marker", "prendu in.c",
      **{"in.c": "/* a\n   b */\n#pragma bank 3\nint a;\n#pragma save\n\n\n\n\n\nint b;\n"
                "#pragma once\n#include \"h.h\"\nint c;\n", "h.h": "int h;\n"})
-case("include_two_levels", "prendu src/main.c out.cpp",
+case("include_two_levels", "prendu -Iinclude src/main.c out.cpp",
      **{"src/main.c": "int m1;\n#include \"one.h\"\nint m3;\n#include <sys.h>\n#include \"sub\\two.h\"\nint m6;\n",
         "src/one.h": "int one1;\n#include \"two.h\"\nint one3;\n",
         "src/two.h": "int two_in_src;\n",
         "sub/two.h": "int two_in_sub;\n",
         "include/sys.h": "int sys;\n",
         "expected/files/out.cpp": ""})
-case("include_forms", "prendu in.c",
+case("include_forms", "prendu -Iinclude/ in.c",
      **{"in.c": "#define HDR \"q.h\"\n#include HDR\n#define SYS <q.h>\n#include SYS\n"
                "#include q.h rest of line\n#include\nint after;\n",
         "q.h": "int q;\n", "include/q.h": "int q_sys;\n"})
+# An include/ of the current directory is the project's: searched only when -I names it.
+case("include_not_from_current_dir", "prendu in.c; echo status $?; prendu -Iinclude in.c",
+     **{"in.c": "#include <local.h>\nint after;\n", "include/local.h": "int local;\n"})
 case("include_missing_fatal", "prendu in.c out.cpp",
      **{"in.c": "int before;\n#include \"a.h\"\nint after;\n", "a.h": "int a;\n#include <missing.h>\n",
         "out.cpp": "previous\n", "expected/files/out.cpp": "previous\n"})

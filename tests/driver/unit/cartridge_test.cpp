@@ -218,17 +218,18 @@ TEST(Cartridge, WhatCannotBeReadIsNothingKnown) {
     // The run-time, a file the tools wrote and a file that cannot be read: each adds nothing,
     // and a module that names a bank still has its banks.
     FakeHost host;
+    host.kit = "/opt/kit";
     host.contents["/opt/kit/lib/hovrel.rel"] = "main.c\nint main(void) { return 0; }\n";
     host.contents["a.rel"] = "XL\nH 1 a 0 s\nA _CODE_2 size 10 flags 0\nE\n";
     host.contents["c.rel"] = object({{"_CODE_2", 0x10}});
-    host.files.erase("lib/hovrel.rel");
     EXPECT_EQ(run_driver({"tavrin", "a.rel", "b.s", "c.rel"}, host), 0);
     EXPECT_EQ(host.reads,
               (std::vector<std::string>{"/opt/kit/lib/hovrel.rel", "a.rel", "b.rel", "c.rel"}));
-    EXPECT_EQ(host.command_lines(), "bin/okrand -lo b.s\n"
-                                    "bin/felvor -imcy -r511 -b_CODE=0x200 -b_BSS=0xC000 cart.ihx "
-                                    "/opt/kit/lib/hovrel.rel @link.lst\n"
-                                    "bin/ruskan --mbc=mbc5 cart.gb cart.ihx\n");
+    EXPECT_EQ(host.command_lines(),
+              "/opt/kit/bin/okrand -lo b.s\n"
+              "/opt/kit/bin/felvor -imcy -r511 -b_CODE=0x200 -b_BSS=0xC000 cart.ihx "
+              "/opt/kit/lib/hovrel.rel @link.lst\n"
+              "/opt/kit/bin/ruskan --mbc=mbc5 cart.gb cart.ihx\n");
 
     FakeHost foreign;
     foreign.contents["a.rel"] = "XL\nH 1 a 0 s\nA _CODE_2 size 10 flags 0\nE\n";

@@ -483,21 +483,21 @@ TEST(Driver, ToolsThatDoNotRunAreFailures) {
     EXPECT_EQ(StepOutcome({StepOutcome::Kind::NotStarted, ENOENT}).result(), -1);
 }
 
-TEST(Driver, ToolsComeFromTheDriversKitWhenBinLacksThem) {
+TEST(Driver, ToolsComeFromTheDriversKitAlone) {
     FakeHost host;
-    host.files = {"bin/molvex"};
+    host.kit = "/opt/kit";
+    // A bin/ and a lib/ of the current directory belong to the project: never run or linked.
+    EXPECT_TRUE(host.is_file("bin/molvex") && host.is_file("lib/hovrel.rel"));
     EXPECT_EQ(run_driver({"tavrin", "a.c"}, host), 0);
     EXPECT_EQ(host.command_lines(),
               "/opt/kit/bin/prendu a.c a.cpp\n"
-              "bin/molvex a.cpp\n"
+              "/opt/kit/bin/molvex a.cpp\n"
               "/opt/kit/bin/okrand -lo a.s\n"
               "/opt/kit/bin/felvor -imcy -b_CODE=0x200 -b_BSS=0xC000 cart.ihx "
               "/opt/kit/lib/hovrel.rel @link.lst\n"
               "/opt/kit/bin/ruskan cart.gb cart.ihx\n");
 
-    FakeHost lost; // no kit of its own either: the names stay relative
-    lost.files.clear();
-    lost.kit.reset();
+    FakeHost lost; // no kit of its own: the names stay relative, and starting them fails
     EXPECT_EQ(run_driver({"tavrin", "-s", "a.s"}, lost), 0);
     EXPECT_EQ(lost.command_lines(), "bin/okrand -lo a.s\n");
 }

@@ -21,7 +21,9 @@ public:
     std::map<std::string, StepOutcome> outcomes; // by argv[0]; absent: exit 0
     std::set<std::string> files{"bin/prendu", "bin/molvex",    "bin/okrand",    "bin/felvor",
                                 "bin/ruskan", "bin/png2tiles", "lib/hovrel.rel"};
-    std::optional<std::string> kit = "/opt/kit";
+    // The kit that holds the driver: none by default, so that the tools keep the short names
+    // bin/okrand and lib/hovrel.rel in what the tests compare.
+    std::optional<std::string> kit;
     // The disk: every name exists as a file of its own unless it is missing or a directory.
     std::set<std::string> missing;
     std::set<std::string> directories;

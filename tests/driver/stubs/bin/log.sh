@@ -1,10 +1,14 @@
 # Appends one line to steps.log: the tool, then each argument in brackets, so that argument
-# boundaries show.
+# boundaries show. The stubs' kit (the run-time's directory) reads as KIT, wherever it is.
 log_args() {
     tool=$1
     shift
     line="$tool"
-    for a in "$@"; do line="$line [$a]"; done
+    kit_dir=$(cd "$(dirname "$0")/.." && pwd -P)
+    for a in "$@"; do
+        case "$a" in "$kit_dir"/*) a="KIT/${a#"$kit_dir"/}" ;; esac
+        line="$line [$a]"
+    done
     printf '%s\n' "$line" >>steps.log
 }
 
