@@ -62,7 +62,7 @@ private:
     fs::path path_;
 };
 
-TEST(PrenduHost, KitIncludeIsSearchedAfterDefaultPrefix) {
+TEST(PrenduHost, KitIncludeHoldsTheSystemHeaders) {
     TempDir kit;
     kit.write("include/kitonly.h", "int from_kit;\n");
     prendu::Host host;
