@@ -906,9 +906,14 @@ bool Compiler::const_name(ConstValue& value) {
     return false;
 }
 
-// After "&" in an initialiser: the address of a global or a local static, or of an element
-// of one that is an array ("&t[2]").
+// After "&" in an initialiser: the address of a global or a local static, or of a part of one
+// chosen by constant subscripts and members ("&t[2]", "&s.a", "&g[1][2].v[3]", "&g->a").
 bool Compiler::const_address_of(ConstValue& value) {
+    if (match_token("(")) {
+        if (!const_address_of(value)) return false;
+        need_token(")");
+        return true;
+    }
     Name name{};
     if (!read_symbol_name(name)) return false;
     SymbolEntry* sym = find_local(name.data());
@@ -916,24 +921,62 @@ bool Compiler::const_address_of(ConstValue& value) {
     if (!local) sym = find_global(name.data());
     if (sym == nullptr || sym->ident == IDENT_CONSTANT) return false;
     if (local && sym->storage != STORAGE_LSTATIC) return false;
-    CType type = sym->ident == IDENT_FUNCTION ? kIntType : sym->type.pointer_to();
-    value = ConstValue{0, type, local ? nullptr : sym, local ? sym->offset : -1};
-    // Each subscript selects an element, of the array named and then of its rows.
-    CType element = sym->type;
-    bool indexable = sym->ident == IDENT_ARRAY;
-    // The array named: a pointer to the whole array, which moves by whole arrays.
-    skip_blanks();
-    if (indexable && cur_char() != '[')
-        value.type = array_of(sym->type, element_count(*sym)).pointer_to();
-    while (match_token("[")) {
-        ConstValue index;
-        if (!indexable || !const_expression(index) || index.is_address()) return false;
-        need_token("]");
-        value.value = wrap16(value.value + index.value * element.size());
-        value.type = element.pointer_to();
-        indexable = element.is_array();
-        if (indexable) element = element.shape->of;
+    value = ConstValue{0, kIntType, local ? nullptr : sym, local ? sym->offset : -1};
+    if (sym->ident == IDENT_FUNCTION) return true;
+    // The part designated so far: its type, and whether it is an array of that type (the
+    // symbol's or a member's own) of count elements; a row of an array of arrays is an array
+    // type itself.
+    CType object = sym->type;
+    bool array = sym->ident == IDENT_ARRAY;
+    int count = array ? element_count(*sym) : 0;
+    // The first element of the array at hand, which "[" and "->" select from.
+    auto element = [&](CType& of) {
+        if (array) {
+            of = object;
+        } else if (object.is_array()) {
+            of = object.shape->of;
+        } else {
+            return false;
+        }
+        return true;
+    };
+    for (;;) {
+        CType of;
+        bool subscript = false;
+        if (match_token("[")) {
+            ConstValue index;
+            if (!element(of) || !const_expression(index) || index.is_address()) return false;
+            need_token("]");
+            value.value = wrap16(value.value + index.value * of.size());
+            subscript = true;
+        } else if (match_token("->")) {
+            if (!element(of)) return false;
+        } else if (match_token(".")) {
+            if (array) return false;
+            of = object;
+        } else {
+            break;
+        }
+        object = of;
+        array = false;
+        if (subscript) continue;
+        // After "." or "->": a member of the structure at hand.
+        Name member_name{};
+        if (!object.is_record() || object.record == nullptr || !read_symbol_name(member_name))
+            return false;
+        const Member* member = object.record->find(member_name.data());
+        if (member == nullptr) {
+            report_error(object.record->complete ? "no such member" : "incomplete structure",
+                         member_name.data());
+            return false;
+        }
+        value.value = wrap16(value.value + member->offset);
+        object = member->type;
+        array = member->count != 0;
+        count = member->count;
     }
+    // An array named whole is a pointer to the whole array, which moves by whole arrays.
+    value.type = (array ? array_of(object, count) : object).pointer_to();
     return true;
 }
 

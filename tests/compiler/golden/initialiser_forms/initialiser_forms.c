@@ -1,0 +1,13 @@
+struct pt { int x; int y; };
+struct pt s;
+struct pt g[3];
+struct pt *ptr;
+int arr[4];
+int n;
+int *no_member = &s.z;
+int *dot_of_array = &g.x;
+int *subscript_of_struct = &s[1];
+int *through_pointer = &ptr->x;
+int *variable_index = &g[n].x;
+int *member_of_int = &arr[1].x;
+int *fine = &g[1].y;
