@@ -291,7 +291,9 @@ struct Driver {
         ProgramNeeds needs;
         auto read = [&](const std::string& file) {
             kit::object::ModuleAreaReader reader;
-            host.read_file(file, [&](std::string_view piece) { return reader.take(piece); });
+            // A file read only in part tells nothing either.
+            if (!host.read_file(file, [&](std::string_view piece) { return reader.take(piece); }))
+                return;
             if (const auto modules = reader.finish()) needs.add(file, *modules);
         };
         read(outputs->runtime);

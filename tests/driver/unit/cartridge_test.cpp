@@ -231,8 +231,11 @@ TEST(Cartridge, WhatCannotBeReadIsNothingKnown) {
               "/opt/kit/lib/hovrel.rel @link.lst\n"
               "/opt/kit/bin/ruskan --mbc=mbc5 cart.gb cart.ihx\n");
 
+    // A foreign file, and one whose reading fails part of the way: today's link.
     FakeHost foreign;
     foreign.contents["a.rel"] = "XL\nH 1 a 0 s\nA _CODE_2 size 10 flags 0\nE\n";
+    foreign.contents["b.rel"] = object({{"_CODE_3", 0x10}});
+    foreign.read_errors.insert("b.rel");
     EXPECT_EQ(run_driver({"tavrin", "a.rel", "b.rel"}, foreign), 0);
     EXPECT_EQ(foreign.command_lines(),
               "bin/felvor -imcy -b_CODE=0x200 -b_BSS=0xC000 cart.ihx lib/hovrel.rel @link.lst\n"

@@ -31,7 +31,8 @@ public:
     std::set<std::string> unwritten;            // outputs the tools leave as they were
     // What files hold, for the driver's reading; any other file cannot be read.
     std::map<std::string, std::string> contents;
-    std::vector<std::string> reads; // the files read, in order
+    std::set<std::string> read_errors; // files whose reading fails after their last piece
+    std::vector<std::string> reads;    // the files read, in order
     bool list_lockable = true;
     bool list_writable = true;
     int list_locks = 0;
@@ -89,7 +90,7 @@ public:
         const std::string_view text = it->second;
         for (std::size_t at = 0; at < text.size(); at += 5)
             if (!take(text.substr(at, 5))) break;
-        return true;
+        return read_errors.count(file_of(path)) == 0;
     }
     std::optional<std::string> own_kit() override { return kit; }
     bool lock_list(const std::string& name) override {
