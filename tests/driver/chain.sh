@@ -18,6 +18,9 @@
 #                          the bytes of FILE from OFFSET (0x147) on are these (two hex digits each)
 #   expect_size FILE BYTES the file holds this many bytes
 #   sym_of SYM NAME        prints the BB:AAAA of NAME in the symbol file SYM (nothing if absent)
+#   expect_at SYM NAME PATTERN
+#                          NAME's BB:AAAA in SYM matches the glob PATTERN ("05:*", "00:[0-3]???"
+#                          for ROM bank 0); an empty PATTERN: SYM does not have NAME
 # A failed expectation is reported and fails the case; the scratch directory is then kept.
 set -u
 kit=$(cd "$1" && pwd) || exit 2
@@ -79,6 +82,12 @@ expect_size() {
     [ "$got" = "$2" ] || fail "$1 holds ${got:-no} bytes, expected $2"
 }
 sym_of() { awk -v name="$2" '$2 == name { print $1; exit }' "$1"; }
+expect_at() {
+    local at
+    at=$(sym_of "$1" "$2")
+    # shellcheck disable=SC2053
+    [[ $at == $3 ]] || fail "$2 is at ${at:-no address} in $1, expected ${3:-none}"
+}
 
 . "$case_dir/run"
 
