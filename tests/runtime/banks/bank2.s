@@ -2,8 +2,15 @@
 ; long result's high word LONG_HIGH.
 	.module	bank2
 	.globl	_two, _three, own_check, _set_rom_bank, _memcpy_from, _own3
-	.globl	_copy_three, _switch_away
+	.globl	_copy_three, _switch_away, _errors
 	.area	_CODE_2
+; At 4000, where bank 0x102 has the timer's handler: a handler run with bank 2 mapped in its
+; place, as a controller whose high bit was left behind would have it, counts an error.
+decoy:
+	ld	hl,#_errors
+	inc	(hl)
+	ret
+
 _two:
 	ld	hl,#own
 	ld	de,#2

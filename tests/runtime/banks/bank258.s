@@ -4,8 +4,7 @@
 	.globl	_tick, _three, _ticks, own_check, count_wrong
 TMA	=	0x06
 	.area	_CODE_258
-	.ds	0x40			; so that bank 2, mapped by mistake, has no code where _tick is
-_tick:
+_tick:				; at 4000, where bank 2 has its decoy
 	ld	hl,#_ticks
 	inc	(hl)
 	jr	nz,.counted

@@ -16,7 +16,7 @@
 	.globl	_set_interrupt, _interrupts_on, _interrupts_off, _display_off, _display_on
 	.globl	_two, _three, _high, _top, _top_data, _tiles5, _tick, _memcpy_from
 	.globl	_copy_three, _switch_away
-	.globl	own_check, word_at, count_wrong, _ticks, .rom_bank
+	.globl	own_check, word_at, count_wrong, _ticks, _errors, .rom_bank
 
 TAC	=	0x07			; high-page offsets
 TMA	=	0x06
@@ -29,7 +29,7 @@ LONG_HIGH	=	0xBEEF
 	.area	_BSS
 failed:	.ds	1
 check_no:	.ds	1
-errors:	.ds	2			; a function that found another bank than its own
+_errors:	.ds	2		; a function that found another bank than its own
 _ticks:	.ds	2
 loop_errors:	.ds	2
 copy:	.ds	2
@@ -84,7 +84,7 @@ own_check:
 	cp	d
 	jr	z,.oc_end
 .oc_bad:
-	ld	hl,#errors
+	ld	hl,#_errors
 	inc	(hl)
 .oc_end:
 	pop	hl
@@ -202,7 +202,7 @@ _main:
 	ld	hl,#_ticks
 	call	word_at
 	call	check
-	ld	hl,#errors		; 13: every function found its own bank
+	ld	hl,#_errors		; 13: every function found its own bank
 	call	word_at
 	ld	de,#0
 	call	check
