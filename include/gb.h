@@ -138,10 +138,23 @@ void sprites_on(void);
 void sprites_off(void);
 void sprite_size(int height); /* 16 for 8x16 sprites, 8 for 8x8 */
 
+/* Metasprites: a larger sprite made of parts, drawn, moved and flipped as one. The table is
+ * bytes: the whole's width and height in pixels, then for each part its Y and X offset from
+ * the whole's top left corner, its tile and its SPRITE_ bits, then METASPRITE_END:
+ *   const unsigned char ship[] = {16, 8,  0, 0, 0x80, 0,  0, 8, 0x81, 0,  METASPRITE_END};
+ * metasprite() puts the parts into sprites first, first + 1, ... at pixel x, y (called again
+ * to move it); flip SPRITE_FLIP_X and SPRITE_FLIP_Y mirror the whole (each part moves to the
+ * other side and its own flip bit changes). It returns the number of sprites it took. */
+#define METASPRITE_END 128
+int metasprite(int first, const unsigned char *table, int x, int y, int flip);
+void metasprite_hide(int first, const unsigned char *table);
+
 /* Tiles, maps and the display: safe at any time, at once while the display is off */
 void set_tiles(int first, int count, const void *data); /* 16 bytes a tile, first 0-383 */
 void set_bkg_map(int x, int y, int w, int h, const void *tiles); /* a w by h rectangle */
 void set_win_map(int x, int y, int w, int h, const void *tiles);
+void set_bkg_text(int x, int y, const char *text); /* character codes from column x of row y */
+void set_win_text(int x, int y, const char *text);
 void set_scroll(int x, int y); /* the background's pixel at the screen's top left */
 void scroll_by(int dx, int dy);
 void move_win(int x, int y); /* the window's top left corner on the screen */

@@ -7,12 +7,14 @@
 	.area	_CODE
 	.globl	_shadow_oam, .fill_fast
 	.globl	_sprite_move, _sprite_tile, _sprite_attr, _sprite_hide, _sprites_clear
-	.globl	_sprites_on, _sprites_off, _sprite_size
+	.globl	_sprites_on, _sprites_off, _sprite_size, _metasprite, _metasprite_hide
 
 LCDC	=	0x40
 SPRITES_ON	=	0x02
 SPRITES_8X16	=	0x04
 SPRITES	=	40
+SPRITE_FLIPS	=	0x60		; SPRITE_FLIP_X | SPRITE_FLIP_Y
+METASPRITE_END	=	0x80
 
 ; HL = the table entry of the sprite whose number is the word at HL; carry when that is not a
 ; sprite (40 or more, or negative). Keeps DE.
@@ -135,3 +137,182 @@ _sprite_size:
 	and	#0xFF-SPRITES_8X16
 	ldh	(LCDC),a
 	ret
+
+; metasprite(first, table, x, y, flip): the parts of a larger sprite, described by table, put
+; into sprites first, first + 1, ... with the whole's top left corner at pixel x, y. The table
+; holds the whole's width and height in pixels, then four bytes a part: its Y and X offset
+; from the corner, its tile and its attributes, and ends with METASPRITE_END (128). flip's
+; SPRITE_FLIP_X mirrors the whole across its width (a part at X offset dx goes to width - 8 -
+; dx and its own FLIP_X bit is toggled), SPRITE_FLIP_Y across its height (a part's height 8,
+; or 16 with 8x16 sprites). The parts past sprite 39 are left out; a part off the screen is
+; kept there, as sprite_move does. Returns the number of sprites it took.
+_metasprite:
+	lda	hl,4(sp)		; Y = y + 16 and X = x + 8, words, on the stack
+	ld	a,(hl+)
+	add	a,#16
+	ld	e,a
+	ld	a,(hl)
+	adc	a,#0
+	ld	d,a
+	push	de
+	lda	hl,8(sp)
+	ld	a,(hl+)
+	add	a,#8
+	ld	e,a
+	ld	a,(hl)
+	adc	a,#0
+	ld	d,a
+	push	de			; 0: X, 2: Y; flip 6, table 12, first 14
+	lda	hl,12(sp)
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a			; HL = table
+	ld	a,(hl+)
+	sub	#8
+	ld	e,a			; E = width - 8
+	ldh	a,(LCDC)
+	and	#SPRITES_8X16
+	ld	a,(hl+)
+	jr	z,.ms_small
+	sub	#8
+.ms_small:
+	sub	#8
+	ld	d,a			; D = height - the parts' height
+	push	hl			; 0: the first part; X 2, Y 4, flip 8, first 16
+	lda	hl,8(sp)
+	ld	a,(hl)
+	and	#SPRITE_FLIPS
+	ld	c,a
+	push	bc			; 0: C = flip; part 2, X 4, Y 6, first 18
+	push	de			; 0: E = width - 8, 1: D = height less; flip 2, part 4
+	lda	hl,20(sp)		; X 6, Y 8, first 20
+	call	.sprite_entry
+	ld	b,#0			; B = the sprites taken
+	jr	c,.ms_end
+	ld	d,h
+	ld	e,l			; DE = the first part's sprite
+	ld	a,#4*SPRITES		; the table starts a page
+	sub	e
+	rrca
+	rrca
+	ld	b,a			; B = the sprites from there to the last
+	push	bc			; 1: B = the room; size 2, flip 4, part 6, X 8, Y 10
+	lda	hl,6(sp)
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+.ms_part:				; HL = the part, DE = its sprite
+	ld	a,(hl)
+	cp	#METASPRITE_END
+	jr	z,.ms_taken
+	push	hl
+	lda	hl,3(sp)		; the room 3, size 4-5, flip 6, X 10, Y 12
+	ld	a,(hl)
+	or	a
+	jr	z,.ms_full
+	dec	(hl)
+	pop	hl
+	ld	a,(hl+)			; Y offset, mirrored when flipped
+	ld	c,a
+	push	hl
+	lda	hl,6(sp)
+	bit	6,(hl)			; SPRITE_FLIP_Y
+	jr	z,.ms_y
+	lda	hl,5(sp)
+	ld	a,(hl)
+	sub	c
+	ld	c,a
+.ms_y:
+	lda	hl,12(sp)		; Y
+	call	.ms_place
+	ld	(de),a
+	inc	de
+	pop	hl
+	ld	a,(hl+)			; X offset
+	ld	c,a
+	push	hl
+	lda	hl,6(sp)
+	bit	5,(hl)			; SPRITE_FLIP_X
+	jr	z,.ms_x
+	lda	hl,4(sp)
+	ld	a,(hl)
+	sub	c
+	ld	c,a
+.ms_x:
+	lda	hl,10(sp)		; X
+	call	.ms_place
+	ld	(de),a
+	inc	de
+	pop	hl
+	ld	a,(hl+)			; the tile
+	ld	(de),a
+	inc	de
+	ld	c,(hl)			; the attributes, with the flips of the whole
+	inc	hl
+	push	hl
+	lda	hl,6(sp)
+	ld	a,(hl)
+	xor	c
+	ld	(de),a
+	inc	de
+	pop	hl
+	jr	.ms_part
+.ms_full:
+	pop	hl
+.ms_taken:				; the sprites taken: DE's entry less the first's
+	pop	bc
+	lda	hl,20(sp)
+	call	.sprite_entry
+	ld	a,e
+	sub	l
+	rrca
+	rrca
+	ld	b,a
+.ms_end:
+	ld	l,b
+	ld	h,#0
+	lda	sp,10(sp)
+	ret
+
+; A = the byte of the table for the word at HL plus C (an offset 0-255), or 0 when the sum is
+; outside 0-255 (off the screen). Keeps DE.
+.ms_place:
+	ld	a,(hl+)
+	add	a,c
+	ld	b,a
+	ld	a,(hl)
+	adc	a,#0
+	ld	a,b
+	ret	z
+	xor	a
+	ret
+
+; metasprite_hide(first, table): the sprites that metasprite(first, table, ...) took, hidden.
+_metasprite_hide:
+	lda	hl,2(sp)
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+	inc	hl
+	inc	hl			; HL = the first part
+	push	hl
+	lda	hl,6(sp)
+	call	.sprite_entry
+	pop	de
+	ret	c
+.mh_part:
+	ld	a,(de)
+	cp	#METASPRITE_END
+	ret	z
+	ld	(hl),#0			; Y 0: off the screen
+	ld	a,l
+	add	a,#4
+	ld	l,a
+	cp	#4*SPRITES
+	ret	z
+	ld	a,e
+	add	a,#4
+	ld	e,a
+	jr	nc,.mh_part
+	inc	d
+	jr	.mh_part

@@ -17,12 +17,16 @@ _in_blank:
 	ldh	a,(0x44)
 	cp	#144
 	jr	nz,.wait_144
+	ldh	(0x04),a		; DIV from 0: it counts 256 cycles a step
 	call	.call_hl
-	ldh	a,(0x41)		; still the blank: mode 1, and LY 144-153 or 0 (line 153)
+	ld	hl,#0
+	ldh	a,(0x41)		; still the blank: mode 1, and less than one blank's time
 	and	#3
 	cp	#1
-	ld	hl,#0
 	ret	nz
+	ldh	a,(0x04)
+	cp	#4560/256+1
+	ret	nc
 	inc	l
 	ret
 .call_hl:

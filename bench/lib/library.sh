@@ -1,0 +1,182 @@
+# The library's copies, fills and string functions against the best loop by hand, measured
+# side by side in one run (sourced, not run). Needs build_cart and run_cart
+# (bench/lib/emulator.sh), missing_tools, $work and note().
+#
+# With the display off, a cartridge runs a case ROUNDS times; its cycles less those of the same
+# cartridge without the case, over ROUNDS and the case's bytes, give cycles a byte (or a
+# character), the call with its arguments included. With the display on, a cartridge starts a
+# copy of 1, 2, ... tiles (or map rows of 20) at the beginning of a vertical blank and its exit
+# value is the most that returned within that blank.
+
+library_rows=()
+LIB_ROUNDS=10
+
+# lib_source BODY: a cartridge whose main switches the display off in the vertical blank and
+# runs BODY (lines separated by ';') LIB_ROUNDS times. buf is 4 KB of work RAM from a page's
+# start, text a string of 100 characters.
+lib_source() {
+    cat <<ASM
+	.module	bench
+	.globl	_main, _memset, _memcpy, _strlen, _strcpy, _strcmp
+	.area	_BSS
+space:	.ds	4096+256
+rounds:	.ds	1
+	.area	_DATA
+text:	.ascii	"0123456789012345678901234567890123456789012345678901234567890123456789"
+	.asciz	"012345678901234567890123456789"
+	.area	_CODE
+_main:
+	ldh	a,(0x44)
+	cp	#144
+	jr	c,_main
+	xor	a
+	ldh	(0x40),a
+	ld	a,#$LIB_ROUNDS
+	ld	(rounds),a
+again:
+$(tr ';' '\n' <<<"$1" | sed 's/^/\t/')
+	ld	a,(rounds)
+	dec	a
+	ld	(rounds),a
+	jp	nz,again
+	ld	hl,#0
+	ret
+ASM
+    cat "$root/bench/lib/library_hand.s"
+}
+
+# lib_cycles NAME BODY: sets l_cycles to the cycles of BODY once (less the empty cartridge).
+lib_cycles() {
+    local dir=$work/library-$1
+    l_cycles=""
+    mkdir -p "$dir/with" "$dir/without"
+    lib_source "$2" >"$dir/with/bench.s"
+    lib_source "nop" >"$dir/without/bench.s"
+    build_cart "$dir/with" bench.s && build_cart "$dir/without" bench.s || return 1
+    run_cart "$dir/without"
+    local base=$r_cycles
+    run_cart "$dir/with"
+    [ "$r_status" = 0 ] && [ -n "$r_cycles" ] && [ -n "$base" ] || return 1
+    l_cycles=$(((r_cycles - base) / LIB_ROUNDS))
+}
+
+# lib_pair FUNCTION CASE UNITS OURS HAND: one row, cycles a unit of ours and of the hand loop.
+lib_pair() {
+    local ours hand
+    if ! lib_cycles "$1-ours" "$4"; then
+        library_rows+=("$(printf '%s\t' "$1" "$2" "failed" "-" "-" "-")")
+        return
+    fi
+    ours=$l_cycles
+    if ! lib_cycles "$1-hand" "$5"; then
+        library_rows+=("$(printf '%s\t' "$1" "$2" "$(per "$ours" "$3")" "failed" "-" "-")")
+        return
+    fi
+    hand=$l_cycles
+    library_rows+=("$(printf '%s\t' "$1" "$2" "$(per "$ours" "$3")" "$(per "$hand" "$3")" \
+        "$(awk -v a="$ours" -v b="$hand" 'BEGIN { printf "%.2f", a / b }')" "cycles a byte")")
+}
+per() { awk -v c="$1" -v n="$2" 'BEGIN { printf "%.1f", c / n }'; }
+
+# lib_blank_source COPY FROM TO: a cartridge that tries COPY (a routine of library_hand.s
+# taking the count in A) with the counts FROM to TO, each started at the beginning of a
+# vertical blank, and returns the largest that returned within it.
+lib_blank_source() {
+    cat <<ASM
+	.module	bench
+	.globl	_main, _set_tiles, _set_bkg_map
+	.area	_BSS
+space:	.ds	4096+256
+count:	.ds	1
+fit:	.ds	1
+	.area	_DATA
+text:	.asciz	"0"
+	.area	_CODE
+_main:
+	xor	a
+	ld	(fit),a
+	ld	a,#$2
+	ld	(count),a
+try:
+	ldh	a,(0x44)
+	cp	#143
+	jr	nz,try
+start:
+	ldh	a,(0x44)
+	cp	#144
+	jr	nz,start
+	ldh	(0x04),a		; DIV from 0: it counts 256 cycles a step
+	ld	a,(count)
+	call	$1
+	ldh	a,(0x41)		; still the blank: mode 1, and less than one blank's time
+	and	#3
+	cp	#1
+	jr	nz,next
+	ldh	a,(0x04)
+	cp	#4560/256+1
+	jr	nc,next
+	ld	a,(count)
+	ld	(fit),a
+next:
+	ld	a,(count)
+	inc	a
+	ld	(count),a
+	cp	#$3+1
+	jr	nz,try
+	ld	a,(fit)
+	ld	l,a
+	ld	h,#0
+	ret
+ASM
+    cat "$root/bench/lib/library_hand.s"
+}
+
+# lib_blank NAME COPY FROM TO: sets l_fit to what one vertical blank holds of COPY.
+lib_blank() {
+    local dir=$work/library-$1
+    l_fit=""
+    mkdir -p "$dir"
+    lib_blank_source "$2" "$3" "$4" >"$dir/bench.s"
+    build_cart "$dir" bench.s || return 1
+    run_cart "$dir"
+    l_fit=$r_status
+}
+
+# lib_blank_pair FUNCTION CASE UNIT OURS HAND...: tiles or rows of ours and of each hand loop.
+lib_blank_pair() {
+    local function=$1 what=$2 unit=$3 ours=$4 hand
+    shift 4
+    lib_blank "$function-ours" "$ours" 1 30 || l_fit=failed
+    ours=$l_fit
+    for hand in "$@"; do
+        lib_blank "$function-$hand" "$hand" 1 30 || l_fit=failed
+        library_rows+=("$(printf '%s\t' "$function" "$what, against ${hand#hand_}" "$ours" "$l_fit" \
+            "$(awk -v a="$ours" -v b="$l_fit" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')" \
+            "$unit in one vertical blank")")
+    done
+}
+
+bench_library() {
+    local missing
+    missing=$(missing_tools okrand felvor ruskan gbrun)
+    if [ -n "$missing" ]; then
+        library_rows+=("$(printf '%s\t' library - "$missing" - - -)")
+        return
+    fi
+    note "library: against the loops by hand"
+    lib_pair memset "4 KB" 4096 "ld hl,#space;push hl;ld hl,#0x55;push hl;ld hl,#4096;push hl;ld a,#3;call _memset;lda sp,6(sp)" \
+        "call hand_fill"
+    lib_pair memcpy "4 KB" 4096 "call page;push hl;ld hl,#0;push hl;ld hl,#4096;push hl;ld a,#3;call _memcpy;lda sp,6(sp)" \
+        "call hand_copy"
+    lib_pair strlen "100 characters" 100 "ld hl,#text;push hl;ld a,#1;call _strlen;pop hl" "call hand_strlen"
+    lib_pair strcpy "100 characters" 101 "ld hl,#space;push hl;ld hl,#text;push hl;ld a,#2;call _strcpy;lda sp,4(sp)" \
+        "call hand_strcpy"
+    lib_pair strcmp "100 equal characters" 101 "ld hl,#text;push hl;push hl;ld a,#2;call _strcmp;lda sp,4(sp)" \
+        "call hand_strcmp"
+    lib_blank_pair set_tiles "display on" tiles lib_tiles hand_tiles_tight hand_tiles_pop
+    lib_blank_pair set_bkg_map "20 cells a row, display on" rows lib_rows hand_rows
+}
+
+print_library() {
+    print_rows "$(printf '%s\t' function case ours hand ours/hand unit)" "${library_rows[@]}"
+}

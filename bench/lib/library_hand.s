@@ -1,0 +1,378 @@
+; The loops by hand that bench/lib/library.sh measures beside the library, each the best way
+; to do its case when its buffers are known: appended to the bench's cartridges.
+	.area	_BSS
+saved_sp:	.ds	2
+	.area	_CODE
+
+; HL = the first page start within space.
+page:
+	ld	hl,#space+255
+	ld	l,#0
+	ret
+
+; 4 KB from a page's start set to 0x55, sixteen bytes a round.
+hand_fill:
+	call	page
+	ld	a,#0x55
+	ld	b,#0
+hf_round:
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	dec	b
+	jr	nz,hf_round
+	ret
+
+; 4 KB from 0000 to a page's start, a page at a time, moving the destination by INC E.
+hand_copy:
+	call	page
+	ld	d,h
+	ld	e,l
+	ld	hl,#0
+	ld	c,#16
+hc_page:
+	ld	b,#16
+hc_round:
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	dec	b
+	jr	nz,hc_round
+	inc	d
+	dec	c
+	jr	nz,hc_page
+	ret
+
+; The length of text: the address of its 0 less its start, two bytes looked at a step.
+hand_strlen:
+	ld	hl,#text
+	ld	b,h
+	ld	c,l
+hl_next:
+	ld	a,(hl+)
+	or	a
+	jr	z,hl_end
+	ld	a,(hl+)
+	or	a
+	jr	nz,hl_next
+hl_end:
+	dec	hl
+	ld	a,l
+	sub	c
+	ld	l,a
+	ld	a,h
+	sbc	a,b
+	ld	h,a
+	ret
+
+; text with its 0 to space.
+hand_strcpy:
+	ld	hl,#text
+	ld	de,#space
+hs_next:
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	or	a
+	jr	nz,hs_next
+	ret
+
+; text against itself: 0, or the difference of the first bytes that differ.
+hand_strcmp:
+	ld	hl,#text
+	ld	de,#text
+hm_next:
+	ld	a,(de)
+	cp	(hl)
+	jr	nz,hm_differ
+	inc	de
+	inc	hl
+	or	a
+	jr	nz,hm_next
+	ld	hl,#0
+	ret
+hm_differ:
+	sub	(hl)
+	ld	l,a
+	sbc	a,a
+	ld	h,a
+	ret
+
+; A tiles from 0000 to tile 0x80 by set_tiles.
+lib_tiles:
+	ld	l,a
+	ld	h,#0
+	ld	de,#0x80
+	push	de
+	push	hl
+	ld	hl,#0
+	push	hl
+	ld	a,#3
+	call	_set_tiles
+	lda	sp,6(sp)
+	ret
+
+; A tiles from 0000 to 8800 by the tight loop, with no check of the display at all.
+hand_tiles_tight:
+	ld	b,a
+	ld	hl,#0
+	ld	de,#0x8800
+ht_tile:
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	dec	b
+	jr	nz,ht_tile
+	ret
+
+; The same by POP from the source, two bytes each, interrupts being off.
+hand_tiles_pop:
+	ld	d,a
+	ld	(saved_sp),sp
+	ld	sp,#0
+	ld	hl,#0x8800
+hp_tile:
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	pop	bc
+	ld	a,c
+	ld	(hl+),a
+	ld	a,b
+	ld	(hl+),a
+	dec	d
+	jr	nz,hp_tile
+	ld	a,(saved_sp)
+	ld	l,a
+	ld	a,(saved_sp+1)
+	ld	h,a
+	ld	sp,hl
+	ret
+
+; A rows of 20 cells from 0000 to the map's top left corner by set_bkg_map.
+lib_rows:
+	ld	l,a
+	ld	h,#0
+	ld	de,#0
+	push	de
+	push	de
+	ld	de,#20
+	push	de
+	push	hl
+	ld	hl,#0
+	push	hl
+	ld	a,#5
+	call	_set_bkg_map
+	lda	sp,10(sp)
+	ret
+
+; The same by a loop of twenty copies a row, the map's next row 12 further.
+hand_rows:
+	ld	b,a
+	ld	hl,#0
+	ld	de,#0x9800
+hr_row:
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	ld	a,e
+	add	a,#12
+	ld	e,a
+	jr	nc,hr_next
+	inc	d
+hr_next:
+	dec	b
+	jr	nz,hr_row
+	ret
