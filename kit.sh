@@ -26,6 +26,7 @@ needs=(
 test_needs=(
     "cmd:z80-unknown-coff-as binutils-z80"
     "cmd:python3 python3"
+    "cmd:ninja ninja-build"
 )
 
 install_missing() {

@@ -13,6 +13,7 @@ set(KIT_EXIT_VALUE 0xFFFD)  # main's value, low byte first
 set(KIT_EXIT_DONE 0xA5)
 # Where the kit's files lie below its directory (build/kit/ or the install prefix). The headers
 # are the kit's own, kept out of PREFIX/include, where the host's compiler would find them.
-set(KIT_HEADERS_DIR share/gbkit/include)
+set(KIT_SHARE_DIR share/gbkit)              # the build systems' and editors' files
+set(KIT_HEADERS_DIR ${KIT_SHARE_DIR}/include)
 # The base options the driver gives the linker.
 set(KIT_LINK_BASES "-b_CODE=${KIT_CODE_BASE};-b_BSS=${KIT_BSS_BASE}")

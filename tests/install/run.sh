@@ -4,7 +4,8 @@
 #   run.sh BUILD_DIR SOURCE_DIR
 #
 # The prefix must hold nothing a host compiler would take (no PREFIX/include), and the kit
-# installed must build and run a program from any directory, with its own headers.
+# installed must build and run a program from any directory, with its own headers, also
+# through its CMake toolchain file.
 set -u
 build=$(cd "$1" && pwd) || exit 2
 source_dir=$(cd "$2" && pwd) || exit 2
@@ -42,6 +43,20 @@ grep -qF -- "-----> $prefix/bin/felvor" <<<"$out" || fail "the link is not the i
 grep -qF -- "$prefix/lib/hovrel.rel" <<<"$out" || fail "the run-time is not the installed kit's"
 screen=$("$prefix/bin/gbrun" --text "$scratch/game/hello.gb" 2>&1) || fail "hello.gb did not end with 0"
 grep -qF "Hello" <<<"$screen" || fail "hello.gb's screen: $screen"
+
+# A CMake project built with the installed toolchain file.
+[ -x "$prefix/$KIT_SHARE_DIR/gbkit-cc" ] || fail "missing $KIT_SHARE_DIR/gbkit-cc"
+cp -R "$source_dir/examples/cmake-project" "$scratch/project"
+if cmake -S "$scratch/project" -B "$scratch/project-build" \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/$KIT_SHARE_DIR/gbkit.cmake" >"$scratch/cmake.log" 2>&1 &&
+    cmake --build "$scratch/project-build" >>"$scratch/cmake.log" 2>&1; then
+    grep -qF -- "-----> $prefix/bin/felvor" "$scratch/cmake.log" || fail "the CMake link is not the installed kit's"
+    "$prefix/bin/gbrun" "$scratch/project-build/counter.gb"
+    [ $? = 10 ] || fail "the CMake project's counter.gb did not end with 10"
+else
+    cat "$scratch/cmake.log"
+    fail "the CMake project did not build with the installed toolchain file"
+fi
 
 if [ "$failures" = 0 ]; then
     rm -rf "$scratch"

@@ -1,0 +1,4 @@
+#include "config.h"
+
+void score_add(int points);
+int score_total(void);
