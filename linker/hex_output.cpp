@@ -51,6 +51,7 @@ void write_data_record(Linker& linker, Area& area) {
         if (linker.settings.format == OutputFormat::intel_hex) set_upper_address(linker, upper);
     }
     const bool s2 = linker.settings.format == OutputFormat::s19 && upper != 0;
+    linker.wide_records = linker.wide_records || s2;
     unsigned sum = s2 ? upper & 0xFF : 0;
     std::string items;
     if (s2) kit::append_hex_byte(items, upper);
@@ -76,7 +77,9 @@ void write_data_record(Linker& linker, Area& area) {
 void write_end_record(Linker& linker) {
     if (!linker.output) return;
     if (linker.settings.format == OutputFormat::intel_hex) linker.output->write(":00000001FF\n");
-    if (linker.settings.format == OutputFormat::s19) linker.output->write("S9030000FC\n");
+    // A file of 24-bit records ends with the 24-bit end record.
+    if (linker.settings.format == OutputFormat::s19)
+        linker.output->write(linker.wide_records ? "S804000000FB\n" : "S9030000FC\n");
 }
 
 } // namespace felvor

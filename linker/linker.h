@@ -240,6 +240,7 @@ struct Linker {
     std::string symbols_path;
     MapPager pager;
     std::uint32_t hex_upper = 0; // the upper 16 bits of the last extended address written
+    bool wide_records = false;   // S2 records written
 };
 
 // --- diagnostics.cpp: every message leaves through here.
