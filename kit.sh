@@ -27,6 +27,7 @@ test_needs=(
     "cmd:z80-unknown-coff-as binutils-z80"
     "cmd:python3 python3"
     "cmd:ninja ninja-build"
+    "cmd:clang clang"
 )
 
 install_missing() {

@@ -2,6 +2,10 @@
 #include <stdio.h>
 #include "score.h"
 
+#ifndef ROUNDS
+#define ROUNDS 1 /* CMakeLists.txt gives 3 */
+#endif
+
 int main(void) {
     for (int round = 1; round <= ROUNDS; round++) {
         score_add(1);
