@@ -61,6 +61,20 @@
 #define WY memory[0xFF4A]
 #define WX memory[0xFF4B]
 
+/* Colour GameBoy registers (in colour mode only) */
+#define KEY1 memory[0xFF4D] /* bit 7: double speed */
+#define VBK memory[0xFF4F]  /* video RAM bank, bit 0 */
+#define HDMA1 memory[0xFF51]
+#define HDMA2 memory[0xFF52]
+#define HDMA3 memory[0xFF53]
+#define HDMA4 memory[0xFF54]
+#define HDMA5 memory[0xFF55]
+#define BCPS memory[0xFF68] /* background palette index, bit 7 counting up */
+#define BCPD memory[0xFF69]
+#define OCPS memory[0xFF6A] /* sprite palette index */
+#define OCPD memory[0xFF6B]
+#define SVBK memory[0xFF70] /* work RAM bank 1-7 at D000-DFFF */
+
 /* LCDC bits */
 #define LCDC_ON 0x80
 #define LCDC_WIN_MAP_9C00 0x40
@@ -198,6 +212,50 @@ int sound_period(int hz);     /* the period registers' value for hz: 2048 - 1310
 #define SWEEP(pace, down, step) ((pace) << 4 | ((down) ? 8 : 0) | (step))
 /* noise clocked at 524288 / divisor (0 for 0.5, 1-7) >> shift Hz; short: a 7-bit, buzzing sequence */
 #define NOISE(shift, short, divisor) ((shift) << 4 | ((short) ? 8 : 0) | (divisor))
+
+/* The colour GameBoy. A program built with tavrin --cgb=enhanced runs in colour on it and in
+ * greys on the monochrome GameBoy (--cgb=only: on the colour one only). In colour mode every
+ * palette starts as the four greys; outside it the functions below change nothing (the DMA
+ * copies are done by the CPU), so one program runs on both. */
+#define MODEL_MONO 0x01   /* gb_model(): the monochrome GameBoy (and the Super GameBoy) */
+#define MODEL_POCKET 0xFF /* the pocket GameBoy */
+#define MODEL_COLOUR 0x11 /* the colour GameBoy (and the Advance) */
+int gb_model(void);       /* the model that runs the program, as its boot ROM tells */
+int colour_mode(void);    /* 1 on a colour GameBoy with a cartridge marked for it, else 0 */
+
+/* A colour of 15 bits from red, green and blue of 0-31 each */
+#define RGB(r, g, b) ((r) | (g) << 5 | (b) << 10)
+/* count palettes from palette first (0-7), four colours each; sprites' colour 0 is unseen */
+void set_bkg_palette(int first, int count, const unsigned *colours);
+void set_sprite_palette(int first, int count, const unsigned *colours);
+
+/* Video RAM bank 1: 384 more tiles at 8000-97FF, and at 9800-9FFF the attributes of the map
+ * entries of bank 0 at the same place */
+void set_vram_bank(int bank); /* 0 or 1, for set_tiles and memory[]; the run-time keeps 0 */
+int get_vram_bank(void);
+void set_bkg_attrs(int x, int y, int w, int h, const void *attrs); /* as set_bkg_map */
+void set_win_attrs(int x, int y, int w, int h, const void *attrs);
+#define ATTR_PALETTE(n) (n) /* background palette 0-7 */
+#define ATTR_BANK1 0x08     /* the tile from bank 1 */
+#define ATTR_FLIP_X 0x20
+#define ATTR_FLIP_Y 0x40
+#define ATTR_PRIORITY 0x80 /* over the sprites */
+/* Sprite attributes in colour mode: sprite_attr(n, SPRITE_COLOUR(2) | SPRITE_BANK1) */
+#define SPRITE_COLOUR(n) (n) /* sprite palette 0-7 */
+#define SPRITE_BANK1 0x08
+
+/* The CPU at 8 MHz or back at 4; the timer goes at the CPU's speed, delay() keeps its */
+void double_speed_on(void);
+void double_speed_off(void);
+int double_speed(void); /* 1 at double speed */
+
+/* Video RAM copies by DMA: to and from multiples of 16, bytes rounded up to a multiple of 16,
+ * from ROM or work RAM into the bank selected. vram_dma copies at once with the display off,
+ * else in the vertical blanks (about 2 KB in each); vram_hdma starts a copy of at most 2048
+ * bytes, 16 in each horizontal blank while the program goes on. */
+void vram_dma(void *to, const void *from, unsigned bytes);
+void vram_hdma(void *to, const void *from, unsigned bytes);
+int vram_hdma_busy(void); /* 1 while a copy of vram_hdma goes on */
 
 /* Shades 0 (white) to 3 (black) for colours 0-3: set_palettes(PALETTE(0, 1, 2, 3), ...) */
 #define PALETTE(c0, c1, c2, c3) ((c0) | (c1) << 2 | (c2) << 4 | (c3) << 6)

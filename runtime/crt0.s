@@ -25,7 +25,7 @@
 	.area	_BSSEND
 
 	.globl	_main, _exit, .exit, .scr_init, _wait_vbl, _puts, .fill_fast, .copy_fast
-	.globl	_memory, _stack, _shadow_oam, .int_init, .bank_init, .trap
+	.globl	_memory, _stack, _shadow_oam, .int_init, .bank_init, .trap, .colour_init
 	.globl	.int_vbl, .int_stat, .int_timer, .int_serial, .int_joypad
 
 ; Where a program lies and how it reports its end, filled in from cmake/Layout.cmake when
@@ -162,7 +162,7 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 
 ; Start-up: interrupts off, stack at the top of work RAM, the globals and high RAM cleared (so
 ; every _BSS byte starts as 0 and the exit record reads "not yet"), ROM bank 1 mapped with an
-; empty bank stack, the text screen set up,
+; empty bank stack, the model kept, the text screen set up (in colour its palettes grey),
 ; the initialised globals given their values once they are known to fit, then main with A = 0
 ; arguments. The rest of work RAM is not cleared: nothing owns it.
 ; Everything runs on fast loops and with the display off, so main starts in the second frame.
@@ -170,6 +170,7 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 .start:
 	di
 	ld	sp,#STACK_TOP
+	push	af			; the boot ROM's A: the model, for .colour_init
 	call	.globals_fit		; HL = the end of the globals
 	ld	bc,#_shadow_oam-BSS_BASE	; too big to start: clear what the message needs
 	jr	c,.clear_bss
@@ -190,6 +191,8 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	ldh	(0xFF),a		; IE: none enabled
 	call	.bank_init
 	call	.int_init
+	pop	af
+	call	.colour_init
 	call	.scr_init
 	call	.check_ram
 	call	.copy_initial

@@ -3,7 +3,7 @@
 	.module	pad
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	_joypad, _joypad_pressed, _waitpad, _delay
+	.globl	_joypad, _joypad_pressed, _waitpad, _delay, .double_speed
 
 	.area	_BSS
 .pad_last:	.ds	1		; the buttons held at the last joypad_pressed()
@@ -69,7 +69,8 @@ _waitpad:
 	ret
 
 ; delay(ms): waits about ms milliseconds (0 to 65535). With interrupts off, one round of the
-; inner loop is 5 cycles of 1.048576 MHz, and each millisecond takes 5 * 208 + 10 of them.
+; inner loop is 5 cycles of 1.048576 MHz, and each millisecond takes 5 * 206 + 19 of them; at
+; double speed (colour.s) the inner loop runs twice a millisecond.
 _delay:
 	lda	hl,2(sp)
 	ld	a,(hl+)
@@ -79,10 +80,16 @@ _delay:
 	ld	a,d
 	or	e
 	ret	z
-	ld	b,#208
+	ld	a,(.double_speed)
+	inc	a
+	ld	c,a
+.dl_round:
+	ld	b,#206
 .dl_inner:
 	nop
 	dec	b
 	jr	nz,.dl_inner
+	dec	c
+	jr	nz,.dl_round
 	dec	de
 	jr	.dl_ms

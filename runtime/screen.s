@@ -8,7 +8,7 @@
 	.module	screen
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	.scr_init, .putc, .font, .fill_fast, .vram_copy
+	.globl	.scr_init, .putc, .font, .fill_fast, .vram_copy, .colour_greys
 	.globl	_putchar, _puts, _gotoxy, _cls, .ints_restore
 
 LCDC	=	0x40		; high-page offsets of the display registers
@@ -105,6 +105,7 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 	ldh	(WX),a
 	ld	a,#0xE4			; colours 0-3 from white to black
 	ldh	(BGP),a
+	call	.colour_greys		; and so in colour mode too
 	ld	a,#LCD_ON
 	ldh	(LCDC),a
 	ret
