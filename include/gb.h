@@ -168,6 +168,10 @@ void set_tiles(int first, int count, const void *data); /* 16 bytes a tile, firs
 void set_bkg_map(int x, int y, int w, int h, const void *tiles); /* a w by h rectangle */
 void set_win_map(int x, int y, int w, int h, const void *tiles);
 void set_bkg_text(int x, int y, const char *text); /* character codes from column x of row y */
+/* The w by h rectangle (1-32 each) at column x, row y of a map map_w cells wide, into the
+ * background map at column x % 32, row y % 32, wrapping at its edges: a scrolling game's new
+ * column (w = 1) or row (h = 1) of a map larger than 32 by 32. */
+void set_bkg_submap(int x, int y, int w, int h, const void *map, int map_w);
 void set_win_text(int x, int y, const char *text);
 void set_scroll(int x, int y); /* the background's pixel at the screen's top left */
 void scroll_by(int dx, int dy);

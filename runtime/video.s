@@ -4,7 +4,7 @@
 	.module	video
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	.fill_fast, .copy_fast, .vram_copy, .ints_restore, .ints_on
+	.globl	.fill_fast, .copy_fast, .vram_copy, .vram_rect, .ints_restore, .ints_on
 	.globl	_set_tiles, _set_bkg_map, _set_win_map, _set_scroll, _scroll_by, _move_win
 	.globl	_set_palettes, _display_off, _display_on, _bkg_on, _bkg_off, _win_on, _win_off
 	.globl	_set_bkg_text, _set_win_text

@@ -17,7 +17,8 @@ LIB_ROUNDS=10
 lib_source() {
     cat <<ASM
 	.module	bench
-	.globl	_main, _memset, _memcpy, _strlen, _strcpy, _strcmp
+	.globl	_main, _memset, _memcpy, _strlen, _strcpy, _strcmp, _set_tiles, _set_bkg_map
+	.globl	_set_bkg_submap
 	.area	_BSS
 space:	.ds	4096+256
 rounds:	.ds	1
@@ -84,7 +85,7 @@ per() { awk -v c="$1" -v n="$2" 'BEGIN { printf "%.1f", c / n }'; }
 lib_blank_source() {
     cat <<ASM
 	.module	bench
-	.globl	_main, _set_tiles, _set_bkg_map
+	.globl	_main, _set_tiles, _set_bkg_map, _set_bkg_submap
 	.area	_BSS
 space:	.ds	4096+256
 count:	.ds	1
@@ -146,10 +147,10 @@ lib_blank() {
 lib_blank_pair() {
     local function=$1 what=$2 unit=$3 ours=$4 hand
     shift 4
-    lib_blank "$function-ours" "$ours" 1 30 || l_fit=failed
+    lib_blank "$function-ours" "$ours" 1 32 || l_fit=failed
     ours=$l_fit
     for hand in "$@"; do
-        lib_blank "$function-$hand" "$hand" 1 30 || l_fit=failed
+        lib_blank "$function-$hand" "$hand" 1 32 || l_fit=failed
         library_rows+=("$(printf '%s\t' "$function" "$what, against ${hand#hand_}" "$ours" "$l_fit" \
             "$(awk -v a="$ours" -v b="$l_fit" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')" \
             "$unit in one vertical blank")")
@@ -175,6 +176,7 @@ bench_library() {
         "call hand_strcmp"
     lib_blank_pair set_tiles "display on" tiles lib_tiles hand_tiles_tight hand_tiles_pop
     lib_blank_pair set_bkg_map "20 cells a row, display on" rows lib_rows hand_rows
+    lib_blank_pair set_bkg_submap "a column of a map 40 wide, display on" cells lib_column hand_column
 }
 
 print_library() {

@@ -376,3 +376,44 @@ hr_next:
 	dec	b
 	jr	nz,hr_row
 	ret
+
+; A cells of the column at map column 35 of a map 40 wide at 0000, by set_bkg_submap.
+lib_column:
+	ld	l,a
+	ld	h,#0
+	ld	de,#35
+	push	de
+	ld	de,#0
+	push	de
+	ld	de,#1
+	push	de
+	push	hl
+	ld	hl,#0
+	push	hl
+	ld	hl,#40
+	push	hl
+	ld	a,#6
+	call	_set_bkg_submap
+	lda	sp,12(sp)
+	ret
+
+; The same by a loop: a cell, the source 40 on, the map 32 on.
+hand_column:
+	ld	hl,#35
+	ld	de,#0x9800+3
+	ld	bc,#40
+hn_cell:
+	push	af
+	ld	a,(hl)
+	ld	(de),a
+	add	hl,bc
+	ld	a,e
+	add	a,#32
+	ld	e,a
+	jr	nc,hn_next
+	inc	d
+hn_next:
+	pop	af
+	dec	a
+	jr	nz,hn_cell
+	ret

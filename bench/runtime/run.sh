@@ -122,6 +122,8 @@ cases=(
     "joypad|xor a|call _joypad"
     "metasprite of 4 parts|ld hl,#0;push hl;ld hl,#ship;push hl;ld hl,#40;push hl;push hl;ld hl,#0;push hl;ld a,#5|call _metasprite"
     "metasprite_hide of 4 parts|ld hl,#0;push hl;ld hl,#ship;push hl;ld a,#2|call _metasprite_hide"
+    "set_bkg_submap column of 18, display off|ld hl,#35;push hl;ld hl,#0;push hl;ld hl,#1;push hl;ld hl,#18;push hl;ld hl,#text;push hl;ld hl,#40;push hl;ld a,#6|call _set_bkg_submap"
+    "set_bkg_submap row of 21, display off|ld hl,#20;push hl;ld hl,#3;push hl;ld hl,#21;push hl;ld hl,#1;push hl;ld hl,#text;push hl;ld hl,#40;push hl;ld a,#6|call _set_bkg_submap"
     "set_bkg_text of 10, display off|ld hl,#2;push hl;push hl;ld hl,#text;push hl;ld a,#3|call _set_bkg_text"
     "strcpy 10 chars|ld hl,#cell;push hl;ld hl,#text;push hl;ld a,#2|call _strcpy"
     "puts of 10 chars|ld hl,#0;push hl;push hl;ld a,#2;call _gotoxy;ld hl,#text;push hl;ld a,#1|call _puts"
