@@ -71,6 +71,12 @@ std::optional<std::uint8_t> ram_size_code(unsigned kilobytes) {
     }
 }
 
+bool printable_header_text(std::string_view text) {
+    for (const char c : text)
+        if (c < ' ' || c > '~') return false;
+    return true;
+}
+
 bool is_home_marker(std::string_view area) {
     return area == kHomeArea;
 }

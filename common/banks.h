@@ -85,6 +85,15 @@ std::optional<std::uint8_t> rom_size_code(unsigned kilobytes);
 // 64 -> 5); nothing for any other size.
 std::optional<std::uint8_t> ram_size_code(unsigned kilobytes);
 
+// --- The header's text fields.
+// The title holds 15 characters (0134-0142; 0143 is the colour flag); the new licensee code
+// two (0144-0145).
+inline constexpr std::size_t kTitleLength = 15;
+inline constexpr std::size_t kLicenseeLength = 2;
+
+// Whether every character of a header text is printable ASCII (space to '~').
+bool printable_header_text(std::string_view text);
+
 // --- Area names.
 inline constexpr std::string_view kCodeArea = "_CODE";
 inline constexpr std::string_view kDataArea = "_DATA";

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "banks.h"
 #include "file_types.h"
 #include "messages.h"
 #include "names.h"
@@ -78,15 +79,10 @@ std::optional<unsigned> decimal(std::string_view text, unsigned most) {
     return value;
 }
 
-bool printable(std::string_view text) {
-    for (const char c : text)
-        if (c < ' ' || c > '~') return false;
-    return true;
-}
-
-// The header's title field holds 15 characters (0134-0142; 0143 is the colour flag).
-constexpr std::size_t kLongestTitle = 15;
 constexpr unsigned kLargestVersion = 255;
+
+// The refusal's hint says the title's length in words.
+static_assert(kit::banks::kTitleLength == 15, "msg::kTitleValues names 15 characters");
 
 // Checks one value of a long option; a cartridge option's value is kept in the request.
 using ValueCheck = bool (*)(std::string_view value, CartridgeRequest& request);
@@ -121,7 +117,8 @@ const LongOption kLongOptions[] = {
     {"--battery", nullptr, {}, false},
     {"--title",
      [](std::string_view value, CartridgeRequest&) {
-         return value.size() <= kLongestTitle && printable(value);
+         return value.size() <= kit::banks::kTitleLength &&
+                kit::banks::printable_header_text(value);
      },
      msg::kTitleValues, true},
     {"--cgb",
@@ -132,7 +129,8 @@ const LongOption kLongOptions[] = {
     {"--sgb", nullptr, {}, true},
     {"--licensee",
      [](std::string_view value, CartridgeRequest&) {
-         return value.size() == 2 && printable(value);
+         return value.size() == kit::banks::kLicenseeLength &&
+                kit::banks::printable_header_text(value);
      },
      msg::kLicenseeValues, true},
     {"--rom-version",

@@ -113,7 +113,7 @@ void finish_image(Image& image, const CartridgeOptions& options, const Cartridge
     image.fill(std::min(image.data_end(), cartridge.rom_size), cartridge.rom_size, 0xFF);
 
     if (options.title) {
-        for (std::size_t i = 0; i < kTitleLength; ++i) {
+        for (std::size_t i = 0; i < kit::banks::kTitleLength; ++i) {
             const char c = i < options.title->size() ? (*options.title)[i] : '\0';
             image.store(header::kTitle + i, static_cast<std::uint8_t>(c));
         }

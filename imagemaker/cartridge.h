@@ -19,14 +19,12 @@ struct CartridgeOptions {
     std::optional<unsigned> rom_kilobytes; // a power of two from 32
     std::optional<unsigned> ram_kilobytes; // 0, 8, 32, 64 or 128
     bool battery = false;
-    std::optional<std::string> title;        // at most kTitleLength printable characters
+    std::optional<std::string> title; // at most kit::banks::kTitleLength printable characters
     std::optional<std::uint8_t> colour_flag; // 0x80 enhanced, 0xC0 only
     bool super_gameboy = false;
     std::optional<std::string> licensee; // two characters
     std::optional<std::uint8_t> rom_version;
 };
-
-inline constexpr std::size_t kTitleLength = 15;
 
 // The cartridge once the data's size is known.
 struct Cartridge {

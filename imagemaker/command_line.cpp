@@ -39,12 +39,6 @@ std::optional<unsigned> decimal(std::string_view text) {
     return value;
 }
 
-bool printable(std::string_view text) {
-    for (char c : text)
-        if (c < 0x20 || c > 0x7E) return false;
-    return true;
-}
-
 // Stores the option's value; false when the value is not one the option takes.
 bool take_value(CartridgeOptions& options, Option option, std::optional<std::string_view> value) {
     if (option == Option::Battery) options.battery = true;
@@ -70,7 +64,8 @@ bool take_value(CartridgeOptions& options, Option option, std::optional<std::str
         return true;
     }
     case Option::Title:
-        if (value->size() > kTitleLength || !printable(*value)) return false;
+        if (value->size() > kit::banks::kTitleLength || !kit::banks::printable_header_text(*value))
+            return false;
         options.title = std::string(*value);
         return true;
     case Option::Cgb:
@@ -82,7 +77,9 @@ bool take_value(CartridgeOptions& options, Option option, std::optional<std::str
             return false;
         return true;
     case Option::Licensee:
-        if (value->size() != 2 || !printable(*value)) return false;
+        if (value->size() != kit::banks::kLicenseeLength ||
+            !kit::banks::printable_header_text(*value))
+            return false;
         options.licensee = std::string(*value);
         return true;
     case Option::RomVersion: {

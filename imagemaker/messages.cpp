@@ -31,7 +31,8 @@ void print_accepted_values(std::FILE* console, Option option) {
     case Option::Ram: std::fputs("the RAM size in KB is 0, 8, 32, 64 or 128", console); break;
     case Option::Battery: std::fputs("--battery takes no value", console); break;
     case Option::Title:
-        std::fprintf(console, "the title is at most %zu printable ASCII characters", kTitleLength);
+        std::fprintf(console, "the title is at most %zu printable ASCII characters",
+                     kit::banks::kTitleLength);
         break;
     case Option::Cgb: std::fputs("the colour flag is enhanced or only", console); break;
     case Option::Sgb: std::fputs("--sgb takes no value", console); break;
@@ -71,7 +72,7 @@ void print_usage(std::FILE* console, int p, const char* name) {
         "  --sgb                 the Super GameBoy flag\n"
         "  --licensee=XX         the new licensee code, two characters\n"
         "  --rom-version=N       the version, 0 to 255\n",
-        kTitleLength);
+        kit::banks::kTitleLength);
 }
 
 } // namespace

@@ -128,6 +128,16 @@ TEST(Banks, SizeCodes) {
 }
 
 // The relocation modes the assembler writes for calls and bank numbers.
+TEST(Banks, HeaderTexts) {
+    EXPECT_EQ(kTitleLength, 15u);
+    EXPECT_EQ(kLicenseeLength, 2u);
+    EXPECT_TRUE(printable_header_text(""));
+    EXPECT_TRUE(printable_header_text(" STAR CHASE~"));
+    EXPECT_FALSE(printable_header_text("TAB\tNAME"));
+    EXPECT_FALSE(printable_header_text("\x7F"));
+    EXPECT_FALSE(printable_header_text("\xC3\xA9t\xC3\xA9"));
+}
+
 TEST(Banks, RelocationModes) {
     using namespace kit::object;
     EXPECT_EQ(kRelCall, 0x80);
