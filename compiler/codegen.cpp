@@ -79,6 +79,18 @@ void Compiler::gen_local_address(const SymbolEntry& sym) {
     gen_stack_address(sym.offset);
 }
 
+// HL = the address of the byte at offset in a local: on the stack, or a static's (a compound
+// literal's) under its label.
+void Compiler::gen_object_address(const SymbolEntry& sym, int offset) {
+    if (sym.storage != STORAGE_LSTATIC) {
+        gen_stack_address(sym.offset + offset);
+        return;
+    }
+    gen_immediate();
+    gen_constant(ConstValue{offset, kIntType, nullptr, sym.offset});
+    out_newline();
+}
+
 // HL = the address of the stack slot at offset (a level as stack_offset counts it).
 void Compiler::gen_stack_address(int offset) {
     gen_immediate();
@@ -106,6 +118,37 @@ void Compiler::gen_constant(const ConstValue& value) {
     if (offset == 0) return;
     out_char(offset < 0 ? '-' : '+');
     out_number(offset < 0 ? -static_cast<long>(offset) : offset);
+}
+
+void DataBlock::add(const ConstValue& value, bool word) {
+    const auto at = static_cast<std::size_t>(bytes);
+    const std::size_t end = at + (word ? 2 : 1);
+    if (slots_.size() < end) slots_.resize(end);
+    if (slots_[at].slot == Slot::word_rest) split_word(at - 1);
+    if (slots_[end - 1].slot == Slot::word) split_word(end - 1);
+    slots_[at] = Entry{value, word ? Slot::word : Slot::byte};
+    if (word) slots_[at + 1] = Entry{ConstValue{}, Slot::word_rest};
+    bytes = static_cast<int>(end);
+}
+
+void DataBlock::split_word(std::size_t first) {
+    const ConstValue& value = slots_[first].value;
+    const long number = value.is_address() ? 0 : value.value;
+    slots_[first] = Entry{ConstValue{number & 0xFF}, Slot::byte};
+    slots_[first + 1] = Entry{ConstValue{(number >> 8) & 0xFF}, Slot::byte};
+}
+
+std::vector<DataBlock::Item> DataBlock::items() const {
+    std::vector<Item> items;
+    const auto end = static_cast<std::size_t>(size());
+    for (std::size_t at = 0; at < end; ++at) {
+        if (at >= slots_.size() || slots_[at].slot == Slot::unwritten) {
+            items.push_back(Item{ConstValue{}, false});
+        } else if (slots_[at].slot != Slot::word_rest) {
+            items.push_back(Item{slots_[at].value, slots_[at].slot == Slot::word});
+        }
+    }
+    return items;
 }
 
 void DataBlock::add_scalar(const ConstValue& value, const CType& type) {
@@ -152,9 +195,10 @@ void Compiler::gen_initial_block(const SymbolEntry* global, int label, bool in_r
     } else {
         out_line(".area\t_INITIALIZER");
     }
+    const std::vector<DataBlock::Item> items = data.items();
     int on_line = 0;
-    for (std::size_t i = 0; i < data.items.size(); ++i) {
-        const DataBlock::Item& item = data.items[i];
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DataBlock::Item& item = items[i];
         if (on_line == 0) {
             if (item.word) {
                 gen_def_word();
@@ -170,8 +214,8 @@ void Compiler::gen_initial_block(const SymbolEntry* global, int label, bool in_r
             out_decimal(static_cast<int>(item.value.value & 0xFF));
         }
         ++on_line;
-        const bool last = i + 1 == data.items.size();
-        if (on_line == 8 || last || data.items[i + 1].word != item.word) {
+        const bool last = i + 1 == items.size();
+        if (on_line == 8 || last || items[i + 1].word != item.word) {
             out_newline();
             on_line = 0;
         }
@@ -180,7 +224,7 @@ void Compiler::gen_initial_block(const SymbolEntry* global, int label, bool in_r
         out_line(".area\t_INITIALIZED");
         define();
         gen_def_storage();
-        out_number(data.bytes);
+        out_number(data.size());
         out_newline();
     }
     gen_code_area();

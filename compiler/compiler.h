@@ -7,6 +7,7 @@
 #include "text_io.h"
 #include "types.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -157,25 +158,38 @@ struct LocalArrayInit {
 };
 
 // The initial bytes of an object made of parts of different sizes (a structure, an array of
-// them): each item is a byte or a word.
+// them): each byte is one of its own or the first or second of a word. A part is written at the
+// position, which moves on past it; a designator may move the position back over parts written
+// already, and what is written there then replaces them.
 struct DataBlock {
     struct Item {
         ConstValue value;
         bool word = false;
     };
-    std::vector<Item> items;
-    int bytes = 0;
+    int bytes = 0; // the position: where the next part goes
 
-    void add(const ConstValue& value, bool word) {
-        items.push_back(Item{value, word});
-        bytes += word ? 2 : 1;
-    }
+    void add(const ConstValue& value, bool word);
     // A value of a scalar type: a byte, a word, or a long's two words, its low one first as
     // the run-time reads it (an address's high word is 0).
     void add_scalar(const ConstValue& value, const CType& type);
-    void pad_to(int size) {
-        while (bytes < size) add(ConstValue{}, false);
-    }
+    // On to size, the bytes not written 0.
+    void pad_to(int size) { bytes = std::max(bytes, size); }
+    void seek(int offset) { bytes = offset; }
+    // The bytes the object holds.
+    int size() const { return std::max(bytes, static_cast<int>(slots_.size())); }
+    // The bytes and words in order, a 0 byte for each byte not written.
+    std::vector<Item> items() const;
+
+private:
+    enum class Slot : std::uint8_t { unwritten, byte, word, word_rest };
+    struct Entry {
+        ConstValue value;
+        Slot slot = Slot::unwritten;
+    };
+    // A word overwritten in part becomes two bytes (an address in it is lost, as the member of
+    // a union written after it takes its place).
+    void split_word(std::size_t first);
+    std::vector<Entry> slots_;
 };
 
 class Compiler {
@@ -333,6 +347,7 @@ private:
     void gen_immediate() { out_tab_str("LD\tHL,#"); }
     void gen_local_address(const SymbolEntry& sym);
     void gen_stack_address(int offset);
+    void gen_object_address(const SymbolEntry& sym, int offset);
     void gen_constant(const ConstValue& value);
     void gen_initial_data(const SymbolEntry* global, int label, const CType& element, int count,
                           const std::vector<ConstValue>& values);
@@ -460,7 +475,7 @@ private:
     void initialise_local_static(const Name& name, int ident, CType type, int count);
     LocalArrayInit read_local_array_init(const CType& element, int& count);
     void store_local_array_init(const SymbolEntry& sym, int count, const LocalArrayInit& init);
-    void initialise_local_list(const SymbolEntry& sym, int count);
+    int initialise_local_list(const SymbolEntry& sym, int count);
     bool read_constant_initialiser(bool array, const CType& element, int& count,
                                    std::vector<ConstValue>& values);
     bool read_string_initialiser(int& count, std::vector<ConstValue>& values);
@@ -468,11 +483,18 @@ private:
     void read_object_data(const CType& type, int count, DataBlock& data);
     void read_object_parts(const CType& type, int count, DataBlock& data);
     bool names_record_value(const CType& type);
+    bool designator_follows();
+    void need_designated_value();
+    bool read_designator(const Record* record, int count, int element, int& index);
+    bool after_designator(const CType& part, int count);
     void read_scalar_data(const CType& type, int count, DataBlock& data);
     void close_list();
     CType first_scalar(const CType& type);
     void initialise_local_record(const SymbolEntry& sym);
     bool read_constant_value(const CType& type, ConstValue& value, bool in_list);
+    void literal_element(CType& type, bool& array, int& count);
+    int compound_literal(CType type, LValue& lv);
+    bool const_compound_literal(CType type, ConstValue& value, bool address_taken);
 
     // ---- statements (statements.cpp)
     void compile_statement(bool function_body);
@@ -532,6 +554,8 @@ private:
     int parse_multiplicative(LValue& lv);
     int parse_unary(LValue& lv);
     int parse_postfix(LValue& lv);
+    int parse_postfix_rest(LValue& lv, int k);
+    int postfix_step(LValue& lv, int k);
     int parse_member(LValue& lv, int k, bool arrow);
     int decay(LValue& lv);
     int subscript_number_first(LValue& lv, int k);
@@ -640,6 +664,10 @@ private:
     int specified_count_ = 0;
     const SymbolEntry* init_target_ = nullptr; // the automatic structure a list is stored into
     bool first_stored_ = false; // the next scalar of that list was stored before it was known
+    // A chain of designators goes on into the part about to be read ("[2].y = 5").
+    bool designator_entry_ = false;
+    // A list without braces met a designator of an enclosing list after taking the "," before it.
+    bool designator_comma_taken_ = false;
     // The long parameters of the list read last, one bit each.
     std::uint32_t long_params_ = 0;
 

@@ -856,6 +856,7 @@ bool Compiler::const_conversion(ConstValue& value) {
     CType type;
     read_type_name(type);
     need_token(")");
+    if (at_token("{")) return constant_addresses_ && const_compound_literal(type, value, false);
     if (!const_unary(value) || type.is_void()) return false;
     if (type.is_pointer()) {
         value.type = type;
@@ -907,8 +908,16 @@ bool Compiler::const_name(ConstValue& value) {
 }
 
 // After "&" in an initialiser: the address of a global or a local static, or of a part of one
-// chosen by constant subscripts and members ("&t[2]", "&s.a", "&g[1][2].v[3]", "&g->a").
+// chosen by constant subscripts and members ("&t[2]", "&s.a", "&g[1][2].v[3]", "&g->a"), or of
+// a compound literal.
 bool Compiler::const_address_of(ConstValue& value) {
+    if (type_name_follows_paren()) {
+        match_token("(");
+        CType type;
+        read_type_name(type);
+        need_token(")");
+        return at_token("{") && const_compound_literal(type, value, true);
+    }
     if (match_token("(")) {
         if (!const_address_of(value)) return false;
         need_token(")");

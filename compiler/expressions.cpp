@@ -765,11 +765,16 @@ int Compiler::parse_unary(LValue& lv) {
         return 0;
     }
     if (type_name_follows_paren()) {
-        // A cast: the operand's value converted to the type named.
+        // A cast: the operand's value converted to the type named; or a compound literal, an
+        // object of that type, which postfix operators apply to.
         match_token("(");
         CType type;
         read_type_name(type);
         need_token(")");
+        if (at_token("{")) {
+            const int k = compound_literal(type, lv);
+            return postfix_step(lv, parse_postfix_rest(lv, k));
+        }
         if (parse_unary(lv) != 0) gen_rvalue(lv);
         refuse_record(lv.type);
         refuse_record(type);
@@ -778,7 +783,11 @@ int Compiler::parse_unary(LValue& lv) {
         lv = LValue{nullptr, {}, type};
         return 0;
     }
-    int k = parse_postfix(lv);
+    return postfix_step(lv, parse_postfix(lv));
+}
+
+// A "++" or "--" after the postfix expression, whose parse_unary result k is.
+int Compiler::postfix_step(LValue& lv, int k) {
     if (match_token("++") || match_token("--")) {
         bool inc = line_[line_pos_ - 1] == '+';
         if (k == 0) {
@@ -810,10 +819,14 @@ int Compiler::parse_unary(LValue& lv) {
 // ---- level 14: subscripts and calls
 
 int Compiler::parse_postfix(LValue& lv) {
+    return parse_postfix_rest(lv, parse_primary(lv));
+}
+
+// The subscripts, calls and members after a primary, whose parse_unary result k is.
+int Compiler::parse_postfix_rest(LValue& lv, int k) {
     auto at_member = [&] {
         return (cur_char() == '.' && !is_digit(peek_char())) || at_token("->");
     };
-    int k = parse_primary(lv);
     SymbolEntry* ptr = lv.symbol;
     skip_blanks();
     if (cur_char() != '[' && cur_char() != '(' && !at_member()) {

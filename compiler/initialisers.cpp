@@ -66,7 +66,7 @@ void Compiler::initialise_local_static(const Name& name, int ident, CType type, 
         DataBlock data;
         read_record_initialiser(type, ident == IDENT_ARRAY, count, data);
         if (!added) return;
-        sym->bytes = data.bytes;
+        sym->bytes = data.size();
         gen_initial_block(nullptr, label, type.is_const_object(), data);
         return;
     }
@@ -153,30 +153,49 @@ void Compiler::initialise_local_record(const SymbolEntry& sym) {
     DataBlock data;
     const SymbolEntry* saved = init_target_;
     init_target_ = &sym;
+    designator_comma_taken_ = false;
     read_object_data(sym.type, count, data);
     init_target_ = saved;
 }
 
-// "{ expression, ... }" for an automatic array of count elements: each value stored in turn,
-// the elements after the last one cleared.
-void Compiler::initialise_local_list(const SymbolEntry& sym, int count) {
+// "{ expression, ... }" for an automatic array of count elements (0: as many as the list gives,
+// for a compound literal): each value stored in turn, the elements not given cleared. Gives
+// the count.
+int Compiler::initialise_local_list(const SymbolEntry& sym, int count) {
     if (!match_token("{")) {
         report_error("bad initialiser");
         skip_initial_value();
-        return;
+        return std::max(count, 1);
     }
+    const bool sized = count != 0;
     const int element = sym.type.size();
-    int filled = 0;
+    // The elements stored; a designator ("[3] = 7") moves on to any of them.
+    std::vector<bool> stored(static_cast<std::size_t>(count));
+    int index = 0;
     while (!match_token("}")) {
         if (at_end_of_input()) {
             need_token("}");
             break;
         }
-        if (filled == count) {
+        bool skip = false;
+        if (designator_follows()) {
+            if (!read_designator(nullptr, sized ? count : 0, element, index)) {
+                skip = true;
+            } else if (designator_follows()) {
+                report_error("designator of a part that has no parts");
+                skip = true;
+            } else {
+                need_designated_value();
+            }
+        }
+        if (!skip && sized && index == count) {
             report_error("too many initialisers");
+            skip = true;
+        }
+        if (skip) {
             skip_initial_value();
         } else {
-            gen_stack_address(sym.offset + filled * element);
+            gen_object_address(sym, index * element);
             gen_push();
             LValue value;
             if (parse_assignment(value) != 0) gen_rvalue(value);
@@ -185,17 +204,30 @@ void Compiler::initialise_local_list(const SymbolEntry& sym, int count) {
                 gen_convert(value.type, sym.type);
             }
             gen_store_indirect(sym.type);
-            ++filled;
+            if (!sized && index >= count) {
+                count = index + 1;
+                stored.resize(static_cast<std::size_t>(count));
+            }
+            stored[static_cast<std::size_t>(index++)] = true;
         }
         if (!match_token(",")) {
             need_token("}");
             break;
         }
     }
-    if (filled < count) {
-        gen_stack_address(sym.offset + filled * element);
-        gen_clear_bytes((count - filled) * element);
+    // Each run of elements not stored is cleared.
+    for (int from = 0; from < count;) {
+        if (stored[static_cast<std::size_t>(from)]) {
+            ++from;
+            continue;
+        }
+        int to = from;
+        while (to < count && !stored[static_cast<std::size_t>(to)]) ++to;
+        gen_object_address(sym, from * element);
+        gen_clear_bytes((to - from) * element);
+        from = to;
     }
+    return std::max(count, 1);
 }
 
 // The constant initialiser of a scalar or of an array of elements; count is the array's size
@@ -235,18 +267,41 @@ bool Compiler::read_constant_initialiser(bool array, const CType& element, int& 
     }
     const std::size_t declared = static_cast<std::size_t>(count);
     bool clean = true;
+    // Where the next value goes; a designator ("[3] = 7") moves it, and the values between
+    // are 0.
+    std::size_t index = 0;
     while (!match_token("}")) {
         if (at_end_of_input()) {
             need_token("}");
             return false;
         }
+        if (designator_follows()) {
+            int chosen = 0;
+            bool designated = read_designator(nullptr, count, element.size(), chosen);
+            if (designated && designator_follows()) {
+                report_error("designator of a part that has no parts");
+                designated = false;
+            }
+            if (!designated) {
+                clean = false;
+                skip_initial_value();
+                if (!match_token(",")) {
+                    need_token("}");
+                    break;
+                }
+                continue;
+            }
+            need_designated_value();
+            index = static_cast<std::size_t>(chosen);
+        }
         ConstValue value;
         if (!read_constant_value(element, value, true)) clean = false;
-        if (declared != 0 && values.size() == declared) {
+        if (declared != 0 && index == declared) {
             report_error("too many initialisers");
             clean = false;
         } else {
-            values.push_back(value);
+            if (values.size() <= index) values.resize(index + 1);
+            values[index++] = value;
         }
         if (!match_token(",")) {
             need_token("}");
@@ -279,14 +334,32 @@ void Compiler::read_record_initialiser(const CType& type, bool array, int& count
         return;
     }
     match_token("{");
+    designator_comma_taken_ = false;
     count = 0;
+    int index = 0;
     while (!match_token("}")) {
         if (at_end_of_input()) {
             need_token("}");
             break;
         }
-        read_object_data(type, 0, data);
-        ++count;
+        bool skipped = false;
+        if (designator_follows()) {
+            if (!read_designator(nullptr, 0, type.size(), index)) {
+                skip_initial_value();
+                skipped = true;
+            } else {
+                skipped = !after_designator(type, 0);
+            }
+        }
+        if (!skipped) {
+            data.seek(index * type.size());
+            read_object_data(type, 0, data);
+            count = std::max(count, ++index);
+        }
+        if (designator_comma_taken_) {
+            designator_comma_taken_ = false;
+            continue;
+        }
         if (!match_token(",")) {
             need_token("}");
             break;
@@ -321,7 +394,7 @@ void Compiler::read_object_parts(const CType& type, int count, DataBlock& data) 
     // A structure within an automatic one may take a whole structure's value ("{origin, 2}"),
     // as in C, instead of its members from the list.
     if (init_target_ != nullptr && count == 0 && type.is_record() && names_record_value(type)) {
-        gen_stack_address(init_target_->offset + start);
+        gen_object_address(*init_target_, start);
         gen_push();
         LValue value;
         if (parse_assignment(value) != 0) gen_rvalue(value);
@@ -340,10 +413,10 @@ void Compiler::read_object_parts(const CType& type, int count, DataBlock& data) 
         return;
     }
     if (init_target_ != nullptr && type.is_record() && count == 0 && !at_token("{") &&
-        !first_stored_) {
+        !first_stored_ && !designator_entry_) {
         // A part that is a structure of its own without braces: a structure's value, copied
         // whole, or the value of its first member, the others following in the list.
-        gen_stack_address(init_target_->offset + start);
+        gen_object_address(*init_target_, start);
         gen_push();
         LValue value;
         if (parse_assignment(value) != 0) gen_rvalue(value);
@@ -362,16 +435,23 @@ void Compiler::read_object_parts(const CType& type, int count, DataBlock& data) 
         first_stored_ = true;
     }
     const bool braced = match_token("{");
+    // Reached by a chain of designators (".a.x = 1"): the first part is chosen by one of them
+    // though the object has no braces of its own.
+    bool designated = designator_entry_;
+    designator_entry_ = false;
     const Record* record = type.is_record() && count == 0 ? type.record : nullptr;
-    int parts = count;
-    // A union takes its first member's value; one without members (an error already) none.
-    if (record != nullptr) {
-        parts = static_cast<int>(record->members.size());
-        if (record->is_union) parts = std::min(parts, 1);
-    }
-    for (int i = 0; i < parts; ++i) {
+    // The parts in order; a union takes its first member's value unless a designator chooses
+    // another; one without members (an error already) none.
+    const int members = record != nullptr ? static_cast<int>(record->members.size()) : count;
+    int parts = record != nullptr && record->is_union ? std::min(members, 1) : members;
+    int i = 0;
+    for (bool first = true;; first = false) {
         skip_blanks();
-        if (i > 0) {
+        // Without braces the parts end with the last one; in braces a designator may follow.
+        if (!first && !braced && i >= parts) break;
+        if (!first && designator_comma_taken_) {
+            designator_comma_taken_ = false;
+        } else if (!first) {
             // The list goes on after a "," that is not its last.
             if (cur_char() != ',') break;
             const char* s = here() + 1;
@@ -380,18 +460,118 @@ void Compiler::read_object_parts(const CType& type, int count, DataBlock& data) 
             match_token(",");
             skip_blanks();
         }
-        if (!first_stored_ && (cur_char() == '}' || cur_char() == ';' || at_end_of_input())) break;
+        bool chosen = false;
+        if (designator_follows()) {
+            // Only a list in braces, or the one a designator reached, takes designators of this
+            // object; any other is the enclosing list's.
+            if (!braced && !designated) {
+                designator_comma_taken_ = !first;
+                break;
+            }
+            int index = 0;
+            if (!read_designator(record, count, type.size(), index)) {
+                skip_initial_value();
+                continue;
+            }
+            i = index;
+            chosen = true;
+            const bool followed =
+                record != nullptr
+                    ? after_designator(record->members[static_cast<std::size_t>(i)].type,
+                                       record->members[static_cast<std::size_t>(i)].count)
+                    : after_designator(type, 0);
+            if (!followed) continue;
+        }
+        designated = false;
+        if (!chosen && i >= parts) break;
+        if (!chosen && !first_stored_ &&
+            (cur_char() == '}' || cur_char() == ';' || at_end_of_input()))
+            break;
         if (record != nullptr) {
             const Member& member = record->members[static_cast<std::size_t>(i)];
-            data.pad_to(start + member.offset);
+            data.seek(start + member.offset);
             read_object_data(member.type, member.count, data);
         } else {
+            data.seek(start + i * type.size());
             read_object_data(type, 0, data);
         }
+        ++i;
+        // A union holds one member: a value after it needs a designator.
+        if (record != nullptr && record->is_union) i = parts;
     }
     if (braced) close_list();
     first_stored_ = false;
     data.pad_to(start + size);
+}
+
+// The "=" between a designator and its value.
+void Compiler::need_designated_value() {
+    if (!match_token("=")) report_error("missing = after designator");
+}
+
+// Whether a designator follows: ".member" or "[index]", which no value begins with.
+bool Compiler::designator_follows() {
+    skip_blanks();
+    return (cur_char() == '.' && is_alpha(peek_char())) || cur_char() == '[';
+}
+
+// A designator of the object whose list is at hand: ".member" of a structure or union (record),
+// "[index]" of an array of count elements of element bytes each (count 0: of the size its list
+// gives). index is the member's or the element's. False after a reported error.
+bool Compiler::read_designator(const Record* record, int count, int element, int& index) {
+    if (record != nullptr && match_token(".")) {
+        Name name{};
+        if (!read_symbol_name(name)) {
+            report_illegal_name();
+            return false;
+        }
+        for (std::size_t m = 0; m < record->members.size(); ++m) {
+            if (word_length(record->members[m].name.data(), name.data(), kNameMax) == 0) continue;
+            index = static_cast<int>(m);
+            return true;
+        }
+        report_error("no such member", name.data());
+        return false;
+    }
+    if (record != nullptr || !match_token("[")) {
+        report_error(record != nullptr ? "a structure's part is chosen by .member"
+                                       : "an array's element is chosen by [index]");
+        return false;
+    }
+    ConstValue value;
+    const bool saved = constant_addresses_;
+    constant_addresses_ = false;
+    const bool constant = const_expression(value) && !value.is_address();
+    constant_addresses_ = saved;
+    if (!constant) {
+        report_error("must be constant");
+        return false;
+    }
+    need_token("]");
+    const long n = number_of(value.value, value.type);
+    if (n < 0 || (count != 0 && n >= count) || (n + 1) * std::max(1, element) > 0xFFFF) {
+        report_error("designator out of range");
+        return false;
+    }
+    index = static_cast<int>(n);
+    return true;
+}
+
+// After the designator of a part: "=" before its value, or the next designator of a chain,
+// which the part's own list takes ("[2].y = 5", ".a.x = 1"). count: of the part that is an array.
+// False after a reported error, the value passed over.
+bool Compiler::after_designator(const CType& part, int count) {
+    if (!designator_follows()) {
+        need_designated_value();
+        return true;
+    }
+    if (count != 0 || part.is_record() || part.is_array()) {
+        designator_entry_ = true;
+        return true;
+    }
+    report_error("designator of a part that has no parts");
+    skip_initial_value();
+    return false;
 }
 
 // Whether the text at hand begins with the name of a variable of the structure type, or of a
@@ -418,7 +598,7 @@ void Compiler::read_scalar_data(const CType& type, int count, DataBlock& data) {
         read_string_initialiser(n, bytes);
         for (const ConstValue& byte : bytes) {
             if (init_target_ != nullptr) {
-                gen_stack_address(init_target_->offset + data.bytes);
+                gen_object_address(*init_target_, data.bytes);
                 gen_push();
                 gen_immediate();
                 gen_constant(byte);
@@ -433,7 +613,7 @@ void Compiler::read_scalar_data(const CType& type, int count, DataBlock& data) {
         data.add_scalar(ConstValue{}, type);
     } else if (init_target_ != nullptr) {
         // A part of an automatic structure: any expression, stored where the part lies.
-        gen_stack_address(init_target_->offset + data.bytes);
+        gen_object_address(*init_target_, data.bytes);
         gen_push();
         LValue value;
         if (parse_assignment(value) != 0) gen_rvalue(value);
@@ -522,6 +702,99 @@ bool Compiler::read_constant_value(const CType& type, ConstValue& value, bool in
         value = ConstValue{};
     }
     return clean;
+}
+
+// ---- compound literals: "(type){ list }", an object without a name
+
+// The element of a compound literal's type and whether it is an array of count of them (0: as
+// many as the list gives).
+void Compiler::literal_element(CType& type, bool& array, int& count) {
+    array = false;
+    count = 0;
+    if (type.is_array()) {
+        array = true;
+        count = type.shape->count;
+        type = type.shape->of;
+    } else if (specified_count_ != 0 && !type.is_pointer()) {
+        array = true;
+        count = specified_count_;
+    }
+    check_complete(type, "");
+}
+
+// At the "{" of a compound literal in a function. Its object lies in static storage of its own,
+// filled each time the literal is reached: cleared, then its values stored. HL is left with its
+// address. Gives what parse_unary gives for it: 1, an object whose address is in HL, or 0 for an
+// array, which is its address.
+int Compiler::compound_literal(CType type, LValue& lv) {
+    bool array = false;
+    int count = 0;
+    literal_element(type, array, count);
+    SymbolEntry literal{};
+    literal.ident = array ? IDENT_ARRAY : IDENT_VARIABLE;
+    literal.type = type;
+    literal.storage = STORAGE_LSTATIC;
+    literal.offset = new_label();
+    // The stores are read first, since the list may give the size; they follow the clearing.
+    TextOut stores{TextOut::Mode::keep};
+    TextOut* const saved_out = out_;
+    out_ = &stores;
+    if (type.is_record() || type.is_array()) {
+        const SymbolEntry* const saved_target = init_target_;
+        init_target_ = &literal;
+        designator_comma_taken_ = false;
+        DataBlock data;
+        read_record_initialiser(type, array, count, data);
+        init_target_ = saved_target;
+    } else {
+        count = initialise_local_list(literal, array ? count : 1);
+    }
+    out_ = saved_out;
+    const int bytes = (array ? count : 1) * type.size();
+    gen_storage_area();
+    print_label(literal.offset);
+    out_str(":\n");
+    gen_def_storage();
+    out_number(bytes);
+    out_newline();
+    gen_code_area();
+    if (bytes > 0) {
+        gen_object_address(literal, 0);
+        gen_clear_bytes(bytes);
+    }
+    out_str(stores.kept());
+    gen_object_address(literal, 0);
+    if (array) {
+        lv = LValue{nullptr, type, type.pointer_to(), count};
+        return 0;
+    }
+    lv = LValue{nullptr, type, type};
+    return 1;
+}
+
+// At the "{" of a compound literal in a constant initialiser: its object written with its values
+// under a label of its own, in ROM when it is const. Its value is that address, for an array
+// (which is its address) or after "&" (address_taken); false for any other.
+bool Compiler::const_compound_literal(CType type, ConstValue& value, bool address_taken) {
+    bool array = false;
+    int count = 0;
+    literal_element(type, array, count);
+    const int label = new_label();
+    DataBlock data;
+    if (type.is_record() || type.is_array()) {
+        designator_comma_taken_ = false;
+        read_record_initialiser(type, array, count, data);
+    } else {
+        std::vector<ConstValue> values;
+        read_constant_initialiser(array, type, count, values);
+        for (int i = 0; i < count; ++i)
+            data.add_scalar(static_cast<std::size_t>(i) < values.size() ? values[i] : ConstValue{},
+                            type);
+    }
+    gen_initial_block(nullptr, label, type.is_const_object(), data);
+    const CType object = array ? array_of(type, count) : type;
+    value = ConstValue{0, address_taken ? object.pointer_to() : type.pointer_to(), nullptr, label};
+    return array || address_taken;
 }
 
 } // namespace molvex

@@ -140,6 +140,8 @@ void Compiler::function_name_literal(LValue& lv) {
 // expression, which is parsed for its type only and leaves no code.
 void Compiler::parse_sizeof() {
     skip_blanks();
+    const int start = line_pos_;
+    const unsigned long line = lines_read_;
     if (type_name_follows_paren()) {
         match_token("(");
         CType type;
@@ -150,6 +152,14 @@ void Compiler::parse_sizeof() {
         if (specified_count_ != 0 && !type.is_pointer()) size *= specified_count_;
         while (match_token("[")) size *= array_size();
         need_token(")");
+        if (at_token("{") && lines_read_ == line) {
+            // A compound literal: an expression, whose type may take its size from the list.
+            line_pos_ = start;
+            gen_immediate();
+            out_decimal(size_of_expression());
+            out_newline();
+            return;
+        }
         gen_immediate();
         out_decimal(wrap16(size));
         out_newline();

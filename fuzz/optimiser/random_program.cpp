@@ -474,8 +474,13 @@ private:
         out += at + "int k" + n + " = " + expr(scope, 2).text + ";\n";
         out += at + "char kc" + n + " = " + expr(scope, 2).text + ";\n";
         out += at + "long kl" + n + " = " + expr(scope, 2).text + ";\n";
-        out += at + "int ka" + n + "[4] = {" + expr(scope, 1).text + ", " + expr(scope, 1).text +
-               "};\n";
+        if (in_->below(2) == 0) {
+            out += at + "int ka" + n + "[4] = {" + expr(scope, 1).text + ", " +
+                   expr(scope, 1).text + "};\n";
+        } else {
+            out += at + "int ka" + n + "[4] = {[" + std::to_string(1 + in_->below(3)) +
+                   "] = " + expr(scope, 1).text + ", [0] = " + expr(scope, 1).text + "};\n";
+        }
         for (const char* name : {"k", "kc"}) {
             inner.readable.push_back({name + n});
             inner.writable.push_back({name + n});
@@ -804,9 +809,15 @@ std::string Generator::program() {
     array("long gw[8]", in_->below(9), -32767, 65535);
     out += "struct pt {\n\tchar x;\n\tint y;\n\tlong z;\n\tunsigned char t[4];\n};\n";
     out += "struct pt gs";
-    if (in_->below(2) == 1)
+    if (in_->below(3) == 1) {
         out += " = {" + constant().text + ", " + constant().text + ", " + constant().text + ", {" +
                constant().text + ", " + constant().text + "}}";
+    } else if (in_->below(2) == 1) {
+        // Designated, in another order, a value after a designated one going to the next.
+        out += " = {.t = {[" + std::to_string(in_->below(3)) + "] = " + constant().text + ", " +
+               constant().text + "}, .y = " + constant().text + ", .x = " + constant().text +
+               ", .t[3] = " + constant().text + "}";
+    }
     out += ";\nstruct pt gs2;\nstruct pt gsa[4];\n\n";
     // A structure made, and one taken, whole.
     out += "struct pt mk(int k)\n{\n\tstruct pt v = {k, k * 3, k, {k, 2}};\n\tv.t[k & 3] += 5;\n"
@@ -867,8 +878,13 @@ std::string Generator::program() {
     out += "\tint *p = ga, *q = &ga[" + std::to_string(in_->below(4)) + "], *r = la + " +
            std::to_string(in_->below(4)) + ";\n";
     out += "\tchar *s = ca + " + std::to_string(in_->below(4)) + ";\n";
-    out += "\tstruct pt ls = {" + constant().text + ", " + constant().text + ", " +
-           constant().text + ", {" + constant().text + "}};\n";
+    if (in_->below(2) == 0) {
+        out += "\tstruct pt ls = {" + constant().text + ", " + constant().text + ", " +
+               constant().text + ", {" + constant().text + "}};\n";
+    } else {
+        out += "\tstruct pt ls = {.z = " + constant().text + ", .t[1] = " + constant().text +
+               ", .x = " + constant().text + "};\n";
+    }
     out += "\tstruct pt *sp = &gs;\n";
     out += "\t" + pointed_.type + " = " + pointed_.name + ";\n";
     statements_left_ = 64;

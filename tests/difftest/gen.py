@@ -200,6 +200,7 @@ class Gen:
     def __init__(self, seed):
         self.r = random.Random(seed)
         self.funcs = []      # (name, params) of pure functions defined so far
+        self.results = {}    # the host's result type of each of them
         self.depth = 0
 
     # ---- expressions
@@ -593,7 +594,10 @@ class Gen:
                     args.append(Node("ca + 1", "ca + 1", 12))
                 else:
                     args.append(self.expr(scope, 2))
-            cast = "(I (*)(%s))" % ", ".join(decl[x] for x in params)
+            # Called through the pointer as the function is defined, so that the host cuts a
+            # char result as the cartridge does.
+            cast = "(%s (*)(%s))" % (self.results.get(name, 'I'),
+                                     ", ".join(decl[x] for x in params))
             out.append(("%sfp = %s;" % (ind, name), "%sfp = (void *)%s;" % (ind, name)))
             out.append(("%sT(fp(%s));" % (ind, ", ".join(a.kit for a in args)),
                         "%sT((%sfp)(%s));" % (ind, cast, ", ".join(a.host for a in args))))
@@ -635,6 +639,7 @@ class Gen:
         e = [self.expr(scope, 2) for _ in range(5)]
         c = [self.const_expr(2) for _ in range(3)]
         text = "".join(self.r.choice("abcXYZ019 .") for _ in range(self.r.randrange(0, 5)))
+        designated = self.designated_array(lambda: self.expr(scope, 2), 5)
         lines = [
             ("int li%d = %s, lj%d = %s;" % (n, e[0].kit, n, e[1].kit),
              "I li%d = %s, lj%d = %s;" % (n, e[0].host, n, e[1].host)),
@@ -644,6 +649,7 @@ class Gen:
              "I lk%d[4] = {%s, %s};" % (n, e[3].host, e[4].host)),
             ("int lm%d[] = {%s};" % (n, ", ".join(x.kit for x in c)),
              "I lm%d[] = {%s};" % (n, ", ".join(x.host for x in c))),
+            ("int ld%d[5] = {%s};" % (n, designated[0]), "I ld%d[5] = {%s};" % (n, designated[1])),
             ('char ls%d[6] = "%s";' % (n, text), 'C ls%d[6] = "%s";' % (n, text)),
             ("T(li%d + lj%d);" % (n, n), "T(W(li%d + lj%d));" % (n, n)),
             ("T(lc%d);" % n, "T(lc%d);" % n),
@@ -652,10 +658,33 @@ class Gen:
         ]
         lines += [("T(lk%d[%d]);" % (n, i), "T(lk%d[%d]);" % (n, i)) for i in range(4)]
         lines += [("T(lm%d[%d]);" % (n, i), "T(lm%d[%d]);" % (n, i)) for i in range(3)]
+        lines += [("T(ld%d[%d]);" % (n, i), "T(ld%d[%d]);" % (n, i)) for i in range(5)]
+        # A compound literal subscripted.
+        e = [self.expr(scope, 2) for _ in range(2)]
+        k = self.r.randrange(3)
+        lines.append(("T((int[3]){%s, %s}[%d]);" % (e[0].kit, e[1].kit, k),
+                      "T((I[3]){%s, %s}[%d]);" % (e[0].host, e[1].host, k)))
         lines += [("T(ls%d[%d]);" % (n, i), "T(ls%d[%d]);" % (n, i)) for i in range(6)]
         out.append(("%s{" % ind,) * 2)
         out.extend(("%s\t%s" % (ind, k), "%s\t%s" % (ind, h)) for k, h in lines)
         out.append(("%s}" % ind,) * 2)
+
+    def designated_array(self, value, n):
+        """The kit's and the host's text of a designated list for an array of n elements (or of
+        the size the list gives), value making each value; and that size."""
+        r = self.r
+        kit, host, size = [], [], 0
+        for j in r.sample(range(n), r.randrange(1, 4)):
+            e = value()
+            kit.append("[%d] = %s" % (j, e.kit))
+            host.append("[%d] = %s" % (j, e.host))
+            size = max(size, j + 1)
+            if j + 1 < n and r.randrange(2):
+                e = value()
+                kit.append(e.kit)
+                host.append(e.host)
+                size = max(size, j + 2)
+        return ", ".join(kit), ", ".join(host), size
 
     def initialised_globals(self):
         """Globals and statics that start with values, and the trace of what they hold."""
@@ -683,6 +712,11 @@ class Gen:
         decls.append(("int gia[5] = {%s};" % ", ".join(x.kit for x in listed),
                       "I gia[5] = {%s};" % ", ".join(x.host for x in listed)))
         traces += ["gia[%d]" % i for i in range(5)]
+        # Designated elements: in any order, a value after one going to the next element, a
+        # later one for an element given already replacing it.
+        kit_list, host_list, size = self.designated_array(c, 5)
+        decls.append(("int gid[] = {%s};" % kit_list, "I gid[] = {%s};" % host_list))
+        traces += ["sizeof gid"] + ["gid[%d]" % i for i in range(size)]
         listed = [c() for _ in range(r.randrange(1, 5))]
         decls.append(("const unsigned char gub[] = {%s};" % ", ".join(x.kit for x in listed),
                       "const UC gub[] = {%s};" % ", ".join(x.host for x in listed)))
@@ -954,14 +988,18 @@ class Gen:
 
     def record_list(self, rec, leaf):
         """An initialiser list for rec, nested as its members are, leaf giving each value; the
-        last members are sometimes left out (they are 0), inner braces sometimes too."""
+        last members are sometimes left out (they are 0), inner braces sometimes too; or a
+        designated one."""
         r = self.r
+        if r.randrange(3) == 0:
+            return self.designated_list(rec, leaf)
         parts = []
         for name, kind, count, inner in rec.members:
             if inner:
                 sub = self.record_list(inner, leaf)
                 # Its braces may go when it gives all its values, none of them in braces.
-                plain = "{" not in sub[1:-1] and sub.count(",") + 1 == len(inner.paths())
+                plain = "{" not in sub[1:-1] and "=" not in sub and \
+                    sub.count(",") + 1 == len(inner.paths())
                 parts.append(sub[1:-1] if plain and r.randrange(3) == 0 else sub)
             elif count:
                 parts.append("{%s}" % ", ".join(leaf(kind) for _ in range(count)))
@@ -969,6 +1007,33 @@ class Gen:
                 parts.append(leaf(kind))
         if len(parts) > 1 and r.randrange(3) == 0:
             parts = parts[:r.randrange(1, len(parts))]
+        return "{%s}" % ", ".join(parts)
+
+    def designated_list(self, rec, leaf):
+        """A list of designated values for some of rec's members in any order, each member once:
+        ".m = v", ".a = {[j] = v, w}" and ".a[j] = v" for arrays, ".in = {...}" and chains
+        ".in.n0 = v" for the inner structure."""
+        r = self.r
+        chosen = r.sample(rec.members, r.randrange(1, len(rec.members) + 1))
+        parts = []
+        for name, kind, count, inner in chosen:
+            if inner:
+                if r.randrange(2):
+                    parts.append(".%s = %s" % (name, self.record_list(inner, leaf)))
+                else:
+                    path, k = r.choice(inner.paths())
+                    parts.append(".%s%s = %s" % (name, path, leaf(k)))
+            elif count:
+                j = r.randrange(count)
+                if r.randrange(2):
+                    values = ["[%d] = %s" % (j, leaf(kind))]
+                    if j + 1 < count:
+                        values.append(leaf(kind))
+                    parts.append(".%s = {%s}" % (name, ", ".join(values)))
+                else:
+                    parts.append(".%s[%d] = %s" % (name, j, leaf(kind)))
+            else:
+                parts.append(".%s = %s" % (name, leaf(kind)))
         return "{%s}" % ", ".join(parts)
 
     def records(self):
@@ -988,8 +1053,14 @@ class Gen:
         host += ["typedef struct %s In;" % inner.tag, "typedef struct out Out;",
                  "typedef Out *OutPtr;", "typedef unsigned char UBYTE;",
                  "union uw { I w; UBYTE b[2]; } uw;"]
-        tab = "Out tab[%d] = {%s};" % (n, ", ".join(
-            self.record_list(outer, self.record_value) for _ in range(r.randrange(1, n + 1))))
+        if r.randrange(2):
+            tab = "Out tab[%d] = {%s};" % (n, ", ".join(
+                self.record_list(outer, self.record_value) for _ in range(r.randrange(1, n + 1))))
+        else:
+            # Designated elements, in any order.
+            tab = "Out tab[%d] = {%s};" % (n, ", ".join(
+                "[%d] = %s" % (j, self.record_list(outer, self.record_value))
+                for j in r.sample(range(n), r.randrange(1, n + 1))))
         rom = "const Out rom[] = {%s};" % ", ".join(
             self.record_list(outer, self.record_value) for _ in range(r.randrange(1, 3)))
         kit += [tab, rom, ""]
@@ -1037,6 +1108,11 @@ class Gen:
             e = self.expr({'vars': vars_, 'ptrs': [], 'ptype': {}, 'arrs': ['ga', 'ca']}, 2)
             body.append(("\t\tli%s = %s;" % (path, e.kit), "\t\tli%s = %s;" % (path, e.host)))
         body.append(("\t\ttab[%d] = lo;" % r.randrange(n),) * 2)
+        # A compound literal assigned whole.
+        init = self.record_list(outer, leaf)
+        j = r.randrange(n)
+        body.append(("\t\ttab[%d] = (Out)%s;" % (j, resolve(init, 0)),
+                     "\t\ttab[%d] = (Out)%s;" % (j, resolve(init, 1))))
         body.append(("\t\tlo = step(tab[%d], &li, a);" % r.randrange(n),) * 2)
         body.append(("\t\top = &tab[%d];" % r.randrange(n),) * 2)
         body.append(("\t\t*op = step(*op, &li, b);",) * 2)
@@ -1198,6 +1274,7 @@ class Gen:
         kit += [k for k, _ in body] + ["\treturn %s;" % ret.kit, "}", ""]
         host += [h for _, h in body] + ["\treturn %s;" % ret.host, "}", ""]
         self.funcs.append((name, params))
+        self.results[name] = host_result
         return kit, host
 
     def recursive(self):
