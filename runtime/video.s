@@ -823,72 +823,74 @@ _set_tiles:
 ; top left corner at column x, row y of the 32 by 32 map. The part past the map's right or
 ; bottom edge is left out; an x or y outside 0-31 writes nothing.
 _set_bkg_map:
-	ld	bc,#BG_MAP
+	ld	b,#BG_MAP >> 8
 	jr	.map_rect
 _set_win_map:
-	ld	bc,#WIN_MAP
-.map_rect:
-	lda	hl,10(sp)
-	ld	a,(hl+)
+	ld	b,#WIN_MAP >> 8
+.map_rect:				; B = the map's page; tiles 2, h 4, w 6, y 8, x 10
+	lda	hl,11(sp)
+	ld	a,(hl-)
+	or	a
+	ret	nz
+	ld	a,(hl-)
+	cp	#32
+	ret	nc
 	ld	e,a			; E = x
-	ld	a,(hl)
+	ld	a,(hl-)
 	or	a
 	ret	nz
-	ld	a,e
+	ld	a,(hl-)
 	cp	#32
 	ret	nc
-	lda	hl,8(sp)
-	ld	a,(hl+)
 	ld	d,a			; D = y
-	ld	a,(hl)
-	or	a
-	ret	nz
-	ld	a,d
-	cp	#32
-	ret	nc
-	ld	l,d			; the corner: map + 32 * y + x
-	ld	h,#0
-	add	hl,hl
-	add	hl,hl
-	add	hl,hl
-	add	hl,hl
-	add	hl,hl
+	rrca				; the corner: the map + 32 * y + x
+	rrca
+	rrca
+	ld	l,a
+	and	#0x03
+	or	b
+	ld	h,a
 	ld	a,l
+	and	#0xE0
 	or	e
 	ld	l,a
-	add	hl,bc
-	push	hl			; entry's arguments 2 further: tiles 4, h 6, w 8
-	ld	a,#32
+	push	hl			; tiles 4, h 6, w 8
+	ld	a,#32			; C = the columns: w, or those to the right edge
 	sub	e
-	ld	e,a			; E = the columns to the right edge
+	ld	c,a
+	ld	e,#1			; E = 1: cut at the right
+	lda	hl,9(sp)
+	ld	a,(hl-)
+	or	a
+	ld	a,(hl-)
+	jr	nz,.mr_rows
+	cp	c
+	jr	z,.mr_whole
+	jr	nc,.mr_rows
+	ld	c,a
+.mr_whole:
+	dec	e
+.mr_rows:				; B = the rows: h, or those to the bottom edge
 	ld	a,#32
 	sub	d
-	ld	d,a			; D = the rows to the bottom edge
-	lda	hl,8(sp)
-	call	.clip_count
-	ld	e,a
-	lda	hl,6(sp)
-	push	de
-	ld	e,d
-	call	.clip_count
-	pop	de
-	ld	d,a
+	ld	b,a
+	ld	a,(hl-)
 	or	a
-	jr	z,.mr_none
-	ld	a,e
-	or	a
-	jr	z,.mr_none
-	push	de			; 0: columns, 1: rows; corner 2, tiles 6, w 10
-	lda	hl,10(sp)
-	ld	a,(hl+)
-	ld	b,(hl)
-	cp	e
-	jr	nz,.mr_by_rows
+	ld	a,(hl)
+	jr	nz,.mr_counted
+	cp	b
+	jr	nc,.mr_counted
+	ld	b,a
+.mr_counted:
 	ld	a,b
 	or	a
-	jr	nz,.mr_by_rows
-	pop	bc			; not cut at the right: the rows follow each other in tiles
-	lda	hl,4(sp)
+	jr	z,.mr_none
+	ld	a,c
+	or	a
+	jr	z,.mr_none
+	dec	e
+	jr	z,.mr_cut
+	lda	hl,4(sp)		; the rows follow each other in tiles
 	ld	a,(hl+)
 	ld	h,(hl)
 	ld	l,a			; HL = tiles
@@ -905,6 +907,8 @@ _set_win_map:
 	rr	c
 	call	.swap_hl_de
 	jp	.vram_copy
+.mr_cut:
+	push	bc			; 0: columns, 1: rows; corner 2, tiles 6, w 10
 .mr_by_rows:				; cut at the right: a row at a time, w apart in tiles
 	lda	hl,2(sp)
 	ld	a,(hl+)
@@ -939,20 +943,6 @@ _set_win_map:
 	ret
 .mr_none:
 	pop	hl
-	ret
-
-; A = the word at HL taken unsigned, or E when that is smaller. Keeps DE.
-.clip_count:
-	ld	a,(hl+)
-	ld	c,a
-	ld	a,(hl)
-	or	a
-	ld	a,e
-	ret	nz
-	ld	a,c
-	cp	e
-	ret	c
-	ld	a,e
 	ret
 
 ; set_scroll(x, y): the background's pixel x, y at the screen's top left corner.
