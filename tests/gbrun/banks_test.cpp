@@ -4,6 +4,7 @@
 #include "run_fixture.h"
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,6 +152,49 @@ TEST_F(GbrunTest, DumpsTheBankSwitchedIn) {
     Result r = run({"--dump", "4000:2", save(c)});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "4000: 03 00\n");
+}
+
+TEST_F(GbrunTest, DumpsASymbolFromItsOwnBank) {
+    // Bank 2 is switched in at the end; the symbols lie in banks 3 and 2, in work RAM, and in a
+    // bank past the image.
+    BankedCase test{"MBC5, 64 KB", {k64K, kMbc5, 0}, {3, 2}};
+    const std::string cart = save(bank_reading_cartridge(test));
+    Result r = run({"--dump", "level:2", cart});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "gbrun: cannot dump 'level': no symbol file " + path("cart.sym") + "\n");
+    EXPECT_EQ(r.out, "");
+
+    std::ofstream(path("cart.sym")) << "03:4000 _level\n"
+                                       "02:4000 _other\n"
+                                       "00:C000 _BSS\n"
+                                       "09:4000 _gone\n"
+                                       "00:FFF0 _top\n";
+    r = run({"--dump", "level:2", "--dump", "_other:2", "--dump-at", "0:level:1", "--dump", "BSS:1",
+             cart});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, "4000: 03\n"    // at reset
+                     "4000: 03 00\n" // bank 3, though bank 2 is switched in
+                     "4000: 02 00\n"
+                     "C000: " +
+                         std::string(r.out.substr(r.out.rfind("C000: ") + 6)));
+    EXPECT_EQ(run({"--dump", "gone:2", cart}).out, "4000: ff ff\n");
+
+    const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
+        {{"--dump", "nothere:1", cart},
+         "gbrun: cannot dump 'nothere': no such symbol in " + path("cart.sym") +
+             " (nor _nothere)\n"},
+        {{"--dump-at", "5:nothere:1", cart},
+         "gbrun: cannot dump 'nothere': no such symbol in " + path("cart.sym") +
+             " (nor _nothere)\n"},
+        {{"--dump", "top:11", cart},
+         "gbrun: cannot dump 'top' at FFF0: 11 bytes would pass FFFF\n"},
+    };
+    for (const auto& [args, message] : refused) {
+        r = run(args);
+        EXPECT_EQ(r.status, 2) << message;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, message);
+    }
 }
 
 constexpr std::uint16_t kSignature = 0x5A;

@@ -1,6 +1,8 @@
 // The screen text and dump formats over a memory filled by the test.
 #include "report.h"
 
+#include "emulator.h"
+
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
@@ -115,4 +117,12 @@ TEST(MemoryDump, SixteenBytesALineFromTheGivenAddress) {
     EXPECT_EQ(gbrun::memory_dump(m.reader(), 0x0000, 0x10000).size(), 4096u * 54);
 }
 
+TEST(RegistersText, EveryRegisterTheFlagsAndWhereThePcIs) {
+    gbrun::Registers registers{0x01B0, 0x0013, 0x00D8, 0x014D, 0xFFFE, 0x0213, true, false};
+    EXPECT_EQ(gbrun::registers_text(registers, "00:0213 _main+0013"),
+              "AF=01B0 BC=0013 DE=00D8 HL=014D SP=FFFE flags=Z-HC IME=1 PC=00:0213 _main+0013\n");
+    registers = {0x1240, 0xBEEF, 0, 0xFFFF, 0xDFF0, 0x4A12, false, true};
+    EXPECT_EQ(gbrun::registers_text(registers, "03:4A12"),
+              "AF=1240 BC=BEEF DE=0000 HL=FFFF SP=DFF0 flags=-N-- IME=0 PC=03:4A12 halted\n");
+}
 } // namespace

@@ -400,6 +400,9 @@ TEST_F(GbrunTest, RefusesBadArguments) {
         {cart, "--wav"},
         {"--battery", "", cart},
         {cart, "--battery"},
+        {"--vram", "", cart},
+        {cart, "--vram"},
+        {"--dump", "1st:1", cart},
     };
     for (const auto& args : cases) {
         Result r = run(args);

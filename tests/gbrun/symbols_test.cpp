@@ -152,4 +152,23 @@ TEST(PcTrace, KeepsTheLastOnesOldestFirst) {
     EXPECT_EQ(one.last(), (std::vector<Place>{{0, 8}}));
 }
 
+TEST(SymbolTable, FindsASymbolByItsNameOrItsCName) {
+    gbrun::SymbolTable table = parsed("00:0200 _main\n"
+                                      "03:4010 _level\n"
+                                      "00:4020 unbanked\n"
+                                      "00:C000 score\n"
+                                      "00:C010 _score\n"
+                                      "01:A000 _save\n"
+                                      "00:C020 twice\n"
+                                      "00:C030 twice\n");
+    EXPECT_EQ(table.find("_main"), (Place{0, 0x0200}));
+    EXPECT_EQ(table.find("main"), (Place{0, 0x0200}));
+    EXPECT_EQ(table.find("level"), (Place{3, 0x4010}));
+    EXPECT_EQ(table.find("unbanked"), (Place{1, 0x4020})); // bank 00 there is bank 1
+    EXPECT_EQ(table.find("score"), (Place{0, 0xC000}));    // the name as given first
+    EXPECT_EQ(table.find("save"), (Place{1, 0xA000}));
+    EXPECT_EQ(table.find("twice"), (Place{0, 0xC030})); // the last listed
+    EXPECT_EQ(table.find("nothere"), std::nullopt);
+    EXPECT_EQ(table.find("_"), std::nullopt);
+}
 } // namespace

@@ -261,6 +261,27 @@ std::uint8_t Emulator::read(std::uint16_t address) {
     return static_cast<std::uint8_t>(core_->busRead8(core_, address));
 }
 
+std::uint8_t Emulator::read_in_bank(Place place) {
+    const GBMemory& memory = board_of(core_)->memory;
+    const std::uint16_t address = place.address;
+    if (address >= kit::banks::kWindowStart && address < kit::banks::kWindowEnd) {
+        const std::uint32_t offset = kit::banks::rom_offset(place.bank, address);
+        return memory.rom && offset < memory.romSize ? memory.rom[offset] : 0xFF;
+    }
+    if (address >= kit::banks::kRamStart && address < kCartridgeRamEnd) {
+        const std::size_t at =
+            std::size_t{place.bank} * kit::banks::kRamBankSize + (address - kit::banks::kRamStart);
+        return memory.sram && at < cartridge_ram_size() ? memory.sram[at] : 0xFF;
+    }
+    return read(address);
+}
+
+Registers Emulator::registers() const {
+    const SM83Core* cpu = cpu_of(core_);
+    return {cpu->af,    cpu->bc, cpu->de, cpu->hl, cpu->sp, cpu->pc, board_of(core_)->memory.ime,
+            cpu->halted};
+}
+
 std::uint64_t Emulator::cycles() const {
     return (mTimingGlobalTime(core_->timing) - reset_time_) / time_scale_;
 }

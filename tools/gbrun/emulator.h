@@ -15,6 +15,13 @@ namespace gbrun {
 inline constexpr unsigned kScreenWidth = 160;
 inline constexpr unsigned kScreenHeight = 144;
 
+// The processor's registers, and whether interrupts are enabled and the processor halted.
+struct Registers {
+    std::uint16_t af = 0, bc = 0, de = 0, hl = 0, sp = 0, pc = 0;
+    bool interrupts_enabled = false;
+    bool halted = false;
+};
+
 class Emulator {
 public:
     Emulator() = default;
@@ -41,6 +48,10 @@ public:
     // enabled (4000-7FFF and A000-BFFF in the banks switched in); registers as the CPU reads
     // them.
     std::uint8_t read(std::uint16_t address);
+    // The same, but 4000-7FFF from ROM bank place.bank and A000-BFFF from cartridge RAM bank
+    // place.bank whichever is switched in (FF past the cartridge's ROM or RAM).
+    std::uint8_t read_in_bank(Place place);
+    Registers registers() const;
 
     // CPU clock cycles (4.194304 MHz) since reset.
     std::uint64_t cycles() const;

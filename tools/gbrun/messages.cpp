@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace gbrun::message {
@@ -26,6 +27,7 @@ std::string output_name(Output output) {
     case Output::screenshot: return "screenshot";
     case Output::recording: return "recording";
     case Output::battery: return "battery file";
+    case Output::vram_picture: return "picture of video memory";
     }
     return "output";
 }
@@ -41,18 +43,24 @@ std::string_view usage() {
            "  --png FILE                 write the 160x144 screenshot as PNG: the first whole\n"
            "                             frame after the exit record, or the last frame run\n"
            "  --dump ADDR:LEN            print LEN bytes of memory from ADDR (both in hex)\n"
+           "  --dump NAME:LEN            ... from the symbol NAME of CARTRIDGE.sym (or _NAME,\n"
+           "                             the C name), in its bank\n"
            "  --press BUTTONS@FRAME[:HOLD]\n"
            "                             hold BUTTONS (A B SELECT START RIGHT LEFT UP DOWN,\n"
            "                             joined by +) from FRAME (counted from 0 at reset) for\n"
            "                             HOLD frames (default 10)\n"
            "  --dump-at FRAME:ADDR:LEN   print LEN bytes from ADDR once FRAME frames have run\n"
-           "                             (FRAME in decimal; may be given several times)\n"
+           "                             (FRAME in decimal, ADDR or NAME as for --dump; may be\n"
+           "                             given several times)\n"
            "  --cycles                   print the cycles and frames until the exit record\n"
            "  --trace N                  print the last N instructions run as BB:AAAA (the bank\n"
            "                             they ran in), with the symbols of CARTRIDGE.sym when it\n"
            "                             is there\n"
            "  --wav FILE                 record the sound played as a WAV file (44100 Hz,\n"
            "                             16-bit stereo)\n"
+           "  --regs                     print the registers at the end\n"
+           "  --vram FILE                write a picture of video memory at the end as PNG: the\n"
+           "                             384 tiles, both maps, the 40 sprites with their numbers\n"
            "  --battery FILE             load the cartridge's RAM from FILE when it exists (it\n"
            "                             must be of the RAM's size) and write it all back to\n"
            "                             FILE when the run ends, also on a time-out\n"
@@ -75,7 +83,8 @@ std::string png_needs_name() {
 
 std::string bad_dump(std::string_view value) {
     return "bad dump " + quoted(value) +
-           ": expected ADDR:LEN in hex, within 0000-FFFF, LEN at least 1";
+           ": expected ADDR:LEN or NAME:LEN, ADDR and LEN in hex within 0000-FFFF, LEN at "
+           "least 1, NAME a symbol of the cartridge's .sym file";
 }
 
 std::string bad_press(std::string_view value) {
@@ -92,14 +101,18 @@ std::string battery_needs_name() {
     return "--battery needs a file name";
 }
 
+std::string vram_needs_name() {
+    return "--vram needs a file name";
+}
+
 std::string bad_trace_count(std::string_view value, std::uint32_t most) {
     return "bad trace length " + quoted(value) + ": expected 1 to " + std::to_string(most);
 }
 
 std::string bad_timed_dump(std::string_view value) {
     return "bad timed dump " + quoted(value) +
-           ": expected FRAME:ADDR:LEN, FRAME in decimal, ADDR and LEN in hex within 0000-FFFF, "
-           "LEN at least 1";
+           ": expected FRAME:ADDR:LEN or FRAME:NAME:LEN, FRAME in decimal, ADDR and LEN in hex "
+           "within 0000-FFFF, LEN at least 1";
 }
 
 std::string unknown_option(std::string_view option) {
@@ -167,6 +180,23 @@ std::string no_exit_record(std::uint32_t frames, std::string_view place) {
 std::string dump_not_reached(std::uint32_t frame, std::uint32_t frames) {
     return "no dump at frame " + std::to_string(frame) + ": the run ended after " +
            frames_text(frames);
+}
+
+std::string dump_needs_symbols(std::string_view name, std::string_view path) {
+    return "cannot dump " + quoted(name) + ": no symbol file " + std::string(path);
+}
+
+std::string no_such_symbol(std::string_view name, std::string_view path) {
+    return "cannot dump " + quoted(name) + ": no such symbol in " + std::string(path) + " (nor _" +
+           std::string(name) + ")";
+}
+
+std::string symbol_dump_too_long(std::string_view name, std::uint16_t address,
+                                 std::uint32_t length) {
+    char text[64];
+    std::snprintf(text, sizeof text, " at %04X: %X bytes would pass FFFF",
+                  static_cast<unsigned>(address), static_cast<unsigned>(length));
+    return "cannot dump " + quoted(name) + text;
 }
 
 std::string cannot_read_symbols(std::string_view path, int error) {

@@ -18,6 +18,7 @@ std::string bad_dump(std::string_view value);
 std::string bad_press(std::string_view value);
 std::string wav_needs_name();
 std::string battery_needs_name();
+std::string vram_needs_name();
 std::string bad_trace_count(std::string_view value, std::uint32_t most);
 std::string bad_timed_dump(std::string_view value);
 std::string unknown_option(std::string_view option);
@@ -32,7 +33,7 @@ std::string cannot_start_emulator(std::string_view path);
 std::string cannot_load_cartridge(std::string_view path);
 
 // The files a run writes besides its report.
-enum class Output { screenshot, recording, battery };
+enum class Output { screenshot, recording, battery, vram_picture };
 std::string output_over_cartridge(Output output, std::string_view path, std::string_view cartridge);
 std::string outputs_one_file(Output first, Output second, std::string_view path);
 
@@ -44,6 +45,12 @@ std::string battery_wrong_size(std::string_view path, std::uintmax_t size, std::
 // place: as "00:0213", with a symbol and offset when one places it.
 std::string no_exit_record(std::uint32_t frames, std::string_view place);
 std::string dump_not_reached(std::uint32_t frame, std::uint32_t frames);
+
+// Why a dump of a symbol cannot be made; the run does not start.
+std::string dump_needs_symbols(std::string_view name, std::string_view path);
+std::string no_such_symbol(std::string_view name, std::string_view path);
+std::string symbol_dump_too_long(std::string_view name, std::uint16_t address,
+                                 std::uint32_t length);
 
 // Why the symbols beside the cartridge are not used; the run goes on without them.
 std::string cannot_read_symbols(std::string_view path, int error);

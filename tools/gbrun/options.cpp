@@ -58,13 +58,31 @@ std::optional<std::uint8_t> parse_buttons(std::string_view text) {
 
 constexpr std::uint64_t kMaxCount = 0x7FFFFFFF;
 
+// A name as the linker writes it: letters, digits, '_', '.' and '$', not beginning with a digit.
+bool is_symbol_name(std::string_view text) {
+    auto name_char = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '.' || c == '$';
+    };
+    if (text.empty() || (text[0] >= '0' && text[0] <= '9')) return false;
+    for (char c : text)
+        if (!name_char(c)) return false;
+    return true;
+}
+
+// ADDR:LEN or NAME:LEN; a text that reads as a hexadecimal address is one.
 std::optional<Dump> parse_dump(std::string_view text) {
     std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
-    auto address = parse_number(text.substr(0, colon), 16, 0xFFFF);
+    const std::string_view where = text.substr(0, colon);
     auto length = parse_number(text.substr(colon + 1), 16, 0x10000);
-    if (!address || !length || *length == 0 || *address + *length > 0x10000) return std::nullopt;
-    return Dump{static_cast<std::uint16_t>(*address), *length};
+    if (!length || *length == 0) return std::nullopt;
+    if (auto address = parse_number(where, 16, 0xFFFF)) {
+        if (*address + *length > 0x10000) return std::nullopt;
+        return Dump{static_cast<std::uint16_t>(*address), *length, {}, 0};
+    }
+    if (!is_symbol_name(where)) return std::nullopt;
+    return Dump{0, *length, std::string(where), 0};
 }
 
 // FRAME:ADDR:LEN, the frame in decimal.
@@ -107,10 +125,13 @@ ParseResult parse_options(const std::vector<std::string_view>& args, Options& op
         if (arg == "--help" || arg == "-h") return {true, true, {}};
         if (arg == "--text") {
             options.text = true;
+        } else if (arg == "--regs") {
+            options.registers = true;
         } else if (arg == "--cycles") {
             options.cycles = true;
         } else if (arg == "--frames" || arg == "--png" || arg == "--dump" || arg == "--press" ||
-                   arg == "--wav" || arg == "--trace" || arg == "--dump-at" || arg == "--battery") {
+                   arg == "--wav" || arg == "--trace" || arg == "--dump-at" || arg == "--battery" ||
+                   arg == "--vram") {
             auto v = value();
             if (!v) return fail(message::needs_value(arg));
             if (arg == "--frames") {
@@ -120,6 +141,9 @@ ParseResult parse_options(const std::vector<std::string_view>& args, Options& op
             } else if (arg == "--png") {
                 if (v->empty()) return fail(message::png_needs_name());
                 options.png_path = std::string(*v);
+            } else if (arg == "--vram") {
+                if (v->empty()) return fail(message::vram_needs_name());
+                options.vram_path = std::string(*v);
             } else if (arg == "--wav") {
                 if (v->empty()) return fail(message::wav_needs_name());
                 options.wav_path = std::string(*v);

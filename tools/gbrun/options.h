@@ -14,6 +14,10 @@ inline constexpr std::uint32_t kDefaultHold = 10;
 struct Dump {
     std::uint16_t address = 0;
     std::uint32_t length = 0; // address + length never passes 0x10000
+    // A dump of a symbol of the cartridge's .sym file: the name as given, and once the symbols
+    // are read, its address and its bank (read there whatever bank is switched in).
+    std::string symbol;
+    std::uint16_t bank = 0;
 };
 
 // A dump taken once frame frames have run.
@@ -39,6 +43,8 @@ struct Options {
     std::string png_path;
     std::string wav_path;
     std::string battery_path; // the cartridge's RAM kept here between runs; empty for none
+    std::string vram_path;    // the picture of video memory at the end; empty for none
+    bool registers = false;   // --regs
     std::uint32_t trace = 0;  // program counters to print at the end; 0 for none
     std::vector<Dump> dumps;
     std::vector<TimedDump> timed_dumps; // in the order given

@@ -1,5 +1,8 @@
 #include "report.h"
 
+#include "emulator.h"
+#include "video_registers.h"
+
 #include <array>
 #include <cstdio>
 
@@ -7,22 +10,9 @@ namespace gbrun {
 
 namespace {
 
-constexpr std::uint16_t kLcdc = 0xFF40;
-constexpr std::uint16_t kScy = 0xFF42;
-constexpr std::uint16_t kScx = 0xFF43;
-constexpr std::uint16_t kWy = 0xFF4A;
-constexpr std::uint16_t kWx = 0xFF4B;
-constexpr std::uint16_t kOtherMap = 0x9C00;
+using namespace video;
 
-constexpr std::uint8_t kDisplayOn = 0x80;
-constexpr std::uint8_t kWindowMapOther = 0x40;
-constexpr std::uint8_t kWindowOn = 0x20;
-constexpr std::uint8_t kTilesFrom8000 = 0x10;
-constexpr std::uint8_t kBackgroundMapOther = 0x08;
-constexpr std::uint8_t kBackgroundOn = 0x01;
-
-constexpr int kTile = 8;          // pixels a side
-constexpr int kWindowXOffset = 7; // WX = 7 puts the window's left edge at the screen's
+constexpr int kTile = kTileSide;
 constexpr int kFirstCharacter = 0x20;
 constexpr int kLastCharacter = 0x7E;
 
@@ -55,13 +45,6 @@ Layout layout_of(const MemoryReader& read) {
     return layout;
 }
 
-// The number of the tile a map entry shows, counted from 8000: with the other addressing,
-// entries 00-7F are tiles 100-17F (from 9000) and 80-FF are tiles 80-FF.
-int tile_number(std::uint8_t entry, bool tiles_from_8000) {
-    if (tiles_from_8000) return entry;
-    return entry < 0x80 ? 0x100 + entry : entry;
-}
-
 char character_of(int tile) {
     return tile >= kFirstCharacter && tile <= kLastCharacter ? static_cast<char>(tile)
                                                              : kNotACharacter;
@@ -84,6 +67,11 @@ char cell(const MemoryReader& read, const Layout& layout, int row, int column) {
 }
 
 } // namespace
+
+int tile_number(std::uint8_t entry, bool tiles_from_8000) {
+    if (tiles_from_8000) return entry;
+    return entry < 0x80 ? 0x100 + entry : entry;
+}
 
 std::string screen_text(const MemoryReader& read) {
     const Layout layout = layout_of(read);
@@ -118,6 +106,18 @@ std::string memory_dump(const MemoryReader& read, std::uint16_t address, std::ui
     }
     if (!dump.empty()) dump += '\n';
     return dump;
+}
+
+std::string registers_text(const Registers& registers, const std::string& pc_place) {
+    const unsigned f = registers.af & 0xFF;
+    std::array<char, 96> line{};
+    std::snprintf(line.data(), line.size(),
+                  "AF=%04X BC=%04X DE=%04X HL=%04X SP=%04X flags=%c%c%c%c IME=%d PC=",
+                  static_cast<unsigned>(registers.af), static_cast<unsigned>(registers.bc),
+                  static_cast<unsigned>(registers.de), static_cast<unsigned>(registers.hl),
+                  static_cast<unsigned>(registers.sp), f & 0x80 ? 'Z' : '-', f & 0x40 ? 'N' : '-',
+                  f & 0x20 ? 'H' : '-', f & 0x10 ? 'C' : '-', registers.interrupts_enabled ? 1 : 0);
+    return line.data() + pc_place + (registers.halted ? " halted\n" : "\n");
 }
 
 } // namespace gbrun

@@ -1,4 +1,4 @@
-// What gbrun prints about a finished run: the text screen and memory dumps.
+// What gbrun prints about a finished run: the text screen, memory dumps and the registers.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +6,8 @@
 #include <string>
 
 namespace gbrun {
+
+struct Registers;
 
 using MemoryReader = std::function<std::uint8_t(std::uint16_t)>;
 
@@ -28,5 +30,13 @@ std::string screen_text(const MemoryReader& read);
 
 // Lines "XXXX: xx xx ...", 16 bytes a line, from address for length bytes.
 std::string memory_dump(const MemoryReader& read, std::uint16_t address, std::uint32_t length);
+
+// The number of the tile a map entry shows, counted from 8000 (0-383): with LCDC bit 4 clear,
+// entries 00-7F are tiles 100-17F (from 9000) and 80-FF are tiles 80-FF.
+int tile_number(std::uint8_t entry, bool tiles_from_8000);
+
+// One line: "AF=01B0 BC=0013 DE=00D8 HL=014D SP=DFFE flags=Z-HC IME=1 PC=" and pc_place, then
+// " halted" when the processor is halted.
+std::string registers_text(const Registers& registers, const std::string& pc_place);
 
 } // namespace gbrun

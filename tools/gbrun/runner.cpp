@@ -6,6 +6,7 @@
 #include "report.h"
 #include "symbols.h"
 #include "trace.h"
+#include "vram_picture.h"
 #include "wav_writer.h"
 
 #include "files.h"
@@ -58,6 +59,14 @@ bool exit_record_set(Emulator& emulator) {
 
 MemoryReader reader_of(Emulator& emulator) {
     return [&emulator](std::uint16_t address) { return emulator.read(address); };
+}
+
+// What a dump reads: a symbol's bytes from the symbol's bank, other dumps what is switched in.
+MemoryReader reader_of(Emulator& emulator, const Dump& dump) {
+    if (dump.symbol.empty()) return reader_of(emulator);
+    return [&emulator, bank = dump.bank](std::uint16_t address) {
+        return emulator.read_in_bank(Place{bank, address});
+    };
 }
 
 // Goes back to the start of the last frame and steps one instruction at a time up to the one
@@ -125,11 +134,10 @@ void run_recorded_frame(Emulator& emulator, Recorders& recorders) {
 // Prints the dumps due once frames frames have run.
 void take_timed_dumps(Emulator& emulator, Recorders& recorders, std::uint32_t frames,
                       std::FILE* out) {
-    const MemoryReader read = reader_of(emulator);
     auto& dumps = recorders.timed_dumps;
     while (recorders.next_dump < dumps.size() && dumps[recorders.next_dump].frame == frames) {
         const Dump& dump = dumps[recorders.next_dump].dump;
-        std::fputs(memory_dump(read, dump.address, dump.length).c_str(), out);
+        std::fputs(memory_dump(reader_of(emulator, dump), dump.address, dump.length).c_str(), out);
         ++recorders.next_dump;
     }
 }
@@ -177,6 +185,7 @@ std::optional<std::string> outputs_clash(const Options& options) {
         {message::Output::screenshot, &options.png_path},
         {message::Output::recording, &options.wav_path},
         {message::Output::battery, &options.battery_path},
+        {message::Output::vram_picture, &options.vram_path},
     };
     for (const auto& [output, path] : outputs) {
         if (!path->empty() && one_file(*path, options.cartridge)) {
@@ -195,10 +204,14 @@ std::optional<std::string> outputs_clash(const Options& options) {
     return std::nullopt;
 }
 
+std::string symbols_path(const Options& options) {
+    return kit::with_extension(kit::host_path(options.cartridge), "sym");
+}
+
 // The symbols of CARTRIDGE.sym, or none when there is no such file; a file that cannot be used
 // is said on err and the run goes on without it.
 SymbolTable load_symbols(const Options& options, std::FILE* err) {
-    const std::string path = kit::with_extension(kit::host_path(options.cartridge), "sym");
+    const std::string path = symbols_path(options);
     if (access(path.c_str(), F_OK) != 0) return {};
     if (!kit::is_regular_file(path)) {
         message::show(err, message::symbols_not_a_file(path));
@@ -220,19 +233,57 @@ SymbolTable load_symbols(const Options& options, std::FILE* err) {
     return std::move(*symbols);
 }
 
-// The text, the dumps, the cycle count and the trace, in that order; false when they (or the
-// timed dumps before them) could not all be written.
+// Gives a dump of a symbol its address and bank; the reason when it cannot be made.
+std::optional<std::string> resolve(Dump& dump, const SymbolTable& symbols, bool have_symbols,
+                                   const std::string& path) {
+    if (dump.symbol.empty()) return std::nullopt;
+    if (!have_symbols) return message::dump_needs_symbols(dump.symbol, path);
+    const std::optional<Place> place = symbols.find(dump.symbol);
+    if (!place) return message::no_such_symbol(dump.symbol, path);
+    if (place->address + dump.length > 0x10000) {
+        return message::symbol_dump_too_long(dump.symbol, place->address, dump.length);
+    }
+    dump.address = place->address;
+    dump.bank = place->bank;
+    return std::nullopt;
+}
+
+bool names_a_symbol(const Options& options) {
+    auto named = [](const Dump& dump) { return !dump.symbol.empty(); };
+    return std::any_of(options.dumps.begin(), options.dumps.end(), named) ||
+           std::any_of(options.timed_dumps.begin(), options.timed_dumps.end(),
+                       [&](const TimedDump& timed) { return named(timed.dump); });
+}
+
+// The dumps of symbols given their places; the first reason one cannot be made.
+std::optional<std::string> resolve_dumps(Options& options, const SymbolTable& symbols) {
+    const std::string path = symbols_path(options);
+    const bool have_symbols = access(path.c_str(), F_OK) == 0 && !symbols.empty();
+    for (Dump& dump : options.dumps)
+        if (auto reason = resolve(dump, symbols, have_symbols, path)) return reason;
+    for (TimedDump& timed : options.timed_dumps)
+        if (auto reason = resolve(timed.dump, symbols, have_symbols, path)) return reason;
+    return std::nullopt;
+}
+
+// The text, the dumps, the cycle count, the registers and the trace, in that order; false when
+// they (or the timed dumps before them) could not all be written.
 bool write_report(Emulator& emulator, const Options& options, const Outcome& outcome,
                   const Recorders& recorders, const SymbolTable& symbols, std::FILE* out) {
     const MemoryReader read = reader_of(emulator);
     if (options.text) std::fputs(screen_text(read).c_str(), out);
     for (const Dump& dump : options.dumps) {
-        std::fputs(memory_dump(read, dump.address, dump.length).c_str(), out);
+        std::fputs(memory_dump(reader_of(emulator, dump), dump.address, dump.length).c_str(), out);
     }
     if (options.cycles) {
         std::fprintf(out, "cycles: %llu\nframes: %lu\n",
                      static_cast<unsigned long long>(outcome.cycles),
                      static_cast<unsigned long>(outcome.frames));
+    }
+    if (options.registers) {
+        const Registers registers = emulator.registers();
+        const std::string place = describe_place(symbols, emulator.place_of(registers.pc));
+        std::fputs(registers_text(registers, place).c_str(), out);
     }
     if (recorders.trace) {
         for (Place place : recorders.trace->last()) {
@@ -244,7 +295,8 @@ bool write_report(Emulator& emulator, const Options& options, const Outcome& out
 
 } // namespace
 
-int run_cartridge(const Options& options, std::FILE* out, std::FILE* err) {
+int run_cartridge(const Options& given, std::FILE* out, std::FILE* err) {
+    Options options = given; // with the dumps of symbols resolved
     if (std::optional<std::string> clash = outputs_clash(options)) {
         message::show(err, *clash);
         return kStatusCannotRun;
@@ -254,6 +306,16 @@ int run_cartridge(const Options& options, std::FILE* out, std::FILE* err) {
     if (!emulator.load(kit::host_path(options.cartridge), error)) {
         message::show(err, error);
         return kStatusCannotRun;
+    }
+    SymbolTable symbols;
+    bool symbols_read = false;
+    if (names_a_symbol(options)) {
+        symbols = load_symbols(options, err);
+        symbols_read = true;
+        if (std::optional<std::string> reason = resolve_dumps(options, symbols)) {
+            message::show(err, *reason);
+            return kStatusCannotRun;
+        }
     }
     BatteryFile battery;
     if (!options.battery_path.empty()) {
@@ -286,8 +348,9 @@ int run_cartridge(const Options& options, std::FILE* out, std::FILE* err) {
         message::show(err,
                       message::dump_not_reached(recorders.timed_dumps[i].frame, outcome.frames));
     }
-    SymbolTable symbols;
-    if (recorders.trace || !outcome.exited) symbols = load_symbols(options, err);
+    if (!symbols_read && (recorders.trace || options.registers || !outcome.exited)) {
+        symbols = load_symbols(options, err);
+    }
 
     if (!write_report(emulator, options, outcome, recorders, symbols, out)) {
         message::show(err, message::cannot_write_report(errno));
@@ -297,6 +360,14 @@ int run_cartridge(const Options& options, std::FILE* out, std::FILE* err) {
                                                 kScreenWidth, kScreenHeight, error)) {
         message::show(err, error);
         return kStatusCannotRun;
+    }
+    if (!options.vram_path.empty()) {
+        const Picture picture = vram_picture(reader_of(emulator));
+        if (!write_png(kit::host_path(options.vram_path), picture.pixels, picture.width,
+                       picture.height, error)) {
+            message::show(err, error);
+            return kStatusCannotRun;
+        }
     }
     if (!recorders.wav.finish(error)) {
         message::show(err, error);

@@ -93,7 +93,9 @@ std::optional<SymbolTable> SymbolTable::parse(std::string_view text, std::size_t
             bad_line = number;
             return std::nullopt;
         }
-        if (line) table.symbols_.push_back({key_of(line->place), std::string(line->name)});
+        if (!line) continue;
+        table.symbols_.push_back({key_of(line->place), std::string(line->name)});
+        table.places_.emplace_back(std::string(line->name), line->place);
     }
     std::stable_sort(table.symbols_.begin(), table.symbols_.end(),
                      [](const Symbol& a, const Symbol& b) { return a.key < b.key; });
@@ -119,6 +121,14 @@ std::string SymbolTable::locate(Place place) const {
     std::snprintf(offset.data(), offset.size(), "+%04X",
                   static_cast<unsigned>(wanted - symbol.key));
     return symbol.name + offset.data();
+}
+
+std::optional<Place> SymbolTable::find(std::string_view name) const {
+    for (const std::string& wanted : {std::string(name), "_" + std::string(name)}) {
+        for (auto it = places_.rbegin(); it != places_.rend(); ++it)
+            if (it->first == wanted) return it->second;
+    }
+    return std::nullopt;
 }
 
 std::string describe_place(const SymbolTable& symbols, Place place) {

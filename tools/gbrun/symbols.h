@@ -27,12 +27,17 @@ public:
     // 00 for every symbol of a cartridge without banks.
     std::string locate(Place place) const;
 
+    // The place of the symbol called name, or of _name (the C name) when there is none: the
+    // last listed of that name.
+    std::optional<Place> find(std::string_view name) const;
+
 private:
     struct Symbol {
         std::uint64_t key = 0; // the stretch in the high half, the offset in it in the low
         std::string name;
     };
     std::vector<Symbol> symbols_; // by key; of several at one key, the last listed
+    std::vector<std::pair<std::string, Place>> places_; // every line, in the file's order
 };
 
 // "BB:AAAA", followed by " name+XXXX" when the table places it.
