@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     host.in = in;
     host.out = nullptr;
     host.err = nullptr;
+    host.kit_include = "include/"; // the kit's headers, where <a.h> and <b.h> are found
     host.open_read = [](const std::string& path) -> std::FILE* {
         if (path == "a.h" || path == "include/a.h")
             return open_memory(header_a, sizeof header_a - 1);
