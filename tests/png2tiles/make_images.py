@@ -73,6 +73,41 @@ def main():
                   palette=[(0x80, 0x00, 0x00), (0xF0, 0xF0, 0xA0), (0x10, 0x10, 0x60),
                            (0xC0, 0xC0, 0xC0)])
     write(os.path.join(root, "indexed", "pal.png"), indexed)
+    # Entry 3 of a palette of three, at pixel (5, 2): an error naming the pixel.
+    past = png(8, 8, [bytes(3 if (x, y) == (5, 2) else x % 3 for x in range(8)) for y in range(8)],
+               colour_type=3, palette=[(0, 0, 0), (0x80, 0x80, 0x80), (0xFF, 0xFF, 0xFF)])
+    write(os.path.join(errors, "past.png"), past)
+
+    colour = os.path.join(root, "colour")
+    write(os.path.join(colour, "sea.png"), rgb_image(24, 16, sea))
+    write(os.path.join(colour, "five.png"),
+          rgb_image(16, 8, lambda x, y: (SEA + [SAND[1]])[min(x, 4)] if x < 8 else SAND[0]))
+    write(os.path.join(colour, "nine.png"),
+          rgb_image(72, 8, lambda x, y: (x // 8 * 28, 255 - x // 8 * 28, (x + y) % 4 * 80)))
+
+
+def rgb_image(width, height, colour):
+    """8-bit RGB; colour(x, y) gives (red, green, blue)."""
+    return png(width, height, [b"".join(bytes(colour(x, y)) for x in range(width))
+                               for y in range(height)], colour_type=2)
+
+
+# Blues of the sea and yellows of the sand, four each: cells of the sea palette and of the sand
+# palette (a tile shared by two cells of either), and a cell of two sea colours that needs no
+# palette of its own.
+SEA = [(0xF8, 0xF8, 0xF8), (0x40, 0x80, 0xF8), (0x00, 0x40, 0xC0), (0x00, 0x00, 0x40)]
+SAND = [(0xF8, 0xF8, 0xC0), (0xF8, 0xE0, 0x40), (0xC0, 0x80, 0x00), (0x60, 0x40, 0x00)]
+
+
+def sea(x, y):
+    cell, px, py = (x // 8, y // 8), x % 8, y % 8
+    if cell in ((0, 0), (1, 1)):
+        return SEA[(px + py) % 4]
+    if cell in ((1, 0), (2, 1)):
+        return SAND[(px + py) % 4]
+    if cell == (0, 1):
+        return SEA[1] if px < 4 else SEA[3]
+    return SAND[3 - (px + py) % 4]
 
 
 if __name__ == "__main__":

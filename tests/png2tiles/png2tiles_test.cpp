@@ -1,5 +1,6 @@
 // The converter's parts: reading every kind of PNG into colour numbers, the numbering of
 // colours, tiles and maps, the sources written, and the command line.
+#include "colour_cells.h"
 #include "converter.h"
 #include "options.h"
 #include "output.h"
@@ -150,6 +151,43 @@ TEST(ReadPng, RefusesWhatHasNoColourNumbers) {
     f = decode_failure(encode_png(four_and_transparent));
     EXPECT_EQ(f.problem, Problem::TooManyColours);
     EXPECT_EQ(f.text, "transparent");
+}
+
+TEST(ReadPng, AnIndexedPixelPastThePaletteIsAnErrorNamingIt) {
+    struct Case {
+        const char* what;
+        int depth;
+        unsigned entries;
+        unsigned x, y, entry;
+    };
+    const Case cases[] = {
+        {"2 bits, palette of 3", 2, 3, 5, 2, 3},
+        {"4 bits, palette of 1", 4, 1, 0, 0, 9},
+        {"8 bits, palette of 4, last pixel", 8, 4, 7, 7, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PngImage image = blank_image(8, 8, PNG_COLOR_TYPE_PALETTE, c.depth);
+        for (unsigned y = 0; y < 8; ++y) {
+            for (unsigned x = 0; x < 8; ++x) {
+                image.samples.push_back(static_cast<std::uint16_t>(
+                    x == c.x && y == c.y ? c.entry : (x + y) % c.entries));
+            }
+        }
+        for (unsigned k = 0; k < c.entries; ++k) {
+            for (int i = 0; i < 3; ++i) image.palette.push_back(static_cast<std::uint8_t>(k * 60));
+        }
+        const Failure f = decode_failure(encode_png(image));
+        EXPECT_EQ(f.problem, Problem::EntryPastPalette);
+        EXPECT_EQ(f.x, c.x);
+        EXPECT_EQ(f.y, c.y);
+        EXPECT_EQ(f.number, c.entry);
+        EXPECT_EQ(f.entries, c.entries);
+        EXPECT_NE(message(f).find("entry " + std::to_string(c.entry) + " of a palette of " +
+                                  std::to_string(c.entries)),
+                  std::string::npos)
+            << message(f);
+    }
 }
 
 TEST(ReadPng, FilesThatAreNoWholePng) {
@@ -327,6 +365,150 @@ TEST(Tiles, SizesAndTileNumbersThatDoNotFit) {
     EXPECT_EQ(tiles_of(exactly, {}).count, 256u);
 }
 
+// A colour picture of cells: cell k drawn with the colours of sets[k], pixel (x, y) of a cell
+// taking entry (x + y) % n of its n colours; kTransparentPixel for a transparent one.
+ColourPicture colour_picture(unsigned columns, unsigned rows, const std::vector<Colour>& colours,
+                             const std::vector<std::vector<std::uint32_t>>& sets) {
+    ColourPicture p{columns * 8, rows * 8, colours, {}};
+    p.pixels.resize(static_cast<std::size_t>(p.width) * p.height);
+    for (unsigned y = 0; y < p.height; ++y) {
+        for (unsigned x = 0; x < p.width; ++x) {
+            const auto& set = sets[(y / 8) * columns + x / 8];
+            p.pixels[y * p.width + x] = set[(x + y) % set.size()];
+        }
+    }
+    return p;
+}
+
+ColourCells cells_of(const ColourPicture& picture) {
+    auto made = colour_cells(picture);
+    if (auto* f = std::get_if<Failure>(&made)) {
+        ADD_FAILURE() << message(*f);
+        return {};
+    }
+    return std::get<ColourCells>(made);
+}
+
+constexpr std::uint32_t T = kTransparentPixel;
+
+TEST(ColourCells, FiveBitChannelsRoundedToTheNearest) {
+    EXPECT_EQ(colour15({0xFFFF, 0, 0}), 0x001F);
+    EXPECT_EQ(colour15({0, 0xFFFF, 0}), 0x03E0);
+    EXPECT_EQ(colour15({0, 0, 0xFFFF}), 0x7C00);
+    EXPECT_EQ(colour15({0x0808, 0x8484, 0x0404}), 1 | 16 << 5 | 0 << 10); // 8, 132, 4 of 255
+    EXPECT_EQ(colour15({0x0C0C, 0, 0}), 1);                               // 12 of 255 is 1.46
+}
+
+TEST(ColourCells, EachCellInAPaletteThatHoldsItsColours) {
+    // Colours: 0-3 blues from light to dark, 4-7 reds from light to dark, 8 a green.
+    const std::vector<Colour> colours = {
+        {0xE000, 0xE000, 0xFFFF}, {0x8000, 0x8000, 0xFFFF}, {0x4000, 0x4000, 0xC000},
+        {0, 0, 0x4000},           {0xFFFF, 0xE000, 0xE000}, {0xFFFF, 0x8000, 0x8000},
+        {0xC000, 0x2000, 0x2000}, {0x4000, 0, 0},           {0, 0xFFFF, 0}};
+    struct Case {
+        const char* what;
+        unsigned columns;
+        std::vector<std::vector<std::uint32_t>> sets;
+        std::vector<std::uint8_t> cell_palettes;
+        std::vector<std::array<int, 4>> entries; // colour k, or -1 - n for the grey of number n
+    };
+    const std::vector<Case> cases = {
+        {"two palettes of four",
+         2,
+         {{0, 1, 2, 3}, {4, 5, 6, 7}},
+         {0, 1},
+         {{0, 1, 2, 3}, {4, 5, 6, 7}}},
+        {"a cell of fewer colours in the palette that holds them, the largest set first",
+         3,
+         {{1, 3}, {0, 1, 2, 3}, {5, 6}},
+         {0, 0, 1},
+         {{0, 1, 2, 3}, {-1, 5, 6, -4}}},
+        {"a set added to the palette it adds fewest colours to",
+         3,
+         {{0, 1}, {4, 5, 6}, {5, 6, 7}},
+         {1, 0, 0},
+         {{4, 5, 6, 7}, {0, 1, -3, -4}}},
+        {"transparency is colour 0, its entry grey",
+         2,
+         {{T, 8}, {T, 0, 3}},
+         {0, 0},
+         {{-1, 0, 8, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ColourCells made = cells_of(colour_picture(c.columns, 1, colours, c.sets));
+        EXPECT_EQ(made.cell_palettes, c.cell_palettes);
+        std::vector<Palette> palettes;
+        for (const auto& entries : c.entries) {
+            Palette palette{};
+            for (std::size_t n = 0; n < entries.size(); ++n) {
+                palette[n] = entries[n] < 0
+                                 ? kGreys[static_cast<std::size_t>(-1 - entries[n])]
+                                 : colour15(colours[static_cast<std::size_t>(entries[n])]);
+            }
+            palettes.push_back(palette);
+        }
+        EXPECT_EQ(made.palettes, palettes);
+        // Every pixel's colour number names its own colour in its cell's palette.
+        const ColourPicture p = colour_picture(c.columns, 1, colours, c.sets);
+        for (unsigned y = 0; y < p.height; ++y) {
+            for (unsigned x = 0; x < p.width; ++x) {
+                const std::uint32_t drawn = p.at(x, y);
+                const Palette& palette = made.palettes.at(made.cell_palettes.at(x / 8));
+                const std::uint8_t n = made.picture.at(x, y);
+                if (drawn == T) {
+                    EXPECT_EQ(n, 0) << x << "," << y;
+                } else {
+                    EXPECT_EQ(palette.at(n), colour15(colours[drawn])) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(ColourCells, FourColoursGiveTheTilesOfTheGreyImage) {
+    const std::vector<Colour> greys = {
+        {0xFFFF, 0xFFFF, 0xFFFF}, {0xAAAA, 0xAAAA, 0xAAAA}, {0x5555, 0x5555, 0x5555}, {0, 0, 0}};
+    const ColourPicture p = colour_picture(3, 1, greys, {{0, 1, 2, 3}, {3, 1}, {2}});
+    auto grey = number_picture(p);
+    ASSERT_TRUE(std::holds_alternative<Picture>(grey));
+    const ColourCells made = cells_of(p);
+    EXPECT_EQ(made.picture.pixels, std::get<Picture>(grey).pixels);
+    EXPECT_EQ(made.palettes, (std::vector<Palette>{{0x7FFF, 0x56B5, 0x294A, 0x0000}}));
+}
+
+TEST(ColourCells, CellsThatNoPalettesHold) {
+    std::vector<Colour> colours;
+    for (std::uint16_t k = 0; k < 40; ++k) {
+        colours.push_back({static_cast<std::uint16_t>(k * 1600), 0x1000, 0x2000});
+    }
+    // Five colours in the second cell, the fifth first met at pixel (12, 0).
+    ColourPicture five = colour_picture(2, 1, colours, {{0, 1}, {0, 1, 2, 3}});
+    five.pixels[12] = 4;
+    auto made = colour_cells(five);
+    ASSERT_TRUE(std::holds_alternative<Failure>(made));
+    Failure f = std::get<Failure>(made);
+    EXPECT_EQ(f.problem, Problem::CellColours);
+    EXPECT_EQ(f.x, 12u);
+    EXPECT_EQ(f.y, 0u);
+    EXPECT_EQ(f.text, colour_text(colours[4], false));
+    EXPECT_NE(message(f).find("column 1, row 0"), std::string::npos) << message(f);
+
+    // Nine cells of four colours each, none shared: the ninth fits in no palette.
+    std::vector<std::vector<std::uint32_t>> sets;
+    for (std::uint32_t k = 0; k < 9; ++k) sets.push_back({4 * k, 4 * k + 1, 4 * k + 2, 4 * k + 3});
+    made = colour_cells(colour_picture(3, 3, colours, sets));
+    ASSERT_TRUE(std::holds_alternative<Failure>(made));
+    f = std::get<Failure>(made);
+    EXPECT_EQ(f.problem, Problem::TooManyPalettes);
+    EXPECT_EQ(f.x, 16u);
+    EXPECT_EQ(f.y, 16u);
+
+    // Eight of them fit.
+    sets.pop_back();
+    EXPECT_EQ(cells_of(colour_picture(4, 2, colours, sets)).palettes.size(), 8u);
+}
+
 TEST(Output, NamesFromImagesAreCNames) {
     const std::pair<const char*, const char*> cases[] = {
         {"tiles.png", "tiles"},
@@ -359,6 +541,8 @@ TEST(Options, CommandLines) {
     const std::vector<Case> cases = {
         {{"a.png"}, true, {}},
         {{"-a", "-s", "-t", "-f", "0x10", "-n", "x", "-o", "o.s", "-i", "h.h", "a.png"}, true, {}},
+        {{"-c", "a.png"}, true, {}},
+        {{"-ca", "a.png"}, false, Problem::UnknownOption},
         {{"-f16", "-nx", "a.png", "-oout.c"}, true, {}},
         {{"--", "-a.png"}, true, {}},
         {{}, false, Problem::Usage},
@@ -387,6 +571,9 @@ TEST(Options, CommandLines) {
     EXPECT_TRUE(options.assembly);
     EXPECT_EQ(options.image, "-a.png");
     EXPECT_TRUE(options.with_map);
+    EXPECT_FALSE(options.colour);
+    ASSERT_FALSE(parse_options({"-c", "a.png"}, options));
+    EXPECT_TRUE(options.colour);
 }
 
 } // namespace

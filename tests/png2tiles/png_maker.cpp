@@ -65,6 +65,8 @@ bool encode(const PngImage& image, png_bytepp rows, std::vector<std::uint8_t>& o
         palette.push_back({image.palette[i], image.palette[i + 1], image.palette[i + 2]});
     }
     if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    // The tests make images that name entries past their palette too, as other programs write.
+    png_set_check_for_invalid_index(png, 0);
     if (!image.palette_alpha.empty()) {
         png_set_tRNS(png, info, image.palette_alpha.data(),
                      static_cast<int>(image.palette_alpha.size()), nullptr);

@@ -1,6 +1,7 @@
 // Round trips through the real kit: a PNG made here, converted by png2tiles into an assembly
-// module, linked with a C program that loads the tiles and the map into video RAM, run in the
-// emulator; the screenshot must show the image pixel for pixel.
+// module, linked with a C program that loads the tiles and the map (and for a colour image the
+// attributes and palettes) into video RAM, run in the emulator; the screenshot must show the
+// image pixel for pixel.
 #include "png_maker.h"
 
 #include <cstdlib>
@@ -166,6 +167,72 @@ TEST_P(RoundTrip, TheScreenShowsTheImage) {
     for (std::uint8_t k = 0; k < 3; ++k) {
         EXPECT_GT(lightness(colour_of[k]), lightness(colour_of[k + 1])) << int(k);
     }
+}
+
+// A colour image: cell (column, row) in palette k = (column + 3 * row) % 8 of four colours,
+// each colour's red telling apart its palette and entry; each channel an exact 5-bit level
+// (v << 3 | v >> 2), so that the screen shows it as drawn.
+std::uint32_t colour_image_at(unsigned x, unsigned y) {
+    auto channel = [](unsigned v) { return (v % 32) << 3 | (v % 32) >> 2; };
+    const unsigned k = (x / 8 + 3 * (y / 8)) % 8;
+    const unsigned shape = (x / 8 * 5 + y / 8) % 3 + 1;
+    const unsigned entry = (x % 8 * shape + y % 8 + k) % 4;
+    const unsigned n = 4 * k + entry;
+    return channel(n) << 16 | channel(n * 7 + 3) << 8 | channel(31 - n * 3);
+}
+
+constexpr const char* kShowColourProgram = R"(#include <gb.h>
+#include "pic.h"
+
+int main() {
+    display_off();
+    set_tiles(PIC_FIRST_TILE, PIC_TILE_COUNT, pic_tiles);
+    set_bkg_map(0, 0, PIC_MAP_WIDTH, PIC_MAP_HEIGHT, pic_map);
+    set_bkg_attrs(0, 0, PIC_MAP_WIDTH, PIC_MAP_HEIGHT, pic_attrs);
+    set_bkg_palette(0, PIC_PALETTE_COUNT, pic_palettes);
+    display_on();
+    wait_vbl();
+    wait_vbl();
+    return PIC_PALETTE_COUNT;
+}
+)";
+
+// The fixture's scratch directory and runs, for a case of its own.
+class ColourRoundTrip : public RoundTrip {};
+
+TEST_F(ColourRoundTrip, TheColourScreenShowsTheImage) {
+    PngImage image = blank_image(kWidth, kHeight, PNG_COLOR_TYPE_RGB, 8);
+    for (unsigned y = 0; y < kHeight; ++y) {
+        for (unsigned x = 0; x < kWidth; ++x) {
+            const std::uint32_t rgb = colour_image_at(x, y);
+            for (int shift : {16, 8, 0}) {
+                image.samples.push_back(static_cast<std::uint16_t>(rgb >> shift & 0xFF));
+            }
+        }
+    }
+    write_file((dir_ / "pic.png").string(), encode_png(image));
+    std::ofstream((dir_ / "show.c").string()) << kShowColourProgram;
+    ASSERT_EQ(run("png2tiles", {"-c", "-a", "-i", "pic.h", "pic.png"}), 0) << log();
+    ASSERT_EQ(run("tavrin", {"--cgb=enhanced", "show.c", "pic.s"}), 0) << log();
+    ASSERT_EQ(run("gbrun", {"--png", "shot.png", "cart.gb"}), 8) << log();
+
+    unsigned width = 0;
+    unsigned height = 0;
+    const std::vector<std::uint32_t> shot =
+        read_rgb_png((dir_ / "shot.png").string(), width, height);
+    ASSERT_EQ(width, kWidth);
+    ASSERT_EQ(height, kHeight);
+    unsigned wrong = 0;
+    for (unsigned y = 0; y < kHeight; ++y) {
+        for (unsigned x = 0; x < kWidth; ++x) {
+            const std::uint32_t seen = shot[y * kWidth + x];
+            if (seen != colour_image_at(x, y) && wrong++ < 5) {
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") drawn as 0x" << std::hex
+                              << colour_image_at(x, y) << " shows 0x" << seen;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include "converter.h"
 
+#include "colour_cells.h"
 #include "files.h"
 #include "messages.h"
 #include "names.h"
@@ -55,13 +56,23 @@ std::optional<Failure> check_derived_output(const std::string& path) {
     return failure(Problem::NotOurs, {}, path);
 }
 
-std::variant<Picture, Failure> load(const std::string& image) {
+std::variant<ColourPicture, Failure> load(const std::string& image) {
     if (kit::is_directory(image)) return failure(Problem::CannotOpen, std::strerror(EISDIR), image);
     File file(std::fopen(image.c_str(), "rb"));
     if (!file) return failure(Problem::CannotOpen, std::strerror(errno), image);
-    std::variant<Picture, Failure> picture = read_png(file.get());
-    if (Failure* f = std::get_if<Failure>(&picture)) f->file = image;
-    return picture;
+    return read_png_colours(file.get());
+}
+
+// The colour numbers of the pixels, and for a colour image its palettes and attributes.
+std::variant<Picture, Failure> numbered(const ColourPicture& read, bool colour,
+                                        ColourTables& tables) {
+    if (!colour) return number_picture(read);
+    std::variant<ColourCells, Failure> cells = colour_cells(read);
+    if (Failure* f = std::get_if<Failure>(&cells)) return *f;
+    ColourCells& made = std::get<ColourCells>(cells);
+    tables.palettes = std::move(made.palettes);
+    tables.attrs = std::move(made.cell_palettes);
+    return std::move(made.picture);
 }
 
 std::optional<Failure> write(const std::string& path, const std::string& text) {
@@ -92,9 +103,19 @@ std::optional<Failure> convert(const Options& options) {
         if (std::optional<Failure> f = check_derived_output(output)) return f;
     }
 
-    std::variant<Picture, Failure> loaded = load(options.image);
-    if (Failure* f = std::get_if<Failure>(&loaded)) return *f;
-    const Picture& picture = std::get<Picture>(loaded);
+    std::variant<ColourPicture, Failure> loaded = load(options.image);
+    if (Failure* f = std::get_if<Failure>(&loaded)) {
+        if (f->file.empty()) f->file = options.image;
+        return *f;
+    }
+    ColourTables colours;
+    std::variant<Picture, Failure> numbers =
+        numbered(std::get<ColourPicture>(loaded), options.colour, colours);
+    if (Failure* f = std::get_if<Failure>(&numbers)) {
+        f->file = options.image;
+        return *f;
+    }
+    const Picture& picture = std::get<Picture>(numbers);
     const Layout layout{options.tall, options.with_map, options.first_tile};
     std::variant<Tiles, Failure> made = make_tiles(picture, layout);
     if (Failure* f = std::get_if<Failure>(&made)) {
@@ -109,10 +130,13 @@ std::optional<Failure> convert(const Options& options) {
     description.tall = options.tall;
     description.with_map = options.with_map;
     description.first_tile = options.first_tile;
-    const std::string text =
-        options.assembly ? assembly_source(tiles, description) : c_source(tiles, description);
+    const ColourTables* tables = options.colour ? &colours : nullptr;
+    const std::string text = options.assembly ? assembly_source(tiles, description, tables)
+                                              : c_source(tiles, description, tables);
     if (std::optional<Failure> f = write(output, text)) return f;
-    if (!options.header.empty()) return write(options.header, c_header(tiles, description));
+    if (!options.header.empty()) {
+        return write(options.header, c_header(tiles, description, tables));
+    }
     return std::nullopt;
 }
 

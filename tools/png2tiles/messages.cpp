@@ -15,6 +15,12 @@ std::string pixel(unsigned x, unsigned y) {
     return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
+// The 8x8 cell that holds a pixel, and the pixel at its top left corner.
+std::string cell(unsigned x, unsigned y) {
+    return "column " + std::to_string(x / 8) + ", row " + std::to_string(y / 8) + " (" +
+           pixel(x / 8 * 8, y / 8 * 8) + ")";
+}
+
 // The usage's first line, after a command line that went wrong.
 std::string usage_line() {
     const std::string text = usage();
@@ -49,6 +55,16 @@ std::string text_of(const Failure& f) {
     case Problem::TooManyColours:
         return in + "more than four colours: " + f.text + " at " + pixel(f.x, f.y) +
                " is the fifth (fully transparent pixels count as one)";
+    case Problem::EntryPastPalette:
+        return in + pixel(f.x, f.y) + " is entry " + std::to_string(f.number) +
+               " of a palette of " + std::to_string(f.entries) +
+               (f.entries == 1 ? " entry" : " entries");
+    case Problem::CellColours:
+        return in + "the cell at " + cell(f.x, f.y) + " has more than four colours: " + f.text +
+               " at " + pixel(f.x, f.y) + " is its fifth (fully transparent pixels count as one)";
+    case Problem::TooManyPalettes:
+        return in + "more than eight palettes of four colours: the colours of the cell at " +
+               cell(f.x, f.y) + " fit in none of the eight already made (cells of more colours first, then in order)";
     case Problem::BadWidth:
         return in + size(f.width, f.height) + ": the width is not a multiple of 8";
     case Problem::BadHeight:
@@ -79,11 +95,13 @@ Failure failure(Problem problem, std::string text, std::string file) {
 }
 
 std::string usage() {
-    return "Usage: png2tiles [-a] [-s] [-t] [-f first] [-n name] [-o outfile] [-i header] "
+    return "Usage: png2tiles [-a] [-c] [-s] [-t] [-f first] [-n name] [-o outfile] [-i header] "
            "image.png\n"
            "Turns a PNG image of at most four colours into GameBoy tiles (16 bytes each) and\n"
            "a map (the tile number of each 8x8 cell, row after row), repeated tiles merged.\n"
            "\t-a\twrite assembly (.globl, .db in _DATA), also for an outfile .s or .asm\n"
+           "\t-c\tcolour: each 8x8 cell in one of up to eight palettes of four colours;\n"
+           "\t\talso name_attrs (each cell's palette) and name_palettes (RGB colours)\n"
            "\t-s\t8x16 sprite order: each column's top tile, then the one below it\n"
            "\t-t\ttiles only, no map: every cell's tile is kept, in order\n"
            "\t-f n\tthe first tile's number, 0 to 255 (even with -s): the map starts there\n"
@@ -93,7 +111,7 @@ std::string usage() {
            "Colours: a lighter colour has a lower number; four colours are 0 (the lightest)\n"
            "to 3 (the darkest), so with BGP = 0xE4 the picture shows as drawn. Fewer colours\n"
            "take the numbers whose greys are nearest theirs, in the same order. Fully\n"
-           "transparent pixels are colour 0.\n";
+           "transparent pixels are colour 0. With -c the same holds within each palette.\n";
 }
 
 std::string message(const Failure& failure) {

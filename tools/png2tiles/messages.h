@@ -20,6 +20,9 @@ enum class Problem {
     TooBig,            // file; width, height
     PartlyTransparent, // file; x, y
     TooManyColours,    // file; x, y; text: the fifth colour
+    EntryPastPalette,  // file; x, y; number: the entry, entries: the palette's
+    CellColours,       // file; x, y: the pixel of the cell's fifth colour; text: that colour
+    TooManyPalettes,   // file; x, y: the first pixel of a cell that no eight palettes take
     BadWidth,          // file; width
     BadHeight,         // file; height, number: the multiple it must be
     TooManyTiles,      // file; number: the distinct tiles
@@ -40,6 +43,7 @@ struct Failure {
     unsigned height = 0;
     unsigned number = 0;
     unsigned first = 0;
+    unsigned entries = 0;
 };
 
 // A failure with its text; the file is filled in where it is known.

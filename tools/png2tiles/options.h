@@ -17,6 +17,7 @@ struct Options {
     bool assembly = false;   // -a, or an output named .s or .asm
     bool tall = false;       // 8x16 sprite order
     bool with_map = true;    // without a map, repeated tiles are kept
+    bool colour = false;     // -c: palettes for the colour GameBoy, one for each cell
     unsigned first_tile = 0; // the tile number of the first tile
 };
 

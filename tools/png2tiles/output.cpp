@@ -23,10 +23,22 @@ std::string upper(std::string_view name) {
     return text;
 }
 
+std::string hex_word(std::uint16_t word) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", word);
+    return text;
+}
+
 // What the first line says after the mark.
-std::string origin(const Description& d) {
-    return std::string(kMark) + " from " + d.image + ": " + std::to_string(d.width) + " x " +
-           std::to_string(d.height) + " pixels in tiles of " + (d.tall ? "8x16" : "8x8");
+std::string origin(const Description& d, const ColourTables* colours) {
+    std::string text = std::string(kMark) + " from " + d.image + ": " + std::to_string(d.width) +
+                       " x " + std::to_string(d.height) + " pixels in tiles of " +
+                       (d.tall ? "8x16" : "8x8");
+    if (colours) {
+        const std::size_t n = colours->palettes.size();
+        text += " and " + std::to_string(n) + (n == 1 ? " palette" : " palettes");
+    }
+    return text;
 }
 
 // Comment lines, one a line of the comment.
@@ -36,13 +48,16 @@ std::vector<std::string_view> tile_order(const Description& d) {
             "16 bytes a tile: for each row the low bit-plane byte, then the high one"};
 }
 
-std::string defines(const Tiles& tiles, const Description& d) {
+std::string defines(const Tiles& tiles, const Description& d, const ColourTables* colours) {
     const std::string prefix = "#define " + upper(d.name);
     std::string text = prefix + "_TILE_COUNT " + std::to_string(tiles.count) + "\n" + prefix +
                        "_FIRST_TILE " + std::to_string(d.first_tile) + "\n";
     if (d.with_map) {
         text += prefix + "_MAP_WIDTH " + std::to_string(tiles.columns) + "\n" + prefix +
                 "_MAP_HEIGHT " + std::to_string(tiles.rows) + "\n";
+    }
+    if (colours) {
+        text += prefix + "_PALETTE_COUNT " + std::to_string(colours->palettes.size()) + "\n";
     }
     return text;
 }
@@ -88,18 +103,53 @@ std::string assembly_array(std::string_view name, const std::vector<std::string_
 }
 
 const std::vector<std::string_view> kMapComment = {"One tile number a cell of 8x8, row after row"};
+const std::vector<std::string_view> kAttrsComment = {
+    "The palette of each cell of 8x8, row after row: its attributes (bits 0-2)"};
+const std::vector<std::string_view> kPalettesComment = {
+    "Four colours a palette, RGB(r, g, b): red in bits 0-4, green 5-9, blue 10-14"};
 
-} // namespace
+std::string c_palettes(std::string_view name, const std::vector<Palette>& palettes) {
+    std::string text = "\n";
+    for (std::string_view line : kPalettesComment) text += "/* " + std::string(line) + ". */\n";
+    text += "const unsigned " + std::string(name) + "[" +
+            std::to_string(palettes.size() * kColourCount) + "] = {\n";
+    for (const Palette& palette : palettes) {
+        text += "   ";
+        for (std::uint16_t colour : palette) text += " " + hex_word(colour) + ",";
+        text += "\n";
+    }
+    return text + "};\n";
+}
 
-std::string c_source(const Tiles& tiles, const Description& d) {
-    std::string text = "/* " + origin(d) + ". */\n" + defines(tiles, d);
-    text += c_array(d.name + "_tiles", tile_order(d), tiles.data, kTileBytes);
-    if (d.with_map) text += c_array(d.name + "_map", kMapComment, tiles.map, tiles.columns);
+std::string assembly_palettes(std::string_view name, const std::vector<Palette>& palettes) {
+    std::string text = "\n";
+    for (std::string_view line : kPalettesComment) text += "; " + std::string(line) + ".\n";
+    text += "_" + std::string(name) + ":\n";
+    for (const Palette& palette : palettes) {
+        text += "\t.dw\t";
+        for (std::size_t k = 0; k < palette.size(); ++k) {
+            text += (k == 0 ? "" : ",") + hex_word(palette[k]);
+        }
+        text += "\n";
+    }
     return text;
 }
 
-std::string assembly_source(const Tiles& tiles, const Description& d) {
-    std::string text = "; " + origin(d) + ".\n; " + std::to_string(tiles.count) +
+} // namespace
+
+std::string c_source(const Tiles& tiles, const Description& d, const ColourTables* colours) {
+    std::string text = "/* " + origin(d, colours) + ". */\n" + defines(tiles, d, colours);
+    text += c_array(d.name + "_tiles", tile_order(d), tiles.data, kTileBytes);
+    if (d.with_map) text += c_array(d.name + "_map", kMapComment, tiles.map, tiles.columns);
+    if (colours) {
+        text += c_array(d.name + "_attrs", kAttrsComment, colours->attrs, tiles.columns);
+        text += c_palettes(d.name + "_palettes", colours->palettes);
+    }
+    return text;
+}
+
+std::string assembly_source(const Tiles& tiles, const Description& d, const ColourTables* colours) {
+    std::string text = "; " + origin(d, colours) + ".\n; " + std::to_string(tiles.count) +
                        (tiles.count == 1 ? " tile" : " tiles") + " from tile number " +
                        std::to_string(d.first_tile);
     if (d.with_map) {
@@ -108,18 +158,32 @@ std::string assembly_source(const Tiles& tiles, const Description& d) {
     }
     text += ".\n; C reaches them as extern const unsigned char " + d.name + "_tiles[];";
     if (d.with_map) text += " and extern const unsigned char " + d.name + "_map[];";
+    if (colours) {
+        text += "\n; and extern const unsigned char " + d.name +
+                "_attrs[]; extern const unsigned " + d.name + "_palettes[];";
+    }
     text += "\n\n\t.module\t" + d.name + "\n\t.area\t_DATA\n\t.globl\t_" + d.name + "_tiles\n";
     if (d.with_map) text += "\t.globl\t_" + d.name + "_map\n";
+    if (colours) text += "\t.globl\t_" + d.name + "_attrs\n\t.globl\t_" + d.name + "_palettes\n";
     text += assembly_array(d.name + "_tiles", tile_order(d), tiles.data, kTileBytes);
     if (d.with_map) text += assembly_array(d.name + "_map", kMapComment, tiles.map, tiles.columns);
+    if (colours) {
+        text += assembly_array(d.name + "_attrs", kAttrsComment, colours->attrs, tiles.columns);
+        text += assembly_palettes(d.name + "_palettes", colours->palettes);
+    }
     return text;
 }
 
-std::string c_header(const Tiles& tiles, const Description& d) {
+std::string c_header(const Tiles& tiles, const Description& d, const ColourTables* colours) {
     const std::string guard = upper(d.name) + "_TILES_H";
-    std::string text = "/* " + origin(d) + ". */\n#ifndef " + guard + "\n#define " + guard + "\n" +
-                       defines(tiles, d) + "extern const unsigned char " + d.name + "_tiles[];\n";
+    std::string text = "/* " + origin(d, colours) + ". */\n#ifndef " + guard + "\n#define " +
+                       guard + "\n" + defines(tiles, d, colours) + "extern const unsigned char " +
+                       d.name + "_tiles[];\n";
     if (d.with_map) text += "extern const unsigned char " + d.name + "_map[];\n";
+    if (colours) {
+        text += "extern const unsigned char " + d.name + "_attrs[];\nextern const unsigned " +
+                d.name + "_palettes[];\n";
+    }
     return text + "#endif\n";
 }
 

@@ -1,6 +1,7 @@
 // The sources png2tiles writes: C, assembly, and a C header for the assembly's arrays.
 #pragma once
 
+#include "colour_cells.h"
 #include "tiles.h"
 
 #include <string>
@@ -18,14 +19,25 @@ struct Description {
     unsigned first_tile = 0;
 };
 
+// A colour image's palettes and the palette of each cell (the attribute map).
+struct ColourTables {
+    std::vector<Palette> palettes;
+    std::vector<std::uint8_t> attrs;
+};
+
+// Each writes a colour image's name_attrs and name_palettes too when colours are given.
+
 // const arrays with initialisers, and #defines of the counts.
-std::string c_source(const Tiles& tiles, const Description& description);
+std::string c_source(const Tiles& tiles, const Description& description,
+                     const ColourTables* colours = nullptr);
 
 // .globl labels and .db lines in _DATA, which C reaches as extern arrays.
-std::string assembly_source(const Tiles& tiles, const Description& description);
+std::string assembly_source(const Tiles& tiles, const Description& description,
+                            const ColourTables* colours = nullptr);
 
 // The #defines of the counts and extern declarations that today's compiler takes.
-std::string c_header(const Tiles& tiles, const Description& description);
+std::string c_header(const Tiles& tiles, const Description& description,
+                     const ColourTables* colours = nullptr);
 
 // Whether a file that begins with these bytes was written by png2tiles.
 bool made_by_png2tiles(std::string_view start);
