@@ -19,6 +19,7 @@ OBP0	=	0x48
 OBP1	=	0x49
 WY	=	0x4A
 WX	=	0x4B
+IF	=	0x0F
 LCD_ON	=	0x80		; LCDC bits
 WIN_MAP_9C00	=	0x40
 WIN_ON	=	0x20
@@ -165,7 +166,7 @@ WIN_MAP	=	0x9C00
 ; (lines 144-153, 456 cycles each) and between a line's pixels and the next line's (the
 ; horizontal blank, then the 80 cycles of the next line's search of the sprite table). A copy
 ; therefore works in windows, each with interrupts off from its check to its last write:
-; - LY at 144-152 (vertical blank, the lines after it not begun): the window lasts until the
+; - LY at 144-151 (vertical blank, the lines after it not begun): the window lasts until the
 ;   end of line 153 and the 80 cycles after it, so it holds as many bytes as the lines left
 ;   surely leave time for, the cycles of the code counted (.vw_bytes, .vr_units);
 ; - otherwise STAT at horizontal blank: two bytes, written within the 80 cycles that follow
@@ -186,23 +187,24 @@ WIN_MAP	=	0x9C00
 .vr_part:	.ds	3		; JP into .vr_block for part of a row
 
 	.area	_CODE
-VBL_LINES	=	9		; LY 144-152: a vertical blank with the lines after it to come
+VBL_LINES	=	8		; LY 144-151: a vertical blank with lines after it to come (at
+				; 152 the last line would not hold a window's fixed cost)
 LINE	=	456		; cycles a line
 AFTER_VBL	=	64		; of the 80 cycles after line 153 that also allow video RAM
 JP_OPCODE	=	0xC3
 
-; The bytes .vw_copy writes in a window that begins at LY = 144 + i, for i = 0-8: the cycles
+; The bytes .vw_copy writes in a window that begins at LY = 144 + i, for i = 0-7: the cycles
 ; from the check of LY to the end of the blank, less the window's fixed cost VW_FIXED (counted
 ; from the code below), at VW_BYTE a byte.
 VW_BYTE	=	19		; a byte in rounds of sixteen (18 in pairs, 32 alone)
-VW_FIXED	=	460		; from the LY check to the first copy, the 80 of the tests of
-				; the count's low bits and the 13 more of a byte alone
+VW_FIXED	=	540		; from the LY check to the first copy (with the 80 of the check
+				; for a VBlank interrupt), the 80 of the tests of the count's
+				; low bits and the 13 more of a byte alone
 .vw_bytes:
 	.db	(9*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE, (8*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE
 	.db	(7*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE, (6*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE
 	.db	(5*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE, (4*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE
 	.db	(3*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE, (2*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE
-	.db	(1*LINE+AFTER_VBL-VW_FIXED)/VW_BYTE
 
 ; Copies BC bytes from DE to video RAM at HL: at once while the display is off (.copy_fast),
 ; otherwise in the windows above. Leaves HL and DE after the last byte; changes A and BC.
@@ -237,6 +239,15 @@ VW_FIXED	=	460		; from the LY check to the first copy, the 80 of the tests of
 	sub	#144
 	cp	#VBL_LINES
 	jp	nc,.vw_line
+	push	af			; the VBlank interrupt came after the DI: taken first
+	ld	a,(.ints_on)
+	or	a
+	jr	z,.vw_vbl
+	ldh	a,(IF)
+	rra
+	jr	c,.vw_vbl_irq
+.vw_vbl:
+	pop	af
 	push	hl
 	ld	hl,#.vw_bytes
 	add	a,l
@@ -247,6 +258,10 @@ VW_FIXED	=	460		; from the LY check to the first copy, the 80 of the tests of
 	ld	a,(hl)
 	pop	hl
 	jr	.vw_burst
+.vw_vbl_irq:				; interrupts back on, taken at once, and the check again
+	pop	af
+	ei
+	jp	.vw_copy
 .vw_off:
 	ld	a,#255
 .vw_burst:				; A = the bytes this window allows: n, the least of it and BC
@@ -421,7 +436,11 @@ VW_FIXED	=	460		; from the LY check to the first copy, the 80 of the tests of
 .vw_pair_off:				; no interrupt can come: no DI, no EI
 	ldh	a,(STAT)
 	and	#3
-	jr	nz,.vw_pairs_back
+	jr	z,.vw_pair_off_put
+	dec	a
+	jr	z,.vw_pairs_back	; the vertical blank: its window
+	jr	.vw_pair_off
+.vw_pair_off_put:
 	ld	a,(hl+)
 	ld	(de),a
 	inc	de
@@ -436,7 +455,14 @@ VW_FIXED	=	460		; from the LY check to the first copy, the 80 of the tests of
 .vw_pair_on:				; interrupts off from each check to its writes
 	ldh	a,(STAT)
 	and	#3
-	jr	nz,.vw_pairs_back
+	jr	z,.vw_pair_on_put
+	dec	a
+	jr	z,.vw_pairs_back
+	ei				; a moment for interrupts between two checks
+	nop
+	di
+	jr	.vw_pair_on
+.vw_pair_on_put:
 	ld	a,(hl+)
 	ld	(de),a
 	inc	de
@@ -462,12 +488,13 @@ VW_FIXED	=	460		; from the LY check to the first copy, the 80 of the tests of
 	call	.ints_restore
 	jp	.vw_copy
 
-; The units (of 20 cycles) that .vram_rect has in a window that begins at LY = 144 + i: the
+; The units (of 20 cycles) that .vram_rect has in a window that begins at LY = 144 + i (0-7): the
 ; cycles to the end of the blank less the window's fixed cost VR_FIXED, counted from the code
 ; below. A whole row of w bytes costs w + VR_ROW units; a row begun in a line's blank is
 ; finished at 2 units a byte and VR_HEAD units more.
 VR_UNIT	=	20		; a byte of a whole row
-VR_FIXED	=	440		; 424 from LY checked to the first row, and the check that ends the rows
+VR_FIXED	=	520		; 504 from LY checked to the first row (with the 80 of the check
+				; for a VBlank interrupt), and the check that ends the rows
 VR_ROW	=	6		; 120 cycles a row
 VR_HEAD	=	18		; 344 cycles, and 40 a byte
 .vr_units:
@@ -475,7 +502,6 @@ VR_HEAD	=	18		; 344 cycles, and 40 a byte
 	.db	(7*LINE+AFTER_VBL-VR_FIXED)/VR_UNIT, (6*LINE+AFTER_VBL-VR_FIXED)/VR_UNIT
 	.db	(5*LINE+AFTER_VBL-VR_FIXED)/VR_UNIT, (4*LINE+AFTER_VBL-VR_FIXED)/VR_UNIT
 	.db	(3*LINE+AFTER_VBL-VR_FIXED)/VR_UNIT, (2*LINE+AFTER_VBL-VR_FIXED)/VR_UNIT
-	.db	(1*LINE+AFTER_VBL-VR_FIXED)/VR_UNIT
 
 ; Copies B rows (1-255) of C bytes (1-32) from HL to video RAM at DE, the source's rows one
 ; after the other, each row of video RAM within one page and the next one A bytes after its
@@ -493,6 +519,15 @@ VR_HEAD	=	18		; 344 cycles, and 40 a byte
 	sub	#144
 	cp	#VBL_LINES
 	jp	nc,.vr_line
+	push	af			; the VBlank interrupt came after the DI: taken first
+	ld	a,(.ints_on)
+	or	a
+	jr	z,.vr_vbl
+	ldh	a,(IF)
+	rra
+	jr	c,.vr_vbl_irq
+.vr_vbl:
+	pop	af
 	push	hl
 	ld	hl,#.vr_units
 	add	a,l
@@ -502,6 +537,10 @@ VR_HEAD	=	18		; 344 cycles, and 40 a byte
 .vr_table:
 	ld	a,(hl)
 	jr	.vr_burst
+.vr_vbl_irq:
+	pop	af
+	ei
+	jp	.vr_window
 .vr_off:
 	push	hl
 	ld	a,#255
@@ -700,28 +739,58 @@ VR_HEAD	=	18		; 344 cycles, and 40 a byte
 	call	.ints_restore
 	jp	.vr_window
 .vr_line:				; not the vertical blank: two bytes after each check of STAT
-	ld	a,c			; that finds a horizontal blank, while it lasts
+	ld	a,(.ints_on)		; that finds a horizontal blank, while it lasts
+	or	a
+	jr	nz,.vr_pair_on
+.vr_pair_off:				; no interrupt can come: no DI, no EI
+	ld	a,c
 	dec	a
 	jr	z,.vr_line_one
+.vr_poll_off:
 	ldh	a,(STAT)
 	and	#3
-	jr	nz,.vr_spent
+	jr	z,.vr_pair_off_put
+	dec	a
+	jr	z,.vr_spent		; the vertical blank: its window
+	jr	.vr_poll_off
+.vr_pair_off_put:
 	ld	a,(hl+)
 	ld	(de),a
 	inc	de
 	ld	a,(hl+)
 	ld	(de),a			; 56 cycles after STAT was read
 	inc	de
-	ld	a,(.ints_on)		; a moment for interrupts, then the next pair
-	or	a
-	jr	z,.vr_line_next
+	dec	c
+	dec	c
+	jr	nz,.vr_pair_off
+	jr	.vr_line_end
+.vr_pair_on:				; interrupts off from each check to its writes
+	ld	a,c
+	dec	a
+	jr	z,.vr_line_one
+.vr_poll_on:
+	ldh	a,(STAT)
+	and	#3
+	jr	z,.vr_pair_on_put
+	dec	a
+	jr	z,.vr_spent
+	ei				; a moment for interrupts between two checks
+	nop
+	di
+	jr	.vr_poll_on
+.vr_pair_on_put:
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
 	ei
-.vr_line_next:
 	dec	c
 	dec	c
 	jr	z,.vr_line_end
 	di
-	jr	.vr_line
+	jr	.vr_pair_on
 .vr_line_one:
 	ldh	a,(STAT)
 	and	#3
