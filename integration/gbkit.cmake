@@ -4,7 +4,8 @@
 #   cmake -S . -B build -DCMAKE_TOOLCHAIN_FILE=<kit>/share/gbkit/gbkit.cmake [-G Ninja]
 #
 # Each C file is compiled by gbkit-cc (prendu, molvex, okrand), which also writes the list of the
-# headers it read, so that a header changed rebuilds the files that include it. The link is
+# headers it read, so that a header changed rebuilds the files that include it; with
+# project(NAME C ASM) assembly files are assembled by okrand. The link is
 # tavrin's: target_link_options(game PRIVATE --mbc=mbc5) and the other cartridge options reach
 # it. A static library is its objects' modules in one .rel file, all linked into the program.
 set(CMAKE_SYSTEM_NAME Generic)
@@ -31,3 +32,11 @@ set(CMAKE_FIND_ROOT_PATH "${GBKIT_DIR}")
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+
+# Assembly in the kit's dialect (.s, .asm), for a project(NAME C ASM): assembled by okrand.
+set(CMAKE_ASM_COMPILER "${CMAKE_CURRENT_LIST_DIR}/gbkit-cc")
+set(CMAKE_ASM_COMPILER_ID GBKIT)
+set(CMAKE_ASM_COMPILER_ID_RUN TRUE)
+set(CMAKE_ASM_COMPILER_FORCED TRUE)
+set(CMAKE_ASM_COMPILER_WORKS TRUE)
+set(CMAKE_USER_MAKE_RULES_OVERRIDE_ASM "${CMAKE_CURRENT_LIST_DIR}/gbkit-rules.cmake")

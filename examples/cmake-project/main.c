@@ -1,6 +1,8 @@
-// Adds a point for each round and shows the score; the exit value is the score.
+// Adds a point for each round and shows the score; the exit value is the score and the bonus.
 #include <stdio.h>
 #include "score.h"
+
+int bonus(void); /* bonus.s */
 
 #ifndef ROUNDS
 #define ROUNDS 1 /* CMakeLists.txt gives 3 */
@@ -11,5 +13,5 @@ int main(void) {
         score_add(1);
         printf("round %d: %d\n", round, score_total());
     }
-    return score_total();
+    return score_total() + bonus();
 }

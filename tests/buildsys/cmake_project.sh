@@ -37,7 +37,7 @@ cmake -G "$generator" -S "$scratch/src" -B "$build" \
 }
 build
 [ "$status" = 0 ] || fail "the first build failed"
-expect_run 10 "round 3: 10"
+expect_run 15 "round 3: 10"
 [ -z "$(find "$scratch/src" -newer "$scratch/configure.log" -type f)" ] ||
     fail "the build wrote into the sources: $(find "$scratch/src" -newer "$scratch/configure.log" -type f)"
 
@@ -54,7 +54,7 @@ build
 for object in main.c score.c; do
     grep -q "Building C object .*$object" <<<"$out" || fail "$object was not compiled again"
 done
-expect_run 23 "round 3: 23"
+expect_run 28 "round 3: 23"
 
 sleep 1
 echo 'int broken(void) { return 1 }' >>"$scratch/src/score.c"

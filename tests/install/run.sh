@@ -52,7 +52,7 @@ if cmake -S "$scratch/project" -B "$scratch/project-build" \
     cmake --build "$scratch/project-build" >>"$scratch/cmake.log" 2>&1; then
     grep -qF -- "-----> $prefix/bin/felvor" "$scratch/cmake.log" || fail "the CMake link is not the installed kit's"
     "$prefix/bin/gbrun" "$scratch/project-build/counter.gb"
-    [ $? = 10 ] || fail "the CMake project's counter.gb did not end with 10"
+    [ $? = 15 ] || fail "the CMake project's counter.gb did not end with 15"
 else
     cat "$scratch/cmake.log"
     fail "the CMake project did not build with the installed toolchain file"
