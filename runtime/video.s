@@ -169,8 +169,8 @@ WIN_MAP	=	0x9C00
 ; - LY at 144-151 (vertical blank, the lines after it not begun): the window lasts until the
 ;   end of line 153 and the 80 cycles after it, so it holds as many bytes as the lines left
 ;   surely leave time for, the cycles of the code counted (.vw_bytes, .vr_units);
-; - otherwise STAT at horizontal blank: two bytes, written within the 80 cycles that follow
-;   (the one or two in the old way);
+; - otherwise STAT at horizontal blank: two bytes, written within the 80 cycles that follow,
+;   and two more after each check of STAT that finds the blank still there;
 ; - otherwise nothing yet: interrupts back on, and the check again.
 ; All that a copy keeps from one window to the next is in registers and on the stack, and the
 ; fixed memory below is used only inside a window, so a handler may copy in between.
@@ -183,8 +183,7 @@ WIN_MAP	=	0x9C00
 .vr_gap:	.ds	1		; the bytes from a row's end to the next row's start
 .vr_negcost:	.ds	1		; minus the units of a whole row
 .vr_part_k:	.ds	1		; the bytes of a part row being copied
-.vr_whole:	.ds	3		; JP into .vr_block for a whole row
-.vr_part:	.ds	3		; JP into .vr_block for part of a row
+.vr_whole:	.ds	3		; JP into the copies of .vram_rect, for a whole row
 
 	.area	_CODE
 VBL_LINES	=	8		; LY 144-151: a vertical blank with lines after it to come (at
