@@ -2,6 +2,7 @@
 
 #include "cartridge.h"
 #include "layout.h"
+#include "library_format.h"
 #include "link_command.h"
 #include "messages.h"
 #include "module_areas.h"
@@ -205,7 +206,8 @@ struct Driver {
                              msg::convert_failed(file.arg)});
             break;
         case FileType::Assembly:
-        case FileType::Object: break;
+        case FileType::Object:
+        case FileType::Library: break;
         }
         if (!file.assembly.empty() && stop != Stop::AfterCompiling)
             steps.push_back({{tools.tool("okrand"), "-lo", file.assembly},
@@ -290,11 +292,26 @@ struct Driver {
     ProgramNeeds read_needs() {
         ProgramNeeds needs;
         auto read = [&](const std::string& file) {
-            kit::object::ModuleAreaReader reader;
+            std::string text;
             // A file read only in part tells nothing either.
-            if (!host.read_file(file, [&](std::string_view piece) { return reader.take(piece); }))
+            if (!host.read_file(file, [&](std::string_view piece) {
+                    text.append(piece);
+                    return true;
+                }))
                 return;
-            if (const auto modules = reader.finish()) needs.add(file, *modules);
+            if (!kit::library::is_library(text)) {
+                if (const auto modules = kit::object::read_module_areas(text))
+                    needs.add(file, *modules);
+                return;
+            }
+            // Every member counts, also those the link will not take: the most it may need.
+            std::vector<kit::object::ModuleAreas> all;
+            for (const kit::library::Member& member : kit::library::read_library(text).members) {
+                const auto modules = kit::object::read_module_areas(
+                    std::string_view(text).substr(member.begin, member.end - member.begin));
+                if (modules) all.insert(all.end(), modules->begin(), modules->end());
+            }
+            needs.add(file, all);
         };
         read(outputs->runtime);
         for (const std::string& object : objects) read(object);

@@ -13,6 +13,7 @@ enum class FileType {
     Object = 4,   // list
     Hex = 5,      // nothing, silently
     Image = 6,    // convert to tiles, assemble, list
+    Library = 7,  // list: the linker takes the members it needs
 };
 
 // The file's type by its extension, compared without regard to case.

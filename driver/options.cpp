@@ -60,6 +60,7 @@ bool asks_for_optimiser(const std::vector<std::string>& args, std::size_t group)
     case FileType::Cpp:
     case FileType::Assembly:
     case FileType::Object:
+    case FileType::Library:
     case FileType::Image: return true;
     case FileType::Unknown:
     case FileType::Hex: return false;

@@ -47,7 +47,8 @@ FilePlan plan_file(const std::string& arg, Stop stop) {
         plan.made.push_back(plan.assembly);
         break;
     case FileType::Assembly: plan.assembly = plan.name; break;
-    case FileType::Object: plan.object = plan.name; break;
+    case FileType::Object:
+    case FileType::Library: plan.object = plan.name; break;
     }
     // Whatever has assembly is assembled, unless the run stops after compiling.
     if (!plan.assembly.empty() && stop != Stop::AfterCompiling) {

@@ -12,7 +12,7 @@ bool create_output(Linker& linker, std::string_view extension, std::unique_ptr<T
     if (path.empty()) return false;
     // Replacing an input would destroy it (an output name that is a link to an object, say).
     for (InputFile* file = linker.first_file; file; file = file->next) {
-        const std::string input = complete_name(linker, file->name, "rel");
+        const std::string input = input_path(linker, *file);
         if (!input.empty() && linker.host.same_file(path, input))
             return fatal(linker, "%s: is also an input.\n", path.c_str());
     }
@@ -29,14 +29,21 @@ bool run_pass(Linker& linker, int pass) {
     linker.next_module = linker.first_module;
     linker.line_radix = 10;
     for (InputFile* file = linker.first_file; file; file = file->next) {
-        std::string path = complete_name(linker, file->name, "rel");
+        linker.current_file = file;
+        if (pass == 2 && file->library != nullptr) {
+            if (!reread_always_members(linker, *file->library)) return false;
+            continue;
+        }
+        std::string path = input_path(linker, *file);
         if (path.empty()) return false;
         std::unique_ptr<ByteSource> source = linker.host.open_read(path);
         if (!source) return fatal(linker, "%s: cannot %s.\n", path.c_str(), "open");
         linker.current_file = file;
-        if (!read_object(linker, *source, path)) return false;
+        if (pass == 1 ? !read_input(linker, *file, *source, path)
+                      : !read_object(linker, *source, path))
+            return false;
     }
-    return true;
+    return read_needed_members(linker);
 }
 
 bool between_passes(Linker& linker) {

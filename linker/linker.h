@@ -7,6 +7,7 @@
 #include "io.h"
 
 #include "banks.h"
+#include "library_format.h"
 #include "names.h"
 #include "object_format.h"
 
@@ -46,9 +47,28 @@ struct Contribution;
 struct Module;
 struct Symbol;
 
+struct Library;
+
 struct InputFile {
     InputFile* next;
     const char* name; // exactly as given
+    Library* library; // set in pass 1 when the file is a library
+};
+
+// A member of a library and why it was linked.
+struct LibraryMember {
+    kit::library::Member place;
+    std::vector<Name> defines; // the names of its S lines that define
+    bool taken = false;
+    Name needed_for{}; // the name that pulled it in; all zero for an always member
+};
+
+// A library read in pass 1 and kept for pass 2.
+struct Library {
+    InputFile* file;
+    std::string path;
+    std::string text;
+    std::vector<LibraryMember> members;
 };
 
 struct Module {
@@ -208,6 +228,9 @@ struct Linker {
     // Lookup indexes keyed by the name as compared; the lists above keep the order.
     std::unordered_map<std::string, Symbol*> symbol_index;
     std::unordered_map<std::string, Area*> area_index;
+    std::vector<std::unique_ptr<Library>> libraries;
+    // The members linked because they were needed, in the order pass 1 read them.
+    std::vector<std::pair<Library*, std::size_t>> taken_members;
     std::vector<SymbolReference> symbol_references; // banked links only
     Area* trampoline_area = nullptr;
     bool placement_failed = false;           // a module that found no bank stays in bank 0
@@ -292,6 +315,21 @@ bool more_items(LineCursor& cursor);
 bool dispatch_line(Linker& linker, std::string_view line);
 // Reads every line of one object file and dispatches it; false after a fatal condition.
 bool read_object(Linker& linker, ByteSource& source, const std::string& path);
+
+// --- library.cpp: libraries of modules.
+// The name an input is opened by: a library named NAME.lib keeps its extension, every other
+// name is completed with .rel. Empty when too long (the message is then written).
+std::string input_path(Linker& linker, const InputFile& file);
+// Reads one opened input of pass 1: an object file, or a library, whose always members are
+// read at once and whose other members are kept. False after a fatal condition.
+bool read_input(Linker& linker, InputFile& file, ByteSource& source, const std::string& path);
+// Pass 2: a library's always members again, from the text pass 1 kept.
+bool reread_always_members(Linker& linker, Library& library);
+// The end of pass 1: every library member that defines a name still undefined, read in, until
+// no more is needed. Pass 2: the same members in the same order. False after a fatal condition.
+bool read_needed_members(Linker& linker);
+// The map's list of the members linked from libraries and why; nothing without libraries.
+void write_library_members(const Linker& linker, TextSink& map);
 
 // --- expression.cpp
 std::uint16_t evaluate_expression(Linker& linker, LineCursor& cursor, int level = 0);

@@ -3,6 +3,7 @@
 #include "linker.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace felvor {
 
@@ -117,11 +118,14 @@ void write_area(Linker& linker, TextSink& map, const Area& area,
 }
 
 void write_files(Linker& linker, TextSink& map) {
-    const Module* module = linker.first_module;
+    // A library's members come after every file, in the order they were needed.
+    std::unordered_map<const InputFile*, std::vector<const Module*>> by_file;
+    for (const Module* module = linker.first_module; module; module = module->next)
+        by_file[module->file].push_back(module);
     for (const InputFile* file = linker.first_file; file; file = file->next) {
         print(map, "%-16s", file->name);
         unsigned listed = 0;
-        for (; module != nullptr && module->file == file; module = module->next) {
+        for (const Module* module : by_file[file]) {
             std::string name = module->name.text();
             if (listed == 0)
                 print(map, "  [ %8.8s", name.c_str());
@@ -134,6 +138,7 @@ void write_files(Linker& linker, TextSink& map) {
         if (listed > 0) map.write(" ]");
         map.write("\n");
     }
+    write_library_members(linker, map);
 }
 
 // A banked link's fill of each bank: bank 0 up to its last byte in use, the other banks by

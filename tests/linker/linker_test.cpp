@@ -7,6 +7,7 @@
 
 #include <map>
 #include <sstream>
+#include <tuple>
 
 namespace felvor {
 namespace {
@@ -607,6 +608,108 @@ TEST(Banks, ManyModulesLinkInLinearTime) {
     EXPECT_EQ(places.count("_f0.far"), 1u); // called from the last bank
     // Bank 500 starts at 500 * 16 KB: an extended address record names its 64 KB.
     EXPECT_NE(result.file("out.ihx").find(":02000004007D7D\n"), std::string::npos);
+}
+
+// --- Libraries.
+
+// A library of members, each a name, whether always linked, and its object text.
+std::string library(const std::vector<std::tuple<std::string, bool, std::string>>& members) {
+    std::string text = ";gbkit library\n";
+    for (const auto& [name, always, object] : members)
+        text += kit::library::member_line(name, always) + object;
+    return text;
+}
+
+// A module of one byte of _CODE that defines `defined` and calls each of `called`.
+std::string caller(const std::string& name, const std::vector<std::string>& defined,
+                   const std::vector<std::string>& called = {}) {
+    return module(name, {{"_CODE", 1}}, defined, called, "T 00 00 C9\nR 00 00 00 00\n");
+}
+
+// The names after "Files Linked", one line each.
+std::string files_linked(const std::string& map) {
+    const std::size_t at = map.find("Files Linked");
+    return at == std::string::npos ? "" : map.substr(at, map.find('\f', at) - at);
+}
+
+TEST(Library, TakesOnlyTheMembersNeededUntilNoneIs) {
+    const std::string lib = library({
+        {"c.rel", false, caller("c", {"_fc"})},
+        {"a.rel", false, caller("a", {"_fa"}, {"_fb"})},
+        {"b.rel", false, caller("b", {"_fb"})},
+        {"dup.rel", false, caller("dup", {"_fa", "_main"})},
+        {"start.rel", true, caller("start", {"_start"})},
+    });
+    auto result = link({"-imc", "out", "main", "my.lib"},
+                       {{"main.rel", caller("main", {"_main"}, {"_fa"})}, {"my.lib", lib}});
+    ASSERT_EQ(result.status, 0) << result.err;
+    // The always member where the library stands, then each member in the order needed: a
+    // member whose names are all defined already (dup) is not taken, c is needed by nobody.
+    EXPECT_EQ(files_linked(result.file("out.map")),
+              "Files Linked      [ module(s) ]\n\n"
+              "main              [     main ]\n"
+              "my.lib            [    start,        a,        b ]\n"
+              "\nLibrary Members Linked   [ needed for ]\n\n"
+              "my.lib            start.rel         [ always ]\n"
+              "my.lib            a.rel             [ _fa ]\n"
+              "my.lib            b.rel             [ _fb ]\n\n");
+    // Pass 2 reads the members in pass 1's order: main 0, start 1, a 2, b 3.
+    EXPECT_EQ(result.file("out.ihx"),
+              ":01000000C936\n:01000100C935\n:01000200C934\n:01000300C933\n:00000001FF\n");
+    EXPECT_NE(result.file("out.map").find("  0002  _fa"), std::string::npos);
+    EXPECT_NE(result.file("out.map").find("  0003  _fb"), std::string::npos);
+    // Without a library nothing of the map changes.
+    auto plain = link({"-imc", "out", "main", "lib"},
+                      {{"main.rel", caller("main", {"_main"})}, {"lib.rel", caller("x", {"_x"})}});
+    EXPECT_EQ(files_linked(plain.file("out.map")),
+              "Files Linked      [ module(s) ]\n\nmain              [     main ]\n"
+              "lib               [        x ]\n\n");
+}
+
+TEST(Library, AnyNameOfTheLinkAndEveryFileName) {
+    // A library named without .lib, as the run-time is, is read by its head line; one named
+    // .lib keeps its name; a member reached from another library's member is taken too.
+    auto result = link({"-imc", "out", "main", "first.lib", "runtime"},
+                       {{"main.rel", caller("main", {"_main"}, {"_f"})},
+                        {"first.lib", library({{"f.rel", false, caller("f", {"_f"}, {"_g"})}})},
+                        {"runtime.rel", library({{"g.rel", false, caller("g", {"_g"})}})}});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.file("out.map").find("runtime           g.rel             [ _g ]"),
+              std::string::npos);
+    // A name no member defines stays undefined, as without libraries.
+    auto missing = link({"-imc", "out", "main", "first.lib"},
+                        {{"main.rel", caller("main", {"_main"}, {"_h"})},
+                         {"first.lib", library({{"f.rel", false, caller("f", {"_f"})}})}});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("_h referenced by module"), std::string::npos) << missing.err;
+    EXPECT_EQ(files_linked(missing.file("out.map")).find("f.rel"), std::string::npos);
+}
+
+TEST(Library, BadLibrariesStopWithTheirMessage) {
+    const struct {
+        std::string text;
+        int status;
+        std::string message;
+    } cases[] = {
+        {";gbkit library\nXL\n", 1, "my.lib: line 2 is in no member.\n"},
+        {";gbkit library\n;module \n", 1, "my.lib: line 2 names no member.\n"},
+        // A member's lines are an object's: its faults are reported with the member's name.
+        {";gbkit library\n;module f.rel\n" + caller("f", {"_f"}) + std::string(200, 'T') + "\n", 1,
+         "my.lib(f.rel): line 8 is longer than 127 characters and was cut\n"},
+        {";gbkit library\n;module f.rel\nT 00 00 01\n", 0, ""},
+        {";gbkit library\n", 1, "_f referenced by module"},
+    };
+    for (const auto& c : cases) {
+        auto result = link({"-imc", "out", "main", "my.lib"},
+                           {{"main.rel", caller("main", {"_main"}, {"_f"})}, {"my.lib", c.text}});
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << c.text << result.err;
+        if (c.status == 0) continue; // _f stays undefined: status 1 whatever else
+        EXPECT_EQ(result.status, c.status) << c.text;
+    }
+    // A library that cannot be opened, or is also the output, as for objects.
+    EXPECT_NE(link({"-imc", "out", "main", "gone.lib"}, {{"main.rel", caller("main", {"_main"})}})
+                  .err.find("gone.lib: cannot open."),
+              std::string::npos);
 }
 
 } // namespace
