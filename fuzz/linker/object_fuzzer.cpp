@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the linker as an object file (and as a list file),
+// Feeds arbitrary bytes to the linker as an object file (a library when they begin with its
+// head line; and as a list file),
 // with options taken from the first byte, and links entirely in memory; an object that names
 // the areas of banks is linked once more with -r.
 #include "felvor.h"

@@ -1,0 +1,1 @@
+int thrice(int x) { return x + x + x; }
