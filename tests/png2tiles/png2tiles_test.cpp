@@ -504,9 +504,18 @@ TEST(ColourCells, CellsThatNoPalettesHold) {
     EXPECT_EQ(f.x, 16u);
     EXPECT_EQ(f.y, 16u);
 
-    // Eight of them fit.
+    // Eight of them fit, and from palette 6 on two.
     sets.pop_back();
     EXPECT_EQ(cells_of(colour_picture(4, 2, colours, sets)).palettes.size(), 8u);
+    sets.resize(3);
+    made = colour_cells(colour_picture(3, 1, colours, sets), 6);
+    ASSERT_TRUE(std::holds_alternative<Failure>(made));
+    EXPECT_EQ(std::get<Failure>(made).problem, Problem::TooManyPalettes);
+    EXPECT_EQ(std::get<Failure>(made).number, 2u);
+    sets.resize(2);
+    made = colour_cells(colour_picture(2, 1, colours, sets), 6);
+    ASSERT_TRUE(std::holds_alternative<ColourCells>(made));
+    EXPECT_EQ(std::get<ColourCells>(made).cell_palettes, (std::vector<std::uint8_t>{6, 7}));
 }
 
 TEST(Output, NamesFromImagesAreCNames) {
@@ -543,6 +552,9 @@ TEST(Options, CommandLines) {
         {{"-a", "-s", "-t", "-f", "0x10", "-n", "x", "-o", "o.s", "-i", "h.h", "a.png"}, true, {}},
         {{"-c", "a.png"}, true, {}},
         {{"-ca", "a.png"}, false, Problem::UnknownOption},
+        {{"-c", "-p", "7", "a.png"}, true, {}},
+        {{"-p", "1", "a.png"}, false, Problem::PaletteNotColour},
+        {{"-c", "-p8", "a.png"}, false, Problem::BadFirstPalette},
         {{"-f16", "-nx", "a.png", "-oout.c"}, true, {}},
         {{"--", "-a.png"}, true, {}},
         {{}, false, Problem::Usage},

@@ -38,7 +38,9 @@ std::uint16_t colour15(Colour c) {
                                       channel5(c.blue) << 10);
 }
 
-std::variant<ColourCells, Failure> colour_cells(const ColourPicture& picture) {
+std::variant<ColourCells, Failure> colour_cells(const ColourPicture& picture,
+                                                unsigned first_palette) {
+    const std::size_t limit = kPaletteCount - std::min(first_palette, kPaletteCount - 1);
     Failure size;
     size.width = picture.width;
     size.height = picture.height;
@@ -98,10 +100,12 @@ std::variant<ColourCells, Failure> colour_cells(const ColourPicture& picture) {
             }
         }
         if (best == palettes.size()) {
-            if (palettes.size() == kPaletteCount) {
-                return at(Problem::TooManyPalettes,
-                          static_cast<unsigned>(cell % columns) * kTileSide,
-                          static_cast<unsigned>(cell / columns) * kTileSide);
+            if (palettes.size() == limit) {
+                Failure f =
+                    at(Problem::TooManyPalettes, static_cast<unsigned>(cell % columns) * kTileSide,
+                       static_cast<unsigned>(cell / columns) * kTileSide);
+                f.number = static_cast<unsigned>(limit);
+                return f;
             }
             palettes.emplace_back();
         }
@@ -145,7 +149,7 @@ std::variant<ColourCells, Failure> colour_cells(const ColourPicture& picture) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         std::size_t p = 0;
         while (added_by(palettes[p], cells[i]) != 0) ++p;
-        result.cell_palettes[i] = static_cast<std::uint8_t>(p);
+        result.cell_palettes[i] = static_cast<std::uint8_t>(kPaletteCount - limit + p);
     }
     result.picture =
         Picture{picture.width, picture.height, std::vector<std::uint8_t>(picture.pixels.size())};
@@ -154,7 +158,8 @@ std::variant<ColourCells, Failure> colour_cells(const ColourPicture& picture) {
             const std::size_t cell =
                 static_cast<std::size_t>(y / kTileSide) * columns + x / kTileSide;
             const std::size_t i = static_cast<std::size_t>(y) * picture.width + x;
-            result.picture.pixels[i] = numbers[result.cell_palettes[cell]].at(picture.pixels[i]);
+            const std::size_t p = result.cell_palettes[cell] - (kPaletteCount - limit);
+            result.picture.pixels[i] = numbers[p].at(picture.pixels[i]);
         }
     }
     return result;

@@ -20,7 +20,7 @@ using Palette = std::array<std::uint16_t, kColourCount>;
 struct ColourCells {
     Picture picture;                         // colour numbers in each cell's palette
     std::vector<Palette> palettes;           // 1 to 8
-    std::vector<std::uint8_t> cell_palettes; // the palette of each cell, row after row
+    std::vector<std::uint8_t> cell_palettes; // the palette number of each cell, row after row
 };
 
 // A colour of 16-bit samples in 5 bits a channel, rounded to the nearest.
@@ -35,7 +35,9 @@ inline constexpr Palette kGreys = {0x7FFF, 0x56B5, 0x294A, 0x0000};
 // that holds it already, else the one it adds fewest colours to, else a new one. Within a
 // palette the colours are numbered as number_colours numbers them: a lighter colour has a
 // lower number. Fails on a cell of five colours, or when eight palettes do not hold them all,
-// naming the cell; a width or height that is no multiple of 8 fails as make_tiles does.
-std::variant<ColourCells, Failure> colour_cells(const ColourPicture& picture);
+// naming the cell; a width or height that is no multiple of 8 fails as make_tiles does. The
+// palettes are numbered from first_palette (0-7), so at most 8 - first_palette of them.
+std::variant<ColourCells, Failure> colour_cells(const ColourPicture& picture,
+                                                unsigned first_palette = 0);
 
 } // namespace png2tiles

@@ -64,10 +64,10 @@ std::variant<ColourPicture, Failure> load(const std::string& image) {
 }
 
 // The colour numbers of the pixels, and for a colour image its palettes and attributes.
-std::variant<Picture, Failure> numbered(const ColourPicture& read, bool colour,
+std::variant<Picture, Failure> numbered(const ColourPicture& read, const Options& options,
                                         ColourTables& tables) {
-    if (!colour) return number_picture(read);
-    std::variant<ColourCells, Failure> cells = colour_cells(read);
+    if (!options.colour) return number_picture(read);
+    std::variant<ColourCells, Failure> cells = colour_cells(read, options.first_palette);
     if (Failure* f = std::get_if<Failure>(&cells)) return *f;
     ColourCells& made = std::get<ColourCells>(cells);
     tables.palettes = std::move(made.palettes);
@@ -109,8 +109,9 @@ std::optional<Failure> convert(const Options& options) {
         return *f;
     }
     ColourTables colours;
+    colours.first_palette = options.first_palette;
     std::variant<Picture, Failure> numbers =
-        numbered(std::get<ColourPicture>(loaded), options.colour, colours);
+        numbered(std::get<ColourPicture>(loaded), options, colours);
     if (Failure* f = std::get_if<Failure>(&numbers)) {
         f->file = options.image;
         return *f;

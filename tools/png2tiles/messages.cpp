@@ -37,6 +37,8 @@ std::string text_of(const Failure& f) {
         return "the first tile number must be 0 to 255 (or 0x00 to 0xFF), not " + f.text;
     case Problem::OddFirstTile:
         return "in 8x16 order the first tile number must be even, not " + std::to_string(f.number);
+    case Problem::BadFirstPalette: return "the first palette must be 0 to 7, not " + f.text;
+    case Problem::PaletteNotColour: return "-p chooses the palettes of a colour image: give -c too";
     case Problem::BadName:
         return "\"" + f.text + "\" is not a C name (letters, digits and _, not a digit first)";
     case Problem::NameTooLong:
@@ -63,8 +65,12 @@ std::string text_of(const Failure& f) {
         return in + "the cell at " + cell(f.x, f.y) + " has more than four colours: " + f.text +
                " at " + pixel(f.x, f.y) + " is its fifth (fully transparent pixels count as one)";
     case Problem::TooManyPalettes:
-        return in + "more than eight palettes of four colours: the colours of the cell at " +
-               cell(f.x, f.y) + " fit in none of the eight already made (cells of more colours first, then in order)";
+        return in + "more than " + std::to_string(f.number) +
+               (f.number == 1 ? " palette" : " palettes") +
+               " of four colours: the colours of the cell at " + cell(f.x, f.y) +
+               (f.number == 1 ? " do not fit in the one"
+                              : " fit in none of the " + std::to_string(f.number)) +
+               " already made (cells of more colours first, then in order)";
     case Problem::BadWidth:
         return in + size(f.width, f.height) + ": the width is not a multiple of 8";
     case Problem::BadHeight:
@@ -95,8 +101,8 @@ Failure failure(Problem problem, std::string text, std::string file) {
 }
 
 std::string usage() {
-    return "Usage: png2tiles [-a] [-c] [-s] [-t] [-f first] [-n name] [-o outfile] [-i header] "
-           "image.png\n"
+    return "Usage: png2tiles [-a] [-c] [-s] [-t] [-f first] [-p palette] [-n name] [-o outfile] "
+           "[-i header] image.png\n"
            "Turns a PNG image of at most four colours into GameBoy tiles (16 bytes each) and\n"
            "a map (the tile number of each 8x8 cell, row after row), repeated tiles merged.\n"
            "\t-a\twrite assembly (.globl, .db in _DATA), also for an outfile .s or .asm\n"
@@ -105,6 +111,7 @@ std::string usage() {
            "\t-s\t8x16 sprite order: each column's top tile, then the one below it\n"
            "\t-t\ttiles only, no map: every cell's tile is kept, in order\n"
            "\t-f n\tthe first tile's number, 0 to 255 (even with -s): the map starts there\n"
+           "\t-p n\twith -c, the first palette's number, 0 to 7: the attributes start there\n"
            "\t-n name\tthe arrays name_tiles and name_map (default: the image's name)\n"
            "\t-o file\tthe output (default: the image's name with .c, or .s with -a)\n"
            "\t-i file\talso write a C header with the counts and extern declarations\n"

@@ -12,6 +12,8 @@ enum class Problem {
     MissingValue,      // text: the option
     BadFirstTile,      // text: the value given
     OddFirstTile,      // number: the first tile, with 8x16 order
+    BadFirstPalette,   // text: the value given
+    PaletteNotColour,  // -p without -c
     BadName,           // text: the name given
     NameTooLong,       // text: the name
     CannotOpen,        // file; text: the system's description
@@ -22,7 +24,8 @@ enum class Problem {
     TooManyColours,    // file; x, y; text: the fifth colour
     EntryPastPalette,  // file; x, y; number: the entry, entries: the palette's
     CellColours,       // file; x, y: the pixel of the cell's fifth colour; text: that colour
-    TooManyPalettes,   // file; x, y: the first pixel of a cell that no eight palettes take
+    TooManyPalettes,   // file; x, y: the first pixel of a cell that no palette takes; number:
+                       // the palettes there are, from the first palette to 7
     BadWidth,          // file; width
     BadHeight,         // file; height, number: the multiple it must be
     TooManyTiles,      // file; number: the distinct tiles

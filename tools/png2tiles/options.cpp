@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "colour_cells.h"
 #include "names.h"
 
 #include <charconv>
@@ -45,7 +46,7 @@ std::optional<Failure> parse_options(const std::vector<std::string>& args, Optio
             if (letter == 't') options.with_map = false;
             continue;
         }
-        if (letter != 'f' && letter != 'n' && letter != 'o' && letter != 'i') {
+        if (letter != 'f' && letter != 'p' && letter != 'n' && letter != 'o' && letter != 'i') {
             return failure(Problem::UnknownOption, arg);
         }
         // The value follows the letter, or is the next argument.
@@ -62,6 +63,13 @@ std::optional<Failure> parse_options(const std::vector<std::string>& args, Optio
             options.first_tile = *first;
             break;
         }
+        case 'p': {
+            const std::optional<unsigned> first = parse_tile_number(value);
+            if (!first || *first >= kPaletteCount) return failure(Problem::BadFirstPalette, value);
+            options.first_palette = *first;
+            options.palette_given = true;
+            break;
+        }
         case 'n': options.name = value; break;
         case 'o': options.output = kit::host_path(value); break;
         case 'i': options.header = kit::host_path(value); break;
@@ -69,6 +77,7 @@ std::optional<Failure> parse_options(const std::vector<std::string>& args, Optio
     }
     if (images.size() != 1) return failure(Problem::Usage);
     options.image = kit::host_path(images.front());
+    if (options.palette_given && !options.colour) return failure(Problem::PaletteNotColour);
     if (options.tall && options.first_tile % 2 != 0) {
         Failure odd = failure(Problem::OddFirstTile);
         odd.number = options.first_tile;

@@ -57,7 +57,8 @@ std::string defines(const Tiles& tiles, const Description& d, const ColourTables
                 "_MAP_HEIGHT " + std::to_string(tiles.rows) + "\n";
     }
     if (colours) {
-        text += prefix + "_PALETTE_COUNT " + std::to_string(colours->palettes.size()) + "\n";
+        text += prefix + "_PALETTE_COUNT " + std::to_string(colours->palettes.size()) + "\n" +
+                prefix + "_FIRST_PALETTE " + std::to_string(colours->first_palette) + "\n";
     }
     return text;
 }

@@ -21,8 +21,9 @@ struct Description {
 
 // A colour image's palettes and the palette of each cell (the attribute map).
 struct ColourTables {
-    std::vector<Palette> palettes;
+    std::vector<Palette> palettes; // palette first_palette, then the next ones
     std::vector<std::uint8_t> attrs;
+    unsigned first_palette = 0;
 };
 
 // Each writes a colour image's name_attrs and name_palettes too when colours are given.

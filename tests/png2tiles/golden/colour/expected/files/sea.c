@@ -4,6 +4,7 @@
 #define SEA_MAP_WIDTH 3
 #define SEA_MAP_HEIGHT 2
 #define SEA_PALETTE_COUNT 2
+#define SEA_FIRST_PALETTE 0
 
 /* 16 bytes a tile: for each row the low bit-plane byte, then the high one. */
 const unsigned char sea_tiles[48] = {

@@ -6,6 +6,7 @@
 #define SEA_MAP_WIDTH 3
 #define SEA_MAP_HEIGHT 2
 #define SEA_PALETTE_COUNT 2
+#define SEA_FIRST_PALETTE 0
 extern const unsigned char sea_tiles[];
 extern const unsigned char sea_map[];
 extern const unsigned char sea_attrs[];
