@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Plays a built example in the emulator and checks what a player would see and hear.
 #
-#   run_example.sh GBRUN CART EXIT [--press ...] [--loud A:B] [--quiet A:B] -- LINE...
+#   run_example.sh GBRUN CART EXIT [--press ...] [--loud A:B] [--quiet A:B] [--pixels TABLE]
+#                  -- LINE...
 #
 # The run must end with the exit value EXIT, and each LINE must be a whole line of the screen
 # text (trailing blanks aside). --loud A:B wants a sound between frames A and B, --quiet A:B
-# none there; either records the run's sound with gbrun --wav.
+# none there; either records the run's sound with gbrun --wav. --pixels TABLE wants the last
+# picture's pixels that TABLE lists (lines of X Y RRGGBB).
 set -u
 gbrun=$1 cart=$2 want=$3
 shift 3
-args=() loud=() quiet=()
+args=() loud=() quiet=() pixels=
 while [ $# -gt 0 ] && [ "$1" != -- ]; do
     case $1 in
     --loud) loud+=("${2:?--loud needs A:B}"); shift 2 ;;
+    --pixels) pixels=${2:?--pixels needs a table}; shift 2 ;;
     --quiet) quiet+=("${2:?--quiet needs A:B}"); shift 2 ;;
     *) args+=("$1"); shift ;;
     esac
@@ -25,6 +28,7 @@ if [ $((${#loud[@]} + ${#quiet[@]})) -gt 0 ]; then
     args+=(--wav "$work/sound.wav")
 fi
 
+[ -n "$pixels" ] && args+=(--png "$work/shot.png")
 screen=$("$gbrun" "${args[@]}" --text "$cart")
 status=$?
 fail=0
@@ -56,6 +60,9 @@ done
 for range in ${quiet[@]+"${quiet[@]}"}; do
     [ "$(peak "$range")" -le 1000 ] || { echo "a sound in frames $range"; fail=1; }
 done
+if [ -n "$pixels" ]; then
+    python3 "$(dirname "$0")/../tests/runtime/colour/pixels.py" "$work/shot.png" "$pixels" || fail=1
+fi
 
 if [ $fail != 0 ]; then
     echo "screen:"

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Draws meadow.png, the starfall example's background: sky, sun, clouds, hills and grass.
+"""Draws meadow.png, the starfall example's background: sky, sun, clouds, hills and grass,
+and meadow_colour.png, the same picture in colour for the colour build.
 
-Colours are GameBoy colour numbers, 0 white to 3 black; the file is a greyscale PNG of
+Colours are GameBoy colour numbers, 0 white to 3 black; meadow.png is a greyscale PNG of
 2 bits a pixel. Shapes repeat on the 8-pixel grid so that their tiles are stored once:
 the kit's driver converts the image with tiles from number 0, and the font starts at
-tile 32, so the picture must need at most 32 different tiles.
+tile 32, so the picture must need at most 32 different tiles. meadow_colour.png gives each
+region (sky, sun, hills, grass, earth) colours of its own for the numbers, at most four in a
+cell, each lighter where the number is lower, so that png2tiles -c makes the same tiles.
 
-    python3 make_meadow.py          # writes meadow.png beside this script
-    python3 make_meadow.py FILE     # writes FILE instead
+    python3 make_meadow.py               # writes both beside this script
+    python3 make_meadow.py FILE [CFILE]  # writes FILE (and CFILE) instead
 """
 import math
 import os
@@ -107,13 +110,49 @@ def png_bytes():
             png_chunk(b"IDAT", zlib.compress(rows, 9)) + png_chunk(b"IEND", b""))
 
 
+# The colours of the numbers 0-3 in each region, lightest first. Grass and earth share their
+# darkest, so that the cells of both take one palette of three colours numbered as here.
+SKY = (0xC8, 0xE8, 0xF8)
+REGIONS = {
+    "sky": [SKY, (0xA0, 0xB8, 0xD0), (0x58, 0x70, 0x98), (0, 0, 0)],
+    "sun": [SKY, (0xF8, 0xE0, 0x38), (0xE0, 0x70, 0x18), (0, 0, 0)],
+    "hills": [SKY, (0x88, 0xD0, 0x58), (0x30, 0x80, 0x28), (0, 0, 0)],
+    "grass": [SKY, SKY, (0x40, 0xA8, 0x30), (0x20, 0x30, 0x10)],
+    "earth": [SKY, (0xC8, 0x98, 0x58), SKY, (0x20, 0x30, 0x10)],
+}
+
+
+def region(x, y):
+    if y >= 128:
+        return "earth"
+    if y >= 120:
+        return "grass"
+    if y >= 88:
+        return "hills"
+    if 112 <= x < 144 and 8 <= y < 40:
+        return "sun"
+    return "sky"
+
+
+def colour_png_bytes():
+    rows = b""
+    for y, line in enumerate(picture):
+        rows += b"\0" + b"".join(bytes(REGIONS[region(x, y)][c]) for x, c in enumerate(line))
+    header = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
+            png_chunk(b"IDAT", zlib.compress(rows, 9)) + png_chunk(b"IEND", b""))
+
+
 count = distinct_tiles()
 if count > 32:
     raise SystemExit(f"meadow needs {count} tiles; the font starts at tile 32")
-if len(sys.argv) > 1:
-    path = sys.argv[1]
-else:
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "meadow.png")
+here = os.path.dirname(os.path.abspath(__file__))
+path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "meadow.png")
 with open(path, "wb") as out:
     out.write(png_bytes())
 print(f"wrote {path}: {count} tiles")
+if len(sys.argv) != 2:
+    path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, "meadow_colour.png")
+    with open(path, "wb") as out:
+        out.write(colour_png_bytes())
+    print(f"wrote {path}")

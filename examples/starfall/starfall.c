@@ -5,7 +5,8 @@
 // What it shows: a background drawn in meadow.png (made by make_meadow.py) that the kit
 // converts to tiles, sprites for the basket and the stars, the window as a panel that slides
 // over the picture, a VBlank handler that counts the frames and makes the stars twinkle,
-// sound effects, and the game's states in a table of functions.
+// sound effects, and the game's states in a table of functions; built with -DCOLOUR, the
+// same game in colour from meadow_colour.png.
 #include <gb.h>
 #include <stdlib.h>
 #include <string.h>
@@ -14,6 +15,19 @@
 extern const unsigned char meadow_tiles[];
 extern const unsigned char meadow_map[];
 #define MEADOW_CELLS (SCREEN_COLS * SCREEN_ROWS)
+
+#ifdef COLOUR
+// The colour build (tavrin --cgb=enhanced -DCOLOUR): meadow_colour.png converted by
+// png2tiles -c -p 1 -n meadow -i meadow_colour.h gives the same tiles and map, each cell's
+// palette from palette 1 on (palette 0 keeps the greys of the panel's text), and their colours.
+#include "meadow_colour.h"
+
+// Sprite palette 0 for the stars, 1 for the basket; colour 0 is transparent.
+const unsigned sprite_colours[8] = {
+    0, RGB(31, 31, 20), RGB(30, 24, 4), RGB(16, 10, 2),
+    0, RGB(28, 22, 14), RGB(20, 12, 6), RGB(8, 4, 2),
+};
+#endif
 
 // Sprite tiles go above the font (tiles 0x20-0x7E), where nothing else lives.
 #define BASKET_TILE 0x80
@@ -140,6 +154,10 @@ void draw_meadow() {
             count = meadow_map[i] + 1;
     set_tiles(0, count, meadow_tiles);
     set_bkg_map(0, 0, SCREEN_COLS, SCREEN_ROWS, meadow_map);
+#ifdef COLOUR
+    set_bkg_attrs(0, 0, SCREEN_COLS, SCREEN_ROWS, meadow_attrs);
+    set_bkg_palette(MEADOW_FIRST_PALETTE, MEADOW_PALETTE_COUNT, meadow_palettes);
+#endif
 }
 
 void load_sprites() {
@@ -149,6 +167,11 @@ void load_sprites() {
     sprite_tile(BASKET_SPRITE, BASKET_TILE);
     sprite_tile(BASKET_SPRITE + 1, BASKET_TILE);
     sprite_attr(BASKET_SPRITE + 1, SPRITE_FLIP_X);
+#ifdef COLOUR
+    set_sprite_palette(0, 2, sprite_colours);
+    sprite_attr(BASKET_SPRITE, SPRITE_COLOUR(1));
+    sprite_attr(BASKET_SPRITE + 1, SPRITE_FLIP_X | SPRITE_COLOUR(1));
+#endif
     sprites_on();
 }
 
