@@ -63,7 +63,7 @@ void Compiler::gen_header(std::string_view source_name) {
 }
 
 void Compiler::gen_globl(const SymbolEntry& sym) {
-    if (sym.storage == STORAGE_STATIC) return;
+    if (sym.storage == STORAGE_STATIC || sym.kept_in_module()) return;
     out_tab_str(".globl\t");
     out_name(sym.name.data());
     out_newline();
@@ -436,6 +436,13 @@ void Compiler::gen_offset(int offset) {
 // A value of type from converted to the type to: a long from a narrower value by its sign or
 // with zeros; a long made narrower keeps HL, and a byte type the low byte, widened as the type
 // says.
+// The value in HL (DE:HL for a long, whose high word is loaded) as a _Bool holds it: 1 when it
+// is not 0.
+void Compiler::gen_to_bool(const CType& from) {
+    if (from.is_bool()) return;
+    gen_call_runtime(from.is_long() ? ".lbool" : ".bool");
+}
+
 void Compiler::gen_convert(const CType& from, const CType& to) {
     if (to.is_long()) {
         if (!from.is_long()) gen_widen(from);

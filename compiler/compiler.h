@@ -63,7 +63,24 @@ struct SymbolEntry {
     bool variadic = false;         // "..." ends the parameters: more arguments may follow
     bool initialised = false;      // its storage and initial value were written at its definition
     std::uint32_t long_params = 0; // bit n: a prototype made parameter n a long
+    // Of a function, what its declarations said (kInlineWritten...): an inline definition is the
+    // module's own unless a declaration of it says extern or leaves inline out; a static
+    // inline one is the module's own always, so that a header may hold it.
+    std::uint8_t linkage_marks = 0;
+
+    bool kept_in_module() const;
 };
+
+enum LinkageMark : std::uint8_t {
+    kInlineWritten = 1, // "inline"
+    kPlainWritten = 2,  // without "inline", or with "extern"
+    kStaticWritten = 4,
+};
+
+inline bool SymbolEntry::kept_in_module() const {
+    return ident == IDENT_FUNCTION && (linkage_marks & kInlineWritten) != 0 &&
+           ((linkage_marks & kStaticWritten) != 0 || (linkage_marks & kPlainWritten) == 0);
+}
 
 struct LoopEntry {
     int local_level = 0;
@@ -363,6 +380,7 @@ private:
     void gen_fetch_indirect(const CType& type);
     void gen_store_indirect(const CType& type);
     void gen_convert(const CType& from, const CType& to);
+    void gen_to_bool(const CType& from);
     void gen_widen(const CType& from);
     void gen_widen_pushed(const CType& from);
     void gen_narrow_pushed();
@@ -458,6 +476,7 @@ private:
     bool define_or_declare_function(const Name& name, CType type, int storage, bool first);
     void declare_prototype(const Name& name, CType type, int storage);
     void note_parameters(SymbolEntry& sym, int count, bool variadic);
+    void note_linkage(SymbolEntry& sym, int storage);
     bool compile_function_new(const Name& name, SymbolEntry* sym, bool label_first);
     void gen_variadic_entry(int named_bytes);
     void compile_function_old();
@@ -530,6 +549,7 @@ private:
     void gen_operation(std::string_view routine, const CType& type);
     void gen_truth(LValue& lv);
     void complete_long(LValue& lv);
+    void convert_for_store(LValue& value, const CType& target);
     bool compound_long(char op, LValue& lv, LValue& lv2);
     void gen_rvalue(const LValue& lv);
     void gen_store(const LValue& lv);
@@ -556,6 +576,7 @@ private:
     int parse_postfix(LValue& lv);
     int parse_postfix_rest(LValue& lv, int k);
     int postfix_step(LValue& lv, int k);
+    void bool_step(const LValue& lv, bool inc);
     int parse_member(LValue& lv, int k, bool arrow);
     int decay(LValue& lv);
     int subscript_number_first(LValue& lv, int k);
@@ -648,6 +669,7 @@ private:
     int block_depth_ = 0;
     int nesting_ = 0;
     bool constant_addresses_ = false; // an initialiser's constants may be addresses
+    bool inline_written_ = false;     // the declaration at hand says "inline"
     // The last hexadecimal or octal constant from 0x8000 to 0xFFFF without a suffix: an int
     // by the old rule, an unsigned int in C.
     SourceSpot hex_rule_{};

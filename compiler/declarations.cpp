@@ -13,7 +13,7 @@ namespace molvex {
 namespace {
 
 // The words of C's types that are not taken: each is reported by name.
-constexpr std::string_view kUnsupportedTypeWords[] = {"float", "double", "_Bool"};
+constexpr std::string_view kUnsupportedTypeWords[] = {"float", "double"};
 
 // The words that begin a type name (in a cast or sizeof), those refused among them.
 constexpr std::string_view kTypeWords[] = {"char",  "int",   "short",    "signed", "unsigned",
@@ -59,6 +59,7 @@ bool Compiler::read_type_specifiers(CType& type) {
     bool is_signed = false;
     bool is_unsigned = false;
     bool is_long = false; // "long" seen: with "int" or alone it names a long
+    bool is_bool = false;
     const TypedefEntry* named = nullptr;
     type = CType{};
     for (;;) {
@@ -69,14 +70,19 @@ bool Compiler::read_type_specifiers(CType& type) {
         } else if (match_keyword("volatile")) {
             type.quals |= QUAL_VOLATILE;
         } else if (inline_specifier_follows()) {
-            // "inline" asks for speed only; every function is compiled once, where it stands.
+            // Every function is compiled once, where it stands; "inline" decides only whether
+            // the module exports it.
             match_keyword("inline");
+            inline_written_ = true;
         } else if (match_keyword("unsigned")) {
             is_unsigned = true;
         } else if (match_keyword("signed")) {
             is_signed = true;
         } else if (match_keyword("char")) {
             base = BaseKind::char_type;
+        } else if (match_keyword("_Bool")) {
+            base = BaseKind::char_type;
+            is_bool = true;
         } else if (match_keyword("int") || match_keyword("short")) {
             base = BaseKind::int_type;
         } else if (match_keyword("long")) {
@@ -137,6 +143,12 @@ bool Compiler::read_type_specifiers(CType& type) {
         report_error("void cannot be signed or unsigned");
     type.is_unsigned = is_unsigned && type.base != BaseKind::void_type;
     type.signed_written = is_signed && type.base == BaseKind::char_type;
+    if (is_bool) {
+        if (is_signed || is_unsigned || is_long) report_error("two types in one declaration");
+        type.is_unsigned = true;
+        type.signed_written = false;
+        type.boolean = true;
+    }
     return true;
 }
 
@@ -1153,6 +1165,7 @@ void Compiler::declare_function_of_type(const Name& name, const CType& type, int
         return;
     }
     if (sym == nullptr) return;
+    note_linkage(*sym, storage);
     long_params_ = type.shape->long_params;
     note_parameters(*sym, type.shape->count, type.shape->variadic);
 }
@@ -1197,6 +1210,9 @@ bool Compiler::define_or_declare_function(const Name& name, CType type, int stor
         report_already_defined(name.data());
         return false;
     }
+    note_linkage(*sym, storage);
+    // The body's own declarations say nothing of it.
+    inline_written_ = false;
     if (compile_function_new(name, sym, end == ListEnd::definition)) return true;
     // The parameter list ended on a later line before ";": a prototype after all.
     if (sym != nullptr) {
@@ -1219,13 +1235,23 @@ void Compiler::declare_prototype(const Name& name, CType type, int storage) {
         report_already_defined(name.data());
         return;
     }
-    if (sym == nullptr || !clean) return;
+    if (sym == nullptr) return;
+    note_linkage(*sym, storage);
+    if (!clean) return;
     if (sym->offset != IDENT_FUNCTION) sym->type = type;
     note_parameters(*sym, count, variadic);
 }
 
 // What a prototype or a definition says of a function's arguments; it must agree with what
 // an earlier one said.
+// A declaration or definition of the function sym, with its storage class: what it says of the
+// function's linkage.
+void Compiler::note_linkage(SymbolEntry& sym, int storage) {
+    if (inline_written_) sym.linkage_marks |= kInlineWritten;
+    if (!inline_written_ || storage == STORAGE_EXTERN) sym.linkage_marks |= kPlainWritten;
+    if (storage == STORAGE_STATIC) sym.linkage_marks |= kStaticWritten;
+}
+
 void Compiler::note_parameters(SymbolEntry& sym, int count, bool variadic) {
     if (count == kParamsUnknown) return;
     if (sym.params != kParamsUnknown &&
@@ -1419,6 +1445,15 @@ bool Compiler::compile_function_new(const Name& name, SymbolEntry* sym, bool lab
         locals_[i].offset =
             arg_total + kIntSize - locals_[i].offset - argument_bytes(locals_[i].type);
     if (variadic && opt_.arg_count) gen_variadic_entry(arg_total);
+    // A _Bool parameter holds 0 or 1 whatever word the caller passed: made so on entry.
+    for (int i = 0; i < local_count_; ++i) {
+        if (!locals_[i].type.is_bool() || locals_[i].ident != IDENT_VARIABLE) continue;
+        gen_stack_address(locals_[i].offset);
+        gen_push();
+        gen_fetch_indirect(kIntType);
+        gen_to_bool(kIntType);
+        gen_store_indirect(kIntType);
+    }
     finish_function();
     return true;
 }

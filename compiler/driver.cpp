@@ -212,6 +212,8 @@ void Compiler::top_level() {
     skip_blanks();
     while (!at_end_of_input()) {
         end_of_construct();
+        // "inline" may come before the storage class too: "inline static int f(void)".
+        inline_written_ = inline_specifier_follows() && match_keyword("inline");
         if (match_keyword("typedef")) {
             declare_typedef();
         } else if (match_keyword("extern")) {

@@ -106,6 +106,18 @@ void Compiler::gen_rvalue(const LValue& lv) {
     }
 }
 
+// The value about to be stored into an object of the target's type, as C converts it: widened
+// to a long, or made 0 or 1 for a _Bool (a long by all its 32 bits).
+void Compiler::convert_for_store(LValue& value, const CType& target) {
+    if (target.is_long()) {
+        complete_long(value);
+        gen_convert(value.type, target);
+    } else if (target.is_bool()) {
+        if (value.type.is_long()) complete_long(value);
+        gen_to_bool(value.type);
+    }
+}
+
 void Compiler::gen_store(const LValue& lv) {
     if (!lv.indirect_type.empty()) {
         gen_store_indirect(lv.indirect_type);
@@ -225,17 +237,14 @@ int Compiler::parse_assignment(LValue& lv) {
         if (parse_assignment(lv2) != 0) gen_rvalue(lv2);
         const CType target =
             lv.indirect_type.empty() && lv.symbol != nullptr ? lv.symbol->type : lv.indirect_type;
-        if (lone && target.is_byte()) warn_if_cut(number, target);
+        if (lone && target.is_byte() && !target.is_bool()) warn_if_cut(number, target);
         // A long constant stored in a smaller object: its high word is dropped.
-        if (!target.is_long() && lv2.high_pending && lv2.pending_high != 0 &&
+        if (!target.is_long() && !target.is_bool() && lv2.high_pending && lv2.pending_high != 0 &&
             lv2.pending_high != -1)
             report_warning("integer constant does not fit 16 bits");
         if ((target.is_record() || lv2.type.is_record()) && !target.same_as(lv2.type))
             report_error("incompatible structures");
-        if (target.is_long()) {
-            complete_long(lv2);
-            gen_convert(lv2.type, target);
-        }
+        convert_for_store(lv2, target);
         gen_store(lv);
         if (target.is_record() || target.is_long()) lv = LValue{nullptr, {}, target};
         return 0;
@@ -258,12 +267,14 @@ int Compiler::parse_assignment(LValue& lv) {
     check_writable(lv);
     refuse_record(lv.type);
     const LValue target = lv;
+    const bool to_bool = lv.type.is_bool();
     if (!lv.indirect_type.empty()) gen_push();
     gen_rvalue(lv);
     push_operand(lv);
     if (parse_assignment(lv2) != 0) gen_rvalue(lv2);
     if (compound_long(op, lv, lv2)) {
         // The value computed as a long is stored as the target's type.
+        if (to_bool) gen_to_bool(lv.type);
         gen_store(target);
         lv = target;
         return 0;
@@ -290,6 +301,7 @@ int Compiler::parse_assignment(LValue& lv) {
     case '|': gen_binary(".or"); break;
     default: break;
     }
+    if (to_bool) gen_to_bool(kIntType);
     gen_store(target);
     lv = target;
     return 0;
@@ -680,6 +692,8 @@ int Compiler::parse_unary(LValue& lv) {
         } else {
             gen_dec(lv);
         }
+        // A _Bool: ++ makes it 1, -- its opposite.
+        if (lv.type.is_bool()) gen_to_bool(kIntType);
         gen_store(lv);
         return 0;
     }
@@ -778,12 +792,39 @@ int Compiler::parse_unary(LValue& lv) {
         if (parse_unary(lv) != 0) gen_rvalue(lv);
         refuse_record(lv.type);
         refuse_record(type);
-        if (type.is_long()) complete_long(lv);
-        gen_convert(lv.type, type);
+        if (type.is_long() || (type.is_bool() && lv.type.is_long())) complete_long(lv);
+        if (type.is_bool()) {
+            gen_to_bool(lv.type);
+        } else {
+            gen_convert(lv.type, type);
+        }
         lv = LValue{nullptr, {}, type};
         return 0;
     }
     return postfix_step(lv, parse_postfix(lv));
+}
+
+// "b++" or "b--" of a _Bool, whose old value is in HL (the object's address pushed, when it has
+// one): 1 or the opposite value is stored, and the old one stays, since neither gives it back.
+void Compiler::bool_step(const LValue& lv, bool inc) {
+    const bool pushed = !lv.indirect_type.empty();
+    if (pushed) {
+        // The address on top again, the old value under it, and the value fetched anew.
+        gen_swap_stack();
+        gen_push();
+        gen_fetch_indirect(lv.indirect_type);
+    } else {
+        gen_push();
+    }
+    if (inc) {
+        gen_inc(lv);
+    } else {
+        gen_dec(lv);
+    }
+    gen_to_bool(kIntType);
+    gen_store(lv);
+    gen_pop();
+    gen_swap();
 }
 
 // A "++" or "--" after the postfix expression, whose parse_unary result k is.
@@ -802,6 +843,8 @@ int Compiler::postfix_step(LValue& lv, int k) {
             gen_call_runtime(inc ? ".linc" : ".ldec");
             gen_store(lv);
             gen_call_runtime(inc ? ".ldec" : ".linc");
+        } else if (lv.type.is_bool()) {
+            bool_step(lv, inc);
         } else if (inc) {
             gen_inc(lv);
             gen_store(lv);

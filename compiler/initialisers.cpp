@@ -199,10 +199,7 @@ int Compiler::initialise_local_list(const SymbolEntry& sym, int count) {
             gen_push();
             LValue value;
             if (parse_assignment(value) != 0) gen_rvalue(value);
-            if (sym.type.is_long()) {
-                complete_long(value);
-                gen_convert(value.type, sym.type);
-            }
+            convert_for_store(value, sym.type);
             gen_store_indirect(sym.type);
             if (!sized && index >= count) {
                 count = index + 1;
@@ -427,10 +424,7 @@ void Compiler::read_object_parts(const CType& type, int count, DataBlock& data) 
             return;
         }
         const CType first = first_scalar(type);
-        if (first.is_long()) {
-            complete_long(value);
-            gen_convert(value.type, first);
-        }
+        convert_for_store(value, first);
         gen_store_indirect(first);
         first_stored_ = true;
     }
@@ -618,10 +612,7 @@ void Compiler::read_scalar_data(const CType& type, int count, DataBlock& data) {
         LValue value;
         if (parse_assignment(value) != 0) gen_rvalue(value);
         refuse_record(value.type);
-        if (type.is_long()) {
-            complete_long(value);
-            gen_convert(value.type, type);
-        }
+        convert_for_store(value, type);
         gen_store_indirect(type);
         data.add_scalar(ConstValue{}, type);
     } else {
@@ -687,6 +678,11 @@ bool Compiler::read_constant_value(const CType& type, ConstValue& value, bool in
         clean = c == ',' || c == ';' || c == '}';
         if (!clean && (is_alnum(c) || c == '"' || c == '\'' || c == 0))
             message = in_list ? "expected comma" : "missing semicolon";
+    }
+    if (clean && type.is_bool() && !value.bank_of) {
+        // Any address or number that is not 0 is true.
+        value = ConstValue{value.is_address() || value.value != 0 ? 1 : 0, kIntType};
+        return true;
     }
     if (clean && value.is_address() && type.is_byte() && !value.bank_of) clean = false;
     // A number cut to the 16 bits of a smaller object loses its high bits.

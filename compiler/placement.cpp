@@ -175,7 +175,7 @@ bool Compiler::read_bank_of(ConstValue& value) {
         report_error("__bank of a constant: only a global has a bank", text);
         return false;
     }
-    if (sym->storage != STORAGE_STATIC) {
+    if (sym->storage != STORAGE_STATIC && !sym->kept_in_module()) {
         value.symbol = sym;
         value.bank_of = true;
         return true;

@@ -278,13 +278,10 @@ void Compiler::initialise_local(const SymbolEntry& sym) {
     const bool lone = lone_number_follows(number);
     LValue value;
     if (parse_assignment(value) != 0) gen_rvalue(value);
-    if (lone) warn_if_cut(number, sym.type);
+    if (lone && !sym.type.is_bool()) warn_if_cut(number, sym.type);
     if ((sym.type.is_record() || value.type.is_record()) && !sym.type.same_as(value.type))
         report_error("incompatible structures");
-    if (sym.type.is_long()) {
-        complete_long(value);
-        gen_convert(value.type, sym.type);
-    }
+    convert_for_store(value, sym.type);
     gen_store_indirect(sym.type);
 }
 
@@ -537,14 +534,18 @@ void Compiler::statement_return() {
     if (return_type_.is_record()) {
         return_record();
     } else if (!at_statement_end()) {
-        const CType type = parse_expression(true, return_type_.is_long());
+        const CType type = parse_expression(true, return_type_.is_long() || return_type_.is_bool());
         // An unsigned char or signed char function's value is a byte, whatever was computed
         // for it. A plain char function keeps the whole value in HL, as programs of the old
         // dialect had it.
         const bool byte_result =
             return_type_.is_byte() && (return_type_.is_unsigned || return_type_.signed_written);
         const bool same_byte = type.is_byte() && type.is_unsigned == return_type_.is_unsigned;
-        if (return_type_.is_long() || (byte_result && !same_byte)) gen_convert(type, return_type_);
+        if (return_type_.is_bool()) {
+            gen_to_bool(type);
+        } else if (return_type_.is_long() || (byte_result && !same_byte)) {
+            gen_convert(type, return_type_);
+        }
     }
     // The common exit frees the outer block's locals; those of inner blocks are freed here.
     gen_move_stack(function_level_ - stack_offset_);

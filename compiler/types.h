@@ -56,6 +56,8 @@ struct CType {
     // "signed char" as written: a char of C's. A plain char keeps the old dialect's ways (a
     // plain char function gives back the whole value it computed).
     bool signed_written = false;
+    // _Bool: an unsigned char that holds 0 or 1, a value stored into it made 1 when it is not 0.
+    bool boolean = false;
 
     bool empty() const { return base == BaseKind::none; }
     bool is_pointer() const { return depth != 0; }
@@ -66,6 +68,7 @@ struct CType {
     bool is_void() const { return depth == 0 && base == BaseKind::void_type; }
     // A single byte in memory: loaded widened, stored as its low byte.
     bool is_byte() const { return depth == 0 && base == BaseKind::char_type; }
+    bool is_bool() const { return depth == 0 && boolean; }
     // The value is an unsigned int after the integer promotions (a char becomes an int).
     bool is_unsigned_int() const { return depth == 0 && base == BaseKind::int_type && is_unsigned; }
     // A long or unsigned long: 32 bits, in DE:HL as a value.
@@ -135,7 +138,8 @@ struct Shape {
 constexpr int kShapeParamsUnknown = -1;
 
 inline bool CType::same_as(const CType& o) const {
-    if (base != o.base || is_unsigned != o.is_unsigned || depth != o.depth || record != o.record)
+    if (base != o.base || is_unsigned != o.is_unsigned || depth != o.depth || record != o.record ||
+        boolean != o.boolean)
         return false;
     if (shape == o.shape) return true;
     if (shape == nullptr || o.shape == nullptr) return false;

@@ -648,7 +648,7 @@ private:
 
     Scope global_read_scope() {
         Scope scope;
-        scope.readable = {{"g0"},       {"g1"},   {"gc"},   {"gu"},         {"gb"},
+        scope.readable = {{"g0"},       {"g1"},   {"gc"},   {"gu"},         {"gb"},   {"gbo"},
                           {"gl", true}, {"gs.x"}, {"gs.y"}, {"gs.z", true}, {"gs2.y"}};
         scope.arrays = {{"ga", 8, false, false, true},
                         {"ca", 8, false, false, false, true},
@@ -789,6 +789,7 @@ std::string Generator::program() {
     initial("unsigned", "gu");
     initial("unsigned char", "gb");
     initial("long", "gl");
+    initial("_Bool", "gbo");
     // An array of 8 with a list of count numbers from low up, or none when count is 0.
     auto array = [&](std::string declaration, unsigned count, int low, int span) {
         out += declaration;
@@ -840,9 +841,9 @@ std::string Generator::program() {
     scope.readable.insert(
         scope.readable.end(),
         {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"ua"}, {"uc"}, {"l0", true}, {"m0", true}});
-    scope.writable = {{"a"},  {"b"},  {"c"},        {"d"},        {"e"},
-                      {"ua"}, {"uc"}, {"g0"},       {"g1"},       {"gc"},
-                      {"gu"}, {"gb"}, {"l0", true}, {"m0", true}, {"gl", true}};
+    scope.writable = {{"a"},   {"b"},        {"c"},        {"d"},       {"e"},  {"ua"},
+                      {"uc"},  {"g0"},       {"g1"},       {"gc"},      {"gu"}, {"gb"},
+                      {"gbo"}, {"l0", true}, {"m0", true}, {"gl", true}};
     scope.readable.insert(scope.readable.end(), {{"i0"}, {"i1"}});
     for (Array& array : scope.arrays) array.writable = array.name != "gk";
     scope.arrays.push_back({"la", 8, false, true, true});

@@ -644,6 +644,17 @@ class Gen:
             ("int li%d = %s, lj%d = %s;" % (n, e[0].kit, n, e[1].kit),
              "I li%d = %s, lj%d = %s;" % (n, e[0].host, n, e[1].host)),
             ("char lc%d = %s;" % (n, e[2].kit), "C lc%d = %s;" % (n, e[2].host)),
+            # A _Bool holds 1 for any value that is not 0, by initialiser, assignment, compound
+            # assignment and ++ and --.
+            ("_Bool lb%d = %s;" % (n, e[3].kit), "_Bool lb%d = %s;" % (n, e[3].host)),
+            ("T(lb%d);" % n,) * 2,
+            ("lb%d = %s;" % (n, e[4].kit), "lb%d = %s;" % (n, e[4].host)),
+            ("T(lb%d);" % n,) * 2,
+            ("lb%d += %s;" % (n, e[2].kit), "lb%d += %s;" % (n, e[2].host)),
+            ("T(lb%d--);" % n,) * 2,
+            ("T(lb%d);" % n,) * 2,
+            ("T(++lb%d + (_Bool)(%s));" % (n, e[1].kit),
+             "T(++lb%d + (_Bool)(%s));" % (n, e[1].host)),
             ("unsigned char lu%d = %s;" % (n, e[2].kit), "UC lu%d = %s;" % (n, e[2].host)),
             ("int lk%d[4] = {%s, %s};" % (n, e[3].kit, e[4].kit),
              "I lk%d[4] = {%s, %s};" % (n, e[3].host, e[4].host)),
@@ -702,7 +713,7 @@ class Gen:
             decls.append(("int gi%d = %s;" % (i, e.kit), "I gi%d = %s;" % (i, e.host)))
             traces.append("gi%d" % i)
         for kit_type, host_type, name in [('char', 'C', 'gch'), ('unsigned char', 'UC', 'guc'),
-                                          ('signed char', 'C', 'gsc'),
+                                          ('signed char', 'C', 'gsc'), ('_Bool', '_Bool', 'gbo'),
                                           ('unsigned', 'U', 'gun'), ('const int', 'const I', 'gk')]:
             e = c()
             decls.append(("%s %s = %s;" % (kit_type, name, e.kit),

@@ -188,8 +188,6 @@ TEST(Reports, UnsupportedConstructsAreNamedOnceAndPassedOver) {
         {"const float x;\nint f() { return x + y; }\n",
          "reports.c:1: error: float is not supported\n"
          "reports.c:2: error: undeclared variable: y\n"},
-        {"_Bool x;\nint f() { return x + y; }\n", "reports.c:1: error: _Bool is not supported\n"
-                                                  "reports.c:2: error: undeclared variable: y\n"},
         {"static double x[4];\nint f() { return x[1] + y; }\n",
          "reports.c:1: error: double is not supported\n"
          "reports.c:2: error: undeclared variable: y\n"},
