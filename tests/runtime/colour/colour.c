@@ -1,5 +1,7 @@
 /* The colour functions: the model, palettes, tiles of bank 1 and the attribute map, double
- * speed, and the DMA copies, shown on the screen and read back from video RAM. check.sh runs it
+ * speed (twice the rounds of a loop in a frame, delay() keeping its time), and the DMA copies
+ * (one that fills a vertical blank ends within it), shown on the screen and read back from
+ * video RAM. check.sh runs it
  * built for colour (its pixels checked) and for the monochrome GameBoy, where the same calls
  * leave the machine alone and the CPU copies. */
 #include <gb.h>
@@ -43,6 +45,29 @@ int differ(unsigned a, unsigned s, int n, int bank)
     set_vram_bank(0);
     display_on();
     return wrong;
+}
+
+/* Rounds of a loop from one frame's start to the next. */
+unsigned spins()
+{
+    unsigned n;
+    unsigned f;
+    wait_vbl();
+    n = 0;
+    f = frame_count();
+    while (frame_count() == f)
+        n++;
+    return n;
+}
+
+/* The frames that delay(108) ends in: 6.5 frames of 16.7 ms, so 6 whatever the speed. */
+int delay_frames()
+{
+    unsigned f;
+    wait_vbl();
+    f = frame_count();
+    delay(108);
+    return frame_count() - f;
 }
 
 int main()
@@ -110,6 +135,28 @@ int main()
     sprite_move(0, 100, 128);
     sprites_on();
     interrupts_on();
+
+    /* A whole vertical blank's worth by DMA, started on its first line: done before it ends. */
+    while (UBYTE(LY) != 143)
+        ;
+    while (UBYTE(LY) != 144)
+        ;
+    set_vram_bank(1);
+    vram_dma((void *)0x9000, (void *)SOURCE, 2016); /* bank 1's tiles 0x100-0x17D */
+    k = UBYTE(LY);
+    set_vram_bank(0);
+    if (colour_mode())
+        printf("blank %d\n", k >= 144 && k <= 153);
+    else
+        puts("blank by the CPU"); /* which takes frames */
+
+    /* Twice the work in a frame at double speed; delay() keeps its time. */
+    busy = spins();
+    double_speed_on();
+    was = spins();
+    k = delay_frames();
+    double_speed_off();
+    printf("fast %d delay %d %d\n", (was * 10 + busy / 2) / busy, delay_frames(), k);
     wait_vbl();
     wait_vbl();
     return 0;
