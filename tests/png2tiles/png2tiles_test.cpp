@@ -477,6 +477,33 @@ TEST(ColourCells, FourColoursGiveTheTilesOfTheGreyImage) {
     EXPECT_EQ(made.palettes, (std::vector<Palette>{{0x7FFF, 0x56B5, 0x294A, 0x0000}}));
 }
 
+TEST(ColourCells, InSpriteOrderBothCellsOfAPairTakeOnePalette) {
+    // Column 0: blue over red, each of two colours; column 1: red over red. As 8x8 cells the
+    // blue and the red cells could share; as pairs the first needs all four in one palette.
+    const std::vector<Colour> colours = {
+        {0, 0, 0xFFFF}, {0, 0, 0x4000}, {0xFFFF, 0, 0}, {0x4000, 0, 0}, {0, 0xFFFF, 0}};
+    const ColourPicture p = colour_picture(2, 2, colours, {{0, 1}, {2, 4}, {2, 3}, {2, 4}});
+    const ColourCells flat = cells_of(p);
+    auto made = colour_cells(p, 0, true);
+    ASSERT_TRUE(std::holds_alternative<ColourCells>(made));
+    const ColourCells& pairs = std::get<ColourCells>(made);
+    EXPECT_EQ(pairs.cell_palettes[0], pairs.cell_palettes[2]);
+    EXPECT_EQ(pairs.cell_palettes[1], pairs.cell_palettes[3]);
+    EXPECT_EQ(flat.palettes.size(), 2u);
+    EXPECT_EQ(pairs.palettes.size(), 2u);
+    EXPECT_NE(flat.cell_palettes[0], flat.cell_palettes[2]);
+
+    // A pair of five colours, and a height that holds no whole pair.
+    const ColourPicture five = colour_picture(1, 2, colours, {{0, 1, 2}, {2, 3, 4}});
+    made = colour_cells(five, 0, true);
+    ASSERT_TRUE(std::holds_alternative<Failure>(made));
+    EXPECT_EQ(std::get<Failure>(made).problem, Problem::CellColours);
+    made = colour_cells(colour_picture(1, 1, colours, {{0}}), 0, true);
+    ASSERT_TRUE(std::holds_alternative<Failure>(made));
+    EXPECT_EQ(std::get<Failure>(made).problem, Problem::BadHeight);
+    EXPECT_EQ(std::get<Failure>(made).number, 16u);
+}
+
 TEST(ColourCells, CellsThatNoPalettesHold) {
     std::vector<Colour> colours;
     for (std::uint16_t k = 0; k < 40; ++k) {

@@ -39,29 +39,31 @@ std::uint16_t colour15(Colour c) {
 }
 
 std::variant<ColourCells, Failure> colour_cells(const ColourPicture& picture,
-                                                unsigned first_palette) {
+                                                unsigned first_palette, bool tall) {
     const std::size_t limit = kPaletteCount - std::min(first_palette, kPaletteCount - 1);
+    const unsigned unit_height = tall ? 2 : 1; // cells that share one palette, one above another
     Failure size;
     size.width = picture.width;
     size.height = picture.height;
-    size.number = kTileSide;
+    size.number = kTileSide * unit_height;
     if (picture.width % kTileSide != 0) {
         size.problem = Problem::BadWidth;
         return size;
     }
-    if (picture.height % kTileSide != 0) {
+    if (picture.height % (kTileSide * unit_height) != 0) {
         size.problem = Problem::BadHeight;
         return size;
     }
     const unsigned columns = picture.width / kTileSide;
     const unsigned rows = picture.height / kTileSide;
 
-    // Each cell's colours, the fifth refused where it is met.
+    // Each unit's colours, the fifth refused where it is met, given to each cell of the unit.
     std::vector<Members> cells(static_cast<std::size_t>(columns) * rows);
-    for (unsigned row = 0; row < rows; ++row) {
+    for (unsigned band = 0; band < rows / unit_height; ++band) {
         for (unsigned column = 0; column < columns; ++column) {
-            Members& members = cells[static_cast<std::size_t>(row) * columns + column];
-            for (unsigned y = row * kTileSide; y < (row + 1) * kTileSide; ++y) {
+            Members members;
+            const unsigned top = band * unit_height * kTileSide;
+            for (unsigned y = top; y < top + unit_height * kTileSide; ++y) {
                 for (unsigned x = column * kTileSide; x < (column + 1) * kTileSide; ++x) {
                     const std::uint32_t c = picture.at(x, y);
                     const auto place = std::lower_bound(members.begin(), members.end(), c);
@@ -74,6 +76,10 @@ std::variant<ColourCells, Failure> colour_cells(const ColourPicture& picture,
                     }
                     members.insert(place, c);
                 }
+            }
+            for (unsigned k = 0; k < unit_height; ++k) {
+                cells[static_cast<std::size_t>(band * unit_height + k) * columns + column] =
+                    members;
             }
         }
     }

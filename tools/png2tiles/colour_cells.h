@@ -35,9 +35,10 @@ inline constexpr Palette kGreys = {0x7FFF, 0x56B5, 0x294A, 0x0000};
 // that holds it already, else the one it adds fewest colours to, else a new one. Within a
 // palette the colours are numbered as number_colours numbers them: a lighter colour has a
 // lower number. Fails on a cell of five colours, or when eight palettes do not hold them all,
-// naming the cell; a width or height that is no multiple of 8 fails as make_tiles does. The
-// palettes are numbered from first_palette (0-7), so at most 8 - first_palette of them.
+// naming the cell; a size that is no multiple of the tile's fails as make_tiles does. The
+// palettes are numbered from first_palette (0-7), so at most 8 - first_palette of them. In 8x16
+// order (tall) the two cells of a sprite's tile pair take one palette, as a sprite has one.
 std::variant<ColourCells, Failure> colour_cells(const ColourPicture& picture,
-                                                unsigned first_palette = 0);
+                                                unsigned first_palette = 0, bool tall = false);
 
 } // namespace png2tiles

@@ -67,7 +67,8 @@ std::variant<ColourPicture, Failure> load(const std::string& image) {
 std::variant<Picture, Failure> numbered(const ColourPicture& read, const Options& options,
                                         ColourTables& tables) {
     if (!options.colour) return number_picture(read);
-    std::variant<ColourCells, Failure> cells = colour_cells(read, options.first_palette);
+    std::variant<ColourCells, Failure> cells =
+        colour_cells(read, options.first_palette, options.tall);
     if (Failure* f = std::get_if<Failure>(&cells)) return *f;
     ColourCells& made = std::get<ColourCells>(cells);
     tables.palettes = std::move(made.palettes);
