@@ -1,10 +1,24 @@
 // okrand [-l] [-o] [-lo] [--] FILE.s: assembles FILE.s into FILE.rel (-o) and FILE.lst (-l).
 #include "okrand.hpp"
+#include "program_info.h"
 
 #include <iostream>
 #include <string_view>
 
+namespace {
+
+constexpr std::string_view kUsage = "usage: okrand [-l] [-o] [-lo] FILE.s\n";
+constexpr std::string_view kHelp = "  -l          write the listing FILE.lst\n"
+                                   "  -o          write the object FILE.rel (without -l: the default)\n"
+                                   "  --          the next argument is the file, even if it begins with -\n"
+                                   "  --help      show this text\n"
+                                   "  --version   show the version\n";
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (const auto request = kit::info_request(argc, argv))
+        return kit::answer("okrand", *request, std::string(kUsage) + std::string(kHelp));
     okrand::RunOptions options;
     bool have_input = false;
     bool options_done = false;
@@ -20,7 +34,7 @@ int main(int argc, char** argv) {
                     options.object = true;
                 else {
                     std::cerr << "okrand: unknown option -" << c << '\n'
-                              << "usage: okrand [-l] [-o] [-lo] FILE.s\n";
+                              << kUsage;
                     return 1;
                 }
             }
@@ -29,12 +43,12 @@ int main(int argc, char** argv) {
             have_input = true;
         } else {
             std::cerr << "okrand: only one source file at a time\n"
-                      << "usage: okrand [-l] [-o] [-lo] FILE.s\n";
+                      << kUsage;
             return 1;
         }
     }
     if (!have_input) {
-        std::cerr << "usage: okrand [-l] [-o] [-lo] FILE.s\n";
+        std::cerr << kUsage;
         return 1;
     }
     // Without options the object is what a user wants.

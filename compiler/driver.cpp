@@ -33,12 +33,21 @@ bool parse_command_line(const std::vector<std::string>& args, Options& options,
     return true;
 }
 
+// The options' lines after the first; -O is the kit's own.
+constexpr const char* kOptionLines = "  t    keep commented C source code in assembly code\n"
+                                     "  a    put the nb of arg in reg A before a function call\n"
+                                     "  f    old parameter style in function calls\n"
+                                     "  O    rewrite the code for speed\n";
+
 void write_usage() {
-    std::fputs("usage: molvex [-tar] files\n"
-               "  t    keep commented C source code in assembly code\n"
-               "  a    put the nb of arg in reg A before a function call\n"
-               "  f    old parameter style in function calls\n",
-               stderr);
+    std::fputs("usage: molvex [-tar] files\n", stderr);
+    std::fputs(kOptionLines, stderr);
+}
+
+std::string usage() {
+    return std::string("usage: molvex [-tafO] files\n") + kOptionLines +
+           "  --help    show this text\n"
+           "  --version show the version\n";
 }
 
 namespace {

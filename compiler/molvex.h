@@ -17,7 +17,9 @@ struct Options {
 // Reads the option arguments; the rest are file names. False when the usage text is due.
 bool parse_command_line(const std::vector<std::string>& args, Options& options,
                         std::vector<std::string>& files);
+// The usage text of a bad command line, on standard error; usage() is what --help writes.
 void write_usage();
+std::string usage();
 
 // Compiles each selected file into its own assembly file. Returns the exit status.
 int run(const Options& options, const std::vector<std::string>& files);

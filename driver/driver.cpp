@@ -7,8 +7,11 @@
 #include "messages.h"
 #include "module_areas.h"
 #include "options.h"
+#include "names.h"
 #include "plan.h"
+#include "program_info.h"
 #include "toolbox.h"
+#include "version.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,6 +22,8 @@ namespace tavrin {
 namespace {
 
 constexpr std::string_view kListName = "link.lst";
+
+
 
 using Command = std::vector<std::string>;
 
@@ -42,10 +47,21 @@ std::string command_text(const Command& command) {
 // when the file's turn comes in command-line order.
 class Transcript {
 public:
-    Transcript(Host& host, bool kept) : host_(host), kept_(kept) {}
+    Transcript(Host& host, bool kept, bool quiet)
+        : host_(host), kept_(kept), quiet_(quiet), apart_(host.streams_apart()) {}
 
     void out(std::string_view text) { add({false, std::string(text)}); }
     void err(std::string_view text) { add({true, std::string(text)}); }
+    // A step's command line, unless the run is quiet.
+    void echo(std::string_view command) {
+        if (!quiet_) out(msg::echo(command));
+    }
+    // The driver's own message: on standard output, and on standard error too when that is
+    // another file, so that a build system or an editor that reads standard error sees it.
+    void message(std::string_view text) {
+        out(text);
+        if (apart_) err(text);
+    }
     void add(StepText piece) {
         if (!kept_)
             write(piece);
@@ -67,6 +83,8 @@ private:
 
     Host& host_;
     bool kept_;
+    bool quiet_;
+    bool apart_;
     std::vector<StepText> pieces_;
 };
 
@@ -115,7 +133,7 @@ struct Driver {
 
     // Echoes and runs one command; true when it succeeded.
     bool run(const Command& command, Transcript& said) {
-        said.out(msg::echo(command_text(command)));
+        said.echo(command_text(command));
         return succeeded(host.run(command), command, said);
     }
 
@@ -138,7 +156,7 @@ struct Driver {
 
     // A step of one file failed: the file's later steps are skipped, the run goes on.
     void file_failed(FileRun& file, const std::string& message) {
-        file.transcript.out(message);
+        file.transcript.message(message);
         file.failed = true;
         any_failed = true;
     }
@@ -161,11 +179,26 @@ struct Driver {
     // The user's -D and -I options, in their order, come before the names. A step that reads
     // the user's own file gets the name as the user wrote it.
     Command preprocess_command(const FilePlan& file) {
-        Command command{tools.tool("prendu")};
+        // Without the predefined PC and MS-DOS, which name the preprocessor's first host, and
+        // with the kit's own name, which the user's -U removes.
+        Command command{tools.tool("prendu"), "-N",
+                        "-D__GBKIT__=" + std::string(kit::kVersionNumber)};
         command.insert(command.end(), options.preprocessor_options.begin(),
                        options.preprocessor_options.end());
         command.push_back(file.name);
         command.push_back(file.preprocessed);
+        return command;
+    }
+
+    // png2tiles names its output by the kit's rule itself; a file made elsewhere (--objdir, -o)
+    // is named to it.
+    Command image_command(const FilePlan& file) {
+        Command command{tools.tool("png2tiles"), "-a"};
+        if (file.assembly != kit::with_extension(file.name, "s")) {
+            command.push_back("-o");
+            command.push_back(file.assembly);
+        }
+        command.push_back(file.name);
         return command;
     }
 
@@ -179,7 +212,7 @@ struct Driver {
 
     // The steps for one file argument, in order; a file that none can take has failed.
     FileRun plan_steps(const FilePlan& file, bool kept) {
-        FileRun run{&file, Transcript(host, kept), {}, 0, std::nullopt, false};
+        FileRun run{&file, Transcript(host, kept, options.quiet), {}, 0, std::nullopt, false};
         if (!file.refusal.empty()) {
             file_failed(run, file.refusal);
             return run;
@@ -201,7 +234,7 @@ struct Driver {
         case FileType::Image:
             // png2tiles names its output by the kit's rule itself, and never replaces a file
             // it did not make (the user's own tiles.s).
-            steps.push_back({{tools.tool("png2tiles"), "-a", file.name},
+            steps.push_back({image_command(file),
                              file.assembly,
                              msg::convert_failed(file.arg)});
             break;
@@ -220,7 +253,7 @@ struct Driver {
     const Command& begin_step(FileRun& file) {
         const Step& step = file.steps[file.next];
         file.before = host.identity(step.output);
-        file.transcript.out(msg::echo(command_text(step.command)));
+        file.transcript.echo(command_text(step.command));
         return step.command;
     }
 
@@ -288,6 +321,9 @@ struct Driver {
         }
     }
 
+    // The driver's own message, outside a file's transcript.
+    void say(std::string_view text) { Transcript(host, false, options.quiet).message(text); }
+
     // What the objects to be linked declare; a file that is no object of the kit adds nothing.
     ProgramNeeds read_needs() {
         ProgramNeeds needs;
@@ -322,13 +358,13 @@ struct Driver {
     int link_and_image() {
         if (!list_open) {
             // Only the run-time would be linked: no program, and the outputs stay as they are.
-            host.out(msg::kNothingToLink);
+            say(msg::kNothingToLink);
             return 1;
         }
         const Cartridge cartridge = choose_cartridge(options.cartridge, read_needs());
         if (!cartridge.refusal.empty()) {
             host.release_list();
-            host.out(cartridge.refusal);
+            say(cartridge.refusal);
             return 1;
         }
         // The options come after the linker's letters, and before the image maker's names.
@@ -341,18 +377,33 @@ struct Driver {
             return 1;
         }
         // The list is another run's again once the linker has read it.
-        Transcript said(host, false);
+        Transcript said(host, false, options.quiet);
         const bool linked = run_writing(link, outputs->hex, said);
         host.release_list();
         if (!linked) {
-            host.out(msg::kLinkFailed);
+            say(msg::kLinkFailed);
             return 1;
         }
         if (!run_writing(image, outputs->image, said)) {
-            host.out(msg::kImageFailed);
+            say(msg::kImageFailed);
             return 1;
         }
         return any_failed ? 1 : 0;
+    }
+
+    // Where a file's made files go, without their extension: the one file's output under -c
+    // or -s with -o, the object directory for a C file or an image, or beside the file (empty).
+    std::string made_base(const std::string& arg) const {
+        if (stop != Stop::Nothing && options.output_given) return options.output;
+        const std::string name = kit::host_path(arg);
+        // The compiler and the assembler write beside what they read: a .cpp or .s file given
+        // is built where it is.
+        const FileType type = classify_file(name);
+        if (options.objdir.empty() || type == FileType::Cpp || type == FileType::Assembly) return {};
+        const std::string_view last = std::string_view(name).substr(kit::component_start(name));
+        std::string base = options.objdir;
+        if (base.back() != '/') base += '/';
+        return base.append(kit::stem(last));
     }
 
     int main(const std::vector<std::string>& args) {
@@ -360,12 +411,14 @@ struct Driver {
         switch (parse_options(args, options)) {
         case ParseResult::Ok: break;
         case ParseResult::Usage: host.out(msg::usage(program)); return 1;
-        case ParseResult::OutputTooLong: host.out(msg::kOutputTooLong); return 1;
-        case ParseResult::BadJobs: host.out(msg::bad_jobs(options.jobs_text, kMostJobs)); return 1;
-        case ParseResult::BadOption: host.out(options.refusal); return 1;
+        case ParseResult::Help: host.out(msg::usage(program)); return 0;
+        case ParseResult::Version: host.out(kit::version_line("tavrin")); return 0;
+        case ParseResult::OutputTooLong: say(msg::kOutputTooLong); return 1;
+        case ParseResult::BadJobs: say(msg::bad_jobs(options.jobs_text, kMostJobs)); return 1;
+        case ParseResult::BadOption: say(options.refusal); return 1;
         }
         if (const std::optional<std::string> refusal = refuse_request(options.cartridge)) {
-            host.out(*refusal);
+            say(*refusal);
             return 1;
         }
         if (options.compile_only != 0)
@@ -385,12 +438,22 @@ struct Driver {
             image = {tools.tool("ruskan"), outputs->image, outputs->hex};
         }
 
+        if (stop != Stop::Nothing && options.output_given && options.files.size() > 1) {
+            say(msg::kOutputOfOneFile);
+            return 1;
+        }
+        if (!options.objdir.empty()) {
+            const std::optional<FileIdentity> dir = host.identity(options.objdir);
+            if (!dir || dir->kind != FileIdentity::Kind::Directory) {
+                say(msg::no_such_directory(options.objdir));
+                return 1;
+            }
+        }
         std::vector<FilePlan> files;
-        for (std::size_t i = options.first_file; i < args.size(); ++i)
-            files.push_back(plan_file(args[i], stop));
+        for (const std::string& arg : options.files) files.push_back(plan_file(arg, stop, made_base(arg)));
         // Nothing runs and nothing is written when a step would write over what another reads.
         const std::vector<std::string> clashes = find_clashes(files, outputs, host);
-        for (const std::string& line : clashes) host.out(line);
+        for (const std::string& line : clashes) say(line);
         if (!clashes.empty()) return 1;
 
         const std::size_t jobs = std::min(options.jobs, files.size());

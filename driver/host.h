@@ -103,6 +103,9 @@ public:
 
     virtual void out(std::string_view text) = 0;
     virtual void err(std::string_view text) = 0;
+    // True when standard error is another file than standard output (a build system reads
+    // them apart); false when they are one (a terminal, 2>&1).
+    virtual bool streams_apart() = 0;
 };
 
 } // namespace tavrin

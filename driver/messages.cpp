@@ -28,6 +28,17 @@ std::string usage(std::string_view program) {
                 " [-cs] [-o outfile] files...\n"
                 "\t-c\tCompile without assembling\n"
                 "\t-s\tAssemble without linking\n"
+                "\t-o NAME\tThe output's name (its extension replaced): the cartridge NAME.gb,\n"
+                "\t\tor with -c or -s the one file's NAME.s or NAME.rel\n"
+                "\t-O, -z\tOptimise the compiled code for speed\n"
+                "\t-D NAME[=VALUE], -U NAME, -I DIR\tDefine, undefine, search for headers\n"
+                "\t\t(the kit defines __GBKIT__, its version as major*10000+minor*100+patch)\n"
+                "\t-j N\tBuild N files at once\n"
+                "\t-q\tQuiet: no echo lines of the steps\n"
+                "\t--objdir=DIR\tMake the files of C files and images in DIR\n"
+                "\t--\tEvery argument after it is a file\n"
+                "\t--help, --version\tThis text, or the kit's version\n"
+                "Options may stand before, among or after the files.\n"
                 "The cartridge (chosen from the program when not given):\n"
                 "\t--mbc=none|mbc3|mbc5\tMemory bank controller (mbc5 for banks or RAM)\n"
                 "\t--rom=KB\tROM size: 32, 64 ... 8192 (the smallest that holds the program)\n"
@@ -87,6 +98,15 @@ std::string no_such_file(std::string_view name) {
 std::string bad_jobs(std::string_view text, std::size_t most) {
     return join(join("Bad number of jobs for -j: ", text, ""),
                 " (give a number from 1 to " + std::to_string(most) + ")");
+}
+
+std::string no_such_directory(std::string_view name) {
+    return line("No such directory: ", name);
+}
+
+std::string made_beside(std::string_view name) {
+    return line("-o cannot name what is made from ", name,
+                ": the compiler and the assembler write beside their input");
 }
 
 std::string clash_overwrite(std::string_view maker, std::string_view input) {

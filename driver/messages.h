@@ -21,6 +21,10 @@ std::string killed(std::string_view tool, int signal);
 std::string not_written(std::string_view tool, std::string_view file);
 std::string no_such_file(std::string_view name);
 std::string bad_jobs(std::string_view text, std::size_t most);
+std::string no_such_directory(std::string_view name);
+std::string made_beside(std::string_view name);
+inline constexpr std::string_view kOutputOfOneFile =
+    "-o with -c or -s names the output of one file: give one file, or --objdir=DIR\n";
 
 // A long option refused; the hint says what it takes.
 std::string bad_value(std::string_view option, std::string_view value, std::string_view hint);

@@ -27,6 +27,13 @@ std::optional<std::string> define_option(const std::string& text) {
     return "-D" + text;
 }
 
+// -Uname: a name alone, which the preprocessor removes once the predefined names and the
+// definitions before it are made.
+std::optional<std::string> undefine_option(const std::string& text) {
+    if (text.empty() || text.find('=') != std::string::npos) return std::nullopt;
+    return "-U" + text;
+}
+
 // The preprocessor puts a directory's text straight in front of the included name, so the
 // driver gives it the separator that a user leaves off.
 std::optional<std::string> include_option(const std::string& dir) {
@@ -184,8 +191,27 @@ constexpr std::size_t kOutputExtension = 4; // ".ihx", ".map"
 ParseResult parse_options(const std::vector<std::string>& args, Options& options) {
     if (args.size() < 2) return ParseResult::Usage;
     std::size_t i = 1;
-    while (i < args.size() && !args[i].empty() && args[i][0] == '-') {
-        if (args[i].starts_with("--") && args[i].size() > 2) {
+    bool options_ended = false;
+    while (i < args.size()) {
+        const std::string& arg = args[i];
+        if (options_ended || arg.empty() || arg[0] != '-') {
+            options.files.push_back(args[i++]);
+            continue;
+        }
+        if (arg == "--") {
+            options_ended = true;
+            ++i;
+            continue;
+        }
+        if (arg == "--help") return ParseResult::Help;
+        if (arg == "--version") return ParseResult::Version;
+        if (arg.starts_with("--objdir=")) {
+            options.objdir = kit::host_path(arg.substr(9));
+            if (options.objdir.empty()) return ParseResult::Usage;
+            ++i;
+            continue;
+        }
+        if (arg.starts_with("--") && arg.size() > 2) {
             const ParseResult result = long_option(args[i++], options);
             if (result != ParseResult::Ok) return result;
             continue;
@@ -206,6 +232,8 @@ ParseResult parse_options(const std::vector<std::string>& args, Options& options
             } else if (letter == 'z') {
                 // -O is taken as -o but where it cannot mean that (asks_for_optimiser).
                 options.optimise = true;
+            } else if (letter == 'q') {
+                options.quiet = true;
             } else if (letter == 'o') {
                 // The name is the next argument; the rest of this group is ignored.
                 if (i >= args.size()) return ParseResult::Usage;
@@ -214,9 +242,10 @@ ParseResult parse_options(const std::vector<std::string>& args, Options& options
                 if (output.size() + kOutputExtension > kit::kPathLimit)
                     return ParseResult::OutputTooLong;
                 options.output = std::move(output);
+                options.output_given = true;
                 if (!names_a_file(options.output)) return ParseResult::Usage;
                 break;
-            } else if (letter == 'd' || letter == 'i' || letter == 'j') {
+            } else if (letter == 'd' || letter == 'u' || letter == 'i' || letter == 'j') {
                 // The text is the rest of the group, or the next argument.
                 std::string text = group.substr(k + 1);
                 if (text.empty()) {
@@ -232,8 +261,9 @@ ParseResult parse_options(const std::vector<std::string>& args, Options& options
                     options.jobs = *jobs;
                     break;
                 }
-                std::optional<std::string> option =
-                    letter == 'd' ? define_option(text) : include_option(text);
+                std::optional<std::string> option = letter == 'd'   ? define_option(text)
+                                                    : letter == 'u' ? undefine_option(text)
+                                                                    : include_option(text);
                 if (!option) return ParseResult::Usage;
                 options.preprocessor_options.push_back(std::move(*option));
                 break;
@@ -242,8 +272,7 @@ ParseResult parse_options(const std::vector<std::string>& args, Options& options
             }
         }
     }
-    if (i >= args.size()) return ParseResult::Usage;
-    options.first_file = i;
+    if (options.files.empty()) return ParseResult::Usage;
     return ParseResult::Ok;
 }
 

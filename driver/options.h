@@ -30,9 +30,12 @@ struct Options {
     int assemble_only = 0;       // option s
     bool optimise = false;       // option z: molvex -O, compiled code rewritten for speed
     std::string output = "cart"; // output base name, already cut at its extension
-    std::size_t first_file = 0;  // index of the first file argument
-    // -Dname[=value] and -Idir/ for the preprocessor, in the order given.
+    bool output_given = false;   // -o: with -c or -s it names the one file's outputs
+    std::vector<std::string> files; // the file arguments, wherever they stood among the options
+    // -Dname[=value], -Uname and -Idir/ for the preprocessor, in the order given.
     std::vector<std::string> preprocessor_options;
+    bool quiet = false;  // -q: no echo lines of the steps
+    std::string objdir;  // --objdir=DIR: the files made from C files and images go there
     std::size_t jobs = 1;  // -j N: the files whose steps may run at once
     std::string jobs_text; // -j's text as given, for the message that refuses it
     CartridgeRequest cartridge;
@@ -42,9 +45,10 @@ struct Options {
 // The most files -j builds at once: each running step holds two pipes open in the driver.
 inline constexpr std::size_t kMostJobs = 256;
 
-enum class ParseResult { Ok, Usage, OutputTooLong, BadJobs, BadOption };
+enum class ParseResult { Ok, Usage, OutputTooLong, BadJobs, BadOption, Help, Version };
 
-// Reads the option arguments of args (args[0] is the program's name).
+// Reads the arguments of args (args[0] is the program's name): options wherever they stand,
+// before the file names, among them and after them; after "--" every argument is a file.
 ParseResult parse_options(const std::vector<std::string>& args, Options& options);
 
 } // namespace tavrin

@@ -19,7 +19,7 @@ std::string as_operand(const std::string& name) {
 
 } // namespace
 
-FilePlan plan_file(const std::string& arg, Stop stop) {
+FilePlan plan_file(const std::string& arg, Stop stop, const std::string& base) {
     FilePlan plan;
     plan.arg = arg;
     // One line of link.lst names one file: a line feed or a carriage return would make two
@@ -30,30 +30,43 @@ FilePlan plan_file(const std::string& arg, Stop stop) {
     }
     plan.name = as_operand(kit::host_path(arg));
     plan.type = classify_file(plan.name);
+    const std::string made_base = as_operand(base);
+    // The made file of this extension.
+    auto made = [&](std::string_view extension) {
+        return base.empty() ? kit::with_extension(plan.name, extension)
+                            : made_base + "." + std::string(extension);
+    };
     switch (plan.type) {
     case FileType::Unknown:
     case FileType::Hex: break;
     case FileType::C:
-        plan.preprocessed = kit::with_extension(plan.name, "cpp");
+        plan.preprocessed = made("cpp");
         plan.made.push_back(plan.preprocessed);
         [[fallthrough]];
     case FileType::Cpp:
-        plan.assembly = kit::with_extension(plan.name, "s");
+        plan.assembly = made("s");
         plan.made.push_back(plan.assembly);
         break;
     case FileType::Image:
-        // png2tiles's own name for its assembly output.
-        plan.assembly = kit::with_extension(plan.name, "s");
+        plan.assembly = made("s");
         plan.made.push_back(plan.assembly);
         break;
     case FileType::Assembly: plan.assembly = plan.name; break;
     case FileType::Object:
     case FileType::Library: plan.object = plan.name; break;
     }
+    const bool elsewhere_refused =
+        !base.empty() && (plan.type == FileType::Cpp ||
+                          (plan.type == FileType::Assembly && stop != Stop::AfterCompiling));
+    if (elsewhere_refused) {
+        plan.refusal = msg::made_beside(arg);
+        plan.made.clear();
+        return plan;
+    }
     // Whatever has assembly is assembled, unless the run stops after compiling.
     if (!plan.assembly.empty() && stop != Stop::AfterCompiling) {
-        plan.object = kit::with_extension(plan.name, "rel");
-        plan.listing = kit::with_extension(plan.name, "lst");
+        plan.object = made("rel");
+        plan.listing = made("lst");
         plan.made.push_back(plan.object);
         plan.made.push_back(plan.listing);
     }

@@ -252,3 +252,14 @@ void PosixHost::err(std::string_view text) {
 }
 
 } // namespace tavrin
+
+namespace tavrin {
+
+bool PosixHost::streams_apart() {
+    struct stat out {};
+    struct stat err {};
+    if (fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0) return true;
+    return out.st_dev != err.st_dev || out.st_ino != err.st_ino;
+}
+
+} // namespace tavrin

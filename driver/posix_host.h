@@ -27,6 +27,7 @@ public:
     void release_list() override;
     void out(std::string_view text) override;
     void err(std::string_view text) override;
+    bool streams_apart() override;
 
 private:
     // A step that start() began: its process and the pipes its two output streams go into,

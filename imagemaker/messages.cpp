@@ -71,7 +71,8 @@ void print_usage(std::FILE* console, int p, const char* name) {
         "  --cgb=enhanced|only   the colour GameBoy flag\n"
         "  --sgb                 the Super GameBoy flag\n"
         "  --licensee=XX         the new licensee code, two characters\n"
-        "  --rom-version=N       the version, 0 to 255\n",
+        "  --rom-version=N       the version, 0 to 255\n"
+        "  --help                show this text; --version: the version\n",
         kit::banks::kTitleLength);
 }
 

@@ -8,6 +8,10 @@ namespace felvor {
 
 namespace {
 
+// The map radix's line as the linker has always spelt it; --help gives it spelt right.
+constexpr const char* kMisspeltRadixLine = "  -x             hexidecimal (default)";
+constexpr const char* kRadixLine = "  -x             hexadecimal (default)";
+
 const char* const usage_lines[] = {
     "Usage: [-options] outfile [file.rel ... | @file.lst]",
     "  @file.lst      list of files to link, separated by newlines",
@@ -20,7 +24,8 @@ const char* const usage_lines[] = {
     "  -r             banked ROM: banks of 16 KB at 4000, to 511 (-rN: to N)",
     "Map format:",
     "  -m             map output generated as file[MAP]",
-    "  -x             hexidecimal (default)",
+    "  -y             symbol file for debuggers as file[SYM]",
+    kMisspeltRadixLine,
     "  -d             decimal",
     "  -q             octal",
     "Output:",
@@ -109,6 +114,18 @@ void print_usage(Linker& linker) {
     print(linker.err, "\nBrevik Linker %s\n\n", version);
     for (const char* line : usage_lines) print(linker.err, "%s\n", line);
     print(linker.err, "\n");
+}
+
+std::string usage() {
+    std::string text = "Usage: felvor [-options] outfile [file.rel ... | @file.lst]\n";
+    for (const char* line : usage_lines) {
+        if (line == usage_lines[0]) continue;
+        text.append(line == kMisspeltRadixLine ? kRadixLine : line).append("\n");
+    }
+    text += "Help:\n"
+            "  --help         show this text\n"
+            "  --version      show the version\n";
+    return text;
 }
 
 std::string complete_name(Linker& linker, std::string_view name, std::string_view extension) {

@@ -15,4 +15,8 @@ namespace felvor {
 int run_linker(const std::vector<std::string>& args, Host& host, TextSink& out, TextSink& err,
                std::size_t pool_limit = Arena::default_limit);
 
+// What --help writes on standard output: the usage text that a bad command line gets, with
+// the program's name and the map radix spelt right, and the help options.
+std::string usage();
+
 } // namespace felvor

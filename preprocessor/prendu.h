@@ -29,4 +29,7 @@ struct Host {
 // the exit status: 0 for a clean run, 1 otherwise. Never exits, aborts or throws.
 int run(const std::vector<std::string>& args, const Host& host);
 
+// What --help writes: the command line and every option.
+std::string usage();
+
 } // namespace prendu

@@ -272,6 +272,14 @@ int Preprocessor::run_job(const std::vector<std::string>& args) {
     return 0;
 }
 
+std::string usage() {
+    return std::string("Usage: prendu [options] [input [output]]\n"
+                       "Reads standard input and writes standard output when no file is named.\n") +
+           help_text +
+           "  --help          Show this text\n"
+           "  --version       Show the version\n";
+}
+
 int run(const std::vector<std::string>& args, const Host& host) {
     Preprocessor p(host);
     return p.run(args);

@@ -69,6 +69,7 @@ public:
     }
     void out(std::string_view text) override { out_size += text.size(); }
     void err(std::string_view text) override { out_size += text.size(); }
+    bool streams_apart() override { return true; }
 
     void release_list() override {}
 

@@ -1,6 +1,7 @@
 // gbrun [options] CARTRIDGE.gb: runs a cartridge headless and reports what it left behind.
 #include "messages.h"
 #include "options.h"
+#include "program_info.h"
 #include "runner.h"
 
 #include <cerrno>
@@ -9,6 +10,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    if (kit::info_request(argc, argv) == kit::InfoRequest::Version)
+        return kit::answer("gbrun", kit::InfoRequest::Version, "");
     std::vector<std::string_view> args(argv + 1, argv + argc);
     gbrun::Options options;
     gbrun::ParseResult parsed = gbrun::parse_options(args, options);

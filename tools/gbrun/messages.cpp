@@ -64,6 +64,7 @@ std::string_view usage() {
            "  --battery FILE             load the cartridge's RAM from FILE when it exists (it\n"
            "                             must be of the RAM's size) and write it all back to\n"
            "                             FILE when the run ends, also on a time-out\n"
+           "  --help, --version          this text, or the program's name and the kit's version\n"
            "exit status: main's value (low byte), 124 on a time-out, 2 for bad arguments, a\n"
            "cartridge that cannot be loaded, a battery file that does not fit it, or output\n"
            "that cannot be written\n";

@@ -115,6 +115,7 @@ std::string usage() {
            "\t-n name\tthe arrays name_tiles and name_map (default: the image's name)\n"
            "\t-o file\tthe output (default: the image's name with .c, or .s with -a)\n"
            "\t-i file\talso write a C header with the counts and extern declarations\n"
+           "\t--help\tthis text; --version: the program's name and the kit's version\n"
            "Colours: a lighter colour has a lower number; four colours are 0 (the lightest)\n"
            "to 3 (the darkest), so with BGP = 0xE4 the picture shows as drawn. Fewer colours\n"
            "take the numbers whose greys are nearest theirs, in the same order. Fully\n"

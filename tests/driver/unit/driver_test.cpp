@@ -31,7 +31,7 @@ TEST(Driver, MixedFilesRunInArgumentOrder) {
                           "old.ihx", "noext"},
                          host),
               1);
-    EXPECT_EQ(host.command_lines(), std::string("bin/prendu MAIN.C MAIN.cpp\n"
+    EXPECT_EQ(host.command_lines(), std::string("bin/prendu -N -D__GBKIT__=100 MAIN.C MAIN.cpp\n"
                                                 "bin/molvex MAIN.cpp\n"
                                                 "bin/okrand -lo MAIN.s\n"
                                                 "bin/molvex x.cpp\n"
@@ -41,7 +41,7 @@ TEST(Driver, MixedFilesRunInArgumentOrder) {
                                         kLink + kImage);
     EXPECT_EQ(host.list, "MAIN.rel\nx.rel\nutil.rel\nboot.rel\nLIB.REL\n# End\n");
     EXPECT_EQ(host.out_text.find("old.ihx"), std::string::npos);
-    EXPECT_NE(host.out_text.find("\n-----> bin/prendu MAIN.C MAIN.cpp\n"), std::string::npos);
+    EXPECT_NE(host.out_text.find("\n-----> bin/prendu -N -D__GBKIT__=100 MAIN.C MAIN.cpp\n"), std::string::npos);
     EXPECT_NE(host.out_text.find("Unknown file type: gb.h\nUnknown file type: noext\n"),
               std::string::npos);
     EXPECT_EQ(host.err_text, "");
@@ -51,7 +51,7 @@ TEST(Driver, EachFileArgumentStaysOneArgument) {
     FakeHost host;
     EXPECT_EQ(run_driver({"tavrin", "-o", "my game", "my dir/a;b c.c", "../x.d/'q'.s"}, host), 0);
     const std::vector<std::vector<std::string>> want = {
-        {"bin/prendu", "my dir/a;b c.c", "my dir/a;b c.cpp"},
+        {"bin/prendu", "-N", "-D__GBKIT__=100", "my dir/a;b c.c", "my dir/a;b c.cpp"},
         {"bin/molvex", "my dir/a;b c.cpp"},
         {"bin/okrand", "-lo", "my dir/a;b c.s"},
         {"bin/okrand", "-lo", "../x.d/'q'.s"},
@@ -64,10 +64,10 @@ TEST(Driver, EachFileArgumentStaysOneArgument) {
 
     // Names that begin with '-' reach the tools as ./-x, never as options.
     FakeHost dash;
-    EXPECT_EQ(run_driver({"tavrin", "-o", "-game", "a.c", "-x.c", "-y.rel"}, dash), 0);
+    EXPECT_EQ(run_driver({"tavrin", "-o", "-game", "a.c", "--", "-x.c", "-y.rel"}, dash), 0);
     EXPECT_EQ(dash.command_lines(),
-              "bin/prendu a.c a.cpp\nbin/molvex a.cpp\nbin/okrand -lo a.s\n"
-              "bin/prendu ./-x.c ./-x.cpp\nbin/molvex ./-x.cpp\nbin/okrand -lo ./-x.s\n"
+              "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\nbin/molvex a.cpp\nbin/okrand -lo a.s\n"
+              "bin/prendu -N -D__GBKIT__=100 ./-x.c ./-x.cpp\nbin/molvex ./-x.cpp\nbin/okrand -lo ./-x.s\n"
               "bin/felvor -imcy -b_CODE=0x200 -b_BSS=0xC000 ./-game.ihx lib/hovrel.rel @link.lst\n"
               "bin/ruskan ./-game.gb ./-game.ihx\n");
     EXPECT_EQ(dash.list, "a.rel\n./-x.rel\n./-y.rel\n# End\n");
@@ -107,7 +107,7 @@ TEST(Driver, BackslashesAreSeparators) {
                    host),
         1);
     EXPECT_EQ(host.command_lines(),
-              "bin/prendu src.d/main.c src.d/main.cpp\n"
+              "bin/prendu -N -D__GBKIT__=100 src.d/main.c src.d/main.cpp\n"
               "bin/molvex src.d/main.cpp\n"
               "bin/okrand -lo src.d/main.s\n"
               "bin/felvor -imcy -b_CODE=0x200 -b_BSS=0xC000 out.d/game.ihx lib/hovrel.rel "
@@ -126,11 +126,11 @@ TEST(Driver, EveryNameByTheLastDotOfItsLastComponent) {
                          host),
               0);
     EXPECT_EQ(host.command_lines(),
-              "bin/prendu main.c main.cpp\nbin/molvex main.cpp\nbin/okrand -lo main.s\n"
-              "bin/prendu level.c level.cpp\nbin/molvex level.cpp\nbin/okrand -lo level.s\n"
-              "bin/prendu level.v2.c level.v2.cpp\nbin/molvex level.v2.cpp\n"
+              "bin/prendu -N -D__GBKIT__=100 main.c main.cpp\nbin/molvex main.cpp\nbin/okrand -lo main.s\n"
+              "bin/prendu -N -D__GBKIT__=100 level.c level.cpp\nbin/molvex level.cpp\nbin/okrand -lo level.s\n"
+              "bin/prendu -N -D__GBKIT__=100 level.v2.c level.v2.cpp\nbin/molvex level.v2.cpp\n"
               "bin/okrand -lo level.v2.s\n"
-              "bin/prendu .hidden.c .hidden.cpp\nbin/molvex .hidden.cpp\n"
+              "bin/prendu -N -D__GBKIT__=100 .hidden.c .hidden.cpp\nbin/molvex .hidden.cpp\n"
               "bin/okrand -lo .hidden.s\n"
               "bin/molvex v.d/x.y.cpp\nbin/okrand -lo v.d/x.y.s\n"
               "bin/okrand -lo u.v2.s\n"
@@ -158,7 +158,7 @@ TEST(Driver, FailedFileIsSkippedAndTheRunFails) {
         const char* steps;
     };
     const Case cases[] = {
-        {"bin/prendu", "a.c", "Error while preprocessing a.c\n", "bin/prendu a.c a.cpp\n"},
+        {"bin/prendu", "a.c", "Error while preprocessing a.c\n", "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\n"},
         {"bin/molvex", "a.cpp", "Error while compiling a.cpp\n", "bin/molvex a.cpp\n"},
         {"bin/okrand", "a.s", "Error while assembling a.s\n", "bin/okrand -lo a.s\n"},
     };
@@ -178,7 +178,7 @@ TEST(Driver, CompileErrorInOneOfTwoFiles) {
     host.outcomes["bin/molvex"] = exited(1);
     EXPECT_EQ(run_driver({"tavrin", "bad.c", "good.s"}, host), 1);
     EXPECT_EQ(host.list, "good.rel\n# End\n");
-    EXPECT_EQ(host.out_text, "\n-----> bin/prendu bad.c bad.cpp\n"
+    EXPECT_EQ(host.out_text, "\n-----> bin/prendu -N -D__GBKIT__=100 bad.c bad.cpp\n"
                              "\n-----> bin/molvex bad.cpp\n"
                              "Error while compiling bad.c\n"
                              "\n-----> bin/okrand -lo good.s\n"
@@ -197,16 +197,16 @@ TEST(Driver, CompileAndAssembleOnly) {
         {{"tavrin", "-c", "a.c", "b.s", "c.rel"},
          false,
          0,
-         "bin/prendu a.c a.cpp\nbin/molvex a.cpp\n"},
-        {{"tavrin", "-c", "a.c"}, true, 1, "bin/prendu a.c a.cpp\nbin/molvex a.cpp\n"},
+         "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\nbin/molvex a.cpp\n"},
+        {{"tavrin", "-c", "a.c"}, true, 1, "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\nbin/molvex a.cpp\n"},
         {{"tavrin", "-s", "a.c", "b.s", "c.rel"},
          false,
          0,
-         "bin/prendu a.c a.cpp\nbin/molvex a.cpp\nbin/okrand -lo a.s\nbin/okrand -lo b.s\n"},
+         "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\nbin/molvex a.cpp\nbin/okrand -lo a.s\nbin/okrand -lo b.s\n"},
         {{"tavrin", "-S", "a.c", "b.s"},
          true,
          1,
-         "bin/prendu a.c a.cpp\nbin/molvex a.cpp\nbin/okrand -lo b.s\n"},
+         "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\nbin/molvex a.cpp\nbin/okrand -lo b.s\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -262,13 +262,13 @@ TEST(Driver, UnknownAndMissingFilesFail) {
     EXPECT_EQ(some.command_lines(), std::string(kLink) + kImage);
     FakeHost only;
     EXPECT_EQ(run_driver({"tavrin", "-c", "a.c", "x.cc"}, only), 1);
-    EXPECT_EQ(only.command_lines(), "bin/prendu a.c a.cpp\nbin/molvex a.cpp\n");
+    EXPECT_EQ(only.command_lines(), "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\nbin/molvex a.cpp\n");
 
     // Every file failed.
     FakeHost failed;
     failed.outcomes["bin/prendu"] = exited(1);
     EXPECT_EQ(run_driver({"tavrin", "a.c"}, failed), 1);
-    EXPECT_EQ(failed.command_lines(), "bin/prendu a.c a.cpp\n");
+    EXPECT_EQ(failed.command_lines(), "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\n");
     EXPECT_TRUE(failed.out_text.ends_with(
         "Error while preprocessing a.c\nNothing to link: no image made\n"));
 }
@@ -340,16 +340,16 @@ TEST(Driver, PreprocessorOptionsReachEveryCFileInTheirOrder) {
         run_driver({"tavrin", "-DLEVEL=2", "-I", "inc", "-cdFAST", "-Ilib\\", "a.c", "b.s", "c.c"},
                    host),
         0);
-    EXPECT_EQ(host.command_lines(), "bin/prendu -DLEVEL=2 -Iinc/ -DFAST -Ilib\\ a.c a.cpp\n"
+    EXPECT_EQ(host.command_lines(), "bin/prendu -N -D__GBKIT__=100 -DLEVEL=2 -Iinc/ -DFAST -Ilib\\ a.c a.cpp\n"
                                     "bin/molvex a.cpp\n"
-                                    "bin/prendu -DLEVEL=2 -Iinc/ -DFAST -Ilib\\ c.c c.cpp\n"
+                                    "bin/prendu -N -D__GBKIT__=100 -DLEVEL=2 -Iinc/ -DFAST -Ilib\\ c.c c.cpp\n"
                                     "bin/molvex c.cpp\n");
 }
 
 TEST(Driver, ImageBecomesAssemblyAndIsLinked) {
     FakeHost host;
     EXPECT_EQ(run_driver({"tavrin", "game.c", "art/Tiles.PNG"}, host), 0);
-    EXPECT_EQ(host.command_lines(), std::string("bin/prendu game.c game.cpp\n"
+    EXPECT_EQ(host.command_lines(), std::string("bin/prendu -N -D__GBKIT__=100 game.c game.cpp\n"
                                                 "bin/molvex game.cpp\n"
                                                 "bin/okrand -lo game.s\n"
                                                 "bin/png2tiles -a art/Tiles.PNG\n"
@@ -416,7 +416,7 @@ TEST(Driver, StepThatWritesNothingFailsItsFile) {
         {{"tavrin", "a.c", "b.rel"},
          "a.cpp",
          false,
-         "bin/prendu a.c a.cpp\n",
+         "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\n",
          "Error while preprocessing a.c\n"},
         {{"tavrin", "a.s", "b.rel"},
          "a.rel",
@@ -490,7 +490,7 @@ TEST(Driver, ToolsComeFromTheDriversKitAlone) {
     EXPECT_TRUE(host.is_file("bin/molvex") && host.is_file("lib/hovrel.rel"));
     EXPECT_EQ(run_driver({"tavrin", "a.c"}, host), 0);
     EXPECT_EQ(host.command_lines(),
-              "/opt/kit/bin/prendu a.c a.cpp\n"
+              "/opt/kit/bin/prendu -N -D__GBKIT__=100 a.c a.cpp\n"
               "/opt/kit/bin/molvex a.cpp\n"
               "/opt/kit/bin/okrand -lo a.s\n"
               "/opt/kit/bin/felvor -imcy -b_CODE=0x200 -b_BSS=0xC000 cart.ihx "
@@ -521,6 +521,17 @@ TEST(Driver, UsageAndBadNames) {
         "Usage: ./tv [-cs] [-o outfile] files...\n"
         "\t-c\tCompile without assembling\n"
         "\t-s\tAssemble without linking\n"
+        "\t-o NAME\tThe output's name (its extension replaced): the cartridge NAME.gb,\n"
+        "\t\tor with -c or -s the one file's NAME.s or NAME.rel\n"
+        "\t-O, -z\tOptimise the compiled code for speed\n"
+        "\t-D NAME[=VALUE], -U NAME, -I DIR\tDefine, undefine, search for headers\n"
+        "\t\t(the kit defines __GBKIT__, its version as major*10000+minor*100+patch)\n"
+        "\t-j N\tBuild N files at once\n"
+        "\t-q\tQuiet: no echo lines of the steps\n"
+        "\t--objdir=DIR\tMake the files of C files and images in DIR\n"
+        "\t--\tEvery argument after it is a file\n"
+        "\t--help, --version\tThis text, or the kit's version\n"
+        "Options may stand before, among or after the files.\n"
         "The cartridge (chosen from the program when not given):\n"
         "\t--mbc=none|mbc3|mbc5\tMemory bank controller (mbc5 for banks or RAM)\n"
         "\t--rom=KB\tROM size: 32, 64 ... 8192 (the smallest that holds the program)\n"
@@ -535,7 +546,7 @@ TEST(Driver, UsageAndBadNames) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"./tv"},
                                                {"./tv", "-c"},
-                                               {"./tv", "-q", "a.c"},
+                                               {"./tv", "-k", "a.c"},
                                                {"./tv", "-o"},
                                                {"./tv", "--q", "a.c"},
                                                {"./tv", "--sgb"}}) {
@@ -576,7 +587,7 @@ FakeHost talking_host() {
     for (const char* name : {"a", "c", "f"}) {
         const std::string file(name);
         host.says["bin/molvex " + file + ".cpp"] = "Compiling " + file + ".cpp...\n";
-        host.complains["bin/prendu " + file + ".c " + file + ".cpp"] =
+        host.complains["bin/prendu -N -D__GBKIT__=100 " + file + ".c " + file + ".cpp"] =
             "cpp: note on " + file + "\n";
     }
     host.says["bin/okrand -lo b.s"] = "b.s assembled\n";
@@ -635,24 +646,24 @@ TEST(Driver, SideBySideStepsOfOneFileKeepTheirOrder) {
     EXPECT_EQ(run_driver({"tavrin", "-j", "2", "a.c", "b.c", "c.c"}, host), 0);
     // The second file's steps end first, the first's go on meanwhile; the third starts when a
     // file is done.
-    EXPECT_EQ(host.command_lines(), "bin/prendu a.c a.cpp\n"
-                                    "bin/prendu b.c b.cpp\n"
+    EXPECT_EQ(host.command_lines(), "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\n"
+                                    "bin/prendu -N -D__GBKIT__=100 b.c b.cpp\n"
                                     "bin/molvex b.cpp\n"
                                     "bin/okrand -lo b.s\n"
-                                    "bin/prendu c.c c.cpp\n"
+                                    "bin/prendu -N -D__GBKIT__=100 c.c c.cpp\n"
                                     "bin/molvex c.cpp\n"
                                     "bin/okrand -lo c.s\n"
                                     "bin/molvex a.cpp\n"
                                     "bin/okrand -lo a.s\n" +
                                         std::string(kLink) + kImage);
-    EXPECT_EQ(host.out_text, "\n-----> bin/prendu a.c a.cpp\n"
+    EXPECT_EQ(host.out_text, "\n-----> bin/prendu -N -D__GBKIT__=100 a.c a.cpp\n"
                              "\n-----> bin/molvex a.cpp\n"
                              "\n-----> bin/okrand -lo a.s\n"
-                             "\n-----> bin/prendu b.c b.cpp\n"
+                             "\n-----> bin/prendu -N -D__GBKIT__=100 b.c b.cpp\n"
                              "\n-----> bin/molvex b.cpp\n"
                              "b compiled\n"
                              "\n-----> bin/okrand -lo b.s\n"
-                             "\n-----> bin/prendu c.c c.cpp\n"
+                             "\n-----> bin/prendu -N -D__GBKIT__=100 c.c c.cpp\n"
                              "\n-----> bin/molvex c.cpp\n"
                              "\n-----> bin/okrand -lo c.s\n"
                              "\n-----> " +
@@ -685,6 +696,142 @@ TEST(Driver, BadJobCount) {
         EXPECT_EQ(host.out_text, "Bad number of jobs for -j: " + std::string(count) +
                                      " (give a number from 1 to 256)\n");
         EXPECT_TRUE(host.commands.empty());
+    }
+}
+
+} // namespace
+} // namespace tavrin
+
+namespace tavrin {
+namespace {
+
+using testing::FakeHost;
+
+TEST(Driver, HelpAndVersionOnStandardOutputWithStatusZero) {
+    FakeHost help;
+    EXPECT_EQ(run_driver({"tavrin", "--help"}, help), 0);
+    EXPECT_TRUE(help.out_text.starts_with("Usage: tavrin [-cs] [-o outfile] files...\n"));
+    EXPECT_NE(help.out_text.find("\t-q\tQuiet"), std::string::npos);
+    FakeHost version;
+    EXPECT_EQ(run_driver({"tavrin", "a.c", "--version"}, version), 0);
+    EXPECT_EQ(version.out_text, "tavrin (gbkit) 0.1\n");
+    EXPECT_TRUE(help.commands.empty() && version.commands.empty());
+}
+
+TEST(Driver, OptionsAfterTheFiles) {
+    FakeHost host;
+    EXPECT_EQ(run_driver({"tavrin", "hello.c", "-o", "game", "-DX", "-UPC"}, host), 0);
+    EXPECT_EQ(host.command_lines(),
+              "bin/prendu -N -D__GBKIT__=100 -DX -UPC hello.c hello.cpp\n"
+              "bin/molvex hello.cpp\nbin/okrand -lo hello.s\n"
+              "bin/felvor -imcy -b_CODE=0x200 -b_BSS=0xC000 game.ihx lib/hovrel.rel @link.lst\n"
+              "bin/ruskan game.gb game.ihx\n");
+}
+
+TEST(Driver, QuietRunEchoesNoStep) {
+    FakeHost host;
+    host.outcomes["bin/molvex"] = exited(1);
+    EXPECT_EQ(run_driver({"tavrin", "-q", "a.c", "b.s"}, host), 1);
+    EXPECT_EQ(host.out_text, "Error while compiling a.c\n");
+    FakeHost side;
+    side.outcomes["bin/molvex"] = exited(1);
+    EXPECT_EQ(run_driver({"tavrin", "-q", "-j", "2", "a.c", "b.s"}, side), 1);
+    EXPECT_EQ(side.out_text, host.out_text);
+}
+
+TEST(Driver, OwnMessagesAlsoOnStandardErrorWhenItIsAnotherFile) {
+    const std::vector<std::vector<std::string>> runs = {
+        {"tavrin", "a.c", "x.h"}, {"tavrin", "-j", "2", "a.c", "x.h"}};
+    for (const std::vector<std::string>& args : runs) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        FakeHost host;
+        host.apart = true;
+        host.outcomes["bin/molvex"] = exited(1);
+        EXPECT_EQ(run_driver(args, host), 1);
+        const std::string said = "Error while compiling a.c\nUnknown file type: x.h\n"
+                                 "Nothing to link: no image made\n";
+        EXPECT_EQ(host.err_text, said);
+        EXPECT_TRUE(host.out_text.ends_with(said));
+    }
+    FakeHost clash;
+    clash.apart = true;
+    EXPECT_EQ(run_driver({"tavrin", "a.c", "a.c"}, clash), 1);
+    EXPECT_EQ(clash.err_text, "Name clash: a.c is named twice\n");
+    EXPECT_EQ(clash.out_text, clash.err_text);
+    // One file for both: said once.
+    FakeHost one;
+    one.outcomes["bin/molvex"] = exited(1);
+    EXPECT_EQ(run_driver({"tavrin", "-s", "a.c"}, one), 1);
+    EXPECT_EQ(one.err_text, "");
+}
+
+TEST(Driver, MadeFilesInAnObjectDirectory) {
+    FakeHost host;
+    host.directories = {"obj"};
+    EXPECT_EQ(run_driver({"tavrin", "--objdir=obj", "src/main.c", "art/t.png", "u.s", "v.cpp",
+                          "w.rel", "-o", "game"},
+                         host),
+              0);
+    EXPECT_EQ(host.command_lines(),
+              "bin/prendu -N -D__GBKIT__=100 src/main.c obj/main.cpp\n"
+              "bin/molvex obj/main.cpp\nbin/okrand -lo obj/main.s\n"
+              "bin/png2tiles -a -o obj/t.s art/t.png\nbin/okrand -lo obj/t.s\n"
+              "bin/okrand -lo u.s\n"
+              "bin/molvex v.cpp\nbin/okrand -lo v.s\n"
+              "bin/felvor -imcy -b_CODE=0x200 -b_BSS=0xC000 game.ihx lib/hovrel.rel @link.lst\n"
+              "bin/ruskan game.gb game.ihx\n");
+    EXPECT_EQ(host.list, "obj/main.rel\nobj/t.rel\nu.rel\nv.rel\nw.rel\n# End\n");
+
+    // Two sources of one name would make one object: refused before anything runs.
+    FakeHost clash;
+    clash.directories = {"obj/"};
+    EXPECT_EQ(run_driver({"tavrin", "--objdir=obj/", "a/x.c", "b/x.c"}, clash), 1);
+    EXPECT_TRUE(clash.out_text.starts_with("Name clash: a/x.c and b/x.c both make obj/x.cpp\n"))
+        << clash.out_text;
+    EXPECT_TRUE(clash.commands.empty());
+
+    for (const char* dir : {"none", "file"}) {
+        FakeHost missing;
+        missing.missing = {"none"};
+        EXPECT_EQ(run_driver({"tavrin", std::string("--objdir=") + dir, "a.c"}, missing), 1);
+        EXPECT_EQ(missing.out_text, std::string("No such directory: ") + dir + "\n");
+        EXPECT_TRUE(missing.commands.empty());
+    }
+}
+
+TEST(Driver, OutputNameOfOneFileUnderCompileOrAssembleOnly) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* steps;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"tavrin", "-s", "src/a.c", "-o", "build/a.rel"},
+         0,
+         "bin/prendu -N -D__GBKIT__=100 src/a.c build/a.cpp\nbin/molvex build/a.cpp\n"
+         "bin/okrand -lo build/a.s\n",
+         ""},
+        {{"tavrin", "-c", "-o", "x.s", "a.c"},
+         0,
+         "bin/prendu -N -D__GBKIT__=100 a.c x.cpp\nbin/molvex x.cpp\n",
+         ""},
+        {{"tavrin", "-s", "-o", "-t", "t.png"}, 0, "bin/png2tiles -a -o ./-t.s t.png\nbin/okrand -lo ./-t.s\n", ""},
+        {{"tavrin", "-s", "-o", "x", "a.s"}, 1, "",
+         "-o cannot name what is made from a.s: the compiler and the assembler write beside "
+         "their input\n"},
+        {{"tavrin", "-c", "-o", "x", "a.s"}, 0, "", ""},
+        {{"tavrin", "-s", "-o", "x", "a.c", "b.c"}, 1, "",
+         "-o with -c or -s names the output of one file: give one file, or --objdir=DIR\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        FakeHost host;
+        EXPECT_EQ(run_driver(c.args, host), c.status);
+        EXPECT_EQ(host.command_lines(), c.steps);
+        if (*c.out != '\0') {
+            EXPECT_TRUE(host.out_text.starts_with(c.out)) << host.out_text;
+        }
     }
 }
 

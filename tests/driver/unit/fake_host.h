@@ -33,6 +33,7 @@ public:
     std::map<std::string, std::string> contents;
     std::set<std::string> read_errors; // files whose reading fails after their last piece
     std::vector<std::string> reads;    // the files read, in order
+    bool apart = false; // standard error another file than standard output
     bool list_lockable = true;
     bool list_writable = true;
     int list_locks = 0;
@@ -116,6 +117,7 @@ public:
         err_text += text;
         both_text += text;
     }
+    bool streams_apart() override { return apart; }
 
     // A tool's output is a new file under its name.
     void write(const std::string& path) {
@@ -173,7 +175,11 @@ private:
     static std::vector<std::string> outputs_of(const std::vector<std::string>& argv) {
         const std::string tool = tool_name(argv);
         if (tool == "prendu" && argv.size() > 2) return {argv.back()};
-        if (tool == "png2tiles" && argv.size() > 1) return {kit::with_extension(argv.back(), "s")};
+        if (tool == "png2tiles" && argv.size() > 1) {
+            const auto named = std::find(argv.begin(), argv.end(), "-o");
+            if (named != argv.end() && named + 1 != argv.end()) return {*(named + 1)};
+            return {kit::with_extension(argv.back(), "s")};
+        }
         if (tool == "molvex" && argv.size() > 1) return {kit::with_extension(argv[1], "s")};
         if (tool == "okrand" && argv.size() > 2)
             return {kit::with_extension(argv[2], "rel"), kit::with_extension(argv[2], "lst")};

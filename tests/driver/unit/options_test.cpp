@@ -51,44 +51,47 @@ TEST(Options, CommandLines) {
         ParseResult result;
         int compile_only, assemble_only;
         const char* output;
-        std::size_t first_file;
+        std::vector<std::string> files;
     };
     // The output name may be as long as the host takes a name with ".ihx" after it.
     const std::string longest(kit::kPathLimit - 4, 'g');
     const Case cases[] = {
-        {{"tavrin", "a.c"}, ParseResult::Ok, 0, 0, "cart", 1},
-        {{"tavrin", "-c", "-C", "a.c"}, ParseResult::Ok, 2, 0, "cart", 3},
-        {{"tavrin", "-cs", "a.c"}, ParseResult::Ok, 1, 1, "cart", 2},
-        {{"tavrin", "-", "a.c"}, ParseResult::Ok, 0, 0, "cart", 2},
-        {{"tavrin", "-o", "game.gb", "a.c"}, ParseResult::Ok, 0, 0, "game", 3},
+        {{"tavrin", "a.c"}, ParseResult::Ok, 0, 0, "cart", {"a.c"}},
+        {{"tavrin", "-c", "-C", "a.c"}, ParseResult::Ok, 2, 0, "cart", {"a.c"}},
+        {{"tavrin", "-cs", "a.c"}, ParseResult::Ok, 1, 1, "cart", {"a.c"}},
+        {{"tavrin", "-", "a.c"}, ParseResult::Ok, 0, 0, "cart", {"a.c"}},
+        {{"tavrin", "-o", "game.gb", "a.c"}, ParseResult::Ok, 0, 0, "game", {"a.c"}},
         // Only the last extension is dropped; a leading dot begins the name.
-        {{"tavrin", "-o", "my.game.gb", "a.c"}, ParseResult::Ok, 0, 0, "my.game", 3},
-        {{"tavrin", "-o", "my.game", "a.c"}, ParseResult::Ok, 0, 0, "my", 3},
-        {{"tavrin", "-o", ".x", "a.c"}, ParseResult::Ok, 0, 0, ".x", 3},
-        {{"tavrin", "-o", ".x.gb", "a.c"}, ParseResult::Ok, 0, 0, ".x", 3},
-        {{"tavrin", "-O", "../out/game", "a.c"}, ParseResult::Ok, 0, 0, "../out/game", 3},
-        {{"tavrin", "-o", "out.d/game", "a.c"}, ParseResult::Ok, 0, 0, "out.d/game", 3},
-        {{"tavrin", "-o", "out.d\\game", "a.c"}, ParseResult::Ok, 0, 0, "out.d/game", 3},
-        {{"tavrin", "-co", "g.x", "-o", "h.y", "a.c"}, ParseResult::Ok, 1, 0, "h", 5},
+        {{"tavrin", "-o", "my.game.gb", "a.c"}, ParseResult::Ok, 0, 0, "my.game", {"a.c"}},
+        {{"tavrin", "-o", "my.game", "a.c"}, ParseResult::Ok, 0, 0, "my", {"a.c"}},
+        {{"tavrin", "-o", ".x", "a.c"}, ParseResult::Ok, 0, 0, ".x", {"a.c"}},
+        {{"tavrin", "-o", ".x.gb", "a.c"}, ParseResult::Ok, 0, 0, ".x", {"a.c"}},
+        {{"tavrin", "-O", "../out/game", "a.c"}, ParseResult::Ok, 0, 0, "../out/game", {"a.c"}},
+        {{"tavrin", "-o", "out.d/game", "a.c"}, ParseResult::Ok, 0, 0, "out.d/game", {"a.c"}},
+        {{"tavrin", "-o", "out.d\\game", "a.c"}, ParseResult::Ok, 0, 0, "out.d/game", {"a.c"}},
+        {{"tavrin", "-co", "g.x", "-o", "h.y", "a.c"}, ParseResult::Ok, 1, 0, "h", {"a.c"}},
         // Letters after o are ignored; options go on after the name.
-        {{"tavrin", "-oxyz", "g", "-s", "a.c"}, ParseResult::Ok, 0, 1, "g", 4},
-        {{"tavrin", "-o", "-c", "a.c"}, ParseResult::Ok, 0, 0, "-c", 3},
-        // Files begin at the first argument without a dash; later dashes are files.
-        {{"tavrin", "a.c", "-c"}, ParseResult::Ok, 0, 0, "cart", 1},
-        {{"tavrin", "", "-c"}, ParseResult::Ok, 0, 0, "cart", 1},
-        {{"tavrin", "-o", longest, "a.c"}, ParseResult::Ok, 0, 0, longest.c_str(), 3},
-        {{"tavrin"}, ParseResult::Usage, 0, 0, "cart", 0},
-        {{}, ParseResult::Usage, 0, 0, "cart", 0},
-        {{"tavrin", "-c"}, ParseResult::Usage, 1, 0, "cart", 0},
-        {{"tavrin", "-x", "a.c"}, ParseResult::Usage, 0, 0, "cart", 0},
-        {{"tavrin", "-o"}, ParseResult::Usage, 0, 0, "cart", 0},
-        {{"tavrin", "-o", "game"}, ParseResult::Usage, 0, 0, "game", 0},
+        {{"tavrin", "-oxyz", "g", "-s", "a.c"}, ParseResult::Ok, 0, 1, "g", {"a.c"}},
+        {{"tavrin", "-o", "-c", "a.c"}, ParseResult::Ok, 0, 0, "-c", {"a.c"}},
+        // Options after the files are options too; after "--" every argument is a file.
+        {{"tavrin", "a.c", "-c"}, ParseResult::Ok, 1, 0, "cart", {"a.c"}},
+        {{"tavrin", "", "-c"}, ParseResult::Ok, 1, 0, "cart", {""}},
+        {{"tavrin", "a.c", "-o", "game.gb"}, ParseResult::Ok, 0, 0, "game", {"a.c"}},
+        {{"tavrin", "--", "-c", "-o"}, ParseResult::Ok, 0, 0, "cart", {"-c", "-o"}},
+        {{"tavrin", "-s", "--", "--", "b.c"}, ParseResult::Ok, 0, 1, "cart", {"--", "b.c"}},
+        {{"tavrin", "-o", longest, "a.c"}, ParseResult::Ok, 0, 0, longest.c_str(), {"a.c"}},
+        {{"tavrin"}, ParseResult::Usage, 0, 0, "cart", {}},
+        {{}, ParseResult::Usage, 0, 0, "cart", {}},
+        {{"tavrin", "-c"}, ParseResult::Usage, 1, 0, "cart", {}},
+        {{"tavrin", "-x", "a.c"}, ParseResult::Usage, 0, 0, "cart", {}},
+        {{"tavrin", "-o"}, ParseResult::Usage, 0, 0, "cart", {}},
+        {{"tavrin", "-o", "game"}, ParseResult::Usage, 0, 0, "game", {}},
         // Names that leave no file name, or name a directory.
-        {{"tavrin", "-o", "", "a.c"}, ParseResult::Usage, 0, 0, "", 0},
-        {{"tavrin", "-o", "out/", "a.c"}, ParseResult::Usage, 0, 0, "out/", 0},
-        {{"tavrin", "-o", ".", "a.c"}, ParseResult::Usage, 0, 0, ".", 0},
-        {{"tavrin", "-o", "out/..", "a.c"}, ParseResult::Usage, 0, 0, "out/.", 0},
-        {{"tavrin", "-o", longest + "g", "a.c"}, ParseResult::OutputTooLong, 0, 0, "cart", 0},
+        {{"tavrin", "-o", "", "a.c"}, ParseResult::Usage, 0, 0, "", {}},
+        {{"tavrin", "-o", "out/", "a.c"}, ParseResult::Usage, 0, 0, "out/", {}},
+        {{"tavrin", "-o", ".", "a.c"}, ParseResult::Usage, 0, 0, ".", {}},
+        {{"tavrin", "-o", "out/..", "a.c"}, ParseResult::Usage, 0, 0, "out/.", {}},
+        {{"tavrin", "-o", longest + "g", "a.c"}, ParseResult::OutputTooLong, 0, 0, "cart", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args).substr(0, 80));
@@ -98,7 +101,7 @@ TEST(Options, CommandLines) {
         EXPECT_EQ(options.assemble_only, c.assemble_only);
         EXPECT_EQ(options.output, c.output);
         if (c.result == ParseResult::Ok) {
-            EXPECT_EQ(options.first_file, c.first_file);
+            EXPECT_EQ(options.files, c.files);
         }
     }
 }
@@ -155,6 +158,14 @@ TEST(Options, PreprocessorDefinitionsAndDirectories) {
          {"-DX=", "-IA/", "-Ib\\", "-DY"},
          6},
         {{"tavrin", "-D", "-c", "a.c"}, ParseResult::Ok, {"-D-c"}, 3},
+        // -U as -D is, among the others in their order, after the files too.
+        {{"tavrin", "-UPC", "a.c", "-u", "DEBUG", "-DPC=2"},
+         ParseResult::Ok,
+         {"-UPC", "-UDEBUG", "-DPC=2"},
+         5},
+        {{"tavrin", "-U"}, ParseResult::Usage, {}, 0},
+        {{"tavrin", "-U", "X=1", "a.c"}, ParseResult::Usage, {}, 0},
+        {{"tavrin", "-U", "", "a.c"}, ParseResult::Usage, {}, 0},
         {{"tavrin", "-D"}, ParseResult::Usage, {}, 0},
         {{"tavrin", "-I", "a.c"}, ParseResult::Usage, {"-Ia.c/"}, 0},
         {{"tavrin", "-D=1", "a.c"}, ParseResult::Usage, {}, 0},
@@ -167,8 +178,37 @@ TEST(Options, PreprocessorDefinitionsAndDirectories) {
         ASSERT_EQ(parse_options(c.args, options), c.result);
         EXPECT_EQ(options.preprocessor_options, c.passed);
         if (c.result == ParseResult::Ok) {
-            EXPECT_EQ(options.first_file, c.first_file);
+            EXPECT_EQ(options.files, std::vector<std::string>{"a.c"});
         }
+    }
+}
+
+TEST(Options, QuietObjectDirectoryHelpAndVersion) {
+    struct Case {
+        std::vector<std::string> args;
+        ParseResult result;
+        bool quiet;
+        const char* objdir;
+    };
+    const Case cases[] = {
+        {{"tavrin", "-q", "a.c"}, ParseResult::Ok, true, ""},
+        {{"tavrin", "a.c", "-cQ"}, ParseResult::Ok, true, ""},
+        {{"tavrin", "--objdir=build", "a.c"}, ParseResult::Ok, false, "build"},
+        {{"tavrin", "a.c", "--objdir=out\\o.d/"}, ParseResult::Ok, false, "out/o.d/"},
+        {{"tavrin", "--objdir=", "a.c"}, ParseResult::Usage, false, ""},
+        {{"tavrin", "--objdir", "a.c"}, ParseResult::Usage, false, ""},
+        // Help and version need no files, and end the reading where they stand.
+        {{"tavrin", "--help"}, ParseResult::Help, false, ""},
+        {{"tavrin", "a.c", "--version", "-x"}, ParseResult::Version, false, ""},
+        {{"tavrin", "-x", "--help"}, ParseResult::Usage, false, ""},
+        {{"tavrin", "--", "--help"}, ParseResult::Ok, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        Options options;
+        ASSERT_EQ(parse_options(c.args, options), c.result);
+        EXPECT_EQ(options.quiet, c.quiet);
+        EXPECT_EQ(options.objdir, c.objdir);
     }
 }
 
@@ -266,7 +306,7 @@ TEST(Options, CartridgeOptions) {
         EXPECT_EQ(options.cartridge.ram_kb, c.ram_kb);
         EXPECT_EQ(options.cartridge.battery, c.battery);
         EXPECT_EQ(options.cartridge.header, c.header);
-        EXPECT_EQ(options.first_file, c.args.size() - 1);
+        EXPECT_EQ(options.files, std::vector<std::string>{c.args.back()});
     }
 }
 
@@ -317,7 +357,7 @@ TEST(Options, BadCartridgeOptions) {
         {"--rumble", ""},
         {"--Title=x", ""},
         {"--mbc3", ""},
-        {"--", ""},
+        {"---", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arg);
