@@ -8,11 +8,12 @@
 namespace {
 
 constexpr std::string_view kUsage = "usage: okrand [-l] [-o] [-lo] FILE.s\n";
-constexpr std::string_view kHelp = "  -l          write the listing FILE.lst\n"
-                                   "  -o          write the object FILE.rel (without -l: the default)\n"
-                                   "  --          the next argument is the file, even if it begins with -\n"
-                                   "  --help      show this text\n"
-                                   "  --version   show the version\n";
+constexpr std::string_view kHelp =
+    "  -l          write the listing FILE.lst\n"
+    "  -o          write the object FILE.rel (without -l: the default)\n"
+    "  --          the next argument is the file, even if it begins with -\n"
+    "  --help      show this text\n"
+    "  --version   show the version\n";
 
 } // namespace
 
@@ -33,8 +34,7 @@ int main(int argc, char** argv) {
                 else if (c == 'o')
                     options.object = true;
                 else {
-                    std::cerr << "okrand: unknown option -" << c << '\n'
-                              << kUsage;
+                    std::cerr << "okrand: unknown option -" << c << '\n' << kUsage;
                     return 1;
                 }
             }
@@ -42,8 +42,7 @@ int main(int argc, char** argv) {
             options.input = arg;
             have_input = true;
         } else {
-            std::cerr << "okrand: only one source file at a time\n"
-                      << kUsage;
+            std::cerr << "okrand: only one source file at a time\n" << kUsage;
             return 1;
         }
     }

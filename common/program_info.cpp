@@ -33,7 +33,8 @@ int answer(std::string_view program, std::string_view text) {
 }
 
 int answer(std::string_view program, InfoRequest request, std::string_view usage) {
-    return answer(program, request == InfoRequest::Help ? std::string(usage) : version_line(program));
+    return answer(program,
+                  request == InfoRequest::Help ? std::string(usage) : version_line(program));
 }
 
 } // namespace kit

@@ -6,8 +6,8 @@
 #include "link_command.h"
 #include "messages.h"
 #include "module_areas.h"
-#include "options.h"
 #include "names.h"
+#include "options.h"
 #include "plan.h"
 #include "program_info.h"
 #include "toolbox.h"
@@ -22,8 +22,6 @@ namespace tavrin {
 namespace {
 
 constexpr std::string_view kListName = "link.lst";
-
-
 
 using Command = std::vector<std::string>;
 
@@ -134,7 +132,20 @@ struct Driver {
     // Echoes and runs one command; true when it succeeded.
     bool run(const Command& command, Transcript& said) {
         said.echo(command_text(command));
-        return succeeded(host.run(command), command, said);
+        if (!options.quiet) return succeeded(host.run(command), command, said);
+        host.start(0, command);
+        FinishedStep done = host.wait_any();
+        keep_output(done, said);
+        return succeeded(done.outcome, command, said);
+    }
+
+    // What a captured step wrote goes on in its order; a quiet run drops what a step that
+    // succeeded wrote on standard output (the tools' progress lines), never what it wrote on
+    // standard error.
+    void keep_output(FinishedStep& done, Transcript& said) const {
+        const bool quiet_success = options.quiet && done.outcome.result() == 0;
+        for (StepText& piece : done.output)
+            if (piece.error || !quiet_success) said.add(std::move(piece));
     }
 
     // Whether a step whose output the next step reads wrote it: every tool writes by renaming
@@ -234,9 +245,7 @@ struct Driver {
         case FileType::Image:
             // png2tiles names its output by the kit's rule itself, and never replaces a file
             // it did not make (the user's own tiles.s).
-            steps.push_back({image_command(file),
-                             file.assembly,
-                             msg::convert_failed(file.arg)});
+            steps.push_back({image_command(file), file.assembly, msg::convert_failed(file.arg)});
             break;
         case FileType::Assembly:
         case FileType::Object:
@@ -312,7 +321,7 @@ struct Driver {
             }
             FinishedStep done = host.wait_any();
             FileRun& file = runs.at(done.job);
-            for (StepText& piece : done.output) file.transcript.add(std::move(piece));
+            keep_output(done, file.transcript);
             end_step(file, done.outcome);
             if (!file.ended() && !ending)
                 host.start(done.job, begin_step(file));
@@ -399,7 +408,8 @@ struct Driver {
         // The compiler and the assembler write beside what they read: a .cpp or .s file given
         // is built where it is.
         const FileType type = classify_file(name);
-        if (options.objdir.empty() || type == FileType::Cpp || type == FileType::Assembly) return {};
+        if (options.objdir.empty() || type == FileType::Cpp || type == FileType::Assembly)
+            return {};
         const std::string_view last = std::string_view(name).substr(kit::component_start(name));
         std::string base = options.objdir;
         if (base.back() != '/') base += '/';
@@ -450,14 +460,17 @@ struct Driver {
             }
         }
         std::vector<FilePlan> files;
-        for (const std::string& arg : options.files) files.push_back(plan_file(arg, stop, made_base(arg)));
+        for (const std::string& arg : options.files)
+            files.push_back(plan_file(arg, stop, made_base(arg)));
         // Nothing runs and nothing is written when a step would write over what another reads.
         const std::vector<std::string> clashes = find_clashes(files, outputs, host);
         for (const std::string& line : clashes) say(line);
         if (!clashes.empty()) return 1;
 
         const std::size_t jobs = std::min(options.jobs, files.size());
-        if (!(jobs > 1 ? build_side_by_side(files, jobs) : build_in_turn(files))) return 1;
+        // A quiet run captures what the steps write, so that it can drop their progress lines.
+        const bool captured = jobs > 1 || options.quiet;
+        if (!(captured ? build_side_by_side(files, jobs) : build_in_turn(files))) return 1;
         if (stop != Stop::Nothing) return any_failed ? 1 : 0;
         return link_and_image();
     }

@@ -26,16 +26,16 @@ struct CartridgeRequest {
 };
 
 struct Options {
-    int compile_only = 0;        // option c, any number of times
-    int assemble_only = 0;       // option s
-    bool optimise = false;       // option z: molvex -O, compiled code rewritten for speed
-    std::string output = "cart"; // output base name, already cut at its extension
-    bool output_given = false;   // -o: with -c or -s it names the one file's outputs
+    int compile_only = 0;           // option c, any number of times
+    int assemble_only = 0;          // option s
+    bool optimise = false;          // option z: molvex -O, compiled code rewritten for speed
+    std::string output = "cart";    // output base name, already cut at its extension
+    bool output_given = false;      // -o: with -c or -s it names the one file's outputs
     std::vector<std::string> files; // the file arguments, wherever they stood among the options
     // -Dname[=value], -Uname and -Idir/ for the preprocessor, in the order given.
     std::vector<std::string> preprocessor_options;
-    bool quiet = false;  // -q: no echo lines of the steps
-    std::string objdir;  // --objdir=DIR: the files made from C files and images go there
+    bool quiet = false;    // -q: no echo lines of the steps
+    std::string objdir;    // --objdir=DIR: the files made from C files and images go there
     std::size_t jobs = 1;  // -j N: the files whose steps may run at once
     std::string jobs_text; // -j's text as given, for the message that refuses it
     CartridgeRequest cartridge;

@@ -13,7 +13,6 @@ namespace prendu {
 
 namespace {
 
-
 constexpr const char* help_text =
     "The following options are valid:\n"
     "  -C              Write source file comments to output\n"
@@ -142,9 +141,7 @@ void Preprocessor::apply_option(const std::string& arg) {
     case 'C': keep_comments_ = true; break;
     case 'D': define_from_command_line(text); break;
     case 'E': errors_do_not_fail_ = true; break;
-    case 'I':
-        include_dirs_.push_back(text);
-        break;
+    case 'I': include_dirs_.push_back(text); break;
     case 'N': break; // counted before the options are read
     case 'S': set_type_sizes(arg); break;
     case 'U':

@@ -41,7 +41,8 @@ TEST(Driver, MixedFilesRunInArgumentOrder) {
                                         kLink + kImage);
     EXPECT_EQ(host.list, "MAIN.rel\nx.rel\nutil.rel\nboot.rel\nLIB.REL\n# End\n");
     EXPECT_EQ(host.out_text.find("old.ihx"), std::string::npos);
-    EXPECT_NE(host.out_text.find("\n-----> bin/prendu -N -D__GBKIT__=100 MAIN.C MAIN.cpp\n"), std::string::npos);
+    EXPECT_NE(host.out_text.find("\n-----> bin/prendu -N -D__GBKIT__=100 MAIN.C MAIN.cpp\n"),
+              std::string::npos);
     EXPECT_NE(host.out_text.find("Unknown file type: gb.h\nUnknown file type: noext\n"),
               std::string::npos);
     EXPECT_EQ(host.err_text, "");
@@ -67,7 +68,8 @@ TEST(Driver, EachFileArgumentStaysOneArgument) {
     EXPECT_EQ(run_driver({"tavrin", "-o", "-game", "a.c", "--", "-x.c", "-y.rel"}, dash), 0);
     EXPECT_EQ(dash.command_lines(),
               "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\nbin/molvex a.cpp\nbin/okrand -lo a.s\n"
-              "bin/prendu -N -D__GBKIT__=100 ./-x.c ./-x.cpp\nbin/molvex ./-x.cpp\nbin/okrand -lo ./-x.s\n"
+              "bin/prendu -N -D__GBKIT__=100 ./-x.c ./-x.cpp\nbin/molvex ./-x.cpp\nbin/okrand -lo "
+              "./-x.s\n"
               "bin/felvor -imcy -b_CODE=0x200 -b_BSS=0xC000 ./-game.ihx lib/hovrel.rel @link.lst\n"
               "bin/ruskan ./-game.gb ./-game.ihx\n");
     EXPECT_EQ(dash.list, "a.rel\n./-x.rel\n./-y.rel\n# End\n");
@@ -126,8 +128,10 @@ TEST(Driver, EveryNameByTheLastDotOfItsLastComponent) {
                          host),
               0);
     EXPECT_EQ(host.command_lines(),
-              "bin/prendu -N -D__GBKIT__=100 main.c main.cpp\nbin/molvex main.cpp\nbin/okrand -lo main.s\n"
-              "bin/prendu -N -D__GBKIT__=100 level.c level.cpp\nbin/molvex level.cpp\nbin/okrand -lo level.s\n"
+              "bin/prendu -N -D__GBKIT__=100 main.c main.cpp\nbin/molvex main.cpp\nbin/okrand -lo "
+              "main.s\n"
+              "bin/prendu -N -D__GBKIT__=100 level.c level.cpp\nbin/molvex level.cpp\nbin/okrand "
+              "-lo level.s\n"
               "bin/prendu -N -D__GBKIT__=100 level.v2.c level.v2.cpp\nbin/molvex level.v2.cpp\n"
               "bin/okrand -lo level.v2.s\n"
               "bin/prendu -N -D__GBKIT__=100 .hidden.c .hidden.cpp\nbin/molvex .hidden.cpp\n"
@@ -158,7 +162,8 @@ TEST(Driver, FailedFileIsSkippedAndTheRunFails) {
         const char* steps;
     };
     const Case cases[] = {
-        {"bin/prendu", "a.c", "Error while preprocessing a.c\n", "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\n"},
+        {"bin/prendu", "a.c", "Error while preprocessing a.c\n",
+         "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\n"},
         {"bin/molvex", "a.cpp", "Error while compiling a.cpp\n", "bin/molvex a.cpp\n"},
         {"bin/okrand", "a.s", "Error while assembling a.s\n", "bin/okrand -lo a.s\n"},
     };
@@ -198,11 +203,15 @@ TEST(Driver, CompileAndAssembleOnly) {
          false,
          0,
          "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\nbin/molvex a.cpp\n"},
-        {{"tavrin", "-c", "a.c"}, true, 1, "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\nbin/molvex a.cpp\n"},
+        {{"tavrin", "-c", "a.c"},
+         true,
+         1,
+         "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\nbin/molvex a.cpp\n"},
         {{"tavrin", "-s", "a.c", "b.s", "c.rel"},
          false,
          0,
-         "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\nbin/molvex a.cpp\nbin/okrand -lo a.s\nbin/okrand -lo b.s\n"},
+         "bin/prendu -N -D__GBKIT__=100 a.c a.cpp\nbin/molvex a.cpp\nbin/okrand -lo "
+         "a.s\nbin/okrand -lo b.s\n"},
         {{"tavrin", "-S", "a.c", "b.s"},
          true,
          1,
@@ -340,10 +349,11 @@ TEST(Driver, PreprocessorOptionsReachEveryCFileInTheirOrder) {
         run_driver({"tavrin", "-DLEVEL=2", "-I", "inc", "-cdFAST", "-Ilib\\", "a.c", "b.s", "c.c"},
                    host),
         0);
-    EXPECT_EQ(host.command_lines(), "bin/prendu -N -D__GBKIT__=100 -DLEVEL=2 -Iinc/ -DFAST -Ilib\\ a.c a.cpp\n"
-                                    "bin/molvex a.cpp\n"
-                                    "bin/prendu -N -D__GBKIT__=100 -DLEVEL=2 -Iinc/ -DFAST -Ilib\\ c.c c.cpp\n"
-                                    "bin/molvex c.cpp\n");
+    EXPECT_EQ(host.command_lines(),
+              "bin/prendu -N -D__GBKIT__=100 -DLEVEL=2 -Iinc/ -DFAST -Ilib\\ a.c a.cpp\n"
+              "bin/molvex a.cpp\n"
+              "bin/prendu -N -D__GBKIT__=100 -DLEVEL=2 -Iinc/ -DFAST -Ilib\\ c.c c.cpp\n"
+              "bin/molvex c.cpp\n");
 }
 
 TEST(Driver, ImageBecomesAssemblyAndIsLinked) {
@@ -729,19 +739,28 @@ TEST(Driver, OptionsAfterTheFiles) {
 }
 
 TEST(Driver, QuietRunEchoesNoStep) {
+    // Nothing but what went wrong: the progress lines of the steps that succeed are dropped,
+    // a failed step's and every standard error kept.
     FakeHost host;
-    host.outcomes["bin/molvex"] = exited(1);
-    EXPECT_EQ(run_driver({"tavrin", "-q", "a.c", "b.s"}, host), 1);
-    EXPECT_EQ(host.out_text, "Error while compiling a.c\n");
+    host.command_outcomes["bin/molvex a.cpp"] = exited(1);
+    host.says["bin/molvex a.cpp"] = "Compiling a.cpp...\n1 Error(s)\n";
+    host.says["bin/molvex c.cpp"] = "Compiling c.cpp...\nNo errors\n";
+    host.complains["bin/okrand -lo b.s"] = "b.s:1: warning: x\n";
+    host.says["bin/felvor -imcy -b_CODE=0x200 -b_BSS=0xC000 cart.ihx lib/hovrel.rel @link.lst"] =
+        "Linking...\n";
+    EXPECT_EQ(run_driver({"tavrin", "-q", "a.c", "b.s", "c.c"}, host), 1);
+    EXPECT_EQ(host.out_text, "Compiling a.cpp...\n1 Error(s)\nError while compiling a.c\n");
+    EXPECT_EQ(host.err_text, "b.s:1: warning: x\n");
+    EXPECT_EQ(host.list, "b.rel\nc.rel\n# End\n");
     FakeHost side;
     side.outcomes["bin/molvex"] = exited(1);
     EXPECT_EQ(run_driver({"tavrin", "-q", "-j", "2", "a.c", "b.s"}, side), 1);
-    EXPECT_EQ(side.out_text, host.out_text);
+    EXPECT_EQ(side.out_text, "Error while compiling a.c\n");
 }
 
 TEST(Driver, OwnMessagesAlsoOnStandardErrorWhenItIsAnotherFile) {
-    const std::vector<std::vector<std::string>> runs = {
-        {"tavrin", "a.c", "x.h"}, {"tavrin", "-j", "2", "a.c", "x.h"}};
+    const std::vector<std::vector<std::string>> runs = {{"tavrin", "a.c", "x.h"},
+                                                        {"tavrin", "-j", "2", "a.c", "x.h"}};
     for (const std::vector<std::string>& args : runs) {
         SCOPED_TRACE(::testing::PrintToString(args));
         FakeHost host;
@@ -816,12 +835,19 @@ TEST(Driver, OutputNameOfOneFileUnderCompileOrAssembleOnly) {
          0,
          "bin/prendu -N -D__GBKIT__=100 a.c x.cpp\nbin/molvex x.cpp\n",
          ""},
-        {{"tavrin", "-s", "-o", "-t", "t.png"}, 0, "bin/png2tiles -a -o ./-t.s t.png\nbin/okrand -lo ./-t.s\n", ""},
-        {{"tavrin", "-s", "-o", "x", "a.s"}, 1, "",
+        {{"tavrin", "-s", "-o", "-t", "t.png"},
+         0,
+         "bin/png2tiles -a -o ./-t.s t.png\nbin/okrand -lo ./-t.s\n",
+         ""},
+        {{"tavrin", "-s", "-o", "x", "a.s"},
+         1,
+         "",
          "-o cannot name what is made from a.s: the compiler and the assembler write beside "
          "their input\n"},
         {{"tavrin", "-c", "-o", "x", "a.s"}, 0, "", ""},
-        {{"tavrin", "-s", "-o", "x", "a.c", "b.c"}, 1, "",
+        {{"tavrin", "-s", "-o", "x", "a.c", "b.c"},
+         1,
+         "",
          "-o with -c or -s names the output of one file: give one file, or --objdir=DIR\n"},
     };
     for (const Case& c : cases) {

@@ -33,7 +33,7 @@ public:
     std::map<std::string, std::string> contents;
     std::set<std::string> read_errors; // files whose reading fails after their last piece
     std::vector<std::string> reads;    // the files read, in order
-    bool apart = false; // standard error another file than standard output
+    bool apart = false;                // standard error another file than standard output
     bool list_lockable = true;
     bool list_writable = true;
     int list_locks = 0;
