@@ -77,6 +77,12 @@ bool printable_header_text(std::string_view text) {
     return true;
 }
 
+std::string site_stub_suffix(unsigned number) {
+    std::string digits = std::to_string(number);
+    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+    return std::string(kTrampolineSuffix) + "." + digits;
+}
+
 bool is_home_marker(std::string_view area) {
     return area == kHomeArea;
 }

@@ -111,6 +111,17 @@ inline constexpr std::string_view kBankCallRoutine = ".bank_call";
 inline constexpr std::string_view kTrampolineSuffix = ".far";
 // Bytes of one trampoline: LD DE,#bank; LD HL,#target; JP .bank_call.
 inline constexpr unsigned kTrampolineSize = 9;
+// A CALL from code of one switchable bank into a function of another gets a stub of its own
+// in _BANKCALLS (the caller's bank and the return are known at link time), named after the
+// trampoline and its number among the function's call sites: "_f" -> "_f.far.0003".
+std::string site_stub_suffix(unsigned number);
+// The run-time's variable of the mapped ROM bank (2 bytes, low first) that every switch
+// writes before the controller.
+inline constexpr std::string_view kRomBankVariable = ".rom_bank";
+// The controller's registers that select the ROM bank: the high bit (bank >> 8) first, then
+// the low byte.
+inline constexpr std::uint16_t kRomBankHighRegister = 0x3000;
+inline constexpr std::uint16_t kRomBankLowRegister = 0x2000;
 
 // Whether the area marks its module as a home module: "_HOME".
 bool is_home_marker(std::string_view area);

@@ -63,9 +63,53 @@ unsigned rom_bank(const Area& area) {
     return area.kind == AreaKind::rom_bank ? area.bank : 0;
 }
 
+// CALL nn and CALL cc,nn: a site the linker may send through a stub of its own.
+bool is_call_opcode(unsigned opcode) {
+    return opcode == 0xCD || opcode == 0xC4 || opcode == 0xCC || opcode == 0xD4 || opcode == 0xDC;
+}
+
 bool banked_code(const Symbol& symbol) {
     return (symbol.flags & symbol_defined) != 0 && symbol.contribution != nullptr &&
            symbol.contribution->area->kind == AreaKind::rom_bank && symbol.contribution->area->code;
+}
+
+// A stub's bytes. The function's bank is mapped (the variable first, the controller after
+// it, so that an interrupt finds the bank being mapped in the variable and maps it itself; the
+// high byte only when it differs from the caller's), the function called with A as the caller
+// left it (its argument count; C keeps it meanwhile), the caller's bank mapped again in the
+// same order, and the stub jumps back to the instruction after the call.
+std::vector<std::uint8_t> stub_bytes(bool high_page, std::uint16_t variable, unsigned from,
+                                     unsigned to, std::uint16_t target, std::uint16_t back) {
+    std::vector<std::uint8_t> bytes;
+    auto word = [&](std::uint8_t opcode, unsigned value) {
+        bytes.insert(bytes.end(), {opcode, static_cast<std::uint8_t>(value & 0xFF),
+                                   static_cast<std::uint8_t>((value >> 8) & 0xFF)});
+    };
+    auto store_variable = [&](unsigned byte) {
+        const unsigned address = variable + byte;
+        if (high_page)
+            bytes.insert(bytes.end(), {0xE0, static_cast<std::uint8_t>(address & 0xFF)});
+        else
+            word(0xEA, address); // LD (nn),A
+    };
+    auto map = [&](unsigned bank, unsigned other) {
+        bytes.insert(bytes.end(), {0x3E, static_cast<std::uint8_t>(bank & 0xFF)}); // LD A,#n
+        store_variable(0);
+        if (bank >> 8 != other >> 8) {
+            bytes.insert(bytes.end(), {0x3E, static_cast<std::uint8_t>(bank >> 8)});
+            store_variable(1);
+            word(0xEA, banks::kRomBankHighRegister);
+            bytes.insert(bytes.end(), {0x3E, static_cast<std::uint8_t>(bank & 0xFF)});
+        }
+        word(0xEA, banks::kRomBankLowRegister);
+    };
+    bytes.push_back(0x4F); // LD C,A
+    map(to, from);
+    bytes.push_back(0x79); // LD A,C
+    word(0xCD, target);
+    map(from, to);
+    word(0xC3, back);
+    return bytes;
 }
 
 std::string file_of(const Module& module) {
@@ -91,9 +135,7 @@ void check_bank_zero(Linker& linker) {
         if (area->kind == AreaKind::rom_bank || area->kind == AreaKind::ram_bank) continue;
         if ((area->flags & kAreaAbsolute) != 0 || area->address >= banks::kWindowStart) continue;
         std::uint32_t extent = area_extent(*area);
-        if (area->kind == AreaKind::trampolines)
-            extent = static_cast<std::uint32_t>(linker.trampoline_targets.size()) *
-                     banks::kTrampolineSize;
+        if (area->kind == AreaKind::trampolines) extent = linker.bank_calls_size;
         if (extent == 0) continue;
         areas.push_back(area);
         start = std::min<std::uint32_t>(start, area->address);
@@ -189,25 +231,36 @@ void note_references(Linker& linker, LineCursor& cursor) {
         if (linker.noted_places.insert(place).second)
             linker.symbol_references.push_back({module, from, slot, offset, area, call});
     };
+    auto word_at = [&](std::uint16_t index) {
+        const unsigned first = text.value[index], second = text.value[index + 1];
+        return static_cast<std::uint16_t>(linker.byte_order == ByteOrder::high_first
+                                              ? first * 256 + second
+                                              : first + second * 256);
+    };
+    const std::uint16_t line_offset = text.count >= 2 ? word_at(0) : 0;
+    unsigned skipped = 2; // items before a field that stand for no byte, as pass 2 counts them
     while (more_items(cursor)) {
         const std::size_t before = cursor.pos;
         const unsigned mode = read_number(linker, cursor);
         const std::uint16_t index = read_number(linker, cursor);
         const std::uint16_t slot = read_word(linker, cursor);
         if (cursor.pos == before) return;
+        const auto field = static_cast<std::uint16_t>(line_offset + index - skipped);
+        if ((mode & kRelByte) != 0 && (mode & kRelTwoItems) != 0) ++skipped;
         if (is_bank_of_field(mode) || (mode & kRelPcRelative) != 0) continue;
-        if ((mode & kRelSymbol) != 0) {
-            note(slot, 0, false, is_call_field(mode));
-        } else if (is_call_field(mode) && area_slot(*module, slot) == from) {
+        const bool symbol = (mode & kRelSymbol) != 0;
+        if (!symbol && is_call_field(mode) && area_slot(*module, slot) == from)
             continue; // a jump within one contribution never leaves its bank
-        } else if ((mode & kRelByte) == 0 && index >= 2 && index + 1u < text.count) {
-            // The word is the offset in the area that the field names.
-            const unsigned first = text.value[index], second = text.value[index + 1];
-            const unsigned offset = linker.byte_order == ByteOrder::high_first
-                                        ? first * 256 + second
-                                        : first + second * 256;
-            note(slot, static_cast<std::uint16_t>(offset), true, is_call_field(mode));
+        if (!symbol && ((mode & kRelByte) != 0 || index < 2 || index + 1u >= text.count)) continue;
+        // A symbol's field holds its addend; an area's the offset in the area that it names.
+        const std::uint16_t offset = index >= 2 && index + 1u < text.count ? word_at(index) : 1;
+        if (is_call_field(mode) && index >= 3 && is_call_opcode(text.value[index - 1]) &&
+            (!symbol || offset == 0)) {
+            linker.call_sites.push_back(
+                {module, from, slot, symbol ? std::uint16_t{0} : offset, field, !symbol});
+            continue;
         }
+        note(slot, symbol ? std::uint16_t{0} : offset, !symbol, is_call_field(mode));
     }
 }
 
@@ -301,11 +354,28 @@ bool make_trampolines(Linker& linker) {
         symbol->flags |= symbol_trampolined;
         targets.push_back(symbol);
     };
+    auto function_named = [&](const Module& module, std::uint16_t slot, std::uint16_t offset,
+                              bool area) {
+        return area ? banked_entry(linker, area_slot(module, slot), offset)
+                    : symbol_slot(module, slot);
+    };
+    // A CALL from one switchable bank into another knows the bank to map again and the place
+    // to return to: its own stub, no trampoline and no frame of the bank stack.
+    std::vector<SiteStub> stubs;
+    for (const CallSite& site : linker.call_sites) {
+        Symbol* symbol = function_named(*site.module, site.slot, site.offset, site.area);
+        if (symbol == nullptr || !banked_code(*symbol)) continue;
+        const unsigned from = rom_bank(*site.from->area);
+        if (from == symbol->contribution->area->bank) continue;
+        if (from == 0)
+            need(symbol);
+        else
+            stubs.push_back({symbol, nullptr, site.from, site.field, from});
+    }
+    linker.call_sites = {};
     for (const SymbolReference& reference : linker.symbol_references) {
-        Symbol* symbol = reference.area
-                             ? banked_entry(linker, area_slot(*reference.module, reference.slot),
-                                            reference.offset)
-                             : symbol_slot(*reference.module, reference.slot);
+        Symbol* symbol =
+            function_named(*reference.module, reference.slot, reference.offset, reference.area);
         if (symbol == nullptr || !banked_code(*symbol)) continue;
         // A call within one bank stays a plain call; a function's address is good anywhere
         // only as its trampoline's.
@@ -342,10 +412,50 @@ bool make_trampolines(Linker& linker) {
         made.push_back(target);
         offset += banks::kTrampolineSize;
     }
-    // More than fit in 64 KB overflow bank 0 anyway; check_banks counts them all.
-    piece->size = static_cast<std::uint16_t>(std::min<std::uint32_t>(offset, 0xFFFF));
     linker.trampoline_targets = std::move(made);
+
+    const Symbol* variable = find_symbol(linker, make_name(banks::kRomBankVariable));
+    const std::uint16_t variable_address =
+        variable != nullptr && (variable->flags & symbol_defined) != 0 ? absolute_value(*variable)
+                                                                       : 0;
+    linker.rom_bank_high_page = variable_address >= 0xFF00 && variable_address <= 0xFFFE;
+    std::unordered_map<const Symbol*, unsigned> numbers;
+    for (SiteStub& stub : stubs) {
+        const std::string suffix = banks::site_stub_suffix(++numbers[stub.target]);
+        std::string name = stub.target->name.text();
+        name.resize(std::min(name.size(), kNameLimit - suffix.size()));
+        Symbol* symbol = find_or_create_symbol(linker, make_name(name + suffix));
+        if (symbol == nullptr) return fatal(linker, "Out of space!\n");
+        if ((symbol->flags & symbol_defined) != 0) {
+            image_error(linker, "Multiple definition of %.8s\n", symbol->name.text().c_str());
+            continue;
+        }
+        symbol->flags |= symbol_defined;
+        symbol->contribution = piece;
+        symbol->value = static_cast<std::uint16_t>(offset);
+        stub.symbol = symbol;
+        linker.site_stub_at.emplace(std::uint64_t{stub.from->id} << 16 | stub.field,
+                                    linker.site_stubs.size());
+        linker.site_stubs.push_back(stub);
+        offset += static_cast<std::uint32_t>(stub_bytes(linker.rom_bank_high_page, variable_address,
+                                                        stub.caller_bank,
+                                                        stub.target->contribution->area->bank, 0, 0)
+                                                 .size());
+    }
+    // More than fit in 64 KB overflow bank 0 anyway; check_banks counts them all.
+    linker.bank_calls_size = offset;
+    piece->size = static_cast<std::uint16_t>(std::min<std::uint32_t>(offset, 0xFFFF));
     return true;
+}
+
+const SiteStub* site_stub(const Linker& linker, const Contribution& piece, std::uint16_t field) {
+    if (linker.site_stub_at.empty()) return nullptr;
+    auto found = linker.site_stub_at.find(std::uint64_t{piece.id} << 16 | field);
+    return found == linker.site_stub_at.end() ? nullptr : &linker.site_stubs[found->second];
+}
+
+std::uint8_t jump_for_call(std::uint8_t call) {
+    return call == 0xCD ? 0xC3 : static_cast<std::uint8_t>(call - 2);
 }
 
 void order_banked_areas(Linker& linker) {
@@ -392,13 +502,20 @@ void check_banks(Linker& linker) {
     // The modules that found no bank are still in bank 0: its size would say nothing.
     if (!linker.placement_failed) check_bank_zero(linker);
     check_rom_banks(linker);
-    if (linker.trampoline_targets.empty()) return;
-    const Symbol* routine = find_symbol(linker, make_name(banks::kBankCallRoutine));
-    if (routine == nullptr || (routine->flags & symbol_defined) == 0)
+    auto defined = [&](std::string_view name) {
+        const Symbol* symbol = find_symbol(linker, make_name(name));
+        return symbol != nullptr && (symbol->flags & symbol_defined) != 0;
+    };
+    if (!linker.trampoline_targets.empty() && !defined(banks::kBankCallRoutine))
         image_error(linker,
                     "\n?Ostlak-W-Undefined Global %s, which the trampolines of %zu banked "
                     "function(s) jump to\n",
                     std::string(banks::kBankCallRoutine).c_str(), linker.trampoline_targets.size());
+    if (!linker.site_stubs.empty() && !defined(banks::kRomBankVariable))
+        image_error(linker,
+                    "\n?Ostlak-W-Undefined Global %s, which the stubs of %zu call(s) across "
+                    "banks write\n",
+                    std::string(banks::kRomBankVariable).c_str(), linker.site_stubs.size());
 }
 
 void write_trampolines(Linker& linker) {
@@ -428,6 +545,34 @@ void write_trampolines(Linker& linker) {
         for (std::uint16_t byte : bytes) text.value[text.count++] = byte;
         text.keep.fill(true);
         write_data_record(linker, *linker.trampoline_area);
+    }
+    const Symbol* variable = find_symbol(linker, make_name(banks::kRomBankVariable));
+    const std::uint16_t variable_address = variable != nullptr ? absolute_value(*variable) : 0;
+    if (linker.rom_bank_high_page && variable_address < 0xFF00) {
+        // Moved by -g after the stubs were laid for LDH.
+        image_error(linker, "\n?Ostlak-W-%s moved out of the high page after the stubs were laid\n",
+                    std::string(banks::kRomBankVariable).c_str());
+        return;
+    }
+    for (const SiteStub& stub : linker.site_stubs) {
+        const std::uint16_t at = absolute_value(*stub.symbol);
+        const auto back = static_cast<std::uint16_t>(stub.from->address + stub.field + 2);
+        const std::vector<std::uint8_t> bytes =
+            stub_bytes(linker.rom_bank_high_page, variable_address, stub.caller_bank,
+                       stub.target->contribution->area->bank, absolute_value(*stub.target), back);
+        // Records of at most 14 bytes, as the assembler writes them.
+        for (std::size_t first = 0; first < bytes.size(); first += text_capacity - 2) {
+            const auto address = static_cast<std::uint16_t>(at + first);
+            TextBuffer& text = linker.text;
+            text = TextBuffer{};
+            text.value[0] = high_first ? address >> 8 : address & 0xFF;
+            text.value[1] = high_first ? address & 0xFF : address >> 8;
+            text.count = 2;
+            for (std::size_t i = first; i < bytes.size() && text.count < text_capacity; ++i)
+                text.value[text.count++] = bytes[i];
+            text.keep.fill(true);
+            write_data_record(linker, *linker.trampoline_area);
+        }
     }
 }
 

@@ -162,6 +162,29 @@ struct SymbolReference {
     bool call;
 };
 
+// A CALL (any condition) that pass 1 of a banked link notes: the field names a function by a
+// symbol slot, or by an area slot and the offset in it, and lies at `field` in `from`. When it
+// calls from one switchable bank into another, it gets a stub of its own.
+struct CallSite {
+    Module* module;
+    Contribution* from;
+    std::uint16_t slot;
+    std::uint16_t offset; // of an area slot's reference
+    std::uint16_t field;  // the field's offset in `from`; the opcode is the byte before it
+    bool area;
+};
+
+// A call site's stub in _BANKCALLS: it maps the function's bank, calls it, maps the caller's
+// bank again and jumps back to the instruction after the call, which the linker turned into a
+// jump to the stub.
+struct SiteStub {
+    Symbol* target;
+    Symbol* symbol; // "<name>.far.NNNN"
+    const Contribution* from;
+    std::uint16_t field;
+    unsigned caller_bank;
+};
+
 // The read position in one line of text. The end reads as a zero character and does not
 // advance.
 struct LineCursor {
@@ -235,6 +258,11 @@ struct Linker {
     Area* trampoline_area = nullptr;
     bool placement_failed = false;           // a module that found no bank stays in bank 0
     std::vector<Symbol*> trampoline_targets; // in the order of their trampolines
+    std::vector<CallSite> call_sites;        // pass 1: every CALL that may need a stub
+    std::vector<SiteStub> site_stubs;        // after the trampolines, in this order
+    std::unordered_map<std::uint64_t, std::size_t> site_stub_at; // contribution id, field
+    bool rom_bank_high_page = false;   // the stubs write .rom_bank with LDH
+    std::uint32_t bank_calls_size = 0; // _BANKCALLS: the trampolines and the stubs
     // The globals defined in banked code by contribution and offset, to know a function that a
     // field names by its area.
     std::unordered_map<std::uint64_t, Symbol*> banked_entries;
@@ -344,14 +372,15 @@ void note_text(Linker& linker, LineCursor& cursor);
 // Moves each placeable module's _CODE and _DATA into a ROM bank; reports what cannot fit.
 // False when the pool is exhausted.
 bool place_modules(Linker& linker);
-// Makes _BANKCALLS and a trampoline for every banked function called from another bank or
-// whose address is taken. False when the pool is exhausted.
+// Makes _BANKCALLS: a stub for every CALL from one switchable bank into another, and a
+// trampoline for every other banked function called from another bank or whose address is
+// taken. False when the pool is exhausted.
 bool make_trampolines(Linker& linker);
 // Puts the areas in the order of the banked layout: bank 0's areas together, then the banks.
 void order_banked_areas(Linker& linker);
 // The bank limits of a banked link: bank 0, each ROM bank, each RAM bank; .bank_call.
 void check_banks(Linker& linker);
-// After pass 2: the trampolines' records.
+// After pass 2: the records of the trampolines and the stubs.
 void write_trampolines(Linker& linker);
 // A field's mode: the bank of its reference, or the target of a call or jump.
 inline bool is_bank_of_field(unsigned mode) {
@@ -361,6 +390,10 @@ inline bool is_call_field(unsigned mode) {
     return (mode & kit::object::kRelCall) != 0 && !is_bank_of_field(mode) &&
            (mode & kit::object::kRelByte) == 0;
 }
+// The stub of the call whose field lies at `field` in `piece`, or nullptr.
+const SiteStub* site_stub(const Linker& linker, const Contribution& piece, std::uint16_t field);
+// The opcode that jumps where the CALL opcode calls (CD -> C3, C4 -> C2 ...).
+std::uint8_t jump_for_call(std::uint8_t call);
 // The global defined at `offset` of a contribution of banked code, or nullptr.
 Symbol* banked_entry(const Linker& linker, const Contribution* piece, std::uint16_t offset);
 // Whether a symbol field of text in field_area is resolved to the target's trampoline.

@@ -220,7 +220,19 @@ void relocation_line(Linker& linker, LineCursor& cursor) {
             return;
         }
         bool crossing = false;
-        std::uint16_t value = banked_value(linker, *text_piece->area, group, crossing);
+        std::uint16_t value;
+        if (const SiteStub* stub =
+                linker.settings.banked && is_call_field(mode) && index >= 3
+                    ? site_stub(linker, *text_piece,
+                                static_cast<std::uint16_t>(offset + index - skipped))
+                    : nullptr) {
+            // The call becomes a jump to its stub, which calls and comes back after it.
+            text.value[index - 1] = jump_for_call(static_cast<std::uint8_t>(text.value[index - 1]));
+            value = static_cast<std::uint16_t>(absolute_value(*stub->symbol) -
+                                               buffer_word(linker, index));
+        } else {
+            value = banked_value(linker, *text_piece->area, group, crossing);
+        }
         if ((mode & kRelPcRelative) != 0)
             value = static_cast<std::uint16_t>(value - (base + index - skipped + (byte ? 1 : 2)));
         if ((mode & (kRelPageZero | kRelPaged)) != 0)

@@ -128,6 +128,12 @@ TEST(Banks, SizeCodes) {
 }
 
 // The relocation modes the assembler writes for calls and bank numbers.
+TEST(Banks, SiteStubNames) {
+    EXPECT_EQ(site_stub_suffix(1), ".far.0001");
+    EXPECT_EQ(site_stub_suffix(37), ".far.0037");
+    EXPECT_EQ(site_stub_suffix(12345), ".far.12345");
+}
+
 TEST(Banks, HeaderTexts) {
     EXPECT_EQ(kTitleLength, 15u);
     EXPECT_EQ(kLicenseeLength, 2u);

@@ -400,6 +400,9 @@ std::string module(const std::string& name,
     return text + rest;
 }
 
+// The run-time's variable of the mapped bank, which the stubs of calls across banks write.
+const std::string rom_bank_state = "XL\nH 0 areas 1 global symbols\nM state\nS .rom_bank DefFF88\n";
+
 // The symbol file's lines as name -> "BB:AAAA".
 std::map<std::string, std::string> symbol_places(const std::string& file) {
     std::map<std::string, std::string> places;
@@ -541,9 +544,10 @@ TEST(Banks, AFunctionNamedByItsAreaGetsItsTrampoline) {
         "T 00 00 C9 21 00 00 21 04 00 C9\nR 00 00 00 00 00 04 00 00 00 07 00 00\n"
         "T 00 00 00 00 01 00\nR 00 00 01 00 00 02 00 00 00 04 00 00\n"
         "T 00 00 CD 00 00\nR 00 00 02 00 80 03 00 00\n";
-    auto result = link({"-iyr", "-b_CODE=0x200", "out", "home", "own"},
+    auto result = link({"-iyr", "-b_CODE=0x200", "out", "home", "state", "own"},
                        {{"home.rel", module("home", {{"_CODE", 1}, {"_HOME", 0}}, {".bank_call"},
                                             {}, "T 00 00 C9\nR 00 00 00 00\n")},
+                        {"state.rel", rom_bank_state},
                         {"own.rel", own}});
     ASSERT_EQ(result.status, 0) << result.err;
     auto places = symbol_places(result.file("out.sym"));
@@ -554,8 +558,120 @@ TEST(Banks, AFunctionNamedByItsAreaGetsItsTrampoline) {
               // bank 2: _fn, LD HL,#_fn.far, LD HL,#local (the label at 4 is no global's)
               ":08800000C9210102210440C95D\n"
               ":0480080001020A0265\n" // .dw _fn.far, _get.far
-              ":03C00000CD01026D\n"   // bank 3: CALL _fn.far
-              ":09020100110200210040C30002BB\n:09020A00110200210140C30002B1\n:00000001FF\n");
+              ":03C00000C3130265\n"   // bank 3: CALL _fn, made a jump to its stub
+              ":09020100110200210040C30002BB\n:09020A00110200210140C30002B1\n"
+              // _fn.far.0001: bank 2 mapped, CALL _fn, bank 3 mapped, JP 4003
+              ":0E0213004F3E02E088EA002079CD00403E0315\n:08022100E088EA0020C303405D\n"
+              ":00000001FF\n");
+    EXPECT_EQ(places["_fn.far.0001"], "00:0213");
+}
+
+// The bytes of an Intel hex file by physical address, through its extended address records.
+std::map<std::uint32_t, unsigned> image_bytes(const std::string& hex) {
+    std::map<std::uint32_t, unsigned> bytes;
+    std::istringstream lines(hex);
+    std::string line;
+    std::uint32_t upper = 0;
+    auto at = [&](std::size_t i) { return std::stoul(line.substr(1 + 2 * i, 2), nullptr, 16); };
+    while (std::getline(lines, line)) {
+        const unsigned count = at(0), type = at(3);
+        const std::uint32_t address = at(1) * 256 + at(2);
+        if (type == 4) upper = (at(4) * 256 + at(5)) << 16;
+        if (type == 0)
+            for (unsigned i = 0; i < count; ++i) bytes[upper + address + i] = at(4 + i);
+    }
+    return bytes;
+}
+
+// A CALL from one switchable bank into another jumps to a stub of its own in bank 0, which
+// maps the function's bank, calls it, maps the caller's bank again and jumps back after the
+// call; calls from bank 0, jumps and a call whose opcode the line does not hold go through
+// the trampoline; a call within the bank stays.
+TEST(Banks, ACallAcrossBanksGetsAStubOfItsOwn) {
+    struct Case {
+        const char* from;  // the caller's area
+        const char* text;  // its line: NOP, then the call (a LD A,#bank(_fn) before it)
+        unsigned opcode;   // the call's opcode in the image
+        const char* field; // what the field holds: the stub, the trampoline or _fn
+        const char* stub;  // the stub's bytes
+    };
+    const Case cases[] = {
+        {"_CODE_3", "T 00 00 00 CD 00 00\nR 00 00 00 00 82 04 01 00\n", 0xC3, "_fn.far.0001",
+         "4F 3E 02 E0 88 EA 00 20 79 CD 00 40 3E 03 E0 88 EA 00 20 C3 04 40 "},
+        {"_CODE_3", "T 00 00 00 DC 00 00\nR 00 00 00 00 82 04 01 00\n", 0xDA, "_fn.far.0001",
+         "4F 3E 02 E0 88 EA 00 20 79 CD 00 40 3E 03 E0 88 EA 00 20 C3 04 40 "},
+        {"_CODE_3", "T 00 00 00 C4 00 00\nR 00 00 00 00 82 04 01 00\n", 0xC2, "_fn.far.0001",
+         "4F 3E 02 E0 88 EA 00 20 79 CD 00 40 3E 03 E0 88 EA 00 20 C3 04 40 "},
+        // The byte of bank(_fn) drops an item of the line: the call is at 4002, not 4003.
+        {"_CODE_3", "T 00 00 3E 00 00 CD 00 00\nR 00 00 00 00 9B 03 01 00 82 06 01 00\n", 0xC3,
+         "_fn.far.0001", "4F 3E 02 E0 88 EA 00 20 79 CD 00 40 3E 03 E0 88 EA 00 20 C3 05 40 "},
+        // Bank 0x101 to bank 2: both ways the high byte too, 3000 before 2000.
+        {"_CODE_257", "T 00 00 00 CD 00 00\nR 00 00 00 00 82 04 01 00\n", 0xC3, "_fn.far.0001",
+         "4F 3E 02 E0 88 3E 00 E0 89 EA 00 30 3E 02 EA 00 20 79 CD 00 40 "
+         "3E 01 E0 88 3E 01 E0 89 EA 00 30 3E 01 EA 00 20 C3 04 40 "},
+        {"_CODE", "T 00 00 00 CD 00 00\nR 00 00 00 00 82 04 01 00\n", 0xCD, "_fn.far", ""},
+        {"_CODE_3", "T 00 00 00 C3 00 00\nR 00 00 00 00 82 04 01 00\n", 0xC3, "_fn.far", ""},
+        {"_CODE_3", "T 00 00 00 CD\nR 00 00 00 00\nT 02 00 00 00\nR 00 00 00 00 82 02 01 00\n",
+         0xCD, "_fn.far", ""},
+        {"_CODE_2", "T 00 00 00 CD 00 00\nR 00 00 00 00 82 04 01 00\n", 0xCD, "_fn", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string from = c.from;
+        std::vector<std::pair<std::string, unsigned>> areas = {{from, 4}};
+        if (from == "_CODE") areas.push_back({"_HOME", 0});
+        const std::map<std::string, std::string> files = {
+            {"home.rel", module("home", {{"_CODE", 1}, {"_HOME", 0}}, {".bank_call"}, {},
+                                "T 00 00 C9\nR 00 00 00 00\n")},
+            {"state.rel", rom_bank_state},
+            {"t.rel", module("t", {{"_CODE_2", 1}}, {"_fn"}, {}, "T 00 00 C9\nR 00 00 00 00\n")},
+            {"f.rel", module("f", areas, {"_field"}, {"_fn"}, c.text)},
+        };
+        auto result = link({"-iyr", "-b_CODE=0x200", "out", "home", "state", "t", "f"}, files);
+        ASSERT_EQ(result.status, 0) << c.from << " " << c.text << result.err;
+        auto places = symbol_places(result.file("out.sym"));
+        auto bytes = image_bytes(result.file("out.ihx"));
+        auto physical = [&](const std::string& place) {
+            const auto colon = place.find(':');
+            const unsigned bank = std::stoul(place.substr(0, colon), nullptr, 16);
+            return kit::banks::rom_offset(
+                bank, static_cast<std::uint16_t>(std::stoul(place.substr(colon + 1), nullptr, 16)));
+        };
+        // The call follows a NOP, or LD A,#bank(_fn).
+        const std::uint32_t call = physical(places["_field"]) +
+                                   (std::string_view(c.text).starts_with("T 00 00 3E") ? 2 : 1);
+        ASSERT_EQ(places.count(c.field), 1u) << c.from << " " << c.text << result.file("out.sym");
+        const unsigned word =
+            std::stoul(places[c.field].substr(places[c.field].find(':') + 1), nullptr, 16);
+        EXPECT_EQ(bytes[call], c.opcode) << c.from << " " << c.text;
+        EXPECT_EQ(bytes[call + 1] + bytes[call + 2] * 256, word) << c.from << " " << c.text;
+        std::string stub;
+        const bool has_stub = places.count("_fn.far.0001") != 0;
+        EXPECT_EQ(has_stub, c.stub[0] != '\0') << c.from << " " << c.text;
+        for (std::uint32_t at = has_stub ? physical(places["_fn.far.0001"]) : 0;
+             has_stub && bytes.count(at) != 0; ++at)
+            stub += format_text("%02X ", bytes[at]);
+        EXPECT_EQ(stub, c.stub) << c.from << " " << c.text;
+    }
+}
+
+// Bank 0 holds every stub: a link whose stubs do not fit there names them among its areas.
+TEST(Banks, StubsCountInBankZero) {
+    std::map<std::string, std::string> files = {
+        {"home.rel", module("home", {{"_CODE", 0x3E00}, {"_HOME", 0}}, {".bank_call"})},
+        {"state.rel", rom_bank_state},
+        {"t.rel", module("t", {{"_CODE_2", 1}}, {"_fn"}, {}, "T 00 00 C9\nR 00 00 00 00\n")},
+    };
+    std::string calls;
+    for (unsigned i = 0; i < 20; ++i)
+        calls += format_text("T %02X 00 CD 00 00\nR 00 00 00 00 82 03 01 00\n", 3 * i);
+    files["f.rel"] = module("f", {{"_CODE_3", 60}}, {"_caller"}, {"_fn"}, calls);
+    auto result = link({"-iyr", "-b_CODE=0x100", "out", "home", "state", "t", "f"}, files);
+    EXPECT_EQ(result.status, 1);
+    // 20 stubs of 22 bytes after 3E00 bytes from 0100 end at 0x3F00 + 440.
+    EXPECT_NE(result.err.find("?Ostlak-W-Bank 0 overflows: _CODE (15872 bytes), _BANKCALLS (440 "
+                              "bytes) from 0100 end at 040B8, past 3FFF\n"),
+              std::string::npos)
+        << result.err;
 }
 
 // A trampoline's name keeps its suffix at the longest name; a name that is taken already is
@@ -583,14 +699,16 @@ TEST(Banks, TrampolineNamesThatDoNotFitOrAreTaken) {
 }
 
 // A program of 8 MB in 4000 modules, each calling the next: the link places them all and
-// makes one trampoline for each call that crosses into the next bank.
+// makes one stub for each call that crosses into the next bank.
 TEST(Banks, ManyModulesLinkInLinearTime) {
     constexpr int count = 4000;
     std::map<std::string, std::string> files;
     std::vector<std::string> args = {"-iyr", "-b_CODE=0x200", "out"};
     files["home.rel"] = module("home", {{"_CODE", 1}, {"_HOME", 0}}, {".bank_call"}, {},
                                "T 00 00 C9\nR 00 00 00 00\n");
+    files["state.rel"] = rom_bank_state;
     args.push_back("home");
+    args.push_back("state");
     for (int i = 0; i < count; ++i) {
         const std::string name = "m" + std::to_string(i);
         files[name + ".rel"] = module(name, {{"_CODE", 0x800}}, {"_f" + std::to_string(i)},
@@ -603,9 +721,11 @@ TEST(Banks, ManyModulesLinkInLinearTime) {
     auto places = symbol_places(result.file("out.sym"));
     EXPECT_EQ(places["_f0"], "01:4000");
     EXPECT_EQ(places["_f3999"], "1F4:7800"); // eight modules a bank
-    EXPECT_EQ(places.count("_f8.far"), 1u);
-    EXPECT_EQ(places.count("_f7.far"), 0u);
-    EXPECT_EQ(places.count("_f0.far"), 1u); // called from the last bank
+    // Each call into the next bank has its stub; no function needs a trampoline.
+    EXPECT_EQ(places.count("_f8.far.0001"), 1u);
+    EXPECT_EQ(places.count("_f8.far"), 0u);
+    EXPECT_EQ(places.count("_f7.far.0001"), 0u);
+    EXPECT_EQ(places.count("_f0.far.0001"), 1u); // called from the last bank
     // Bank 500 starts at 500 * 16 KB: an extended address record names its 64 KB.
     EXPECT_NE(result.file("out.ihx").find(":02000004007D7D\n"), std::string::npos);
 }
