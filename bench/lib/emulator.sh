@@ -16,7 +16,8 @@ missing_tools() {
 }
 
 # build_cart DIR SOURCES...: links the sources (C or assembly, in DIR) after the run-time object
-# into DIR/cart.gb, with the commands the driver runs; molvex also gets $cart_molvex_flags.
+# into DIR/cart.gb, with the commands the driver runs; molvex also gets $cart_molvex_flags,
+# felvor $cart_felvor_flags (-r511 for a banked link) and ruskan $cart_ruskan_flags.
 # Its log is DIR/build.log.
 build_cart() {
     local dir=$1 src base
@@ -33,8 +34,9 @@ build_cart() {
             echo "$base.rel" >>link.lst
         done
         echo "# End" >>link.lst
-        felvor -im $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst >>build.log 2>&1 &&
-            ruskan cart.gb cart.ihx >>build.log 2>&1
+        felvor -im ${cart_felvor_flags:-} $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst \
+            >>build.log 2>&1 &&
+            ruskan ${cart_ruskan_flags:-} cart.gb cart.ihx >>build.log 2>&1
     )
 }
 
@@ -277,6 +279,59 @@ bank_call_source() {
     printf '\tLD\tHL,#0\n\tRET\n\t.area\t_FAR (ABS)\n\t.org\t0x4000\nf_ret:\tRET\n'
 }
 
+# bank_stub_sources DIR KIND: the same 200 calls from code of a switchable bank, linked as a
+# banked ROM of 8 MB: KIND stub calls a function of another bank through the stub the linker
+# makes for the call (bank 2 to bank 1), stub_far the same from bank 0x101 (the high byte
+# changes both ways), plain one of its own bank, none makes no call. main, at home, calls the
+# loop once; that call is in the baseline.
+bank_stub_sources() {
+    local dir=$1 kind=$2 i caller=2 callee=1
+    case "$kind" in
+    stub_far) caller=257 ;;
+    plain | none) callee=2 ;;
+    esac
+    printf '	.module	main
+	.globl	_main, _loop
+	.area	_HOME
+	.area	_CODE
+' >"$dir/main.s"
+    printf '_main:
+	LDH	A,(0x44)
+	CP	#144
+	JR	C,_main
+	XOR	A
+	LDH	(0x40),A
+' >>"$dir/main.s"
+    printf '	CALL	_loop
+	LD	HL,#0
+	RET
+' >>"$dir/main.s"
+    printf '	.module	callee
+	.globl	_f
+	.area	_CODE_%s
+_f:	RET
+' "$callee" >"$dir/callee.s"
+    {
+        printf '	.module	caller
+	.globl	_loop, _f
+	.area	_CODE_%s
+_loop:
+' "$caller"
+        for ((i = 0; i < bank_calls; i++)); do
+            printf '	PUSH	HL
+	PUSH	HL
+	LD	A,#2
+'
+            [ "$kind" = none ] || printf '	CALL	_f
+'
+            printf '	ADD	SP,#4
+'
+        done
+        printf '	RET
+'
+    } >"$dir/caller.s"
+}
+
 # bench_bank_calls: the cycles of a call across ROM banks through the trampoline the linker
 # makes, against a plain CALL and RET: one row each, the extra cycles over the plain call in the
 # result column.
@@ -315,16 +370,57 @@ bench_bank_calls() {
             ;;
         near)
             bank_call_extra=$((per - plain))
-            add_target_row "call across banks" "2 arguments" "$bank_calls" "$((r_cycles - without))" "$per" "-" \
+            add_target_row "call across banks (trampoline)" "2 arguments" "$bank_calls" "$((r_cycles - without))" "$per" "-" \
                 "ok, +$((per - plain)) over plain"
             ;;
         far)
-            add_target_row "call across banks, bank >= 256" "2 arguments" "$bank_calls" "$((r_cycles - without))" \
+            add_target_row "call across banks (trampoline), bank >= 256" "2 arguments" "$bank_calls" "$((r_cycles - without))" \
                 "$per" "-" "ok, +$((per - plain)) over plain"
             ;;
         same)
             add_target_row "call by trampoline, bank mapped" "2 arguments" "$bank_calls" "$((r_cycles - without))" \
                 "$per" "-" "ok, +$((per - plain)) over plain"
+            ;;
+        esac
+    done
+    bench_bank_stubs
+}
+
+# bench_bank_stubs: calls from one switchable bank into another, through the stub of each call,
+# in a real banked ROM; the rows before measure the trampoline (calls from bank 0 and through
+# pointers).
+bank_stub_extra=""
+bench_bank_stubs() {
+    local kind dir without plain="" per
+    for kind in none plain stub stub_far; do
+        dir="$work/bank_stub_$kind"
+        mkdir -p "$dir"
+        bank_stub_sources "$dir" "$kind"
+        if ! cart_felvor_flags=-r511 cart_ruskan_flags="--mbc=mbc5 --rom=8192" \
+            build_cart "$dir" main.s callee.s caller.s; then
+            add_target_row "call from bank to bank ($kind)" "-" "-" "-" "-" "-" "failed to build"
+            return
+        fi
+        run_cart "$dir"
+        if [ "$r_status" != 0 ] || [ -z "$r_cycles" ]; then
+            add_target_row "call from bank to bank ($kind)" "-" "-" "-" "-" "-" "gbrun status $r_status"
+            return
+        fi
+        if [ "$kind" = none ]; then
+            without=$r_cycles
+            continue
+        fi
+        per=$(((r_cycles - without) / bank_calls))
+        case "$kind" in
+        plain) plain=$per ;;
+        stub)
+            bank_stub_extra=$((per - plain))
+            add_target_row "call from bank to bank (its stub)" "2 arguments" "$bank_calls" \
+                "$((r_cycles - without))" "$per" "-" "ok, +$((per - plain)) over plain"
+            ;;
+        stub_far)
+            add_target_row "call from bank to bank, bank >= 256" "2 arguments" "$bank_calls" \
+                "$((r_cycles - without))" "$per" "-" "ok, +$((per - plain)) over plain"
             ;;
         esac
     done
