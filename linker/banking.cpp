@@ -112,6 +112,17 @@ std::vector<std::uint8_t> stub_bytes(bool high_page, std::uint16_t variable, uns
     return bytes;
 }
 
+// Where bank 0's areas end before _BANKCALLS: they lie together from the first one's base.
+std::uint32_t bank_zero_bytes(Linker& linker) {
+    std::uint32_t start = 0, bytes = 0;
+    for (std::string_view name : banks::kBankZeroAreas)
+        if (const Area* area = area_named(linker, name)) {
+            if (start == 0) start = area->address;
+            bytes += area_extent(*area);
+        }
+    return start + bytes;
+}
+
 std::string file_of(const Module& module) {
     return module.file != nullptr ? module.file->name : "";
 }
@@ -385,6 +396,37 @@ bool make_trampolines(Linker& linker) {
     }
     linker.symbol_references = {};
     linker.noted_places = {};
+
+    const Symbol* variable = find_symbol(linker, make_name(banks::kRomBankVariable));
+    const std::uint16_t variable_address =
+        variable != nullptr && (variable->flags & symbol_defined) != 0 ? absolute_value(*variable)
+                                                                       : 0;
+    linker.rom_bank_high_page = variable_address >= 0xFF00 && variable_address <= 0xFFFE;
+    auto stub_size = [&](const SiteStub& stub) {
+        return static_cast<std::uint32_t>(stub_bytes(linker.rom_bank_high_page, variable_address,
+                                                     stub.caller_bank,
+                                                     stub.target->contribution->area->bank, 0, 0)
+                                              .size());
+    };
+    // Bank 0 keeps the stubs that fit, in link order; the calls of the rest go through their
+    // function's trampoline, as a link of calls that bank 0 could not hold did before.
+    std::uint32_t total = static_cast<std::uint32_t>(targets.size()) * banks::kTrampolineSize;
+    for (const SiteStub& stub : stubs) total += stub_size(stub);
+    const std::uint32_t room =
+        banks::kWindowStart - std::min<std::uint32_t>(bank_zero_bytes(linker), banks::kWindowStart);
+    const std::size_t wanted = stubs.size();
+    while (total > room && !stubs.empty()) {
+        total -= stub_size(stubs.back());
+        if ((stubs.back().target->flags & symbol_trampolined) == 0) total += banks::kTrampolineSize;
+        need(stubs.back().target);
+        stubs.pop_back();
+    }
+    if (stubs.size() < wanted)
+        warn(linker,
+             "\n?Ostlak-W-Bank 0 has room for the stubs of %zu of the %zu calls across banks; the "
+             "others go through trampolines\n",
+             stubs.size(), wanted);
+
     std::sort(targets.begin(), targets.end(), [](const Symbol* a, const Symbol* b) {
         return std::tuple(a->contribution->area->bank, a->contribution->id, a->value) <
                std::tuple(b->contribution->area->bank, b->contribution->id, b->value);
@@ -413,12 +455,6 @@ bool make_trampolines(Linker& linker) {
         offset += banks::kTrampolineSize;
     }
     linker.trampoline_targets = std::move(made);
-
-    const Symbol* variable = find_symbol(linker, make_name(banks::kRomBankVariable));
-    const std::uint16_t variable_address =
-        variable != nullptr && (variable->flags & symbol_defined) != 0 ? absolute_value(*variable)
-                                                                       : 0;
-    linker.rom_bank_high_page = variable_address >= 0xFF00 && variable_address <= 0xFFFE;
     std::unordered_map<const Symbol*, unsigned> numbers;
     for (SiteStub& stub : stubs) {
         const std::string suffix = banks::site_stub_suffix(++numbers[stub.target]);
@@ -437,10 +473,7 @@ bool make_trampolines(Linker& linker) {
         linker.site_stub_at.emplace(std::uint64_t{stub.from->id} << 16 | stub.field,
                                     linker.site_stubs.size());
         linker.site_stubs.push_back(stub);
-        offset += static_cast<std::uint32_t>(stub_bytes(linker.rom_bank_high_page, variable_address,
-                                                        stub.caller_bank,
-                                                        stub.target->contribution->area->bank, 0, 0)
-                                                 .size());
+        offset += stub_size(stub);
     }
     // More than fit in 64 KB overflow bank 0 anyway; check_banks counts them all.
     linker.bank_calls_size = offset;

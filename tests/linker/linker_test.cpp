@@ -654,24 +654,48 @@ TEST(Banks, ACallAcrossBanksGetsAStubOfItsOwn) {
     }
 }
 
-// Bank 0 holds every stub: a link whose stubs do not fit there names them among its areas.
-TEST(Banks, StubsCountInBankZero) {
-    std::map<std::string, std::string> files = {
-        {"home.rel", module("home", {{"_CODE", 0x3E00}, {"_HOME", 0}}, {".bank_call"})},
-        {"state.rel", rom_bank_state},
-        {"t.rel", module("t", {{"_CODE_2", 1}}, {"_fn"}, {}, "T 00 00 C9\nR 00 00 00 00\n")},
+// Bank 0 keeps the stubs that fit, the first calls' in link order; the other calls go through
+// the function's trampoline, with a warning. What does not fit even so overflows bank 0, and
+// the report names _BANKCALLS.
+TEST(Banks, StubsThatBankZeroCannotHoldGiveWayToTheTrampoline) {
+    auto files = [](unsigned home_size) {
+        std::map<std::string, std::string> files = {
+            {"home.rel", module("home", {{"_CODE", home_size}, {"_HOME", 0}}, {".bank_call"})},
+            {"state.rel", rom_bank_state},
+            {"t.rel", module("t", {{"_CODE_2", 1}}, {"_fn"}, {}, "T 00 00 C9\nR 00 00 00 00\n")},
+        };
+        std::string calls;
+        for (unsigned i = 0; i < 20; ++i)
+            calls += format_text("T %02X 00 CD 00 00\nR 00 00 00 00 82 03 01 00\n", 3 * i);
+        files["f.rel"] = module("f", {{"_CODE_3", 60}}, {"_caller"}, {"_fn"}, calls);
+        return files;
     };
-    std::string calls;
-    for (unsigned i = 0; i < 20; ++i)
-        calls += format_text("T %02X 00 CD 00 00\nR 00 00 00 00 82 03 01 00\n", 3 * i);
-    files["f.rel"] = module("f", {{"_CODE_3", 60}}, {"_caller"}, {"_fn"}, calls);
-    auto result = link({"-iyr", "-b_CODE=0x100", "out", "home", "state", "t", "f"}, files);
-    EXPECT_EQ(result.status, 1);
-    // 20 stubs of 22 bytes after 3E00 bytes from 0100 end at 0x3F00 + 440.
-    EXPECT_NE(result.err.find("?Ostlak-W-Bank 0 overflows: _CODE (15872 bytes), _BANKCALLS (440 "
-                              "bytes) from 0100 end at 040B8, past 3FFF\n"),
+    // 0100 bytes left: 11 stubs of 22 bytes and the trampoline of 9.
+    auto some = link({"-iyr", "-b_CODE=0x100", "out", "home", "state", "t", "f"}, files(0x3E00));
+    ASSERT_EQ(some.status, 0) << some.err;
+    EXPECT_NE(some.err.find("?Ostlak-W-Bank 0 has room for the stubs of 11 of the 20 calls across "
+                            "banks; the others go through trampolines\n"),
               std::string::npos)
-        << result.err;
+        << some.err;
+    auto places = symbol_places(some.file("out.sym"));
+    EXPECT_EQ(places["_fn.far"], "00:3F00");
+    EXPECT_EQ(places["_fn.far.0001"], "00:3F09");
+    EXPECT_EQ(places["_fn.far.0011"], "00:3FE5");
+    EXPECT_EQ(places.count("_fn.far.0012"), 0u);
+    auto bytes = image_bytes(some.file("out.ihx"));
+    const std::uint32_t caller = 3 * 0x4000;
+    EXPECT_EQ(bytes[caller + 30], 0xC3u); // the 11th call jumps to its stub
+    EXPECT_EQ(bytes[caller + 31] + bytes[caller + 32] * 256, 0x3FE5u);
+    EXPECT_EQ(bytes[caller + 33], 0xCDu); // the 12th calls the trampoline
+    EXPECT_EQ(bytes[caller + 34] + bytes[caller + 35] * 256, 0x3F00u);
+
+    // 4 bytes left: no stub, and the trampoline runs past 3FFF.
+    auto none = link({"-iyr", "-b_CODE=0x100", "out", "home", "state", "t", "f"}, files(0x3EFC));
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find("?Ostlak-W-Bank 0 overflows: _CODE (16124 bytes), _BANKCALLS (9 "
+                            "bytes) from 0100 end at 04005, past 3FFF\n"),
+              std::string::npos)
+        << none.err;
 }
 
 // A trampoline's name keeps its suffix at the longest name; a name that is taken already is
