@@ -196,6 +196,16 @@ struct Driver {
                         "-D__GBKIT__=" + std::string(kit::kVersionNumber)};
         command.insert(command.end(), options.preprocessor_options.begin(),
                        options.preprocessor_options.end());
+        if (!file.dependencies.empty()) {
+            // The rule's target is what a build system asks for: the object, or under -c the
+            // assembly.
+            const std::string& made = file.object.empty() ? file.assembly : file.object;
+            command.push_back("--deps=" + file.dependencies);
+            command.push_back("--deps-target=" + (options.dependency_target.empty()
+                                                      ? made
+                                                      : options.dependency_target));
+            if (options.phony_headers) command.push_back("--deps-phony");
+        }
         command.push_back(file.name);
         command.push_back(file.preprocessed);
         return command;
@@ -416,6 +426,27 @@ struct Driver {
         return base.append(kit::stem(last));
     }
 
+    // Under -MD each C file's rule: X.d beside its object, or the file -MF names, which holds
+    // one file's rule. False when -MF would be written for several files.
+    bool plan_dependencies(std::vector<FilePlan>& files) {
+        if (!options.dependencies) return true;
+        const auto c_files = std::count_if(files.begin(), files.end(), [](const FilePlan& file) {
+            return file.type == FileType::C && file.refusal.empty();
+        });
+        if (!options.dependency_file.empty() && c_files > 1) {
+            say(msg::kRuleOfOneFile);
+            return false;
+        }
+        for (FilePlan& file : files) {
+            if (file.type != FileType::C || !file.refusal.empty()) continue;
+            file.dependencies = options.dependency_file.empty()
+                                    ? kit::with_extension(file.preprocessed, "d")
+                                    : options.dependency_file;
+            file.made.push_back(file.dependencies);
+        }
+        return true;
+    }
+
     int main(const std::vector<std::string>& args) {
         const std::string program = args.empty() ? "tavrin" : args[0];
         switch (parse_options(args, options)) {
@@ -462,6 +493,7 @@ struct Driver {
         std::vector<FilePlan> files;
         for (const std::string& arg : options.files)
             files.push_back(plan_file(arg, stop, made_base(arg)));
+        if (!plan_dependencies(files)) return 1;
         // Nothing runs and nothing is written when a step would write over what another reads.
         const std::vector<std::string> clashes = find_clashes(files, outputs, host);
         for (const std::string& line : clashes) say(line);

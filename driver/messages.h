@@ -23,6 +23,8 @@ std::string no_such_file(std::string_view name);
 std::string bad_jobs(std::string_view text, std::size_t most);
 std::string no_such_directory(std::string_view name);
 std::string made_beside(std::string_view name);
+inline constexpr std::string_view kRuleOfOneFile =
+    "-MF names the rule of one C file: give one, or -MD alone for X.d beside each object\n";
 inline constexpr std::string_view kOutputOfOneFile =
     "-o with -c or -s names the output of one file: give one file, or --objdir=DIR\n";
 

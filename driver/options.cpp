@@ -183,6 +183,31 @@ ParseResult long_option(const std::string& arg, Options& options) {
     return ParseResult::Ok;
 }
 
+// -MD, -MMD, -MP, -MF FILE and -MT TARGET (the value also in the same argument), as gcc
+// spells them; i moves past what they take.
+ParseResult dependency_option(const std::vector<std::string>& args, std::size_t& i,
+                              Options& options) {
+    const std::string& arg = args[i++];
+    options.dependencies = true;
+    if (arg == "-MD" || arg == "-MMD") return ParseResult::Ok;
+    if (arg == "-MP") {
+        options.phony_headers = true;
+        return ParseResult::Ok;
+    }
+    const std::string_view kind = std::string_view(arg).substr(0, 3);
+    if (kind != "-MF" && kind != "-MT") return ParseResult::Usage;
+    std::string value = arg.substr(3);
+    if (value.empty()) {
+        if (i >= args.size() || args[i].empty()) return ParseResult::Usage;
+        value = args[i++];
+    }
+    if (kind == "-MF")
+        options.dependency_file = kit::host_path(value);
+    else
+        options.dependency_target = std::move(value);
+    return ParseResult::Ok;
+}
+
 // The longest extension the driver puts on the output name.
 constexpr std::size_t kOutputExtension = 4; // ".ihx", ".map"
 
@@ -213,6 +238,11 @@ ParseResult parse_options(const std::vector<std::string>& args, Options& options
         }
         if (arg.starts_with("--") && arg.size() > 2) {
             const ParseResult result = long_option(args[i++], options);
+            if (result != ParseResult::Ok) return result;
+            continue;
+        }
+        if (arg.starts_with("-M")) {
+            const ParseResult result = dependency_option(args, i, options);
             if (result != ParseResult::Ok) return result;
             continue;
         }

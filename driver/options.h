@@ -34,8 +34,15 @@ struct Options {
     std::vector<std::string> files; // the file arguments, wherever they stood among the options
     // -Dname[=value], -Uname and -Idir/ for the preprocessor, in the order given.
     std::vector<std::string> preprocessor_options;
-    bool quiet = false;    // -q: no echo lines of the steps
-    std::string objdir;    // --objdir=DIR: the files made from C files and images go there
+    bool quiet = false; // -q: no echo lines of the steps
+    std::string objdir; // --objdir=DIR: the files made from C files and images go there
+    // -MD: a make rule for each C file, of every file its preprocessing read; -MF FILE names
+    // it (one C file), -MT TARGET its target, -MP adds an empty rule for each header. -MF, -MT
+    // and -MP ask for the rule too.
+    bool dependencies = false;
+    std::string dependency_file;
+    std::string dependency_target;
+    bool phony_headers = false;
     std::size_t jobs = 1;  // -j N: the files whose steps may run at once
     std::string jobs_text; // -j's text as given, for the message that refuses it
     CartridgeRequest cartridge;

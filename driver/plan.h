@@ -24,6 +24,7 @@ struct FilePlan {
     std::string assembly;          // X.s, written by the compiler or given
     std::string object;            // X.rel, written by the assembler or given
     std::string listing;           // X.lst, written beside the object
+    std::string dependencies;      // X.d, the make rule of a C file (-MD), or empty
     std::vector<std::string> made; // every file the run's steps write for this argument
 };
 

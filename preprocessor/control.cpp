@@ -382,6 +382,7 @@ bool Preprocessor::try_open(const std::string& path) {
         content = text;
         file_cache_.emplace(path, content);
     }
+    note_file_read(path);
     if (once_files_.count(file_identity(path)) != 0) return true;
     if (file_depth_ >= MAX_INCLUDE_DEPTH)
         fatal(format("Too many nested #include files, depth = %d", file_depth_));

@@ -120,6 +120,9 @@ private:
     void set_type_sizes(const std::string& arg);
     void define_from_command_line(const std::string& text);
     std::FILE* open_input(const std::string& name);
+    void note_file_read(const std::string& path);
+    bool deps_option(const std::string& arg);
+    bool write_deps();
     bool open_output(const std::string& name, const std::string& input);
     bool finish_output();
 
@@ -234,6 +237,14 @@ private:
     bool errors_do_not_fail_ = false;
     std::vector<std::string> include_dirs_;
     std::array<TypeSize, 7> type_sizes_;
+
+    // The make rule of the files read (--deps=FILE): the input, then every header opened, in
+    // the order first opened, each once.
+    std::string deps_file_;
+    std::string deps_target_; // --deps-target=TARGET; the output's name when not given
+    bool deps_phony_ = false; // --deps-phony: an empty rule for each header
+    std::vector<std::string> files_read_;
+    std::set<std::string> files_seen_;
 
     // Output.
     std::FILE* out_file_ = nullptr;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <new>
 
 namespace prendu {
@@ -135,7 +136,70 @@ void Preprocessor::set_type_sizes(const std::string& arg) {
         warning(format("-S, too many values, \"%s\" unused", arg.substr(i)));
 }
 
+void Preprocessor::note_file_read(const std::string& path) {
+    // "./a.h" and "a.h" are one file of the rule.
+    const std::string name = std::filesystem::path(path).lexically_normal().string();
+    if (files_seen_.insert(name).second) files_read_.push_back(name);
+}
+
+// The kit's long options for build systems; false for any other argument.
+bool Preprocessor::deps_option(const std::string& arg) {
+    constexpr std::string_view file = "--deps=";
+    constexpr std::string_view target = "--deps-target=";
+    if (arg.starts_with(file) && arg.size() > file.size()) {
+        deps_file_ = kit::host_path(arg.substr(file.size()));
+    } else if (arg.starts_with(target)) {
+        deps_target_ = arg.substr(target.size());
+    } else if (arg == "--deps-phony") {
+        deps_phony_ = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// A file name as make reads it in a rule: blanks, '#' and '$' escaped.
+std::string make_name(std::string_view name) {
+    std::string text;
+    for (const char c : name) {
+        if (c == '$')
+            text += '$';
+        else if (c == ' ' || c == '\t' || c == '#')
+            text += '\\';
+        text += c;
+    }
+    return text;
+}
+
+} // namespace
+
+// Writes the rule "TARGET: INPUT HEADER..." (and "HEADER:" for each header under
+// --deps-phony) into the file of --deps=, replaced only when whole.
+bool Preprocessor::write_deps() {
+    std::string target = deps_target_;
+    if (target.empty())
+        target = out_name_.empty() ? kit::with_extension(files_read_.front(), "cpp") : out_name_;
+    std::string text = make_name(target) + ":";
+    for (const std::string& file : files_read_) text += " \\\n  " + make_name(file);
+    text += '\n';
+    if (deps_phony_)
+        for (std::size_t i = 1; i < files_read_.size(); ++i)
+            text += "\n" + make_name(files_read_[i]) + ":\n";
+    errno = 0;
+    std::optional<kit::ReplacementFile> rule = kit::ReplacementFile::open(deps_file_);
+    if (rule) {
+        std::fputs(text.c_str(), rule->stream());
+        if (rule->commit()) return true;
+    }
+    write_err(deps_file_ + ": " + std::strerror(errno != 0 ? errno : EIO) + "\n");
+    error(format("Can't open output file \"%s\"", deps_file_));
+    return false;
+}
+
 void Preprocessor::apply_option(const std::string& arg) {
+    if (deps_option(arg)) return;
     const std::string text = arg.substr(2);
     switch (option_letter(arg)) {
     case 'C': keep_comments_ = true; break;
@@ -241,6 +305,7 @@ int Preprocessor::run_job(const std::vector<std::string>& args) {
         in = open_input(in_name);
         if (!in) return 1;
         owns_in = true;
+        note_file_read(in_name);
     }
     out_file_ = host_.out;
     if (files.size() == 2 && files[1] != "-" && !open_output(kit::host_path(files[1]), in_name)) {
@@ -258,7 +323,10 @@ int Preprocessor::run_job(const std::vector<std::string>& args) {
         error(format("Inside #ifdef block at end of input, depth = %d",
                      static_cast<long>(if_stack_.size())));
     // Output that did not reach its file fails the run even under -E.
-    const bool written = finish_output();
+    bool written = finish_output();
+    // The rule of a run that stood: a failed one leaves the earlier rule, as its output stays.
+    if (!deps_file_.empty() && written && error_count_ == 0 && !files_read_.empty())
+        written = write_deps();
 
     if (error_count_ > 0) {
         write_err(
@@ -273,6 +341,9 @@ std::string usage() {
     return std::string("Usage: prendu [options] [input [output]]\n"
                        "Reads standard input and writes standard output when no file is named.\n") +
            help_text +
+           "  --deps=FILE     Write a make rule naming the input and every header read\n"
+           "  --deps-target=T The rule's target (default: the output's name)\n"
+           "  --deps-phony    An empty rule for each header, so a deleted one stops no build\n"
            "  --help          Show this text\n"
            "  --version       Show the version\n";
 }

@@ -72,6 +72,15 @@ case("opt_include_directories", "prendu -Ia/ -Ib -Ic/ -Id -Ie -If/ in.c",
         "f/f.h": "int f;\n", "b/b.h": "int b;\n"})
 # "#pragma once": a file is read once, whichever spelling of its name includes it again; a
 # header guarded both ways is read once too. Every other pragma goes on to the compiler.
+# --deps: the rule of every file read, each once, a header skipped by #pragma once included; a
+# failed run leaves the old rule.
+case("deps_rule",
+     "prendu -Iinc --deps=in.d --deps-phony in.c out.cpp; echo status $?; "
+     "prendu --deps=t.d '--deps-target=o b/$x#.rel' in.c -Iinc; echo status $?; "
+     "prendu --deps=t.d bad.c; echo status $?; prendu --deps=nodir/x.d in.c -Iinc; echo status $?",
+     **{"in.c": "#include \"a.h\"\n#include <b.h>\n#include \"./a.h\"\nint x;\n",
+        "a.h": "#pragma once\nint a;\n", "inc/b.h": "#define B 1\n", "bad.c": "#foo\n",
+        "expected/files/in.d": "", "expected/files/t.d": ""})
 case("pragma_once", "prendu -Iinc in.c",
      **{"in.c": "#include \"inc/a.h\"\n#include \"inc/./a.h\"\n#include <a.h>\n#include <b.h>\n"
                "#include \"inc//b.h\"\n#pragma bank 2\n#pragma once\n#pragma   once  \nint end;\n",

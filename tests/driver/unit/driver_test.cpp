@@ -538,6 +538,7 @@ TEST(Driver, UsageAndBadNames) {
         "\t\t(the kit defines __GBKIT__, its version as major*10000+minor*100+patch)\n"
         "\t-j N\tBuild N files at once\n"
         "\t-q\tQuiet: no echo lines of the steps\n"
+        "\t-MD [-MF FILE] [-MT TARGET] [-MP]\tA make rule of each C file's headers (X.d)\n"
         "\t--objdir=DIR\tMake the files of C files and images in DIR\n"
         "\t--\tEvery argument after it is a file\n"
         "\t--help, --version\tThis text, or the kit's version\n"
@@ -816,6 +817,39 @@ TEST(Driver, MadeFilesInAnObjectDirectory) {
         EXPECT_EQ(missing.out_text, std::string("No such directory: ") + dir + "\n");
         EXPECT_TRUE(missing.commands.empty());
     }
+}
+
+TEST(Driver, DependencyRulesOfTheCFiles) {
+    FakeHost host;
+    EXPECT_EQ(run_driver({"tavrin", "-MD", "-MP", "a.c", "b.s", "src/c.c"}, host), 0);
+    EXPECT_EQ(host.command_lines(),
+              "bin/prendu -N -D__GBKIT__=100 --deps=a.d --deps-target=a.rel --deps-phony a.c "
+              "a.cpp\nbin/molvex a.cpp\nbin/okrand -lo a.s\nbin/okrand -lo b.s\n"
+              "bin/prendu -N -D__GBKIT__=100 --deps=src/c.d --deps-target=src/c.rel "
+              "--deps-phony src/c.c src/c.cpp\nbin/molvex src/c.cpp\nbin/okrand -lo src/c.s\n" +
+                  std::string(kLink) + kImage);
+
+    // Under -c the target is the assembly; -MF and -MT name the rule's file and target.
+    FakeHost compile;
+    EXPECT_EQ(run_driver({"tavrin", "-c", "a.c", "-MF", "deps/a.dep", "-MT", "obj/a.rel"}, compile),
+              0);
+    EXPECT_EQ(compile.commands.at(0),
+              (std::vector<std::string>{"bin/prendu", "-N", "-D__GBKIT__=100", "--deps=deps/a.dep",
+                                        "--deps-target=obj/a.rel", "a.c", "a.cpp"}));
+    FakeHost objdir;
+    objdir.directories = {"obj"};
+    EXPECT_EQ(run_driver({"tavrin", "-s", "-MD", "--objdir=obj", "a.c"}, objdir), 0);
+    EXPECT_EQ(objdir.commands.at(0).at(3), "--deps=obj/a.d");
+
+    // One rule file for two C files, or a rule over a source: refused before anything runs.
+    FakeHost two;
+    EXPECT_EQ(run_driver({"tavrin", "-MF", "x.d", "a.c", "b.c"}, two), 1);
+    EXPECT_EQ(two.out_text, "-MF names the rule of one C file: give one, or -MD alone for X.d "
+                            "beside each object\n");
+    FakeHost over;
+    EXPECT_EQ(run_driver({"tavrin", "-MF", "a.c", "a.c"}, over), 1);
+    EXPECT_TRUE(over.commands.empty());
+    EXPECT_TRUE(over.out_text.starts_with("Name clash: "));
 }
 
 TEST(Driver, OutputNameOfOneFileUnderCompileOrAssembleOnly) {

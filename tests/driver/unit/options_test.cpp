@@ -212,6 +212,46 @@ TEST(Options, QuietObjectDirectoryHelpAndVersion) {
     }
 }
 
+TEST(Options, DependencyRules) {
+    struct Case {
+        std::vector<std::string> args;
+        ParseResult result;
+        bool dependencies, phony;
+        const char* file;
+        const char* target;
+    };
+    const Case cases[] = {
+        {{"tavrin", "a.c"}, ParseResult::Ok, false, false, "", ""},
+        {{"tavrin", "-MD", "a.c"}, ParseResult::Ok, true, false, "", ""},
+        {{"tavrin", "a.c", "-MMD", "-MP"}, ParseResult::Ok, true, true, "", ""},
+        {{"tavrin", "-MF", "d\\a.d", "-MTa.rel", "a.c"},
+         ParseResult::Ok,
+         true,
+         false,
+         "d/a.d",
+         "a.rel"},
+        {{"tavrin", "-MFa.d", "-MT", "$(OBJ)", "a.c"},
+         ParseResult::Ok,
+         true,
+         false,
+         "a.d",
+         "$(OBJ)"},
+        {{"tavrin", "-MF"}, ParseResult::Usage, true, false, "", ""},
+        {{"tavrin", "-MF", "", "a.c"}, ParseResult::Usage, true, false, "", ""},
+        {{"tavrin", "-M", "a.c"}, ParseResult::Usage, true, false, "", ""},
+        {{"tavrin", "-MX", "a.c"}, ParseResult::Usage, true, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        Options options;
+        ASSERT_EQ(parse_options(c.args, options), c.result);
+        EXPECT_EQ(options.dependencies, c.dependencies);
+        EXPECT_EQ(options.phony_headers, c.phony);
+        EXPECT_EQ(options.dependency_file, c.file);
+        EXPECT_EQ(options.dependency_target, c.target);
+    }
+}
+
 TEST(Options, JobCounts) {
     struct Case {
         std::vector<std::string> args;

@@ -1,0 +1,5 @@
+#include "score.h"
+
+int score(int hits) {
+    return hits * POINTS;
+}

@@ -1,0 +1,2 @@
+#include "points.h"
+int score(int hits);

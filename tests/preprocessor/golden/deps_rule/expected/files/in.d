@@ -1,0 +1,8 @@
+out.cpp: \
+  in.c \
+  a.h \
+  inc/b.h
+
+a.h:
+
+inc/b.h:

@@ -1,0 +1,4 @@
+o\ b/$$x\#.rel: \
+  in.c \
+  a.h \
+  inc/b.h
