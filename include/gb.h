@@ -199,7 +199,8 @@ void set_bkg_map_from(unsigned bank, int x, int y, int w, int h, const void *til
 void set_win_map_from(unsigned bank, int x, int y, int w, int h, const void *tiles);
 void *memcpy_from(unsigned bank, void *dest, const void *src, unsigned n); /* memcpy from bank `bank` */
 
-/* Sound. Channels 1 and 2 play tones, 4 noise; a length is 1-64 in 1/256 s, 0 until stopped */
+/* Sound. Channels 1 and 2 play tones, 3 a wave, 4 noise; a length is 1-64 in 1/256 s (channel
+ * 3: 1-256), 0 until stopped */
 void sound_on(void);
 void sound_off(void);
 void sound_volume(int v); /* master volume 0-7 */
@@ -209,6 +210,10 @@ void sound_sweep(int sweep); /* channel 1's sweep for the tones that follow; 0 f
 void sound_noise(int noise, int length, int envelope);
 void sound_stop(int channel); /* 1-4 */
 int sound_period(int hz);     /* the period registers' value for hz: 2048 - 131072 / hz */
+/* channel 3: 16 bytes, 32 samples of 4 bits (high half first) played once a period; loading
+ * stops the channel */
+void sound_wave(const void *pattern);
+void sound_wave_tone(int hz, int length, int volume); /* volume 3 full, 2 half, 1 1/4, 0 silent */
 
 /* volume 0-15 to start with; up: louder, else quieter, one step every pace/64 s (0: steady) */
 #define ENVELOPE(volume, up, pace) ((volume) << 4 | ((up) ? 8 : 0) | (pace))

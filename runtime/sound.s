@@ -1,11 +1,12 @@
 ; Sound: on and off, the master volume, tones on channels 1 and 2 (with channel 1's sweep),
-; noise on channel 4, and a channel stopped.
+; the wave channel 3 (its pattern and its tones), noise on channel 4, and a channel stopped.
 
 	.module	sound
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	_sound_on, _sound_off, _sound_volume, _sound_tone, _sound_sweep, _sound_noise
-	.globl	_sound_stop, _sound_period
+	.globl	_sound_stop, _sound_period, _sound_wave, _sound_wave_tone
+	.globl	.period_de, .wave_load
 
 NR10	=	0x10		; high-page offsets of the sound registers
 NR11	=	0x11
@@ -13,6 +14,13 @@ NR12	=	0x12
 NR21	=	0x16
 NR22	=	0x17
 NR30	=	0x1A
+NR31	=	0x1B
+NR32	=	0x1C
+NR33	=	0x1D
+NR34	=	0x1E
+WAVE_RAM	=	0x30		; 16 bytes, two 4-bit samples each, the high one first
+WAVE_BYTES	=	16
+DAC_ON	=	0x80		; NR30: channel 3's output on
 NR41	=	0x20
 NR42	=	0x21
 NR43	=	0x22
@@ -181,6 +189,100 @@ _sound_tone:
 .lb_none:
 	xor	a
 	ld	b,a
+	ret
+
+; sound_wave(pattern): the 16 bytes at pattern into the wave RAM, 32 samples of 4 bits, the
+; high half of each byte first. Channel 3 stops: the wave RAM is the CPU's only while it is off.
+_sound_wave:
+	lda	hl,2(sp)
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+; The 16 bytes at HL into the wave RAM, channel 3 off. Changes A, BC, HL; keeps DE.
+.wave_load:
+	xor	a
+	ldh	(NR30),a
+	ld	c,#WAVE_RAM
+	ld	b,#WAVE_BYTES
+.wl_byte:
+	ld	a,(hl+)
+	ldh	(c),a
+	inc	c
+	dec	b
+	jr	nz,.wl_byte
+	ret
+
+; sound_wave_tone(hz, length, volume): the wave pattern played on channel 3 at hz Hz (one
+; pattern a period; 65536 / (2048 - period) Hz, from 32 Hz). length 1-256 stops it after
+; length / 256 seconds, 0 lets it play until sound_stop; volume 3 is full, 2 half, 1 a quarter,
+; 0 silent (more counts as 3).
+_sound_wave_tone:
+	lda	hl,6(sp)
+	ld	e,(hl)
+	inc	hl
+	ld	d,(hl)
+	sla	e			; the period of 2 * hz on a tone channel is hz's here
+	rl	d
+	jr	nc,.swt_period
+	ld	de,#0xFFFF
+.swt_period:
+	call	.period_de
+	push	hl
+	lda	hl,6(sp)		; length
+	ld	a,(hl+)
+	ld	b,a
+	ld	a,(hl)
+	or	a
+	jr	z,.swt_short
+	dec	a			; 256: the counter starts at 0
+	or	b
+	jr	nz,.swt_endless
+	ld	b,#USE_LENGTH
+	jr	.swt_length
+.swt_short:
+	ld	a,b
+	or	a
+	jr	z,.swt_endless
+	cpl				; 256 - length
+	inc	a
+	ld	b,#USE_LENGTH
+	jr	.swt_length
+.swt_endless:
+	xor	a
+	ld	b,a
+.swt_length:
+	ld	c,a
+	ld	a,#DAC_ON
+	ldh	(NR30),a
+	ld	a,c
+	ldh	(NR31),a
+	lda	hl,4(sp)		; volume: 3 full, 2 half, 1 a quarter; NR32 takes 1, 2, 3
+	ld	a,(hl+)
+	ld	c,a
+	ld	a,(hl)
+	or	a
+	jr	nz,.swt_full
+	ld	a,c
+	cp	#4
+	jr	c,.swt_level
+.swt_full:
+	ld	a,#3
+.swt_level:
+	ld	c,a
+	ld	a,#4
+	sub	c
+	and	#3
+	swap	a
+	add	a,a
+	ldh	(NR32),a
+	pop	hl
+	ld	a,l
+	ldh	(NR33),a
+	ld	a,h
+	and	#7
+	or	b
+	or	#TRIGGER
+	ldh	(NR34),a
 	ret
 
 ; sound_sweep(sweep): channel 1's sweep for the tones that follow (SWEEP of gb.h; 0 for none).

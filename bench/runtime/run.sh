@@ -152,6 +152,8 @@ cases=(
     "sound_sweep|ld hl,#0x12;push hl;ld a,#1|call _sound_sweep"
     "sound_noise|ld hl,#0x43;push hl;ld hl,#0;push hl;ld hl,#0xF0;push hl;ld a,#3|call _sound_noise"
     "sound_stop|ld hl,#2;push hl;ld a,#1|call _sound_stop"
+    "sound_wave|ld hl,#cell;push hl;ld a,#1|call _sound_wave"
+    "sound_wave_tone 440 Hz|ld hl,#440;push hl;ld hl,#0;push hl;ld hl,#3;push hl;ld a,#3|call _sound_wave_tone"
     "sound_period 440 Hz|ld hl,#440;push hl;ld a,#1|call _sound_period"
     "sound_off|xor a|call _sound_off"
     "rand|xor a|call _rand"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The tones of tone.c as recorded by gbrun --wav: each at its pitch (the crossings of the
-# left channel through its mean, two a period), the noise loud, the end silent.
+# left channel through its mean, two a period), the noise loud, the wave channel at its pitch
+# and silent once stopped or run out, the end silent.
 #
 #   check.sh KIT_DIR CASE_DIR
 set -u
@@ -55,6 +56,15 @@ expect_pitch "channel 1" 8 26 1000
 expect_pitch "channel 2" 38 56 500
 noise=$(segment 68 86)
 [ "${noise#* }" -gt 1000 ] || { echo "sound: the noise is silent ($noise)"; fail=1; }
-quiet=$(segment 100 115)
-[ "${quiet#* }" -lt 10 ] || { echo "sound: not silent after sound_off ($quiet)"; fail=1; }
+expect_pitch "channel 3" 98 116 250
+expect_quiet() { # NAME FIRST LAST
+    local got
+    got=$(segment "$2" "$3")
+    [ "${got#* }" -lt 10 ] || { echo "sound: not silent $1 ($got)"; fail=1; }
+}
+expect_quiet "after sound_stop(3)" 128 148
+wave=$(segment 155 175)
+[ "${wave#* }" -gt 1000 ] || { echo "sound: channel 3 with a length is silent ($wave)"; fail=1; }
+expect_quiet "after channel 3's length ran out" 190 205
+expect_quiet "after sound_off" 225 240
 exit $fail
