@@ -123,6 +123,7 @@ private:
     void note_file_read(const std::string& path);
     bool deps_option(const std::string& arg);
     bool write_deps();
+    std::string editor_line(std::string_view severity, const std::string& message) const;
     bool open_output(const std::string& name, const std::string& input);
     bool finish_output();
 

@@ -52,6 +52,28 @@ void Preprocessor::report(const char* severity, const std::string& message) {
         }
     }
     write_err(s);
+    write_err(editor_line(severity, message));
+}
+
+// The same report as editors and build tools read it: "FILE:LINE: error: TEXT", the file being
+// the one that holds the line (a header's #error names the header, a macro's expansion the
+// file it is expanded in), by its #line name if it has one.
+std::string Preprocessor::editor_line(std::string_view severity, const std::string& message) const {
+    const std::string_view kind = severity == "Warning"       ? "warning"
+                                  : severity == "Fatal error" ? "fatal error"
+                                                              : "error";
+    const InputLevel* file = current_.get();
+    while (file != nullptr && !file->is_file) file = file->outer.get();
+    std::string s;
+    if (file == nullptr) {
+        s = "prendu";
+    } else {
+        s = file->shown_name().empty() ? std::string("<stdin>") : file->shown_name();
+        // Inside a macro's text the file's line is the one saved when the macro was entered.
+        s += ":" + std::to_string(file == current_.get() ? line_counter_ : file->saved_line);
+    }
+    s.append(": ").append(kind).append(": ").append(message).append("\n");
+    return s;
 }
 
 void Preprocessor::write_err(std::string_view text) {

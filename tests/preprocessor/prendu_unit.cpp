@@ -77,7 +77,33 @@ TEST(PrenduHost, WithoutKitIncludeAMissingHeaderIsFatal) {
     Captured c = run_text("#include <kitonly_absent.h>\n", prendu::Host{});
     EXPECT_EQ(c.status, 1);
     EXPECT_EQ(c.err, "cpp: line 1, Fatal error: Cannot open include file \"kitonly_absent.h\"\n"
-                     "#include <kitonly_absent.h>\n");
+                     "#include <kitonly_absent.h>\n"
+                     "<stdin>:1: fatal error: Cannot open include file \"kitonly_absent.h\"\n");
+}
+
+// Beside each report, the line an editor jumps to: the file that holds the line, by its #line
+// name if it has one, at the line of that file.
+TEST(PrenduReports, EditorLineNamesTheFileThatHoldsTheLine) {
+    const std::string dir = (fs::temp_directory_path() / "prendu_editor_lines").string();
+    fs::create_directories(dir);
+    std::ofstream(dir + "/h.h") << "int a;\n#foo\n#define BAD(x) x\n";
+    struct Case {
+        std::string source;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"#include \"" + dir + "/h.h\"\n", dir + "/h.h:2: error: Illegal # command \"foo\"\n"},
+        {"\n\n#bar\n", "<stdin>:3: error: Illegal # command \"bar\"\n"},
+        {"#line 40 \"game.c\"\n#foo\n", "game.c:40: error: Illegal # command \"foo\"\n"},
+        {"#include \"" + dir + "/h.h\"\nint y;\nBAD(1,2)\n",
+         "<stdin>:3: warning: Wrong number of macro arguments for \"BAD\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const Captured got = run_text(c.source, prendu::Host{});
+        EXPECT_NE(got.err.find(c.line), std::string::npos) << got.err;
+    }
+    fs::remove_all(dir);
 }
 
 TEST(PrenduHost, FailedOutputWriteIsAnError) {
