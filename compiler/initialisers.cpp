@@ -153,6 +153,7 @@ void Compiler::initialise_local_record(const SymbolEntry& sym) {
     DataBlock data;
     const SymbolEntry* saved = init_target_;
     init_target_ = &sym;
+    designator_entry_ = false;
     designator_comma_taken_ = false;
     read_object_data(sym.type, count, data);
     init_target_ = saved;
@@ -318,6 +319,9 @@ bool Compiler::read_constant_initialiser(bool array, const CType& element, int& 
 // The initial data of a structure, or of an array of count of them (0: the size from the
 // list, then set). A list in braces is required, as C requires it of an aggregate.
 void Compiler::read_record_initialiser(const CType& type, bool array, int& count, DataBlock& data) {
+    // No designator of a list read before (one that ended in an error) reaches this one.
+    designator_entry_ = false;
+    designator_comma_taken_ = false;
     skip_blanks();
     if (cur_char() != '{') {
         report_error("bad initialiser");
@@ -331,7 +335,6 @@ void Compiler::read_record_initialiser(const CType& type, bool array, int& count
         return;
     }
     match_token("{");
-    designator_comma_taken_ = false;
     count = 0;
     int index = 0;
     while (!match_token("}")) {
@@ -738,7 +741,6 @@ int Compiler::compound_literal(CType type, LValue& lv) {
     if (type.is_record() || type.is_array()) {
         const SymbolEntry* const saved_target = init_target_;
         init_target_ = &literal;
-        designator_comma_taken_ = false;
         DataBlock data;
         read_record_initialiser(type, array, count, data);
         init_target_ = saved_target;
@@ -778,7 +780,6 @@ bool Compiler::const_compound_literal(CType type, ConstValue& value, bool addres
     const int label = new_label();
     DataBlock data;
     if (type.is_record() || type.is_array()) {
-        designator_comma_taken_ = false;
         read_record_initialiser(type, array, count, data);
     } else {
         std::vector<ConstValue> values;
