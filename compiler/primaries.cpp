@@ -42,6 +42,19 @@ int Compiler::parse_primary(LValue& lv) {
         parse_bank_of(lv);
         return 0;
     }
+    if (match_keyword("__builtin_LINE")) {
+        // The number of the line it stands on, also from a macro's body, where the
+        // preprocessor's __LINE__ gives 1: assert.h reports its caller's line so.
+        need_token("(");
+        need_token(")");
+        gen_immediate();
+        out_decimal(static_cast<int>(line_number_));
+        out_newline();
+        lv.symbol = nullptr;
+        lv.indirect_type = CType{};
+        lv.type = kIntType;
+        return 0;
+    }
     Name name{};
     if (read_symbol_name(name)) {
         SymbolEntry* sym = find_local(name.data());

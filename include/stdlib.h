@@ -7,5 +7,6 @@
 int rand(void);          /* the next number, 0 to RAND_MAX */
 void srand(unsigned seed); /* the sequence that follows seed; without srand, that of 1 */
 void exit(int value);    /* ends the program as if main returned value */
+void abort(void);        /* ends the program with the exit value 134 */
 
 #endif
