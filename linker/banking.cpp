@@ -551,33 +551,41 @@ void check_banks(Linker& linker) {
                     std::string(banks::kRomBankVariable).c_str(), linker.site_stubs.size());
 }
 
+namespace {
+
+// Bytes of _BANKCALLS from `at` on, in records of at most 14 bytes as the assembler writes them.
+void write_bank_calls(Linker& linker, std::uint16_t at, const std::vector<std::uint8_t>& bytes) {
+    const bool high_first = linker.byte_order == ByteOrder::high_first;
+    for (std::size_t first = 0; first < bytes.size(); first += text_capacity - 2) {
+        const auto address = static_cast<std::uint16_t>(at + first);
+        TextBuffer& text = linker.text;
+        text = TextBuffer{};
+        text.value[0] = high_first ? address >> 8 : address & 0xFF;
+        text.value[1] = high_first ? address & 0xFF : address >> 8;
+        text.count = 2;
+        for (std::size_t i = first; i < bytes.size() && text.count < text_capacity; ++i)
+            text.value[text.count++] = bytes[i];
+        text.keep.fill(true);
+        write_data_record(linker, *linker.trampoline_area);
+    }
+}
+
+} // namespace
+
 void write_trampolines(Linker& linker) {
     if (!linker.output || linker.trampoline_area == nullptr) return;
     const Symbol* routine = find_symbol(linker, make_name(banks::kBankCallRoutine));
     const std::uint16_t routine_address = routine != nullptr ? absolute_value(*routine) : 0;
-    const bool high_first = linker.byte_order == ByteOrder::high_first;
     for (const Symbol* target : linker.trampoline_targets) {
-        const std::uint16_t at = absolute_value(*target->trampoline);
         const std::uint16_t to = absolute_value(*target);
         const unsigned bank = target->contribution->area->bank;
         // LD DE,#bank; LD HL,#target; JP .bank_call (operands low byte first).
-        const std::uint16_t bytes[] = {0x11,
-                                       static_cast<std::uint16_t>(bank & 0xFF),
-                                       static_cast<std::uint16_t>(bank >> 8),
-                                       0x21,
-                                       static_cast<std::uint16_t>(to & 0xFF),
-                                       static_cast<std::uint16_t>(to >> 8),
-                                       0xC3,
-                                       static_cast<std::uint16_t>(routine_address & 0xFF),
-                                       static_cast<std::uint16_t>(routine_address >> 8)};
-        TextBuffer& text = linker.text;
-        text = TextBuffer{};
-        text.value[0] = high_first ? at >> 8 : at & 0xFF;
-        text.value[1] = high_first ? at & 0xFF : at >> 8;
-        text.count = 2;
-        for (std::uint16_t byte : bytes) text.value[text.count++] = byte;
-        text.keep.fill(true);
-        write_data_record(linker, *linker.trampoline_area);
+        write_bank_calls(linker, absolute_value(*target->trampoline),
+                         {0x11, static_cast<std::uint8_t>(bank & 0xFF),
+                          static_cast<std::uint8_t>(bank >> 8), 0x21,
+                          static_cast<std::uint8_t>(to & 0xFF), static_cast<std::uint8_t>(to >> 8),
+                          0xC3, static_cast<std::uint8_t>(routine_address & 0xFF),
+                          static_cast<std::uint8_t>(routine_address >> 8)});
     }
     const Symbol* variable = find_symbol(linker, make_name(banks::kRomBankVariable));
     const std::uint16_t variable_address = variable != nullptr ? absolute_value(*variable) : 0;
@@ -588,24 +596,11 @@ void write_trampolines(Linker& linker) {
         return;
     }
     for (const SiteStub& stub : linker.site_stubs) {
-        const std::uint16_t at = absolute_value(*stub.symbol);
         const auto back = static_cast<std::uint16_t>(stub.from->address + stub.field + 2);
-        const std::vector<std::uint8_t> bytes =
-            stub_bytes(linker.rom_bank_high_page, variable_address, stub.caller_bank,
-                       stub.target->contribution->area->bank, absolute_value(*stub.target), back);
-        // Records of at most 14 bytes, as the assembler writes them.
-        for (std::size_t first = 0; first < bytes.size(); first += text_capacity - 2) {
-            const auto address = static_cast<std::uint16_t>(at + first);
-            TextBuffer& text = linker.text;
-            text = TextBuffer{};
-            text.value[0] = high_first ? address >> 8 : address & 0xFF;
-            text.value[1] = high_first ? address & 0xFF : address >> 8;
-            text.count = 2;
-            for (std::size_t i = first; i < bytes.size() && text.count < text_capacity; ++i)
-                text.value[text.count++] = bytes[i];
-            text.keep.fill(true);
-            write_data_record(linker, *linker.trampoline_area);
-        }
+        write_bank_calls(linker, absolute_value(*stub.symbol),
+                         stub_bytes(linker.rom_bank_high_page, variable_address, stub.caller_bank,
+                                    stub.target->contribution->area->bank,
+                                    absolute_value(*stub.target), back));
     }
 }
 

@@ -332,6 +332,22 @@ _loop:
     } >"$dir/caller.s"
 }
 
+# bank_cart_cycles ROW DIR SOURCES...: builds and runs DIR's cartridge for r_cycles; a build or
+# a run that fails gives ROW its reason, and the status 1.
+bank_cart_cycles() {
+    local row=$1 dir=$2
+    shift 2
+    if ! build_cart "$dir" "$@"; then
+        add_target_row "$row" "-" "-" "-" "-" "-" "failed to build"
+        return 1
+    fi
+    run_cart "$dir"
+    if [ "$r_status" != 0 ] || [ -z "$r_cycles" ]; then
+        add_target_row "$row" "-" "-" "-" "-" "-" "gbrun status $r_status"
+        return 1
+    fi
+}
+
 # bench_bank_calls: the cycles of a call across ROM banks through the trampoline the linker
 # makes, against a plain CALL and RET: one row each, the extra cycles over the plain call in the
 # result column.
@@ -349,15 +365,7 @@ bench_bank_calls() {
         dir="$work/bank_call_$kind"
         mkdir -p "$dir"
         bank_call_source "$kind" >"$dir/bench.s"
-        if ! build_cart "$dir" bench.s; then
-            add_target_row "call across banks ($kind)" "-" "-" "-" "-" "-" "failed to build"
-            return
-        fi
-        run_cart "$dir"
-        if [ "$r_status" != 0 ] || [ -z "$r_cycles" ]; then
-            add_target_row "call across banks ($kind)" "-" "-" "-" "-" "-" "gbrun status $r_status"
-            return
-        fi
+        bank_cart_cycles "call across banks ($kind)" "$dir" bench.s || return
         if [ "$kind" = none ]; then
             without=$r_cycles
             continue
@@ -396,16 +404,8 @@ bench_bank_stubs() {
         dir="$work/bank_stub_$kind"
         mkdir -p "$dir"
         bank_stub_sources "$dir" "$kind"
-        if ! cart_felvor_flags=-r511 cart_ruskan_flags="--mbc=mbc5 --rom=8192" \
-            build_cart "$dir" main.s callee.s caller.s; then
-            add_target_row "call from bank to bank ($kind)" "-" "-" "-" "-" "-" "failed to build"
-            return
-        fi
-        run_cart "$dir"
-        if [ "$r_status" != 0 ] || [ -z "$r_cycles" ]; then
-            add_target_row "call from bank to bank ($kind)" "-" "-" "-" "-" "-" "gbrun status $r_status"
-            return
-        fi
+        cart_felvor_flags=-r511 cart_ruskan_flags="--mbc=mbc5 --rom=8192" \
+            bank_cart_cycles "call from bank to bank ($kind)" "$dir" main.s callee.s caller.s || return
         if [ "$kind" = none ]; then
             without=$r_cycles
             continue

@@ -1,4 +1,5 @@
-; Calls across real ROM banks of an MBC5 cartridge of 8 MB, through the linker's trampolines:
+; Calls across real ROM banks of an MBC5 cartridge of 8 MB, through the linker's stubs (from
+; bank to bank, also across the high byte) and trampolines (from bank 0, through pointers):
 ; every function reads a word of its own bank's data, which it finds only while its bank is
 ; mapped, once when it starts and again after each call it makes into another bank. A chain
 ; of calls crosses banks 2, 3, 0x101 and 0x1FF (the high byte changes both ways) and returns
