@@ -108,10 +108,14 @@ bool read_library(Linker& linker, InputFile& file, std::string text, const std::
     return reread_always_members(linker, *file.library);
 }
 
-// A defined name of the member that the link references and nothing defines yet.
+// A defined name of the member that the link references and nothing defines yet. A banked
+// link needs the routine its trampolines jump to, which no module references.
 const Symbol* needed_name(Linker& linker, const LibraryMember& member) {
     for (const Name& name : member.defines) {
         const Symbol* symbol = find_symbol(linker, name);
+        if (linker.settings.banked && name.text() == kit::banks::kBankCallRoutine &&
+            (symbol == nullptr || (symbol->flags & symbol_defined) == 0))
+            return find_or_create_symbol(linker, name);
         if (symbol != nullptr && (symbol->flags & symbol_referenced) != 0 &&
             (symbol->flags & symbol_defined) == 0)
             return symbol;

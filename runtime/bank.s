@@ -20,14 +20,14 @@
 	.module	bank
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	.bank_call, .bank_init, .rom_bank, .ints_on, .trap, _puts
+	.globl	.bank_call, .bank_sp, .rom_bank, .ints_on, .trap, _puts
 	.globl	_get_rom_bank, _set_rom_bank, _ram_enable, _ram_disable, _set_ram_bank
 	.globl	_set_tiles_from, _set_bkg_map_from, _set_win_map_from, _memcpy_from
 	.globl	_set_tiles, _set_bkg_map, _set_win_map, _memcpy
 
 ; From cmake/Layout.cmake when the run-time is built.
-.rom_bank	=	@KIT_BANK_STATE@	; high RAM: the mapped ROM bank, low byte first
-.bank_sp	=	.rom_bank + 2		; high RAM: the top frame's last byte, low byte
+; .rom_bank (high RAM: the mapped ROM bank, low byte first) and .bank_sp (the top frame's last
+; byte, low byte) are the start-up's (crt0.s), which sets them.
 BANK_STACK	=	@KIT_BANK_STACK@	; the bank stack: from here to the end of its page
 BANK_PAGE	=	BANK_STACK >> 8
 BANK_STACK_EMPTY	=	(BANK_STACK & 0xFF) - 1
@@ -43,18 +43,6 @@ LCDC	=	0x40		; high-page offsets
 SCY	=	0x42
 SCX	=	0x43
 LCD_TEXT	=	0x91		; display on, tiles at 8000, the background: the text screen
-
-; Start-up, after high RAM is cleared: bank 1 mapped, as the controller starts, and no frame.
-.bank_init:
-	ld	a,#BANK_STACK_EMPTY
-	ldh	(.bank_sp),a
-	xor	a
-	ldh	(.rom_bank+1),a
-	ld	(ROM_BANK_HIGH),a
-	inc	a
-	ldh	(.rom_bank),a
-	ld	(ROM_BANK_LOW),a
-	ret
 
 ; The call across banks, entered by JP from a trampoline: DE = the bank, HL = the function,
 ; A = the caller's argument count, the stack as the caller's CALL left it. The function is

@@ -8,7 +8,7 @@
 	.module	colour
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	.colour_init, .colour_greys, .ints_restore, .vram_copy, _set_bkg_map, _set_win_map
+	.globl	.model, .colour, .pal_copy, .ints_restore, .vram_copy, _set_bkg_map, _set_win_map
 	.globl	_gb_model, _colour_mode, _set_bkg_palette, _set_sprite_palette
 	.globl	_set_vram_bank, _get_vram_bank, _set_bkg_attrs, _set_win_attrs
 	.globl	_double_speed_on, _double_speed_off, _double_speed
@@ -42,86 +42,10 @@ VBL_LINES	=	9		; LY 144-152: a vertical blank with lines after it to come
 BLOCKS_A_LINE	=	14		; a block takes 32 of a line's 456 cycles, at either speed
 
 	.area	_BSS
-.model:	.ds	1		; the boot ROM's A
-.colour:	.ds	1		; 1 when the colour registers work
 .double_speed:	.ds	1		; 1 at double speed
 .dma_n:	.ds	1		; the blocks of the DMA copy under way
 
-	.area	_DATA
-; The monochrome screen's four shades, white to black, that every palette starts with.
-.greys:
-	.dw	0x7FFF, 0x56B5, 0x294A, 0x0000
-
 	.area	_CODE
-
-; Start-up, with A the boot ROM's A: the model kept, and whether the colour registers work.
-.colour_init:
-	ld	(.model),a
-	cp	#MODEL_COLOUR
-	ret	nz
-	ld	a,(COLOUR_FLAG)
-	and	#0x80
-	ret	z
-	ld	a,#1
-	ld	(.colour),a
-	ret
-
-; In colour mode every background and sprite palette given the four greys, so that colours 0-3
-; show as on the monochrome screen; called by the text screen's set-up with the display off.
-.colour_greys:
-	ld	a,(.colour)
-	or	a
-	ret	z
-	ld	c,#BCPS
-	call	.greys_all
-	ld	c,#OCPS
-.greys_all:				; the palettes of the index register C, data at C + 1
-	ld	a,#AUTO_INCREMENT
-	ldh	(c),a
-	inc	c
-	ld	l,#PALETTES
-.ga_next:
-	ld	de,#.greys
-	ld	b,#PALETTE_BYTES
-	call	.pal_copy
-	dec	l
-	jr	nz,.ga_next
-	ret
-
-; Copies B bytes (an even number, 2-64) from DE to the palette data register C: at once with
-; the display off, else two after each check of STAT that finds no line being drawn (palette
-; memory is locked only then), with no interrupt between the check and the writes. Keeps C
-; and HL.
-.pal_copy:
-	ldh	a,(LCDC)
-	and	#LCD_ON
-	jr	nz,.pc_wait
-.pc_free:
-	ld	a,(de)
-	inc	de
-	ldh	(c),a
-	dec	b
-	jr	nz,.pc_free
-	ret
-.pc_wait:
-	di
-	ldh	a,(STAT)
-	and	#2
-	jr	z,.pc_put
-	call	.ints_restore
-	jr	.pc_wait
-.pc_put:
-	ld	a,(de)
-	inc	de
-	ldh	(c),a
-	ld	a,(de)
-	inc	de
-	ldh	(c),a
-	call	.ints_restore
-	dec	b
-	dec	b
-	jr	nz,.pc_wait
-	ret
 
 ; gb_model(): the boot ROM's A: 0x01 monochrome GameBoy (or Super GameBoy), 0xFF pocket,
 ; 0x11 colour GameBoy (or Advance).
@@ -187,7 +111,7 @@ _set_sprite_palette:
 	ld	a,(hl+)
 	ld	d,(hl)
 	ld	e,a			; DE = colours
-	jr	.pal_copy
+	jp	.pal_copy
 
 ; set_vram_bank(bank): video RAM bank 0 or 1 (the low bit of bank) at 8000-9FFF, which
 ; set_tiles and the reads and writes of video RAM reach. get_vram_bank() gives it; 0 outside

@@ -24,9 +24,9 @@
 	.area	_INITIALIZED
 	.area	_BSSEND
 
-	.globl	_main, _exit, .exit, .scr_init, _wait_vbl, _puts, .fill_fast, .copy_fast
-	.globl	_memory, _stack, _shadow_oam, .int_init, .bank_init, .trap, .colour_init
-	.globl	.int_vbl, .int_stat, .int_timer, .int_serial, .int_joypad
+	.globl	_main, _exit, .exit, .display_init, .fill_fast, .copy_fast, .globals_fit
+	.globl	_memory, _stack, _shadow_oam, .trap, .colour_init, .rom_bank, .bank_sp
+	.globl	.exit_wait
 
 ; Where a program lies and how it reports its end, filled in from cmake/Layout.cmake when
 ; the run-time is built. memory[a] is the byte at address a; stack[] is the stack's region,
@@ -39,6 +39,14 @@ STACK_TOP	=	@KIT_STACK_TOP@
 EXIT_MARK	=	@KIT_EXIT_MARK@
 EXIT_VALUE	=	@KIT_EXIT_VALUE@
 EXIT_DONE	=	@KIT_EXIT_DONE@
+.rom_bank	=	@KIT_BANK_STATE@	; high RAM: the mapped ROM bank, low byte first
+.bank_sp	=	.rom_bank + 2		; high RAM: the bank stack's top frame's last byte
+BANK_STACK_EMPTY	=	(@KIT_BANK_STACK@ & 0xFF) - 1
+ROM_BANK_LOW	=	0x2000		; the bank controller's registers
+ROM_BANK_HIGH	=	0x3000
+LCDC	=	0x40		; high-page offsets of the display registers
+LY	=	0x44
+LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 
 	.area	_HEADER (ABS)
 
@@ -62,39 +70,8 @@ _memory:
 	.org	0x0038
 	jp	.trap
 
-; Interrupt vectors: VBlank, LCD status, timer, serial, joypad. Each saves every register
-; and goes to the run-time's dispatch (interrupt.s), which does its own VBlank work and calls
-; the program's handler.
-	.org	0x0040
-	push	af
-	push	bc
-	push	de
-	push	hl
-	jp	.int_vbl
-	.org	0x0048
-	push	af
-	push	bc
-	push	de
-	push	hl
-	jp	.int_stat
-	.org	0x0050
-	push	af
-	push	bc
-	push	de
-	push	hl
-	jp	.int_timer
-	.org	0x0058
-	push	af
-	push	bc
-	push	de
-	push	hl
-	jp	.int_serial
-	.org	0x0060
-	push	af
-	push	bc
-	push	de
-	push	hl
-	jp	.int_joypad
+; The interrupt vectors (0040-0067) are the interrupt dispatch's own (interrupt.s): a program
+; that links no interrupt function never enables one, and its ROM there is left empty.
 
 ; Exchanges HL with the word above the return address: the EX (SP),HL of the Z80.
 ; AF, BC and DE are kept.
@@ -162,9 +139,11 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 
 ; Start-up: interrupts off, stack at the top of work RAM, the globals and high RAM cleared (so
 ; every _BSS byte starts as 0 and the exit record reads "not yet"), ROM bank 1 mapped with an
-; empty bank stack, the model kept, the text screen set up (in colour its palettes grey),
-; the initialised globals given their values once they are known to fit, then main with A = 0
-; arguments. The rest of work RAM is not cleared: nothing owns it.
+; empty bank stack, the model kept, the display blank (in colour its palettes grey), the
+; start-up hooks of the modules linked (the text screen's font, the interrupts' DMA routine),
+; the display on, the initialised globals given their values once they are known to fit, then
+; main with A = 0 arguments (argc 0 and argv a null pointer on the stack for a main that takes
+; them). The rest of work RAM is not cleared: nothing owns it.
 ; Everything runs on fast loops and with the display off, so main starts in the second frame.
 	.org	0x0150
 .start:
@@ -189,13 +168,26 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 	xor	a
 	ldh	(0x0F),a		; IF: no interrupt pending
 	ldh	(0xFF),a		; IE: none enabled
-	call	.bank_init
-	call	.int_init
+	ld	a,#BANK_STACK_EMPTY
+	ldh	(.bank_sp),a
+	xor	a
+	ldh	(.rom_bank+1),a
+	ld	(ROM_BANK_HIGH),a
+	inc	a
+	ldh	(.rom_bank),a
+	ld	(ROM_BANK_LOW),a
 	pop	af
 	call	.colour_init
-	call	.scr_init
-	call	.check_ram
+	call	.display_init
+	call	.start_hooks
+	ld	a,#LCD_ON
+	ldh	(LCDC),a
+	call	.globals_fit		; too big: the text screen's hook, if linked, said so
+	jp	c,.trap
 	call	.copy_initial
+	ld	hl,#0			; main(argc, argv) finds 0 and a null pointer
+	push	hl
+	push	hl
 	xor	a
 	call	_main
 
@@ -204,8 +196,8 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 ; whole frame shows the final screen, so a picture taken when the mark appears is complete.
 .exit:
 	push	hl
-	call	_wait_vbl
-	call	_wait_vbl
+	call	.exit_wait
+	call	.exit_wait
 	pop	hl
 	ld	a,l
 	ldh	(EXIT_VALUE),a
@@ -223,25 +215,37 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 
 ; The globals must end below the sprite table's copy and the stack's region above it: a
 ; program whose globals reach into them would have its variables and its return addresses
-; overwrite each other. Such a program does not start: it says why on the screen and halts
-; without an exit record.
-	.area	_CODE
-.check_ram:
-	call	.globals_fit
-	ret	nc
-.ram_full:
-	ld	hl,#.ram_full_text
-	push	hl
-	ld	a,#1
-	call	_puts
-	jp	.trap
+; overwrite each other. Such a program does not start: it halts without an exit record, and
+; says why on the screen when it has the text screen (screen.s).
 
-	.area	_DATA
-.ram_full_text:
-	.ascii	"Globals too big:"
-	.db	10
-	.ascii	"they reach the stack"
-	.db	0
+; Waits for the start of a vertical blank while the display is on. The interrupt dispatch,
+; when linked, puts wait_vbl here instead, which also does the run-time's VBlank work.
+	.area	_CODE
+.exit_wait:
+	ld	a,(.exit_waiter)
+	ld	l,a
+	ld	a,(.exit_waiter+1)
+	ld	h,a
+	or	l
+	jr	z,.ew_poll
+	jp	(hl)
+.ew_poll:
+	ldh	a,(LCDC)
+	bit	7,a
+	ret	z
+.ew_out:
+	ldh	a,(LY)
+	cp	#144
+	jr	z,.ew_out
+.ew_in:
+	ldh	a,(LY)
+	cp	#144
+	jr	nz,.ew_in
+	ret
+
+	.area	_BSS
+.exit_waiter:	.ds	2		; wait_vbl when the interrupt dispatch is linked, else 0
+	.globl	.exit_waiter
 
 	.area	_BSSEND
 .bss_end:
@@ -279,6 +283,12 @@ HEADER_SUM	=	T1+T2+T3+T4+T5+CART_TYPE+ROM_SIZE+RAM_SIZE+DESTINATION+LICENSEE+VER
 .initial_from:
 	.area	_INITEND
 .initial_end:
+; The start-up hooks: a module that must be set up before main (and only when it is linked)
+; puts a CALL of its set-up into _INITEND, after this label and before the RET that begins
+; _HOME (this module's _HOME comes first).
+.start_hooks:
+	.area	_HOME
+	ret
 	.area	_INITIALIZED
 .initialised:
 

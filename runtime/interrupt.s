@@ -9,7 +9,7 @@
 	.module	interrupt
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	.int_init, .int_vbl, .int_stat, .int_timer, .int_serial, .int_joypad
+	.globl	.int_init, .exit_waiter
 	.globl	.ints_on, .ints_restore, .fill_fast, _shadow_oam, .rom_bank
 	.globl	_wait_vbl, _interrupts_on, _interrupts_off, _set_interrupts, _set_interrupt
 	.globl	_frame_count
@@ -25,7 +25,6 @@ ROM_BANK_LOW	=	0x2000		; the bank controller's registers (bank.s)
 ROM_BANK_HIGH	=	0x3000
 
 	.area	_BSS
-.ints_on:	.ds	1		; 1 while the program has interrupts on
 .int_mask:	.ds	1		; the interrupts whose handler the program enabled
 .int_handlers:	.ds	10		; VBlank, LCD status, timer, serial, joypad: 0 for none
 .frames:	.ds	2
@@ -40,6 +39,11 @@ DMA_BYTES	=	8
 
 ; Start-up: the DMA routine into high RAM, every sprite hidden (a Y of 0 is off the screen).
 .int_init:
+	ld	hl,#_wait_vbl		; the start-up's exit waits with the VBlank work too
+	ld	a,l
+	ld	(.exit_waiter),a
+	ld	a,h
+	ld	(.exit_waiter+1),a
 	ld	hl,#DMA_HRAM
 	ld	de,#.dma_code
 	ld	b,#DMA_BYTES
@@ -54,6 +58,46 @@ DMA_BYTES	=	8
 	xor	a
 	jp	.fill_fast
 
+	.area	_INITEND		; the start-up calls it (crt0.s)
+	call	.int_init
+
+; The interrupt vectors: VBlank, LCD status, timer, serial, joypad. Each saves every register
+; and comes to the dispatch below, which does the run-time's VBlank work and calls the
+; program's handler. They lie in the start-up's area of fixed addresses, written only when
+; this module is linked.
+	.area	_HEADER (ABS)
+	.org	0x0040
+	push	af
+	push	bc
+	push	de
+	push	hl
+	jp	.int_vbl
+	.org	0x0048
+	push	af
+	push	bc
+	push	de
+	push	hl
+	jp	.int_stat
+	.org	0x0050
+	push	af
+	push	bc
+	push	de
+	push	hl
+	jp	.int_timer
+	.org	0x0058
+	push	af
+	push	bc
+	push	de
+	push	hl
+	jp	.int_serial
+	.org	0x0060
+	push	af
+	push	bc
+	push	de
+	push	hl
+	jp	.int_joypad
+
+	.area	_CODE
 ; The vectors come here with AF, BC, DE and HL pushed.
 .int_vbl:
 	call	.frame_work
@@ -131,15 +175,6 @@ DMA_BYTES	=	8
 	ret	nz
 	inc	hl
 	inc	(hl)
-	ret
-
-; Turns interrupts back on when the program has them on; a caller that turned them off with
-; DI ends its critical part with this. Changes A and the flags.
-.ints_restore:
-	ld	a,(.ints_on)
-	or	a
-	ret	z
-	ei
 	ret
 
 ; interrupts_on(): the CPU takes interrupts: the run-time's VBlank work, and the handlers

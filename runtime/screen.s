@@ -8,7 +8,7 @@
 	.module	screen
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	.scr_init, .putc, .font, .fill_fast, .vram_copy, .colour_greys
+	.globl	.scr_init, .putc, .font, .fill_fast, .vram_copy, .globals_fit, .trap
 	.globl	_putchar, _puts, _gotoxy, _cls, .ints_restore
 
 LCDC	=	0x40		; high-page offsets of the display registers
@@ -37,25 +37,12 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 
 	.area	_CODE
 
-; Sets up the display with the display off: tiles 00-1F cleared and the font loaded, both
-; maps and the copy blank, the cursor at the top left. Called by the start-up code. The
-; rest of video RAM stays as the boot left it, cleared.
+; The text screen's start-up hook, with the display off: the font into tiles 20-7E, the copy
+; blank, the cursor at the top left. A program whose globals are too big to start says so here
+; and halts.
 .scr_init:
-	ldh	a,(LCDC)
-	bit	7,a
-	jr	z,.init_off
-.init_vbl:
-	ldh	a,(LY)			; the display may only be switched off in vertical blank
-	cp	#144
-	jr	c,.init_vbl
-	xor	a
-	ldh	(LCDC),a
-.init_off:
-	ld	hl,#TILES		; tiles 00-1F blank (the boot leaves its logo there)
-	ld	bc,#BLANK*16
-	xor	a
-	call	.fill_fast
-	ld	de,#.font		; HL is at tile 20: each font row goes to both bit planes, colour 3
+	ld	hl,#TILES+BLANK*16
+	ld	de,#.font		; each font row goes to both bit planes, colour 3
 	ld	b,#0x7F-BLANK
 .init_font:
 	ld	a,(de)
@@ -92,24 +79,28 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 	ld	(hl+),a
 	dec	b
 	jr	nz,.init_font
-	ld	hl,#MAP		; both maps blank: the window's shows as empty text too
-	ld	bc,#0x800
-	ld	a,#BLANK
-	call	.fill_fast
 	call	.copy_blank
-	xor	a
-	ldh	(SCX),a
-	ldh	(SCY),a
-	ldh	(WY),a
-	ld	a,#7
-	ldh	(WX),a
-	ld	a,#0xE4			; colours 0-3 from white to black
-	ldh	(BGP),a
-	call	.colour_greys		; and so in colour mode too
+	call	.globals_fit
+	ret	nc
 	ld	a,#LCD_ON
 	ldh	(LCDC),a
-	ret
+	ld	hl,#.ram_full_text
+	push	hl
+	ld	a,#1
+	call	_puts
+	jp	.trap
 
+	.area	_INITEND		; the start-up calls it (crt0.s)
+	call	.scr_init
+
+	.area	_DATA
+.ram_full_text:
+	.ascii	"Globals too big:"
+	.db	10
+	.ascii	"they reach the stack"
+	.db	0
+
+	.area	_CODE
 ; Fills the copy with blanks and puts the cursor at the top left.
 .copy_blank:
 	ld	hl,#.scr_copy
