@@ -4,6 +4,58 @@
 # (_CODE and _DATA, the run-time left out). Needs object_bytes (kernels.sh) and $work.
 
 example_rows=()
+cartridge_rows=()
+
+# rom_bytes MAP: the cartridge's bytes of ROM from the _CODE base on (the header area below it
+# is the same for every program), read from the map's areas.
+rom_bytes() {
+    local name address size rest total=0
+    while read -r name address size rest; do
+        case "$name" in
+        _CODE | _DATA | _INITIALIZER | _INITEND | _HOME | _BANKCALLS | _CODE_* | _DATA_*)
+            total=$((total + 16#$size))
+            ;;
+        esac
+    done <"$1"
+    echo "$total"
+}
+
+# cartridge_row NAME DIR: the ROM bytes of the cartridge tavrin made in DIR (cart.map, its
+# echo in build.log), with the run-time as the link takes it, and linked again by hand with
+# the same options and every run-time module (as before the run-time was a library: its members
+# joined as one object).
+cartridge_row() {
+    local name=$1 dir=$2 whole=- options
+    [ -f "$dir/cart.gb" ] || {
+        cartridge_rows+=("$(printf '%s\t' "$name" - - -)")
+        return
+    }
+    grep -v '^;' "$kit/lib/hovrel.rel" >"$work/hovrel-whole.rel"
+    options=$(sed -n 's/^-----> [^ ]*felvor \(.*\) cart\.ihx .*/\1/p' "$dir/build.log")
+    if (cd "$dir" && felvor $options whole.ihx "$work/hovrel-whole.rel" @link.lst) \
+        >"$dir/whole.log" 2>&1; then
+        whole=$(rom_bytes "$dir/whole.map")
+    fi
+    local now
+    now=$(rom_bytes "$dir/cart.map")
+    cartridge_rows+=("$(printf '%s\t' "$name" "$whole" "$now" "$(awk -v a="$now" -v b="$whole" \
+        'BEGIN { if (a > 0 && b > 0) printf "%.2f", a / b; else print "-" }')")")
+}
+
+# The two programs the run-time's modules are measured by: one that returns at once, one that
+# prints a line.
+bench_cartridges() {
+    local program dir
+    for program in 'int main(void) { return 3; }' \
+        '#include <stdio.h>
+int main(void) { puts("hello"); return 0; }'; do
+        case "$program" in *puts*) dir=$work/cartridge-hello ;; *) dir=$work/cartridge-three ;; esac
+        rm -rf "$dir" && mkdir -p "$dir"
+        printf '%s\n' "$program" >"$dir/main.c"
+        (cd "$dir" && tavrin -o cart main.c) >"$dir/build.log" 2>&1
+        cartridge_row "$(basename "$dir" | sed 's/cartridge-//')" "$dir"
+    done
+}
 
 # example_bytes DIR FLAGS: the bytes of the example in DIR built with tavrin FLAGS, or "-".
 example_bytes() {
@@ -31,10 +83,16 @@ bench_examples() {
         fi
         note "example $name: without and with -O"
         plain=$(example_bytes "$dir" "")
+        cartridge_row "example $name" "$work/example-$name"
         optimised=$(example_bytes "$dir" -O)
         example_rows+=("$(printf '%s\t' "$name" "$plain" "$optimised" "$(awk -v a="$optimised" \
             -v b="$plain" 'BEGIN { if (a > 0 && b > 0) printf "%.2f", a / b; else print "-" }')")")
     done
+}
+
+print_cartridges() {
+    print_rows "$(printf '%s\t' program "whole run-time" "modules needed" "needed/whole")" \
+        "${cartridge_rows[@]}"
 }
 
 print_examples() {
