@@ -136,7 +136,7 @@ void check_layout(Linker& linker) {
     }
 }
 
-unsigned report_undefined_globals(Linker& linker, TextSink& sink) {
+unsigned report_undefined_globals(Linker& linker, TextSink& sink, bool editor_lines) {
     Contribution* absolute =
         linker.first_area != nullptr ? linker.first_area->contributions : nullptr;
     // The referencing modules of each undefined symbol, gathered in one walk over the slots so
@@ -158,6 +158,10 @@ unsigned report_undefined_globals(Linker& linker, TextSink& sink) {
             for (const Module* module : found->second) {
                 print(sink, "\n?Ostlak-W-Undefined Global %8.8s referenced by module %8.8s\n",
                       symbol->name.text().c_str(), module->name.text().c_str());
+                if (editor_lines)
+                    print(sink, "%s: error: undefined symbol %s, referenced by module %s\n",
+                          module_file(module).c_str(), symbol->name.text().c_str(),
+                          module->name.text().c_str());
                 ++reports;
             }
         }

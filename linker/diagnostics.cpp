@@ -37,6 +37,12 @@ void image_error(Linker& linker, const char* format, ...) {
     ++linker.image_errors;
 }
 
+std::string module_file(const Module* module) {
+    if (module == nullptr || module->file == nullptr || module->file->name == nullptr)
+        return "felvor";
+    return module->file->name;
+}
+
 void report_image_error(Linker& linker, const std::string& text) {
     linker.err.write(text);
     if (linker.map) linker.map->write(text);

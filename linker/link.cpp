@@ -57,7 +57,7 @@ bool between_passes(Linker& linker) {
     check_layout(linker);
     apply_global_definitions(linker);
     check_banks(linker);
-    linker.image_errors += report_undefined_globals(linker, linker.err);
+    linker.image_errors += report_undefined_globals(linker, linker.err, true);
     if (linker.settings.map_wanted) {
         if (!create_output(linker, "map", linker.map, linker.map_path)) return false;
         write_map(linker, *linker.map);

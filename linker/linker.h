@@ -295,6 +295,9 @@ struct Linker {
 };
 
 // --- diagnostics.cpp: every message leaves through here.
+// The file a module was read from, as given, for the "FILE: error: ..." lines that editors and
+// build tools read ("felvor" when the module is not known).
+std::string module_file(const Module* module);
 // A warning on standard error; the link goes on.
 void warn(Linker& linker, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // A fatal condition: the message on standard error, and the run is marked failed.
@@ -417,7 +420,9 @@ void apply_global_definitions(Linker& linker);
 // (not after a banked link's placement failed).
 void check_layout(Linker& linker);
 // Returns the number of reports written.
-unsigned report_undefined_globals(Linker& linker, TextSink& sink);
+// With editor_lines, each report is followed by "FILE: error: ..." with the whole name and the
+// referencing module's file, for editors and build tools (standard error, not the map).
+unsigned report_undefined_globals(Linker& linker, TextSink& sink, bool editor_lines);
 
 // --- relocation.cpp (pass 2)
 void text_line(Linker& linker, LineCursor& cursor);

@@ -213,7 +213,7 @@ void write_map(Linker& linker, TextSink& map) {
         for (const char* text : linker.settings.global_definitions) print(map, "%s\n", text);
     }
     map.write("\n\f");
-    report_undefined_globals(linker, map);
+    report_undefined_globals(linker, map, false);
 }
 
 } // namespace felvor

@@ -114,8 +114,19 @@ bool symbol_line(Linker& linker, LineCursor& cursor) {
     } else if (type == 'D') {
         // Reported also when the values agree: two modules at the same offset of their own
         // contributions are still two different places.
-        if ((symbol->flags & symbol_defined) != 0)
+        if ((symbol->flags & symbol_defined) != 0) {
             image_error(linker, "Multiple definition of %.8s\n", name.text().c_str());
+            const Module* first =
+                symbol->contribution != nullptr ? symbol->contribution->module : nullptr;
+            const Module* again = linker.current_module;
+            print(linker.err, "%s: error: multiple definition of %s in module %s",
+                  module_file(again).c_str(), name.text().c_str(),
+                  again != nullptr ? again->name.text().c_str() : "");
+            if (first != nullptr)
+                print(linker.err, "; first defined in module %s of %s", first->name.text().c_str(),
+                      module_file(first).c_str());
+            linker.err.write("\n");
+        }
         symbol->flags |= symbol_defined;
         symbol->value = value;
         symbol->contribution = linker.current_contribution;
