@@ -269,7 +269,7 @@ TEST(Pool, MapWithoutWorkingSpaceGoesOn) {
     bench.lines({"XL", "H 1 areas 2 global", "M m", "A _CODE size 4 flags 0", "S a Def0000",
                  "S b Def0002"});
     assign_addresses(bench.linker);
-    report_undefined_globals(bench.linker, bench.err_sink);
+    report_undefined_globals(bench.linker, bench.err_sink, true);
     // Spend the pool, then list the symbols.
     while (bench.linker.pool.make<char>(4096) != nullptr) {
     }
