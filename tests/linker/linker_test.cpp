@@ -160,7 +160,10 @@ TEST(Names, CaseFoldsOnlyWithoutC) {
     // Without -c, Foo and foo are one symbol defined twice: always reported, and the link fails.
     auto folded = link({"-m", "-b_code=0x300", "out", "a", "b"}, two_definitions("_Foo", "_foo"));
     EXPECT_EQ(folded.status, 1);
-    EXPECT_EQ(folded.err, "Multiple definition of _foo\nLink failed with 1 error(s)\n");
+    EXPECT_EQ(folded.err, "Multiple definition of _foo\n"
+                          "b: error: multiple definition of _foo in module b; first defined "
+                          "in module a of a\n"
+                          "Link failed with 1 error(s)\n");
     EXPECT_NE(folded.file("out.map").find("_CODE              0300"), std::string::npos);
 
     // With -c they stay two symbols, and the area name is compared exactly too.
