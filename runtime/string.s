@@ -4,7 +4,7 @@
 	.module	string
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	_memset, _memcpy, _strlen, _strcpy, _strcmp, .fill_fast, .copy_fast
+	.globl	_memset, _memcpy, _memmove, _strlen, _strcpy, _strcmp, .fill_fast, .copy_fast
 
 ; memset(p, c, n): n bytes from p set to c; returns p. Eight bytes a round (.fill_fast).
 _memset:
@@ -25,10 +25,11 @@ _memset:
 	pop	hl
 	ret
 
-; memcpy(d, s, n): n bytes from s to d; returns d. Overlapping blocks are copied as memmove
-; would, so the bytes arrive as they were before the copy: upwards (.copy_fast) unless d lies
-; above s, then from the end down. Sixteen bytes a round either way.
+; memcpy(d, s, n) and memmove(d, s, n): n bytes from s to d; returns d. Overlapping blocks
+; are copied as memmove must, so the bytes arrive as they were before the copy: upwards
+; (.copy_fast) unless d lies above s, then from the end down. Sixteen bytes a round either way.
 _memcpy:
+_memmove:
 	lda	hl,2(sp)
 	ld	c,(hl)
 	inc	hl

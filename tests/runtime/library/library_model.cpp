@@ -4,14 +4,65 @@
 //
 //   library_model --sets          lists the groups
 //   library_model SET OUTPUT.c    writes one group's cases
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The C files of one group: the compiler holds 2000 bytes of string literals a file, so a
+// table whose literals would not fit with the others goes into a file of its own
+// (OUTPUT-1.c, OUTPUT-2.c ...), each with the declarations the tables need.
+class Output {
+public:
+    Output(std::string name, const char* set) : name_(std::move(name)), set_(set) {}
+    ~Output() { close(); }
+    bool open() {
+        const std::string path =
+            files_ == 0 ? name_
+                        : name_.substr(0, name_.size() - 2) + "-" + std::to_string(files_) + ".c";
+        ++files_;
+        file_ = std::fopen(path.c_str(), "w");
+        if (!file_) {
+            std::perror(path.c_str());
+            return false;
+        }
+        std::fprintf(file_,
+                     "/* Written by library_model: the cases of %s and the host's results. */\n",
+                     set_);
+        std::fputs("struct pair_case {\n    const char *a, *b;\n    int n, want;\n};\n", file_);
+        literal_bytes_ = 0;
+        return true;
+    }
+    // The file for a table of `bytes` bytes of literals.
+    std::FILE* room_for(int bytes) {
+        if (literal_bytes_ + bytes > kLiteralRoom && literal_bytes_ > 0) {
+            close();
+            if (!open()) return nullptr;
+        }
+        literal_bytes_ += bytes;
+        return file_;
+    }
+    bool close() {
+        if (!file_) return true;
+        const bool ok = std::fclose(file_) == 0;
+        file_ = nullptr;
+        return ok;
+    }
+
+private:
+    static constexpr int kLiteralRoom = 1800;
+    std::string name_;
+    const char* set_;
+    std::FILE* file_ = nullptr;
+    int files_ = 0;
+    int literal_bytes_ = 0;
+};
 
 // A C string literal of bytes, every byte outside 20-7E (and " \ ?) as an octal escape.
 std::string literal(const std::string& bytes) {
@@ -30,14 +81,15 @@ std::string literal(const std::string& bytes) {
 
 // ctype: for each value from EOF to 255 the bits of the classes it is in (bit n for the
 // checker's test n) and its toupper and tolower.
-void write_ctype(std::FILE* out) {
+void write_ctype(Output& output) {
+    std::FILE* out = output.room_for(0);
     const std::vector<std::function<int(int)>> tests = {
-        [](int c) { return std::isdigit(c); },  [](int c) { return std::isxdigit(c); },
-        [](int c) { return std::isupper(c); },  [](int c) { return std::islower(c); },
-        [](int c) { return std::isalpha(c); },  [](int c) { return std::isalnum(c); },
-        [](int c) { return std::isspace(c); },  [](int c) { return std::isblank(c); },
-        [](int c) { return std::ispunct(c); },  [](int c) { return std::isgraph(c); },
-        [](int c) { return std::isprint(c); },  [](int c) { return std::iscntrl(c); },
+        [](int c) { return std::isdigit(c); }, [](int c) { return std::isxdigit(c); },
+        [](int c) { return std::isupper(c); }, [](int c) { return std::islower(c); },
+        [](int c) { return std::isalpha(c); }, [](int c) { return std::isalnum(c); },
+        [](int c) { return std::isspace(c); }, [](int c) { return std::isblank(c); },
+        [](int c) { return std::ispunct(c); }, [](int c) { return std::isgraph(c); },
+        [](int c) { return std::isprint(c); }, [](int c) { return std::iscntrl(c); },
     };
     std::fputs("const unsigned int ct_classes[257] = {\n", out);
     for (int c = EOF; c < 256; ++c) {
@@ -55,13 +107,137 @@ void write_ctype(std::FILE* out) {
     std::fputs("};\n", out);
 }
 
+// Random strings of a few letters, so that searches find and miss, with now and then a byte
+// from 80 up, which compares as an unsigned char.
+class Strings {
+public:
+    std::string next(int longest) {
+        std::uniform_int_distribution<int> length(0, longest);
+        std::string s;
+        for (int n = length(random_); n > 0; --n) s += letter();
+        return s;
+    }
+    char letter() {
+        std::uniform_int_distribution<int> pick(0, 9);
+        static const char kLetters[] = "abcab\xE9zab";
+        return kLetters[pick(random_)];
+    }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+private:
+    std::mt19937 random_{21};
+};
+
+int sign(int v) {
+    return v < 0 ? -1 : v > 0 ? 1 : 0;
+}
+
+int offset(const char* found, const char* s) {
+    return found ? static_cast<int>(found - s) : -1;
+}
+
+// A table of cases: NAME_cases[] of {a, b, n, want} and NAME_count.
+struct PairCase {
+    std::string a, b;
+    int n;
+    int want;
+};
+
+void write_pairs(Output& output, const char* name, const std::vector<PairCase>& cases) {
+    int bytes = 0;
+    for (const PairCase& c : cases) bytes += static_cast<int>(c.a.size() + c.b.size()) + 2;
+    std::FILE* out = output.room_for(bytes);
+    if (!out) return;
+    std::fprintf(out, "const struct pair_case %s_cases[] = {\n", name);
+    for (const PairCase& c : cases) {
+        std::fprintf(out, "{%s, %s, %d, %d},\n", literal(c.a).c_str(), literal(c.b).c_str(), c.n,
+                     c.want);
+    }
+    std::fprintf(out, "};\nconst int %s_count = %zu;\n", name, cases.size());
+}
+
+// string: each function over random strings; want is the sign of a comparison, the offset
+// found (-1 for NULL), a length, or for the copies the bytes of the buffer after the call
+// (in a, with b the source).
+void write_string(Output& out) {
+    Strings gen;
+    std::vector<PairCase> memcmp_cases, strncmp_cases, memchr_cases, strchr_cases, strrchr_cases,
+        strstr_cases, strspn_cases, strcspn_cases, strpbrk_cases;
+    for (int i = 0; i < 40; ++i) {
+        std::string a = gen.next(6), b = a.substr(0, gen.below(a.size() + 1)) + gen.next(4);
+        int n = gen.below(9);
+        std::string ma = a + std::string(8, 'q'), mb = b + std::string(8, 'q');
+        ma.resize(n);
+        mb.resize(n);
+        memcmp_cases.push_back({ma, mb, n, sign(std::memcmp(ma.data(), mb.data(), n))});
+        strncmp_cases.push_back({a, b, n, sign(std::strncmp(a.c_str(), b.c_str(), n))});
+        const int c = i % 7 == 0 ? 0 : static_cast<unsigned char>(gen.letter());
+        const auto* in = static_cast<const char*>(std::memchr(ma.data(), c, n));
+        memchr_cases.push_back(
+            {ma, std::string(1, static_cast<char>(c)), n, offset(in, ma.data())});
+        strchr_cases.push_back({a, std::string(1, static_cast<char>(c)), c,
+                                offset(std::strchr(a.c_str(), c), a.c_str())});
+        strrchr_cases.push_back({a, std::string(1, static_cast<char>(c)), c,
+                                 offset(std::strrchr(a.c_str(), c), a.c_str())});
+        std::string t = i % 3 == 0 ? gen.next(3) : a.substr(gen.below(a.size() + 1), gen.below(3));
+        if (i % 5 == 0 && !t.empty()) t.back() = 'z';
+        strstr_cases.push_back({a, t, 0, offset(std::strstr(a.c_str(), t.c_str()), a.c_str())});
+        std::string set = gen.next(3);
+        strspn_cases.push_back({a, set, 0, static_cast<int>(std::strspn(a.c_str(), set.c_str()))});
+        strcspn_cases.push_back(
+            {a, set, 0, static_cast<int>(std::strcspn(a.c_str(), set.c_str()))});
+        strpbrk_cases.push_back(
+            {a, set, 0, offset(std::strpbrk(a.c_str(), set.c_str()), a.c_str())});
+    }
+    write_pairs(out, "memcmp", memcmp_cases);
+    write_pairs(out, "strncmp", strncmp_cases);
+    write_pairs(out, "memchr", memchr_cases);
+    write_pairs(out, "strchr", strchr_cases);
+    write_pairs(out, "strrchr", strrchr_cases);
+    write_pairs(out, "strstr", strstr_cases);
+    write_pairs(out, "strspn", strspn_cases);
+    write_pairs(out, "strcspn", strcspn_cases);
+    write_pairs(out, "strpbrk", strpbrk_cases);
+
+    // The copies into a buffer of 12 bytes of '#': a is the buffer after the call, b the
+    // source, n the count; for strcat and strncat the buffer first holds the string "ab".
+    std::vector<PairCase> strncpy_cases, strcat_cases, strncat_cases, memmove_cases;
+    for (int i = 0; i < 20; ++i) {
+        std::string src = gen.next(5);
+        int n = gen.below(8);
+        char buf[12];
+        std::memset(buf, '#', sizeof buf);
+        std::strncpy(buf, src.c_str(), n);
+        strncpy_cases.push_back({std::string(buf, sizeof buf), src, n, 0});
+        std::memset(buf, '#', sizeof buf);
+        std::strcpy(buf, "ab");
+        std::strcat(buf, src.c_str());
+        strcat_cases.push_back({std::string(buf, sizeof buf), src, 0, 0});
+        std::memset(buf, '#', sizeof buf);
+        std::strcpy(buf, "ab");
+        std::strncat(buf, src.c_str(), n);
+        strncat_cases.push_back({std::string(buf, sizeof buf), src, n, 0});
+        // memmove within "0123456789AB": from offset want / 16 to offset want % 16.
+        char move[13] = "0123456789AB";
+        int from = gen.below(6), to = gen.below(6);
+        int count = std::min(n, 12 - std::max(from, to));
+        std::memmove(move + to, move + from, count);
+        memmove_cases.push_back({std::string(move, 12), "", count, from * 16 + to});
+    }
+    write_pairs(out, "strncpy", strncpy_cases);
+    write_pairs(out, "strcat", strcat_cases);
+    write_pairs(out, "strncat", strncat_cases);
+    write_pairs(out, "memmove", memmove_cases);
+}
+
 struct Set {
     const char* name;
-    void (*write)(std::FILE*);
+    void (*write)(Output&);
 };
 
 const Set kSets[] = {
     {"ctype", write_ctype},
+    {"string", write_string},
 };
 
 int usage() {
@@ -82,15 +258,10 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[1], set.name) == 0) chosen = &set;
     }
     if (chosen == nullptr) return usage();
-    std::FILE* out = std::fopen(argv[2], "w");
-    if (!out) {
-        std::perror(argv[2]);
-        return 2;
-    }
-    std::fprintf(out, "/* Written by library_model: the cases of %s and the host's results. */\n",
-                 chosen->name);
+    Output out(argv[2], chosen->name);
+    if (!out.open()) return 2;
     chosen->write(out);
-    if (std::fclose(out) != 0) {
+    if (!out.close()) {
         std::perror(argv[2]);
         return 2;
     }
