@@ -16,7 +16,6 @@
 
 P1	=	0x00		; high-page offsets of the registers
 LCDC	=	0x40
-STAT	=	0x41
 LY	=	0x44
 KEY1	=	0x4D
 VBK	=	0x4F
@@ -29,17 +28,13 @@ BCPS	=	0x68
 OCPS	=	0x6A
 IE	=	0xFF
 LCD_ON	=	0x80
-MODEL_COLOUR	=	0x11		; the boot ROM's A on a colour GameBoy
-COLOUR_FLAG	=	0x0143		; the header's colour flag: bit 7 set for colour
 AUTO_INCREMENT	=	0x80		; BCPS and OCPS: the index goes on after each write
 PALETTES	=	8
-PALETTE_BYTES	=	8		; four colours of two bytes
 SPEED_SWITCH	=	0x01		; KEY1: switch at the next STOP
 SPEED_DOUBLE	=	0x80		; KEY1: running at double speed
 HDMA_IN_BLANKS	=	0x80		; HDMA5: one block in each horizontal blank
 MAX_BLOCKS	=	128		; blocks of 16 bytes that one DMA copies
 VBL_LINES	=	9		; LY 144-152: a vertical blank with lines after it to come
-BLOCKS_A_LINE	=	14		; a block takes 32 of a line's 456 cycles, at either speed
 
 	.area	_BSS
 .double_speed:	.ds	1		; 1 at double speed

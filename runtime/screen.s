@@ -13,12 +13,6 @@
 
 LCDC	=	0x40		; high-page offsets of the display registers
 STAT	=	0x41
-SCY	=	0x42
-SCX	=	0x43
-LY	=	0x44
-BGP	=	0x47
-WY	=	0x4A
-WX	=	0x4B
 
 COLS	=	20
 ROWS	=	18
@@ -26,7 +20,6 @@ STRIDE	=	32		; bytes per row, in the map and in the copy
 MAP	=	0x9800
 TILES	=	0x8000
 BLANK	=	0x20
-FONT_BYTES	=	(0x7F-BLANK)*8	; codes 20-7E, eight rows each
 LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 
 	.area	_BSS

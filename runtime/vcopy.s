@@ -8,24 +8,9 @@
 
 LCDC	=	0x40		; high-page offsets of the display registers
 STAT	=	0x41
-SCY	=	0x42
-SCX	=	0x43
 LY	=	0x44
-BGP	=	0x47
-OBP0	=	0x48
-OBP1	=	0x49
-WY	=	0x4A
-WX	=	0x4B
 IF	=	0x0F
 LCD_ON	=	0x80		; LCDC bits
-WIN_MAP_9C00	=	0x40
-WIN_ON	=	0x20
-BG_ON	=	0x01
-TILES	=	0x8000
-TILE_COUNT	=	384		; 8000-97FF
-BG_MAP	=	0x9800
-WIN_MAP	=	0x9C00
-
 
 ; Video RAM while the display is on. The display leaves it to the CPU in the vertical blank
 ; (lines 144-153, 456 cycles each) and between a line's pixels and the next line's (the
@@ -40,7 +25,6 @@ WIN_MAP	=	0x9C00
 ; All that a copy keeps from one window to the next is in registers and on the stack, and the
 ; fixed memory below is used only inside a window, so a handler may copy in between.
 
-
 	.area	_BSS
 .vw_left:	.ds	2		; while a window of .vw_copy lasts: the bytes after it,
 .vw_k:	.ds	1		; the bytes in it
@@ -51,7 +35,6 @@ VBL_LINES	=	8		; LY 144-151: a vertical blank with lines after it to come (at
 				; 152 the last line would not hold a window's fixed cost)
 LINE	=	456		; cycles a line
 AFTER_VBL	=	64		; of the 80 cycles after line 153 that also allow video RAM
-JP_OPCODE	=	0xC3
 
 ; The bytes .vw_copy writes in a window that begins at LY = 144 + i, for i = 0-7: the cycles
 ; from the check of LY to the end of the blank, less the window's fixed cost VW_FIXED (counted
@@ -347,4 +330,3 @@ VW_FIXED	=	540		; from the LY check to the first copy (with the 80 of the check
 .vw_wait:
 	call	.ints_restore
 	jp	.vw_copy
-

@@ -1,4 +1,5 @@
-; Video memory: the C functions of tiles, maps, scrolling, the window, palettes and the display's layers.
+; Video memory: the C functions of tiles, maps, scrolling, the window, palettes and the
+; display's layers.
 
 	.module	video
 	.area	_HOME		; a home module: the linker keeps it in bank 0
@@ -9,7 +10,6 @@
 	.globl	_set_bkg_text, _set_win_text
 
 LCDC	=	0x40		; high-page offsets of the display registers
-STAT	=	0x41
 SCY	=	0x42
 SCX	=	0x43
 LY	=	0x44
@@ -18,7 +18,6 @@ OBP0	=	0x48
 OBP1	=	0x49
 WY	=	0x4A
 WX	=	0x4B
-IF	=	0x0F
 LCD_ON	=	0x80		; LCDC bits
 WIN_MAP_9C00	=	0x40
 WIN_ON	=	0x20
@@ -27,7 +26,6 @@ TILES	=	0x8000
 TILE_COUNT	=	384		; 8000-97FF
 BG_MAP	=	0x9800
 WIN_MAP	=	0x9C00
-
 
 	.area	_CODE
 ; set_tiles(first, count, data): count tiles of 16 bytes from data into tile memory from tile

@@ -8,24 +8,8 @@
 
 LCDC	=	0x40		; high-page offsets of the display registers
 STAT	=	0x41
-SCY	=	0x42
-SCX	=	0x43
 LY	=	0x44
-BGP	=	0x47
-OBP0	=	0x48
-OBP1	=	0x49
-WY	=	0x4A
-WX	=	0x4B
 IF	=	0x0F
-LCD_ON	=	0x80		; LCDC bits
-WIN_MAP_9C00	=	0x40
-WIN_ON	=	0x20
-BG_ON	=	0x01
-TILES	=	0x8000
-TILE_COUNT	=	384		; 8000-97FF
-BG_MAP	=	0x9800
-WIN_MAP	=	0x9C00
-
 
 	.area	_BSS
 .vr_budget:	.ds	1		; the units left in a window of .vram_rect
@@ -385,4 +369,3 @@ VR_HEAD	=	18		; 344 cycles, and 40 a byte
 	dec	b
 	jr	nz,.vr_bytes
 	ret
-
