@@ -215,6 +215,16 @@ int sound_period(int hz);     /* the period registers' value for hz: 2048 - 1310
 void sound_wave(const void *pattern);
 void sound_wave_tone(int hz, int length, int volume); /* volume 3 full, 2 half, 1 1/4, 0 silent */
 
+/* Music: a song made by song2gb (README, "Music") played by the run-time in every vertical
+ * blank (by the interrupt, or by wait_vbl while interrupts are off); the song's data must lie
+ * in bank 0, as song2gb puts it. An effect is a song of its own: each channel it uses is the
+ * effect's until its track there ends, then the song's again from its next note. */
+void music_play(const void *song); /* from its start; the sound circuits on if they are off */
+void music_stop(void);             /* its channels silent; the effects play on */
+int music_playing(void);           /* 1 while a track of the song plays */
+void sfx_play(const void *effect);
+void sfx_stop(void);               /* every effect ends */
+
 /* volume 0-15 to start with; up: louder, else quieter, one step every pace/64 s (0: steady) */
 #define ENVELOPE(volume, up, pace) ((volume) << 4 | ((up) ? 8 : 0) | (pace))
 /* the period changed by period >> step every pace/128 s; down: the pitch falls, else it rises */

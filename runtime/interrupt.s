@@ -10,7 +10,7 @@
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	.int_init, .exit_waiter
-	.globl	.ints_on, .ints_restore, .fill_fast, _shadow_oam, .rom_bank
+	.globl	.ints_on, .ints_restore, .fill_fast, _shadow_oam, .rom_bank, .frame_hook
 	.globl	_wait_vbl, _interrupts_on, _interrupts_off, _set_interrupts, _set_interrupt
 	.globl	_frame_count
 
@@ -28,6 +28,7 @@ ROM_BANK_HIGH	=	0x3000
 .int_mask:	.ds	1		; the interrupts whose handler the program enabled
 .int_handlers:	.ds	10		; VBlank, LCD status, timer, serial, joypad: 0 for none
 .frames:	.ds	2
+.frame_hook:	.ds	2	; a routine for the end of the VBlank work (0: none): the music's
 
 	.area	_DATA
 ; LDH (DMA),A, then 40 rounds of 4 cycles while the copy of 160 bytes runs.
@@ -161,7 +162,9 @@ DMA_BYTES	=	8
 	jp	(hl)
 
 ; The run-time's work in a vertical blank: the sprite table to OAM while sprites are on
-; (first, while the blank is young), then the frame counter. Changes A and HL.
+; (first, while the blank is young), then the frame counter, then .frame_hook's routine while
+; one is set (the music and the sound effects while they play, which change BC and DE too).
+; Changes A and HL.
 .frame_work:
 	ldh	a,(LCDC)
 	and	#SPRITES_ON
@@ -172,10 +175,17 @@ DMA_BYTES	=	8
 .fw_count:
 	ld	hl,#.frames
 	inc	(hl)
-	ret	nz
+	jr	nz,.fw_music
 	inc	hl
 	inc	(hl)
-	ret
+.fw_music:
+	ld	hl,#.frame_hook
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+	or	h
+	ret	z
+	jp	(hl)
 
 ; interrupts_on(): the CPU takes interrupts: the run-time's VBlank work, and the handlers
 ; enabled by set_interrupt or set_interrupts. A vertical blank that went by while they were

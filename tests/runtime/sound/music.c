@@ -1,0 +1,50 @@
+/* A song of two tracks, an effect that takes channel 1 from it, and a looping song stopped:
+ * check.sh hears each at its pitch, and silence where nothing may play. The songs are written
+ * out byte by byte as song2gb writes them (README, "Music"). */
+#include <gb.h>
+
+/* 6 frames a tick; channel 1: A5 for 5 ticks, a rest, E5 twice (a part played 2 times), C5
+ * for 10 ticks; channel 3 on a square wave: a rest of 30 ticks, then A3 for 5 */
+const unsigned char song[] = {
+    6, 37, 0, 0, 0, 48, 0, 0, 0, 13, 0, 21, 0,
+    0xF0, 0x80, 0x00, 0x00, /* instrument 0: volume 15, half duty */
+    0x20, 0x00, 0x00, 0x00, /* instrument 1: full level, wave 0 */
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0,
+    0xC0, 0x84, 45, 0x48, 0xF0, 2, 40, 0xF1, 0x89, 36, 0xFF,
+    0xC1, 0x9D, 0x48, 0x84, 21, 0xFF};
+
+/* channel 1: A6 for 3 ticks */
+const unsigned char beep[] = {6, 17, 0, 0, 0, 0, 0, 0, 0, 13, 0, 0, 0,
+                              0xF0, 0x80, 0x00, 0x00, 0xC0, 0x82, 57, 0xFF};
+
+/* channel 2: A4 of one tick, again and again */
+const unsigned char drone[] = {6, 0, 0, 17, 0, 0, 0, 0, 0, 13, 0, 0, 0,
+                               0xF0, 0x80, 0x00, 0x00, 0xC0, 0x80, 33, 0xFE, 17, 0};
+
+void frames(int n)
+{
+    while (n--)
+        wait_vbl();
+}
+
+int main()
+{
+    int result = 0;
+    interrupts_on();
+    wait_vbl();             /* frame 2 or so: the song's frames are counted from here */
+    music_play(song);       /* its first notes in the next blank */
+    frames(130);
+    sfx_play(beep);         /* frame 130 of the song: 18 frames of A6 on channel 1 */
+    frames(100);
+    if (music_playing())    /* the song ended at frame 210 */
+        result |= 1;
+    music_play(drone);
+    frames(60);
+    if (!music_playing())
+        result |= 2;
+    music_stop();
+    if (music_playing())
+        result |= 4;
+    frames(30);
+    return result;
+}
