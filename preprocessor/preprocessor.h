@@ -245,6 +245,7 @@ private:
     std::string deps_target_; // --deps-target=TARGET; the output's name when not given
     bool deps_phony_ = false; // --deps-phony: an empty rule for each header
     std::vector<std::string> files_read_;
+    std::string in_name_; // the input's name; empty for standard input
     std::set<std::string> files_seen_;
 
     // Output.

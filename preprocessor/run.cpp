@@ -180,7 +180,9 @@ std::string make_name(std::string_view name) {
 bool Preprocessor::write_deps() {
     std::string target = deps_target_;
     if (target.empty())
-        target = out_name_.empty() ? kit::with_extension(files_read_.front(), "cpp") : out_name_;
+        target = !out_name_.empty()  ? out_name_
+                 : !in_name_.empty() ? kit::with_extension(in_name_, "cpp")
+                                     : std::string("-");
     std::string text = make_name(target) + ":";
     for (const std::string& file : files_read_) text += " \\\n  " + make_name(file);
     text += '\n';
@@ -306,6 +308,7 @@ int Preprocessor::run_job(const std::vector<std::string>& args) {
         if (!in) return 1;
         owns_in = true;
         note_file_read(in_name);
+        in_name_ = in_name;
     }
     out_file_ = host_.out;
     if (files.size() == 2 && files[1] != "-" && !open_output(kit::host_path(files[1]), in_name)) {
