@@ -471,6 +471,7 @@ private:
     bool const_sizeof_object(ConstValue& value);
     bool const_name(ConstValue& value);
     bool const_address_of(ConstValue& value);
+    bool offset_of_follows();
     bool declare_globals(int storage);
     bool parse_global_declarators(CType type, int storage);
     bool define_or_declare_function(const Name& name, CType type, int storage, bool first);

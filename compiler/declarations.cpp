@@ -802,6 +802,11 @@ bool Compiler::const_unary(ConstValue& value) {
         return true;
     }
     if (match_keyword("__bank")) return const_bank_of(value);
+    if (!constant_addresses_ && c == '&' && offset_of_follows()) {
+        // offsetof: the address of a part of what a constant pointer points to is a number.
+        next_input_char();
+        return const_address_of(value) && !value.is_address();
+    }
     if (!constant_addresses_) return is_alpha(c) && const_name(value);
     if (c == '&' && peek_char() != '&') {
         next_input_char();
@@ -919,6 +924,18 @@ bool Compiler::const_name(ConstValue& value) {
     return false;
 }
 
+// Whether "&((type" follows, the start of what offsetof expands to.
+bool Compiler::offset_of_follows() {
+    const char* s = here() + 1;
+    while (*s == ' ' || *s == '\t') ++s;
+    if (*s != '(') return false;
+    const int at = line_pos_;
+    line_pos_ = static_cast<int>(s + 1 - line_.data());
+    const bool cast = type_name_follows_paren();
+    line_pos_ = at;
+    return cast;
+}
+
 // After "&" in an initialiser: the address of a global or a local static, or of a part of one
 // chosen by constant subscripts and members ("&t[2]", "&s.a", "&g[1][2].v[3]", "&g->a"), or of
 // a compound literal.
@@ -930,26 +947,40 @@ bool Compiler::const_address_of(ConstValue& value) {
         need_token(")");
         return at_token("{") && const_compound_literal(type, value, true);
     }
-    if (match_token("(")) {
-        if (!const_address_of(value)) return false;
-        need_token(")");
-        return true;
-    }
-    Name name{};
-    if (!read_symbol_name(name)) return false;
-    SymbolEntry* sym = find_local(name.data());
-    bool local = sym != nullptr;
-    if (!local) sym = find_global(name.data());
-    if (sym == nullptr || sym->ident == IDENT_CONSTANT) return false;
-    if (local && sym->storage != STORAGE_LSTATIC) return false;
-    value = ConstValue{0, kIntType, local ? nullptr : sym, local ? sym->offset : -1};
-    if (sym->ident == IDENT_FUNCTION) return true;
     // The part designated so far: its type, and whether it is an array of that type (the
     // symbol's or a member's own) of count elements; a row of an array of arrays is an array
     // type itself.
-    CType object = sym->type;
-    bool array = sym->ident == IDENT_ARRAY;
-    int count = array ? element_count(*sym) : 0;
+    CType object;
+    bool array = false;
+    int count = 0;
+    bool pointed = false;
+    if (match_token("(")) {
+        if (!type_name_follows_paren()) {
+            if (!const_address_of(value)) return false;
+            need_token(")");
+            return true;
+        }
+        // "((struct s *)0)->m", as offsetof has it: the parts of the objects a constant pointer
+        // points to, "->" and "[" selecting from them as from an array.
+        if (!const_unary(value) || !value.type.is_pointer() || value.bank_of) return false;
+        need_token(")");
+        object = value.type.element();
+        array = true;
+        pointed = true;
+    } else {
+        Name name{};
+        if (!read_symbol_name(name)) return false;
+        SymbolEntry* sym = find_local(name.data());
+        bool local = sym != nullptr;
+        if (!local) sym = find_global(name.data());
+        if (sym == nullptr || sym->ident == IDENT_CONSTANT) return false;
+        if (local && sym->storage != STORAGE_LSTATIC) return false;
+        value = ConstValue{0, kIntType, local ? nullptr : sym, local ? sym->offset : -1};
+        if (sym->ident == IDENT_FUNCTION) return true;
+        object = sym->type;
+        array = sym->ident == IDENT_ARRAY;
+        count = array ? element_count(*sym) : 0;
+    }
     // The first element of the array at hand, which "[" and "->" select from.
     auto element = [&](CType& of) {
         if (array) {
@@ -996,6 +1027,8 @@ bool Compiler::const_address_of(ConstValue& value) {
         array = member->count != 0;
         count = member->count;
     }
+    // The pointer alone keeps its type.
+    if (pointed && array) return true;
     // An array named whole is a pointer to the whole array, which moves by whole arrays.
     value.type = (array ? array_of(object, count) : object).pointer_to();
     return true;

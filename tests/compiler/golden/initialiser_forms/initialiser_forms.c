@@ -40,3 +40,6 @@ int h(int v)
 	struct pt p = (struct pt){ .z = v };
 	return list[0] + p.x + (struct later){v}.x;
 }
+int size_from_address[&n];
+int size_from_offset[(int)&((struct pt *)0)->nosuch];
+int offset_of_value = (int)&((struct pt *)n)->y;
