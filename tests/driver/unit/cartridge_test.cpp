@@ -242,6 +242,35 @@ TEST(Cartridge, WhatCannotBeReadIsNothingKnown) {
               "bin/ruskan cart.gb cart.ihx\n");
 }
 
+TEST(Cartridge, EveryMemberOfALibraryCounts) {
+    // The run-time and a user's library as libraries: each member's areas count, those the link
+    // may leave out too (the most the program may need), and a library's member that names a
+    // bank gives the banked link.
+    auto library = [](const std::vector<std::string>& members) {
+        std::string text = ";gbkit library\n";
+        for (std::size_t i = 0; i < members.size(); ++i)
+            text +=
+                (i == 0 ? ";always m" : ";module m") + std::to_string(i) + ".rel\n" + members[i];
+        return text;
+    };
+    const std::string runtime = library({kRuntime});
+    for (const auto& [extra, link] : {std::pair{0xE00u, kLink}, std::pair{0xE01u, kBankedLink}}) {
+        FakeHost host;
+        host.contents["lib/hovrel.rel"] = runtime;
+        host.contents["a.rel"] = object({{"_CODE", 0x4000}, {"_DATA", 0x2000}});
+        host.contents["mine.lib"] =
+            library({object({{"_CODE", 0x10}}), object({{"_INITIALIZER", extra - 0x10}})});
+        EXPECT_EQ(run_driver({"tavrin", "a.rel", "mine.lib"}, host), 0);
+        EXPECT_EQ(host.command_lines().substr(0, host.command_lines().find('\n')), link) << extra;
+    }
+    FakeHost banked;
+    banked.contents["lib/hovrel.rel"] = runtime;
+    banked.contents["a.rel"] = object({{"_CODE", 0x10}});
+    banked.contents["mine.lib"] = library({object({{"_CODE_4", 0x10}})});
+    EXPECT_EQ(run_driver({"tavrin", "a.rel", "mine.lib"}, banked), 0);
+    EXPECT_EQ(banked.command_lines().substr(0, banked.command_lines().find('\n')), kBankedLink);
+}
+
 TEST(Cartridge, ALinkThatFailsMakesNoImage) {
     FakeHost host;
     host.contents["a.rel"] = object({{"_CODE_600", 1}, {"_CODE_2", 1}});

@@ -19,6 +19,8 @@ TEST(FileTypes, ByExtensionInAnyCase) {
         {"util.s", FileType::Assembly},
         {"boot.Asm", FileType::Assembly},
         {"lib.rel", FileType::Object},
+        {"mine.lib", FileType::Library},
+        {"MINE.LIB", FileType::Library},
         {"cart.ihx", FileType::Hex},
         {"tiles.png", FileType::Image},
         {"Art.PNG", FileType::Image},
