@@ -657,6 +657,26 @@ TEST(Banks, ACallAcrossBanksGetsAStubOfItsOwn) {
     }
 }
 
+// A variable of the mapped bank outside the high page is written with LD (nn),A: 24 bytes.
+TEST(Banks, AStubWritesAVariableOutsideTheHighPageInFull) {
+    const std::map<std::string, std::string> files = {
+        {"home.rel", module("home", {{"_CODE", 1}, {"_HOME", 0}}, {".bank_call"}, {},
+                            "T 00 00 C9\nR 00 00 00 00\n")},
+        {"state.rel", "XL\nH 0 areas 1 global symbols\nM state\nS .rom_bank DefC100\n"},
+        {"t.rel", module("t", {{"_CODE_2", 1}}, {"_fn"}, {}, "T 00 00 C9\nR 00 00 00 00\n")},
+        {"f.rel", module("f", {{"_CODE_3", 3}}, {"_field"}, {"_fn"},
+                         "T 00 00 CD 00 00\nR 00 00 00 00 82 03 01 00\n")},
+    };
+    auto result = link({"-iyr", "-b_CODE=0x200", "out", "home", "state", "t", "f"}, files);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(symbol_places(result.file("out.sym"))["_fn.far.0001"], "00:0201");
+    auto bytes = image_bytes(result.file("out.ihx"));
+    std::string stub;
+    for (std::uint32_t at = 0x201; bytes.count(at) != 0; ++at)
+        stub += format_text("%02X ", bytes[at]);
+    EXPECT_EQ(stub, "4F 3E 02 EA 00 C1 EA 00 20 79 CD 00 40 3E 03 EA 00 C1 EA 00 20 C3 03 40 ");
+}
+
 // Bank 0 keeps the stubs that fit, the first calls' in link order; the other calls go through
 // the function's trampoline, with a warning. What does not fit even so overflows bank 0, and
 // the report names _BANKCALLS.
