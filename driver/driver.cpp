@@ -187,7 +187,7 @@ struct Driver {
         return true;
     }
 
-    // The user's -D and -I options, in their order, come before the names. A step that reads
+    // The user's -D, -U and -I options, in their order, come before the names. A step that reads
     // the user's own file gets the name as the user wrote it.
     Command preprocess_command(const FilePlan& file) {
         // Without the predefined PC and MS-DOS, which name the preprocessor's first host, and
@@ -253,8 +253,7 @@ struct Driver {
             steps.push_back({compile_command(file), file.assembly, msg::compile_failed(file.arg)});
             break;
         case FileType::Image:
-            // png2tiles names its output by the kit's rule itself, and never replaces a file
-            // it did not make (the user's own tiles.s).
+            // png2tiles never replaces a file it did not make (the user's own tiles.s).
             steps.push_back({image_command(file), file.assembly, msg::convert_failed(file.arg)});
             break;
         case FileType::Assembly:
