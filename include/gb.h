@@ -173,6 +173,12 @@ void set_bkg_text(int x, int y, const char *text); /* character codes from colum
  * column (w = 1) or row (h = 1) of a map larger than 32 by 32. */
 void set_bkg_submap(int x, int y, int w, int h, const void *map, int map_w);
 void set_win_text(int x, int y, const char *text);
+/* Packed data (png2tiles -z; README, "Packed data"): unpack writes the bytes to any RAM or
+ * video RAM, at once while the display is off, in its windows while it is on, and returns
+ * their number; set_tiles_packed unpacks tiles to tile memory from tile first (0-383). */
+unsigned unpack(void *to, const unsigned char *packed);
+unsigned set_tiles_packed(int first, const unsigned char *packed);
+#define PACKED_SIZE(packed) ((packed)[0] | (packed)[1] << 8) /* the bytes unpack writes */
 void set_scroll(int x, int y); /* the background's pixel at the screen's top left */
 void scroll_by(int dx, int dy);
 void move_win(int x, int y); /* the window's top left corner on the screen */

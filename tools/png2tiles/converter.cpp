@@ -132,6 +132,7 @@ std::optional<Failure> convert(const Options& options) {
     description.tall = options.tall;
     description.with_map = options.with_map;
     description.first_tile = options.first_tile;
+    description.packed = options.packed;
     const ColourTables* tables = options.colour ? &colours : nullptr;
     const std::string text = options.assembly ? assembly_source(tiles, description, tables)
                                               : c_source(tiles, description, tables);

@@ -101,7 +101,8 @@ Failure failure(Problem problem, std::string text, std::string file) {
 }
 
 std::string usage() {
-    return "Usage: png2tiles [-a] [-c] [-s] [-t] [-f first] [-p palette] [-n name] [-o outfile] "
+    return "Usage: png2tiles [-a] [-c] [-s] [-t] [-z] [-f first] [-p palette] [-n name] [-o "
+           "outfile] "
            "[-i header] image.png\n"
            "Turns a PNG image of at most four colours into GameBoy tiles (16 bytes each) and\n"
            "a map (the tile number of each 8x8 cell, row after row), repeated tiles merged.\n"
@@ -110,6 +111,8 @@ std::string usage() {
            "\t\talso name_attrs (each cell's palette) and name_palettes (RGB colours)\n"
            "\t-s\t8x16 sprite order: each column's top tile, then the one below it\n"
            "\t-t\ttiles only, no map: every cell's tile is kept, in order\n"
+           "\t-z\tthe tiles, the map and the attributes packed, for unpack() and\n"
+           "\t\tset_tiles_packed() (the packed form: README, \"Packed data\")\n"
            "\t-f n\tthe first tile's number, 0 to 255 (even with -s): the map starts there\n"
            "\t-p n\twith -c, the first palette's number, 0 to 7: the attributes start there\n"
            "\t-n name\tthe arrays name_tiles and name_map (default: the image's name)\n"

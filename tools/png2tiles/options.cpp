@@ -39,11 +39,13 @@ std::optional<Failure> parse_options(const std::vector<std::string>& args, Optio
             continue;
         }
         const char letter = arg[1];
-        if (arg.size() == 2 && (letter == 'a' || letter == 'c' || letter == 's' || letter == 't')) {
+        if (arg.size() == 2 &&
+            (letter == 'a' || letter == 'c' || letter == 's' || letter == 't' || letter == 'z')) {
             if (letter == 'a') options.assembly = true;
             if (letter == 'c') options.colour = true;
             if (letter == 's') options.tall = true;
             if (letter == 't') options.with_map = false;
+            if (letter == 'z') options.packed = true;
             continue;
         }
         if (letter != 'f' && letter != 'p' && letter != 'n' && letter != 'o' && letter != 'i') {

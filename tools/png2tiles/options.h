@@ -18,6 +18,7 @@ struct Options {
     bool tall = false;          // 8x16 sprite order
     bool with_map = true;       // without a map, repeated tiles are kept
     bool colour = false;        // -c: palettes for the colour GameBoy, one for each cell
+    bool packed = false;        // -z: the tiles, the map and the attributes in the packed form
     unsigned first_tile = 0;    // the tile number of the first tile
     unsigned first_palette = 0; // -p: the palette number of the first palette (with -c)
     bool palette_given = false;

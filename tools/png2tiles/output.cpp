@@ -1,5 +1,7 @@
 #include "output.h"
 
+#include "pack.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -9,6 +11,8 @@ namespace {
 
 constexpr std::string_view kMark = "Made by png2tiles";
 constexpr std::size_t kBytesPerLine = 16;
+constexpr std::string_view kPackedComment =
+    "Packed (README, \"Packed data\"): unpack() gives what the next line says";
 
 std::string hex(std::uint8_t byte) {
     char text[8];
@@ -76,8 +80,22 @@ void lines(const std::vector<std::uint8_t>& bytes, std::size_t row_length, Line 
     }
 }
 
-std::string c_array(std::string_view name, const std::vector<std::string_view>& comment,
-                    const std::vector<std::uint8_t>& bytes, std::size_t row_length) {
+// An array as it is written: as made, or with -z packed, in lines of 16, its comment saying so.
+struct Written {
+    std::vector<std::string_view> comment;
+    std::vector<std::uint8_t> bytes;
+    std::size_t row_length = kBytesPerLine;
+};
+
+Written written(const Description& d, std::vector<std::string_view> comment,
+                const std::vector<std::uint8_t>& bytes, std::size_t row_length) {
+    if (!d.packed) return {std::move(comment), bytes, row_length};
+    comment.insert(comment.begin(), kPackedComment);
+    return {std::move(comment), pack(bytes), kBytesPerLine};
+}
+
+std::string c_array(std::string_view name, const Written& array) {
+    const auto& [comment, bytes, row_length] = array;
     std::string text = "\n";
     for (std::string_view line : comment) text += "/* " + std::string(line) + ". */\n";
     text +=
@@ -90,8 +108,8 @@ std::string c_array(std::string_view name, const std::vector<std::string_view>& 
     return text + "};\n";
 }
 
-std::string assembly_array(std::string_view name, const std::vector<std::string_view>& comment,
-                           const std::vector<std::uint8_t>& bytes, std::size_t row_length) {
+std::string assembly_array(std::string_view name, const Written& array) {
+    const auto& [comment, bytes, row_length] = array;
     std::string text = "\n";
     for (std::string_view line : comment) text += "; " + std::string(line) + ".\n";
     text += "_" + std::string(name) + ":\n";
@@ -140,10 +158,12 @@ std::string assembly_palettes(std::string_view name, const std::vector<Palette>&
 
 std::string c_source(const Tiles& tiles, const Description& d, const ColourTables* colours) {
     std::string text = "/* " + origin(d, colours) + ". */\n" + defines(tiles, d, colours);
-    text += c_array(d.name + "_tiles", tile_order(d), tiles.data, kTileBytes);
-    if (d.with_map) text += c_array(d.name + "_map", kMapComment, tiles.map, tiles.columns);
+    text += c_array(d.name + "_tiles", written(d, tile_order(d), tiles.data, kTileBytes));
+    if (d.with_map)
+        text += c_array(d.name + "_map", written(d, kMapComment, tiles.map, tiles.columns));
     if (colours) {
-        text += c_array(d.name + "_attrs", kAttrsComment, colours->attrs, tiles.columns);
+        text +=
+            c_array(d.name + "_attrs", written(d, kAttrsComment, colours->attrs, tiles.columns));
         text += c_palettes(d.name + "_palettes", colours->palettes);
     }
     return text;
@@ -166,10 +186,12 @@ std::string assembly_source(const Tiles& tiles, const Description& d, const Colo
     text += "\n\n\t.module\t" + d.name + "\n\t.area\t_DATA\n\t.globl\t_" + d.name + "_tiles\n";
     if (d.with_map) text += "\t.globl\t_" + d.name + "_map\n";
     if (colours) text += "\t.globl\t_" + d.name + "_attrs\n\t.globl\t_" + d.name + "_palettes\n";
-    text += assembly_array(d.name + "_tiles", tile_order(d), tiles.data, kTileBytes);
-    if (d.with_map) text += assembly_array(d.name + "_map", kMapComment, tiles.map, tiles.columns);
+    text += assembly_array(d.name + "_tiles", written(d, tile_order(d), tiles.data, kTileBytes));
+    if (d.with_map)
+        text += assembly_array(d.name + "_map", written(d, kMapComment, tiles.map, tiles.columns));
     if (colours) {
-        text += assembly_array(d.name + "_attrs", kAttrsComment, colours->attrs, tiles.columns);
+        text += assembly_array(d.name + "_attrs",
+                               written(d, kAttrsComment, colours->attrs, tiles.columns));
         text += assembly_palettes(d.name + "_palettes", colours->palettes);
     }
     return text;

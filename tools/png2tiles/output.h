@@ -17,6 +17,7 @@ struct Description {
     bool tall = false;
     bool with_map = true;
     unsigned first_tile = 0;
+    bool packed = false; // the byte arrays in the packed form of pack.h, for unpack()
 };
 
 // A colour image's palettes and the palette of each cell (the attribute map).
