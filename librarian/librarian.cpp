@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -125,9 +126,12 @@ Files real_files() {
         if (in.bad()) return std::nullopt;
         return text.str();
     };
+    // Whatever the name leads to, also what cannot be read: it is never replaced by a new
+    // library, but refused when it cannot be read.
     files.exists = [](const std::string& path) {
-        std::ifstream in(path);
-        return static_cast<bool>(in) || kit::is_directory(path);
+        std::error_code error;
+        return std::filesystem::symlink_status(path, error).type() !=
+               std::filesystem::file_type::not_found;
     };
     files.write = [](const std::string& path, const std::string& text) {
         return kit::replace_file(path, text);

@@ -87,7 +87,7 @@ bool read_member(Linker& linker, Library& library, const LibraryMember& member) 
     return read_object(linker, source, library.path + "(" + place.name + ")");
 }
 
-bool read_library(Linker& linker, InputFile& file, std::string text, const std::string& path) {
+bool keep_library(Linker& linker, InputFile& file, std::string text, const std::string& path) {
     kit::library::Contents contents = kit::library::read_library(text);
     if (!contents.error.empty())
         return fatal(linker, "%s: %s.\n", path.c_str(), contents.error.c_str());
@@ -141,7 +141,7 @@ bool read_input(Linker& linker, InputFile& file, ByteSource& source, const std::
     if (source.too_large())
         return fatal(linker, "%s: larger than %s.\n", path.c_str(), input_limit_text);
     if (source.failed()) return fatal(linker, "%s: cannot read.\n", path.c_str());
-    return read_library(linker, file, std::move(text), path);
+    return keep_library(linker, file, std::move(text), path);
 }
 
 bool reread_always_members(Linker& linker, Library& library) {
