@@ -6,7 +6,11 @@
 //   library_model SET OUTPUT.c    writes one group's cases
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -230,6 +234,113 @@ void write_string(Output& out) {
     write_pairs(out, "memmove", memmove_cases);
 }
 
+// stdlib: strtol and strtoul on texts of every form (a = the text, n = the base, b = the
+// expected value's text in hexadecimal digits, want = where the digits end); qsort over
+// random int arrays (a = the array's words, b = sorted) and bsearch in them; div and ldiv.
+std::string long_text(std::uint32_t v) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(v));
+    return text;
+}
+
+void write_stdlib(Output& out) {
+    const std::vector<std::pair<std::string, int>> texts = {
+        {"0", 10},
+        {"  42", 10},
+        {"-17x", 10},
+        {"+9", 10},
+        {"\t\n-0", 10},
+        {"", 10},
+        {"   ", 10},
+        {"-", 10},
+        {"+ 1", 10},
+        {"2147483647", 10},
+        {"2147483648", 10},
+        {"-2147483648", 10},
+        {"-2147483649", 10},
+        {"99999999999999", 10},
+        {"4294967295", 10},
+        {"4294967296", 10},
+        {"0x1F", 16},
+        {"0X1f", 0},
+        {"0x", 16},
+        {"0xg", 0},
+        {"017", 0},
+        {"08", 0},
+        {"0", 0},
+        {"-0x8000", 0},
+        {"zz", 36},
+        {"ZZZZZZZ", 36},
+        {"1010102", 2},
+        {"777", 8},
+        {"12", 1},
+        {"12", 37},
+        {"12", -1},
+        {"ffffffff", 16},
+        {"-ffffffff", 16},
+        {"100000000", 16},
+        {"  +0x7fffffffz", 0},
+        {"123456789", 10},
+        {"-98765", 10},
+    };
+    std::vector<PairCase> strtol_cases, strtoul_cases;
+    for (const auto& [text, base] : texts) {
+        char* end = nullptr;
+        // The host's long has 64 bits: the kit's limits of 32 applied to its value.
+        errno = 0;
+        long long v = std::strtoll(text.c_str(), &end, base);
+        if (base == 1 || base > 36 || base < 0) end = const_cast<char*>(text.c_str()), v = 0;
+        long long clamped = std::min<long long>(std::max<long long>(v, INT32_MIN), INT32_MAX);
+        strtol_cases.push_back({text, long_text(static_cast<std::uint32_t>(clamped)), base,
+                                static_cast<int>(end - text.c_str())});
+        unsigned long long u = std::strtoull(text.c_str(), &end, base);
+        if (base == 1 || base > 36 || base < 0) end = const_cast<char*>(text.c_str()), u = 0;
+        // Beyond 32 bits (in magnitude) ULONG_MAX; a '-' negates what fits.
+        const char* digits = text.c_str() + std::strspn(text.c_str(), " \t\n\v\f\r");
+        bool minus = *digits == '-';
+        unsigned long long magnitude = minus ? 0 - u : u;
+        std::uint32_t expect =
+            magnitude > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<std::uint32_t>(u);
+        strtoul_cases.push_back(
+            {text, long_text(expect), base, static_cast<int>(end - text.c_str())});
+    }
+    write_pairs(out, "strtol", strtol_cases);
+    write_pairs(out, "strtoul", strtoul_cases);
+
+    Strings gen;
+    std::vector<PairCase> sort_cases;
+    for (int i = 0; i < 12; ++i) {
+        const int n = i < 3 ? i : 1 + gen.below(i < 8 ? 9 : 40);
+        std::vector<int> v(n);
+        for (int& x : v) x = gen.below(i % 2 ? 5 : 2000) - (i % 2 ? 2 : 1000);
+        auto words = [](const std::vector<int>& list) {
+            std::string text;
+            for (int x : list) text += std::to_string(x) + " ";
+            return text;
+        };
+        std::string before = words(v);
+        std::sort(v.begin(), v.end());
+        sort_cases.push_back({before, words(v), n, 0});
+    }
+    write_pairs(out, "sort", sort_cases);
+
+    // div (n = 0) and ldiv (n = 1): a holds the operands, b the quotient and the remainder,
+    // each as 8 hexadecimal digits; a divisor of 0 gives 0 and the dividend.
+    std::vector<PairCase> div_cases;
+    const long long pairs[][2] = {
+        {7, 2},        {-7, 2},  {7, -2}, {-7, -2},     {0, 5},           {32767, -1},
+        {-32768, 3},   {100, 7}, {5, 0},  {-70001, 10}, {2147483647, -3}, {-2147483647, 65536},
+        {123456789, 0}};
+    for (const auto& p : pairs) {
+        const bool is_long = p[0] < -32768 || p[0] > 32767 || p[1] < -32768 || p[1] > 32767;
+        long long q = p[1] ? p[0] / p[1] : 0, r = p[1] ? p[0] % p[1] : p[0];
+        auto text = [](long long v) { return long_text(static_cast<std::uint32_t>(v)); };
+        div_cases.push_back({text(p[0]) + text(p[1]), text(q) + text(r), is_long ? 1 : 0, 0});
+        if (!is_long) div_cases.push_back({text(p[0]) + text(p[1]), text(q) + text(r), 1, 0});
+    }
+    write_pairs(out, "div", div_cases);
+}
+
 struct Set {
     const char* name;
     void (*write)(Output&);
@@ -238,6 +349,7 @@ struct Set {
 const Set kSets[] = {
     {"ctype", write_ctype},
     {"string", write_string},
+    {"stdlib", write_stdlib},
 };
 
 int usage() {
