@@ -179,6 +179,17 @@ void set_win_text(int x, int y, const char *text);
 unsigned unpack(void *to, const unsigned char *packed);
 unsigned set_tiles_packed(int first, const unsigned char *packed);
 #define PACKED_SIZE(packed) ((packed)[0] | (packed)[1] << 8) /* the bytes unpack writes */
+
+/* The link cable: a byte sent and one received at once, as master (our clock, LINK_MASTER) or
+ * as slave (the other GameBoy's, LINK_SLAVE). link_start begins a transfer and returns;
+ * link_received gives the byte that came (0-255) once it ended, -1 until then; the serial
+ * interrupt (INT_SERIAL) comes at the end. link_send and link_receive wait for it. */
+#define LINK_SLAVE 0
+#define LINK_MASTER 1
+void link_start(unsigned char byte, int clock);
+int link_received(void);
+int link_send(unsigned char byte);    /* as master: the byte received, FF with nothing there */
+int link_receive(unsigned char byte); /* as slave: waits for the master's byte */
 void set_scroll(int x, int y); /* the background's pixel at the screen's top left */
 void scroll_by(int dx, int dy);
 void move_win(int x, int y); /* the window's top left corner on the screen */

@@ -10,7 +10,7 @@
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	.int_init, .exit_waiter
-	.globl	.ints_on, .ints_restore, .fill_fast, _shadow_oam, .rom_bank, .frame_hook
+	.globl	.ints_on, .ints_restore, .fill_fast, _shadow_oam, .rom_bank, .frame_hook, .serial_hook
 	.globl	_wait_vbl, _interrupts_on, _interrupts_off, _set_interrupts, _set_interrupt
 	.globl	_frame_count
 
@@ -20,6 +20,8 @@ SPRITES_ON	=	0x02
 IF	=	0x0F
 IE	=	0xFF
 INT_VBLANK	=	0x01
+INT_SERIAL	=	0x08
+OWN_INTS	=	INT_VBLANK | INT_SERIAL	; always enabled: the run-time's work is in their dispatch
 DMA_HRAM	=	0xFF80		; the DMA routine runs from high RAM: DMA leaves the CPU no other memory
 ROM_BANK_LOW	=	0x2000		; the bank controller's registers (bank.s)
 ROM_BANK_HIGH	=	0x3000
@@ -29,6 +31,7 @@ ROM_BANK_HIGH	=	0x3000
 .int_handlers:	.ds	10		; VBlank, LCD status, timer, serial, joypad: 0 for none
 .frames:	.ds	2
 .frame_hook:	.ds	2	; a routine for the end of the VBlank work (0: none): the music's
+.serial_hook:	.ds	2	; a routine for the serial interrupt before the handler (0: none): the link cable's
 
 	.area	_DATA
 ; LDH (DMA),A, then 40 rounds of 4 cycles while the copy of 160 bytes runs.
@@ -113,7 +116,18 @@ DMA_BYTES	=	8
 .int_timer:
 	ld	hl,#.int_handlers+4
 	jr	.int_call
+; A serial interrupt comes only after a transfer was started: the link cable's routine takes
+; the byte, then the program's handler runs if the mask has it.
 .int_serial:
+	ld	hl,#.serial_hook
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+	or	h
+	call	nz,.call_hl
+	ld	a,(.int_mask)
+	and	#INT_SERIAL
+	jr	z,.int_end
 	ld	hl,#.int_handlers+6
 	jr	.int_call
 .int_joypad:
@@ -192,7 +206,7 @@ DMA_BYTES	=	8
 ; off is not taken late.
 _interrupts_on:
 	ld	a,(.int_mask)
-	or	#INT_VBLANK
+	or	#OWN_INTS
 	ldh	(IE),a
 	ldh	a,(IF)
 	and	#0xFF-INT_VBLANK
@@ -210,13 +224,13 @@ _interrupts_off:
 	ret
 
 ; set_interrupts(mask): the program's handlers of the interrupts in mask (INT_ bits) run,
-; the others not; the run-time's VBlank work stays on.
+; the others not; the run-time's VBlank work (and the link cable's serial work) stays on.
 _set_interrupts:
 	lda	hl,2(sp)
 	ld	a,(hl)
 	and	#0x1F
 	ld	(.int_mask),a
-	or	#INT_VBLANK
+	or	#OWN_INTS
 	ldh	(IE),a
 	ret
 
@@ -261,7 +275,7 @@ _set_interrupt:
 	and	b
 .si_mask:
 	ld	(.int_mask),a
-	or	#INT_VBLANK
+	or	#OWN_INTS
 	ldh	(IE),a
 	jp	.ints_restore
 
