@@ -265,8 +265,8 @@ void note_references(Linker& linker, LineCursor& cursor) {
         if (!symbol && ((mode & kRelByte) != 0 || index < 2 || index + 1u >= text.count)) continue;
         // A symbol's field holds its addend; an area's the offset in the area that it names.
         const std::uint16_t offset = index >= 2 && index + 1u < text.count ? word_at(index) : 1;
-        if (is_call_field(mode) && index >= 3 && is_call_opcode(text.value[index - 1]) &&
-            (!symbol || offset == 0)) {
+        if (is_call_field(mode) && index >= 3 && index - 1u < text.count &&
+            is_call_opcode(text.value[index - 1]) && (!symbol || offset == 0)) {
             linker.call_sites.push_back(
                 {module, from, slot, symbol ? std::uint16_t{0} : offset, field, !symbol});
             continue;

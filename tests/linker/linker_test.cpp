@@ -373,8 +373,14 @@ TEST(Robustness, MalformedObjectsNeverFailSilently) {
         "XL\nH 1 a 0 g\nA C size 10 flags 0\nT 00 00 01 02 03\nP 00 00 00 00 00 0E 00 00\n",
         "QL\nH 1 a 0 g\nA C size 10 flags 0\nT 0 0 777 777\nR 0 0 0 0 0 2 0 0\n",
         "\r\r\n\n;\nX",
+        // A call's field far past the items of its T line.
+        "XL\nH 1 a 1 g\nM m\nS _f Ref0000\nA _CODE_1 size 3 flags 0\nT 00 00 CD 00 00\n"
+        "R 00 00 00 00 82 30 00 00\n",
     };
     for (const char* object : objects) {
+        for (const char* options : {"-ims", "-imsr"})
+            if (link({options, "out", "a"}, {{"a.rel", object}}).status > 1)
+                ADD_FAILURE() << object;
         auto result = link({"-ims", "out", "a"}, {{"a.rel", object}});
         if (result.status != 0)
             EXPECT_FALSE(result.err.empty()) << object;
