@@ -176,9 +176,9 @@ void set_win_text(int x, int y, const char *text);
 /* Packed data (png2tiles -z; README, "Packed data"): unpack writes the bytes to any RAM or
  * video RAM, at once while the display is off, in its windows while it is on, and returns
  * their number; set_tiles_packed unpacks tiles to tile memory from tile first (0-383). */
-unsigned unpack(void *to, const unsigned char *packed);
-unsigned set_tiles_packed(int first, const unsigned char *packed);
-#define PACKED_SIZE(packed) ((packed)[0] | (packed)[1] << 8) /* the bytes unpack writes */
+unsigned unpack(void *to, const void *packed);
+unsigned set_tiles_packed(int first, const void *packed);
+#define PACKED_SIZE(packed) (UBYTE((packed)[0]) | UBYTE((packed)[1]) << 8) /* the bytes unpack writes */
 
 /* The link cable: a byte sent and one received at once, as master (our clock, LINK_MASTER) or
  * as slave (the other GameBoy's, LINK_SLAVE). link_start begins a transfer and returns;
