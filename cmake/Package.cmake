@@ -20,7 +20,7 @@ set(CPACK_PACKAGE_NAME gbkit)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "C for the GameBoy: a compiler, assembler, linker and cartridge tools")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Turns C programs into GameBoy cartridge images: the driver tavrin, the preprocessor, compiler, assembler, linker and image maker it runs, the run-time and headers, the headless runner gbrun, png2tiles, a CMake toolchain file and the editors' flags.")
+    "Turns C programs into GameBoy cartridge images: the driver tavrin, the preprocessor, compiler, assembler, linker and image maker it runs, the run-time and headers, the headless runner gbrun, png2tiles, song2gb, a CMake toolchain file and the editors' flags.")
 set(CPACK_PACKAGE_CONTACT "gbkit maintainers")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

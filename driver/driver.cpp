@@ -211,10 +211,10 @@ struct Driver {
         return command;
     }
 
-    // png2tiles names its output by the kit's rule itself; a file made elsewhere (--objdir, -o)
-    // is named to it.
-    Command image_command(const FilePlan& file) {
-        Command command{tools.tool("png2tiles"), "-a"};
+    // png2tiles and song2gb name their output by the kit's rule themselves; a file made
+    // elsewhere (--objdir, -o) is named to them.
+    Command converter_command(const FilePlan& file) {
+        Command command{tools.tool(file.type == FileType::Song ? "song2gb" : "png2tiles"), "-a"};
         if (file.assembly != kit::with_extension(file.name, "s")) {
             command.push_back("-o");
             command.push_back(file.assembly);
@@ -253,8 +253,10 @@ struct Driver {
             steps.push_back({compile_command(file), file.assembly, msg::compile_failed(file.arg)});
             break;
         case FileType::Image:
-            // png2tiles never replaces a file it did not make (the user's own tiles.s).
-            steps.push_back({image_command(file), file.assembly, msg::convert_failed(file.arg)});
+        case FileType::Song:
+            // A converter never replaces a file it did not make (the user's own tiles.s).
+            steps.push_back(
+                {converter_command(file), file.assembly, msg::convert_failed(file.arg)});
             break;
         case FileType::Assembly:
         case FileType::Object:

@@ -8,7 +8,7 @@
 namespace tavrin {
 
 FileType classify_file(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, FileType>, 8> kTypes{{
+    static constexpr std::array<std::pair<std::string_view, FileType>, 9> kTypes{{
         {"c", FileType::C},
         {"cpp", FileType::Cpp},
         {"s", FileType::Assembly},
@@ -16,6 +16,7 @@ FileType classify_file(std::string_view name) {
         {"rel", FileType::Object},
         {"ihx", FileType::Hex},
         {"png", FileType::Image},
+        {"song", FileType::Song},
         {"lib", FileType::Library},
     }};
     for (const auto& [ext, type] : kTypes)

@@ -14,6 +14,7 @@ enum class FileType {
     Hex = 5,      // nothing, silently
     Image = 6,    // convert to tiles, assemble, list
     Library = 7,  // list: the linker takes the members it needs
+    Song = 8,     // convert to the music player's bytes, assemble, list
 };
 
 // The file's type by its extension, compared without regard to case.

@@ -68,7 +68,8 @@ bool asks_for_optimiser(const std::vector<std::string>& args, std::size_t group)
     case FileType::Assembly:
     case FileType::Object:
     case FileType::Library:
-    case FileType::Image: return true;
+    case FileType::Image:
+    case FileType::Song: return true;
     case FileType::Unknown:
     case FileType::Hex: return false;
     }

@@ -48,6 +48,7 @@ FilePlan plan_file(const std::string& arg, Stop stop, const std::string& base) {
         plan.made.push_back(plan.assembly);
         break;
     case FileType::Image:
+    case FileType::Song:
         plan.assembly = made("s");
         plan.made.push_back(plan.assembly);
         break;

@@ -27,7 +27,7 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 || {
 for header in stdio.h stdlib.h string.h gb.h; do
     [ -f "$prefix/$KIT_HEADERS_DIR/$header" ] || fail "missing $KIT_HEADERS_DIR/$header"
 done
-for tool in tavrin prendu molvex okrand felvor ruskan gbrun png2tiles; do
+for tool in tavrin prendu molvex okrand felvor ruskan gbrun png2tiles song2gb; do
     [ -x "$prefix/bin/$tool" ] || fail "missing bin/$tool"
 done
 [ -f "$prefix/lib/hovrel.rel" ] || fail "missing lib/hovrel.rel"

@@ -39,9 +39,8 @@ std::string plural(unsigned n, std::string_view one, std::string_view many) {
 
 // What the first line says after the mark.
 std::string origin(const Song& song, const Description& d) {
-    return std::string(kMark) + " from " + d.file + ": " +
-           plural(song.tracks, "track", "tracks") + ", " +
-           plural(song.instruments, "instrument", "instruments") + ", " +
+    return std::string(kMark) + " from " + d.file + ": " + plural(song.tracks, "track", "tracks") +
+           ", " + plural(song.instruments, "instrument", "instruments") + ", " +
            plural(song.waves, "wave", "waves") + ", " +
            plural(static_cast<unsigned>(song.bytes.size()), "byte", "bytes");
 }
@@ -62,9 +61,8 @@ bool is_c_name(std::string_view name) {
     if (name.empty() || name.size() > kNameLimit ||
         std::isdigit(static_cast<unsigned char>(name[0])))
         return false;
-    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_';
-    });
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
 // The song's file name as a comment can hold it: no control characters.
@@ -158,10 +156,12 @@ std::optional<std::string> convert(const Options& o) {
 } // namespace
 
 std::string c_source(const Song& song, const Description& d) {
-    std::string text = "/* " + origin(song, d) + " */\n"
+    std::string text = "/* " + origin(song, d) +
+                       " */\n"
                        "/* The music player reads it in the vertical blank: kept in bank 0. */\n"
                        "#pragma bank 0\n\n"
-                       "const unsigned char " + d.name + "[] = {\n";
+                       "const unsigned char " +
+                       d.name + "[] = {\n";
     lines(song.bytes, [&text](const std::string& line) { text += "    " + line + ",\n"; });
     return text + "};\n";
 }
@@ -169,18 +169,25 @@ std::string c_source(const Song& song, const Description& d) {
 std::string assembly_source(const Song& song, const Description& d) {
     std::string text = "; " + origin(song, d) + "\n" +
                        "; The music player reads it in the vertical blank: kept in bank 0.\n"
-                       "\t.module\t" + d.name + "\n"
+                       "\t.module\t" +
+                       d.name +
+                       "\n"
                        "\t.area\t_HOME\n"
                        "\t.area\t_DATA\n"
-                       "\t.globl\t_" + d.name + "\n"
-                       "_" + d.name + ":\n";
+                       "\t.globl\t_" +
+                       d.name +
+                       "\n"
+                       "_" +
+                       d.name + ":\n";
     lines(song.bytes, [&text](const std::string& line) { text += "\t.db\t" + line + "\n"; });
     return text;
 }
 
 std::string c_header(const Song& song, const Description& d) {
-    return "/* " + origin(song, d) + " */\n"
-           "extern const unsigned char " + d.name + "[];\n";
+    return "/* " + origin(song, d) +
+           " */\n"
+           "extern const unsigned char " +
+           d.name + "[];\n";
 }
 
 std::string name_from_file(const std::string& file) {

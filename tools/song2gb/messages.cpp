@@ -3,7 +3,9 @@
 namespace song2gb::msg {
 namespace {
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 std::string usage_line() {
     const std::string text = usage();
@@ -14,12 +16,15 @@ std::string usage_line() {
 
 std::string unknown_line(std::string_view word) {
     return "a line begins with tempo, wave, instrument or channel, or continues a channel's "
-           "notes after a channel line, not with " + quoted(word);
+           "notes after a channel line, not with " +
+           quoted(word);
 }
 std::string channel_number(std::string_view given) {
     return "a channel is 1, 2, 3 or 4, not " + quoted(given);
 }
-std::string bad_tempo() { return "tempo takes the frames of a tick, 1 to 255: tempo 6"; }
+std::string bad_tempo() {
+    return "tempo takes the frames of a tick, 1 to 255: tempo 6";
+}
 std::string bad_wave() {
     return "a wave is a name and 32 hexadecimal digits, one 4-bit sample each: "
            "wave soft 0123456789ABCDEFFEDCBA9876543210";
@@ -30,7 +35,8 @@ std::string bad_instrument() {
 }
 std::string instrument_kind(std::string_view given) {
     return "an instrument is square (channels 1 and 2), wave (channel 3) or noise (channel 4), "
-           "not " + quoted(given);
+           "not " +
+           quoted(given);
 }
 std::string bad_setting(std::string_view setting, std::string_view kind) {
     const std::string k(kind);
@@ -62,12 +68,13 @@ std::string wrong_kind(std::string_view instrument, unsigned channel) {
            " instruments, and " + std::string(instrument) + " is not one";
 }
 std::string no_instrument(unsigned channel) {
-    return "channel " + std::to_string(channel) + " plays a note before an instrument is chosen "
+    return "channel " + std::to_string(channel) +
+           " plays a note before an instrument is chosen "
            "(@name)";
 }
 std::string bad_note(std::string_view word) {
     return quoted(word) + " is not a note: a letter a-g, # or b, an octave 2-7 and :ticks, "
-           "as c4 f#5:2 bb3, r for a rest, [ ]N, @instrument or loop";
+                          "as c4 f#5:2 bb3, r for a rest, [ ]N, @instrument or loop";
 }
 std::string note_out_of_range(std::string_view word) {
     return "the note " + quoted(word) + " lies outside C2 to B7";
@@ -81,14 +88,30 @@ std::string bad_length(std::string_view word) {
 std::string bad_count(std::string_view word) {
     return "a part ends with ] and the times it is played, 1 to 255 (]3), not " + quoted(word);
 }
-std::string nested_part() { return "a part to be played again cannot hold another ([ inside [ ])"; }
-std::string part_not_open() { return "] without a [ before it"; }
-std::string part_not_closed() { return "this [ is never closed with ]"; }
-std::string empty_part() { return "a part to be played again holds no note or rest"; }
-std::string second_loop() { return "a channel has one loop point"; }
-std::string loop_in_part() { return "the loop point cannot lie inside [ ]"; }
-std::string empty_loop() { return "no note or rest follows this loop point"; }
-std::string no_channels() { return "the song has no channel lines"; }
+std::string nested_part() {
+    return "a part to be played again cannot hold another ([ inside [ ])";
+}
+std::string part_not_open() {
+    return "] without a [ before it";
+}
+std::string part_not_closed() {
+    return "this [ is never closed with ]";
+}
+std::string empty_part() {
+    return "a part to be played again holds no note or rest";
+}
+std::string second_loop() {
+    return "a channel has one loop point";
+}
+std::string loop_in_part() {
+    return "the loop point cannot lie inside [ ]";
+}
+std::string empty_loop() {
+    return "no note or rest follows this loop point";
+}
+std::string no_channels() {
+    return "the song has no channel lines";
+}
 std::string too_big(std::size_t bytes) {
     return "the song takes " + std::to_string(bytes) + " bytes, more than 65535";
 }
@@ -119,7 +142,9 @@ std::string unknown_option(std::string_view option) {
 std::string missing_value(std::string_view option) {
     return "option " + std::string(option) + " needs a value\n" + usage_line();
 }
-std::string name_one_song() { return "name one song\n" + usage_line(); }
+std::string name_one_song() {
+    return "name one song\n" + usage_line();
+}
 std::string bad_name(std::string_view name) {
     return quoted(name) + " is not a C name (letters, digits and _, not a digit first), or is "
                           "longer than 63 characters";

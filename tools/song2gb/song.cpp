@@ -90,6 +90,15 @@ std::vector<std::string_view> words(std::string_view line) {
     return found;
 }
 
+// A comment runs from a # that begins a word (c#4 is a note) to the end of the line.
+std::string_view without_comment(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))))
+            return line.substr(0, i);
+    }
+    return line;
+}
+
 bool is_name(std::string_view name) {
     if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
     for (unsigned char c : name)
@@ -100,12 +109,10 @@ bool is_name(std::string_view name) {
 class Reader {
 public:
     std::variant<Song, SongError> read(std::string_view text) {
+        if (text.ends_with('\n')) text.remove_suffix(1);
         for (std::string_view line : split(text, '\n')) {
             ++line_;
-            if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
-                line = line.substr(0, hash);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            if (!this->line(words(line))) return error_;
+            if (!this->line(words(without_comment(line)))) return error_;
         }
         return finish();
     }
@@ -379,9 +386,12 @@ private:
         int step = kSteps[letter - 'a'];
         std::size_t at = 1;
         if (name.size() == 3) {
-            if (name[1] == '#') ++step;
-            else if (name[1] == 'b') --step;
-            else return std::nullopt;
+            if (name[1] == '#')
+                ++step;
+            else if (name[1] == 'b')
+                --step;
+            else
+                return std::nullopt;
             at = 2;
         }
         if (!std::isdigit(static_cast<unsigned char>(name[at]))) return std::nullopt;
@@ -447,6 +457,8 @@ private:
 
 } // namespace
 
-std::variant<Song, SongError> read_song(std::string_view text) { return Reader().read(text); }
+std::variant<Song, SongError> read_song(std::string_view text) {
+    return Reader().read(text);
+}
 
 } // namespace song2gb

@@ -24,6 +24,8 @@ TEST(FileTypes, ByExtensionInAnyCase) {
         {"cart.ihx", FileType::Hex},
         {"tiles.png", FileType::Image},
         {"Art.PNG", FileType::Image},
+        {"theme.song", FileType::Song},
+        {"Theme.SONG", FileType::Song},
         {"gb.h", FileType::Unknown},
         {"x.cc", FileType::Unknown},
         {"x.", FileType::Unknown},
