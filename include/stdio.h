@@ -6,6 +6,8 @@
 #define NULL 0
 #define EOF (-1)
 
+typedef unsigned int size_t;
+
 /* One character; '\n' starts a new line, '\r' goes back to the start of the line, '\t' moves
  * to the next multiple of 4 columns, '\b' back one column. Returns c. */
 int putchar(int c);
@@ -16,6 +18,18 @@ int puts(const char *s);
  * Returns the number of characters written. It finds its arguments through the argument
  * count, so do not compile a file that calls it with option -a. */
 int printf(const char *fmt, ...);
+/* The same formatting into the buffer buf, with a terminating 0. Each returns the number of
+ * characters of the whole output, the 0 not counted. snprintf writes at most n bytes, the 0
+ * included (none at all for n = 0), and returns what the whole output would take, so that a
+ * result of n or more shows that it was cut. Like printf, they find their arguments through
+ * the argument count. */
+int sprintf(char *buf, const char *fmt, ...);
+int snprintf(char *buf, size_t n, const char *fmt, ...);
+/* The same with the arguments of a va_list of stdarg.h (a char *), as a function with "..."
+ * passes its own on: va_start(ap, fmt); vprintf(fmt, ap); va_end(ap); */
+int vprintf(const char *fmt, char *ap);
+int vsprintf(char *buf, const char *fmt, char *ap);
+int vsnprintf(char *buf, size_t n, const char *fmt, char *ap);
 /* Moves the cursor to column x (0-19), row y (0-17). */
 void gotoxy(int x, int y);
 /* Blanks the screen and puts the cursor at the top left. */

@@ -1,22 +1,27 @@
-; printf(fmt, ...): formatted output on the text screen.
+; printf(fmt, ...) and the functions that share its formatting: formatted output on the text
+; screen or into a buffer.
 ;
 ; Conversions: %d %i %u %x %X %c %s %%, each with an optional '-' (align left) or '0' (pad
 ; with zeros) and a field width of up to two digits; an 'l' before d i u x X takes a long.
-; Returns the number of characters written. Called with the argument count in A, counted in
-; words, which tells where fmt lies: it was pushed first, so it is the deepest argument. A
-; long is two words, pushed high word first, as the compiler pushes a long operand. A
-; conversion with no argument left takes 0 (an empty string for %s), so a format asking too
-; much never reads the caller's own frame.
+; Each returns the number of characters of the whole output (for snprintf also those that
+; did not fit). printf, sprintf and snprintf are called with the argument count in A, counted
+; in words, which tells where their first argument lies: it was pushed first, so it is the
+; deepest. A long is two words, pushed high word first, as the compiler pushes a long
+; operand. A conversion with no argument left takes 0 (an empty string for %s), so a format
+; asking too much never reads the caller's own frame. The v forms take a va_list of
+; stdarg.h, which points just above its next argument, and its arguments are not counted.
 
 	.module	printf
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	_printf, .putc
+	.globl	_printf, _sprintf, _snprintf, _vprintf, _vsprintf, _vsnprintf, .putc
 
 	.area	_BSS
 .pf_arg:	.ds	2		; address of the next argument
 .pf_left:	.ds	1		; arguments not yet taken
 .pf_count:	.ds	2		; characters written
+.pf_to:	.ds	2		; where the next character goes; 0: the screen
+.pf_room:	.ds	2		; bytes the buffer still has, its terminating 0 counted
 .pf_flags:	.ds	1		; bit 0: align left, bit 1: pad with zeros, bit 2: a long
 .pf_width:	.ds	1
 .pf_hexcase:	.ds	1		; what turns 10-15 after '0' into letters
@@ -29,24 +34,95 @@ ZEROS	=	2
 LONG	=	4
 
 	.area	_CODE
+; printf(fmt, ...): on the screen.
 _printf:
 	or	a
-	jr	nz,.pf_start
-	ld	hl,#0			; no format at all
-	ret
-.pf_start:
-	ld	l,a
-	dec	a
+	jr	z,.pf_nothing_to_do
+	ld	c,a
+	call	.pf_first_arg
+	xor	a
+	ld	(.pf_to),a
+	ld	(.pf_to+1),a
+	dec	c
+	jr	.pf_begin
+
+; sprintf(buf, fmt, ...): into buf, with a terminating 0.
+_sprintf:
+	cp	#2
+	jr	c,.pf_nothing_to_do
+	ld	c,a
+	call	.pf_first_arg
+	call	.pf_take_to
+	ld	a,#0xFF
+	ld	(.pf_room),a
+	ld	(.pf_room+1),a
+	dec	c
+	dec	c
+	jr	.pf_begin
+
+; snprintf(buf, n, fmt, ...): into buf, at most n bytes with the terminating 0 (nothing at
+; all for n = 0).
+_snprintf:
+	cp	#3
+	jr	c,.pf_nothing_to_do
+	ld	c,a
+	call	.pf_first_arg
+	call	.pf_take_to
+	call	.pf_take_room
+	dec	c
+	dec	c
+	dec	c
+; HL = the address of fmt, C = the count of the argument words below it.
+.pf_begin:
+	ld	a,c
 	ld	(.pf_left),a
-	ld	h,#0
-	add	hl,hl
-	add	hl,sp			; HL = address of fmt
 	ld	a,(hl+)
 	ld	e,a
 	ld	a,(hl-)
 	ld	d,a			; DE walks the format
 	dec	hl
 	dec	hl
+	jr	.pf_start
+
+.pf_nothing_to_do:
+	ld	hl,#0			; no format at all
+	ret
+
+; vprintf(fmt, ap), vsprintf(buf, fmt, ap), vsnprintf(buf, n, fmt, ap): as above, the
+; arguments from ap.
+_vprintf:
+	xor	a
+	ld	(.pf_to),a
+	ld	(.pf_to+1),a
+	lda	hl,4(sp)
+	jr	.pf_va
+_vsprintf:
+	lda	hl,6(sp)
+	call	.pf_take_to
+	ld	a,#0xFF
+	ld	(.pf_room),a
+	ld	(.pf_room+1),a
+	jr	.pf_va
+_vsnprintf:
+	lda	hl,8(sp)
+	call	.pf_take_to
+	call	.pf_take_room
+; HL = the address of fmt, ap the word below it.
+.pf_va:
+	ld	a,(hl+)
+	ld	e,a
+	ld	a,(hl-)
+	ld	d,a			; DE walks the format
+	dec	hl			; ap's high byte
+	ld	a,(hl-)
+	ld	l,(hl)
+	ld	h,a
+	dec	hl
+	dec	hl			; the next argument lies just below ap
+	ld	a,#0xFF			; as many as the format asks for
+	ld	(.pf_left),a
+; HL = the address of the next argument.
+.pf_start:
 	ld	a,l
 	ld	(.pf_arg),a
 	ld	a,h
@@ -63,11 +139,50 @@ _printf:
 	jr	z,.pf_spec
 	call	.pf_out
 	jr	.pf_loop
-.pf_end:
-	ld	a,(.pf_count)
-	ld	l,a
-	ld	a,(.pf_count+1)
-	ld	h,a
+.pf_end:				; a buffer's terminating 0 where there is room for it
+	ld	hl,#.pf_to+1
+	ld	a,(hl-)
+	or	(hl)
+	jr	z,.pf_result
+	ld	hl,#.pf_room+1
+	ld	a,(hl-)
+	or	(hl)
+	jr	z,.pf_result
+	ld	hl,(.pf_to)
+	ld	(hl),#0
+.pf_result:
+	ld	hl,(.pf_count)
+	ret
+
+; HL = the address of the first argument of a call with C argument words: 2C above the
+; return address, which lies above this routine's own. Changes A.
+.pf_first_arg:
+	ld	l,c
+	ld	h,#0
+	add	hl,hl
+	inc	hl
+	inc	hl
+	add	hl,sp
+	ret
+
+; .pf_to = the word at HL (a buffer's address), then HL at the word below it. Changes A.
+.pf_take_to:
+	ld	a,(hl+)
+	ld	(.pf_to),a
+	ld	a,(hl-)
+	ld	(.pf_to+1),a
+	dec	hl
+	dec	hl
+	ret
+
+; .pf_room = the word at HL (the size n), then HL at the word below it. Changes A.
+.pf_take_room:
+	ld	a,(hl+)
+	ld	(.pf_room),a
+	ld	a,(hl-)
+	ld	(.pf_room+1),a
+	dec	hl
+	dec	hl
 	ret
 
 .pf_spec:
@@ -314,10 +429,44 @@ _printf:
 	ld	hl,#0
 	ret
 
-; Writes A and counts it; keeps BC, DE and HL.
+; Writes A and counts it: on the screen, or into the buffer while it has room for A and the
+; terminating 0. Keeps A, BC, DE and HL.
 .pf_out:
-	call	.putc
 	push	hl
+	push	af
+	ld	hl,#.pf_to+1
+	ld	a,(hl-)
+	or	(hl)
+	jr	nz,.pf_out_buffer
+	pop	af
+	call	.putc
+	jr	.pf_out_count
+.pf_out_buffer:
+	ld	hl,#.pf_room+1
+	ld	a,(hl-)
+	or	a
+	jr	nz,.pf_out_store	; 256 or more
+	ld	a,(hl)
+	cp	#2
+	jr	c,.pf_out_full
+.pf_out_store:
+	ld	a,(hl)			; one byte less room
+	sub	#1
+	ld	(hl+),a
+	jr	nc,.pf_out_put
+	dec	(hl)
+.pf_out_put:
+	ld	hl,(.pf_to)
+	pop	af
+	ld	(hl+),a
+	push	af
+	ld	a,l
+	ld	(.pf_to),a
+	ld	a,h
+	ld	(.pf_to+1),a
+.pf_out_full:
+	pop	af
+.pf_out_count:
 	ld	hl,#.pf_count
 	inc	(hl)
 	jr	nz,.pf_out_done

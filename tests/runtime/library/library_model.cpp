@@ -341,6 +341,75 @@ void write_stdlib(Output& out) {
     write_pairs(out, "div", div_cases);
 }
 
+// format: sprintf's conversions against the host's, by the types the kit gives them: an
+// int of 16 bits (n), a long of 32 (n its low word, want its high one), or one of the
+// checker's strings (n its number); a is the format, b what it writes.
+const char* const kWords[] = {"", "a", "hello", "a longer text"};
+
+void write_format(Output& out) {
+    const std::vector<std::string> int_formats = {"%d",  "%i",   "%5d",  "%-5d|", "%05d", "%u",
+                                                  "%x",  "%X",   "%04x", "%-6X|", "%c",   "<%d>%%",
+                                                  "%2d", "%q%d", "%0u",  "%12d",  "%-3c|"};
+    const std::vector<int> ints = {0, 1, -1, 42, -42, 255, 32767, -32768, 1000, 65, -5000};
+    std::vector<PairCase> int_cases;
+    for (size_t f = 0; f < int_formats.size(); ++f) {
+        for (size_t k = f % 3; k < ints.size(); k += 3) {
+            const std::string& fmt = int_formats[f];
+            const std::int16_t v = static_cast<std::int16_t>(ints[k]);
+            const bool is_signed = fmt.find_first_of("di") != std::string::npos;
+            const bool is_char = fmt.find('c') != std::string::npos;
+            if (is_char && (v < 32 || v > 126)) continue;
+            char text[64];
+            if (fmt == "%q%d") {
+                // Not a conversion: the kit shows it as it stands (the host reads a length).
+                std::snprintf(text, sizeof text, "%%q%d", static_cast<int>(v));
+            } else if (is_signed || is_char) {
+                std::snprintf(text, sizeof text, fmt.c_str(), static_cast<int>(v));
+            } else {
+                std::snprintf(text, sizeof text, fmt.c_str(),
+                              static_cast<unsigned>(static_cast<std::uint16_t>(v)));
+            }
+            int_cases.push_back({fmt, text, v, 0});
+        }
+    }
+    write_pairs(out, "fmt_int", int_cases);
+
+    const std::vector<std::string> long_formats = {"%ld",   "%li",     "%lu",   "%lx", "%lX",
+                                                   "%12ld", "%-11ld|", "%08lx", "%lq"};
+    const std::vector<std::int32_t> longs = {0,          1,         -1,    70000, -70000,
+                                             2147483647, INT32_MIN, 65535, 65536, 305419896};
+    std::vector<PairCase> long_cases;
+    for (size_t f = 0; f < long_formats.size(); ++f) {
+        for (size_t k = f % 2; k < longs.size(); k += 2) {
+            const std::string& fmt = long_formats[f];
+            const std::int32_t v = longs[k];
+            char text[64];
+            if (fmt == "%lq") {
+                std::snprintf(text, sizeof text, "%%lq");
+            } else if (fmt.find_first_of("di") != std::string::npos) {
+                std::snprintf(text, sizeof text, fmt.c_str(), static_cast<long>(v));
+            } else {
+                std::snprintf(text, sizeof text, fmt.c_str(),
+                              static_cast<unsigned long>(static_cast<std::uint32_t>(v)));
+            }
+            long_cases.push_back({fmt, text, static_cast<std::int16_t>(v & 0xFFFF),
+                                  static_cast<std::int16_t>(static_cast<std::uint32_t>(v) >> 16)});
+        }
+    }
+    write_pairs(out, "fmt_long", long_cases);
+
+    const std::vector<std::string> string_formats = {"%s", "%8s", "%-8s|", "[%s]", "%1s", "%s%%"};
+    std::vector<PairCase> string_cases;
+    for (const std::string& fmt : string_formats) {
+        for (int k = 0; k < 4; ++k) {
+            char text[64];
+            std::snprintf(text, sizeof text, fmt.c_str(), kWords[k]);
+            string_cases.push_back({fmt, text, k, 0});
+        }
+    }
+    write_pairs(out, "fmt_str", string_cases);
+}
+
 struct Set {
     const char* name;
     void (*write)(Output&);
@@ -350,6 +419,7 @@ const Set kSets[] = {
     {"ctype", write_ctype},
     {"string", write_string},
     {"stdlib", write_stdlib},
+    {"format", write_format},
 };
 
 int usage() {
