@@ -60,6 +60,7 @@ EFFECTS	=	4 * SLOT	; the effects' slots follow the song's
 .channel:	.ds	1	; its channel, 0-3
 .audible:	.ds	1	; 1 when it owns the channel
 .guard:	.ds	1
+.ended:	.ds	1		; 1 when a track ended in this frame
 .track:	.ds	1		; the offset of the track's word, while slots are set up
 .wave:	.ds	2		; the pattern in the wave RAM (0: not known)
 
@@ -107,6 +108,11 @@ EFFECTS	=	4 * SLOT	; the effects' slots follow the song's
 	ld	a,c
 	cp	#4
 	jr	nz,.mf_channel
+	ld	a,(.ended)		; the hook stays while no track ended
+	or	a
+	ret	z
+	xor	a
+	ld	(.ended),a
 ; Still playing: any slot's pointer not 0 (a pointer's high byte is never 0: songs are in ROM
 ; past the vectors, or in RAM).
 .music_check:
@@ -329,6 +335,8 @@ EFFECTS	=	4 * SLOT	; the effects' slots follow the song's
 	xor	a
 	ld	(hl+),a
 	ld	(hl),a
+	inc	a
+	ld	(.ended),a
 	ld	a,(.audible)
 	or	a
 	ret	z

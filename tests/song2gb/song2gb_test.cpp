@@ -45,10 +45,28 @@ TEST(Song, WritesLengthAndInstrumentWhereThePlayerMayHoldAnother) {
     const Bytes want{0xC0, 0x81, 24,   26,   0xC1, 28,                   // before the part
                      0xF0, 3,    0xC1, 0x81, 29,   0xC0, 0x80, 31, 0xF1, // the part, 3 times
                      0xC0, 0x80, 33,   33,                               // from the loop point
-                     0xFE, 36,   0};                                     // back to offset 36
+                     0xFE, 38,   0}; // to the first A4: the end holds what it needs
     ASSERT_GE(got.size(), 21u + want.size());
     EXPECT_EQ(Bytes(got.begin() + 21, got.end()), want);
     EXPECT_EQ(got[3], 21); // channel 2's track right after the two instruments
+
+    // An end with another instrument or length goes back to the loop point's own commands.
+    struct Case {
+        std::string_view notes;
+        Bytes track;
+    };
+    const Case cases[] = {
+        {"@a c4 loop d4 @b e4", {0xC0, 24, 0xC0, 0x80, 26, 0xC1, 28, 0xFE, 23, 0}},
+        {"@a c4 loop d4 e4:2", {0xC0, 24, 0xC0, 0x80, 26, 0x81, 28, 0xFE, 23, 0}},
+        {"@a c4 loop d4 e4", {0xC0, 24, 0xC0, 0x80, 26, 28, 0xFE, 25, 0}},
+        {"@a loop [ c4 ]2", {0xC0, 0xF0, 2, 0xC0, 0x80, 24, 0xF1, 0xFE, 22, 0}},
+    };
+    for (const Case& c : cases) {
+        const Bytes track = bytes_of("instrument a square\ninstrument b square\nchannel 1 " +
+                                     std::string(c.notes) + "\n");
+        ASSERT_GE(track.size(), 21u) << c.notes;
+        EXPECT_EQ(Bytes(track.begin() + 21, track.end()), c.track) << c.notes;
+    }
 }
 
 // Each kind of instrument: its four register values.

@@ -57,6 +57,12 @@ struct Track {
     std::optional<std::size_t> loop_at;
     unsigned loop_line = 0;
     bool sound_after_loop = false;
+    // The loop's first note or rest, reached straight from the end when the player then holds
+    // the length and instrument it needs (the commands before it say nothing new then).
+    std::optional<std::size_t> loop_sound_at;
+    std::optional<unsigned> loop_length;
+    std::optional<unsigned> loop_instrument;
+    bool part_before_loop_sound = false;
 };
 
 std::optional<unsigned> number(std::string_view text, unsigned most) {
@@ -301,6 +307,7 @@ private:
                 }
             } else if (word == "[") {
                 if (t.repeat_count_at) return fail(msg::nested_part());
+                if (t.loop_at && !t.sound_after_loop) t.part_before_loop_sound = true;
                 t.bytes.push_back(kRepeat);
                 t.repeat_count_at = t.bytes.size();
                 t.bytes.push_back(0);
@@ -368,6 +375,11 @@ private:
             t.length = *ticks;
         }
         if (ticks) last_length_[*channel_] = *ticks;
+        if (t.loop_at && !t.sound_after_loop && !t.part_before_loop_sound) {
+            t.loop_sound_at = t.bytes.size();
+            t.loop_length = t.length;
+            t.loop_instrument = t.instrument;
+        }
         t.bytes.push_back(byte);
         t.sound_in_part = true;
         if (t.loop_at) t.sound_after_loop = true;
@@ -430,7 +442,9 @@ private:
                 b.push_back(kJump);
                 b.push_back(0);
                 b.push_back(0);
-                put_word(b.size() - 2, start + *t.loop_at);
+                const bool direct = t.loop_sound_at && t.length == t.loop_length &&
+                                    t.instrument == t.loop_instrument;
+                put_word(b.size() - 2, start + (direct ? *t.loop_sound_at : *t.loop_at));
             } else {
                 b.push_back(kEnd);
             }
