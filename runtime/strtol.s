@@ -267,6 +267,53 @@ _strtoul:
 
 ; .st_value = .st_value * C + B; a carry past 32 bits sets .st_over. Keeps C.
 .st_times_add:
+	ld	a,c
+	cp	#10
+	jr	nz,.stt_any
+	push	bc			; decimal, the most common: (v * 4 + v) * 2 in DE:HL
+	ld	hl,(.st_value)
+	ld	de,(.st_value+2)
+	push	de
+	push	hl
+	call	.stt_double
+	call	.stt_double
+	pop	bc
+	add	hl,bc
+	pop	bc
+	ld	a,e
+	adc	a,c
+	ld	e,a
+	ld	a,d
+	adc	a,b
+	ld	d,a
+	call	c,.stt_over
+	call	.stt_double
+	pop	bc
+	ld	a,l			; + the digit
+	add	a,b
+	ld	l,a
+	jr	nc,.stt_store
+	inc	h
+	jr	nz,.stt_store
+	inc	de
+	ld	a,d
+	or	e
+	call	z,.stt_over
+.stt_store:
+	ld	(.st_value),hl
+	ld	(.st_value+2),de
+	ret
+; DE:HL = DE:HL * 2; a carry out sets .st_over.
+.stt_double:
+	add	hl,hl
+	rl	e
+	rl	d
+	ret	nc
+.stt_over:
+	ld	a,#1
+	ld	(.st_over),a
+	ret
+.stt_any:				; any other base: byte by byte
 	ld	hl,#.st_value
 	call	.stt_byte
 	call	.stt_byte
