@@ -21,7 +21,7 @@ int printf(const char *fmt, ...);
 /* The same formatting into the buffer buf, with a terminating 0. Each returns the number of
  * characters of the whole output, the 0 not counted. snprintf writes at most n bytes, the 0
  * included (none at all for n = 0), and returns what the whole output would take, so that a
- * result of n or more shows that it was cut. Like printf, they find their arguments through
+ * result of n or more shows that it was cut (snprintf(NULL, 0, ...) measures). Like printf, they find their arguments through
  * the argument count. */
 int sprintf(char *buf, const char *fmt, ...);
 int snprintf(char *buf, size_t n, const char *fmt, ...);

@@ -20,7 +20,8 @@
 .pf_arg:	.ds	2		; address of the next argument
 .pf_left:	.ds	1		; arguments not yet taken
 .pf_count:	.ds	2		; characters written
-.pf_to:	.ds	2		; where the next character goes; 0: the screen
+.pf_screen:	.ds	1		; 1: the output goes to the screen, 0: into the buffer
+.pf_to:	.ds	2		; where the buffer's next character goes
 .pf_room:	.ds	2		; bytes the buffer still has, its terminating 0 counted
 .pf_flags:	.ds	1		; bit 0: align left, bit 1: pad with zeros, bit 2: a long
 .pf_width:	.ds	1
@@ -40,9 +41,8 @@ _printf:
 	jr	z,.pf_nothing_to_do
 	ld	c,a
 	call	.pf_first_arg
-	xor	a
-	ld	(.pf_to),a
-	ld	(.pf_to+1),a
+	ld	a,#1
+	ld	(.pf_screen),a
 	dec	c
 	jr	.pf_begin
 
@@ -91,9 +91,8 @@ _snprintf:
 ; vprintf(fmt, ap), vsprintf(buf, fmt, ap), vsnprintf(buf, n, fmt, ap): as above, the
 ; arguments from ap.
 _vprintf:
-	xor	a
-	ld	(.pf_to),a
-	ld	(.pf_to+1),a
+	ld	a,#1
+	ld	(.pf_screen),a
 	lda	hl,4(sp)
 	jr	.pf_va
 _vsprintf:
@@ -140,10 +139,9 @@ _vsnprintf:
 	call	.pf_out
 	jr	.pf_loop
 .pf_end:				; a buffer's terminating 0 where there is room for it
-	ld	hl,#.pf_to+1
-	ld	a,(hl-)
-	or	(hl)
-	jr	z,.pf_result
+	ld	a,(.pf_screen)
+	or	a
+	jr	nz,.pf_result
 	ld	hl,#.pf_room+1
 	ld	a,(hl-)
 	or	(hl)
@@ -165,8 +163,10 @@ _vsnprintf:
 	add	hl,sp
 	ret
 
-; .pf_to = the word at HL (a buffer's address), then HL at the word below it. Changes A.
+; The output into the buffer at the word at HL, then HL at the word below it. Changes A.
 .pf_take_to:
+	xor	a
+	ld	(.pf_screen),a
 	ld	a,(hl+)
 	ld	(.pf_to),a
 	ld	a,(hl-)
@@ -434,10 +434,9 @@ _vsnprintf:
 .pf_out:
 	push	hl
 	push	af
-	ld	hl,#.pf_to+1
-	ld	a,(hl-)
-	or	(hl)
-	jr	nz,.pf_out_buffer
+	ld	a,(.pf_screen)
+	or	a
+	jr	z,.pf_out_buffer
 	pop	af
 	call	.putc
 	jr	.pf_out_count
