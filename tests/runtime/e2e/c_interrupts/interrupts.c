@@ -56,6 +56,10 @@ int main()
 
     LYC = 72;
     STAT = 0x40;
+    /* From a known place in the frame, however long the printf took, and without the line
+     * flagged while the handler was not yet set: 5 lines. */
+    wait_vbl();
+    IF = IF & ~INT_STAT;
     set_interrupt(INT_STAT, on_stat);
     frames(5);
     set_interrupt(INT_STAT, 0);
