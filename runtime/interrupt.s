@@ -103,13 +103,21 @@ DMA_BYTES	=	8
 
 	.area	_CODE
 ; The vectors come here with AF, BC, DE and HL pushed.
+; In a vertical blank the program's handler comes before the music, which need not keep to
+; the blank.
 .int_vbl:
-	call	.frame_work
+	call	.frame_own
 	ld	a,(.int_mask)
 	rra
-	jr	nc,.int_end
 	ld	hl,#.int_handlers
-	jr	.int_call
+	call	c,.int_run
+	ld	hl,#.frame_hook
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+	or	h
+	call	nz,.call_hl
+	jr	.int_end
 .int_stat:
 	ld	hl,#.int_handlers+2
 	jr	.int_call
@@ -138,11 +146,15 @@ DMA_BYTES	=	8
 ; yet: the handler starts with the controller set to .rom_bank, so its own calls across banks
 ; find them agreeing, and the bank the program had is mapped again after it.
 .int_call:
+	call	.int_run
+	jr	.int_end
+; The handler whose address is at HL, if there is one.
+.int_run:
 	ld	a,(hl+)
 	ld	h,(hl)
 	ld	l,a
 	or	h
-	jr	z,.int_end
+	ret	z
 	ld	a,(.ints_on)
 	push	af
 	ldh	a,(.rom_bank)
@@ -166,6 +178,7 @@ DMA_BYTES	=	8
 	ld	(ROM_BANK_LOW),a
 	pop	af
 	ld	(.ints_on),a
+	ret
 .int_end:
 	pop	hl
 	pop	de
@@ -176,10 +189,20 @@ DMA_BYTES	=	8
 	jp	(hl)
 
 ; The run-time's work in a vertical blank: the sprite table to OAM while sprites are on
-; (first, while the blank is young), then the frame counter, then .frame_hook's routine while
-; one is set (the music and the sound effects while they play, which change BC and DE too).
-; Changes A and HL.
+; (first, while the blank is young), then the frame counter (.frame_own), then .frame_hook's
+; routine while one is set (.run_hook: the music and the sound effects while they play, which
+; change BC and DE too). Changes A and HL.
 .frame_work:
+	call	.frame_own
+.run_hook:
+	ld	hl,#.frame_hook
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+	or	h
+	ret	z
+	jp	(hl)
+.frame_own:
 	ldh	a,(LCDC)
 	and	#SPRITES_ON
 	jr	z,.fw_count
@@ -189,17 +212,10 @@ DMA_BYTES	=	8
 .fw_count:
 	ld	hl,#.frames
 	inc	(hl)
-	jr	nz,.fw_music
+	ret	nz
 	inc	hl
 	inc	(hl)
-.fw_music:
-	ld	hl,#.frame_hook
-	ld	a,(hl+)
-	ld	h,(hl)
-	ld	l,a
-	or	h
-	ret	z
-	jp	(hl)
+	ret
 
 ; interrupts_on(): the CPU takes interrupts: the run-time's VBlank work, and the handlers
 ; enabled by set_interrupt or set_interrupts. A vertical blank that went by while they were
