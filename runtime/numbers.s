@@ -4,7 +4,7 @@
 	.module	numbers
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	_abs, _labs, _div, _ldiv, .div, .ldiv, .lmod, .lminus
+	.globl	_abs, _labs, _div, _ldiv, .div, .ldiv, .lmod, .lminus, .lget
 
 	.area	_BSS
 .nm_result:	.ds	8		; div_t (quot, rem) or ldiv_t
@@ -28,24 +28,11 @@ _abs:
 
 ; labs(n): the same for a long.
 _labs:
-	call	.nm_long_at_2
+	lda	hl,2(sp)
+	call	.lget
 	bit	7,d
 	ret	z
 	jp	.lminus
-
-; DE:HL = the long argument of a function whose return address lies above this routine's.
-.nm_long_at_2:
-	lda	hl,4(sp)
-	ld	a,(hl+)
-	ld	c,a
-	ld	a,(hl+)
-	ld	b,a
-	ld	a,(hl+)
-	ld	e,a
-	ld	d,(hl)
-	ld	h,b
-	ld	l,c
-	ret
 
 ; div(n, d): the quotient (truncated toward zero) and the remainder (with n's sign), as the
 ; operators / and % give them; d = 0 gives the quotient 0 and the remainder n.
@@ -100,16 +87,7 @@ _ldiv:
 	push	hl			; the routine returns to .nm_stored
 	push	de			; and is entered by RET
 	lda	hl,14(sp)		; d: the two words of n, the two returns, this call's, the DE pushed
-	ld	a,(hl+)
-	ld	c,a
-	ld	a,(hl+)
-	ld	b,a
-	ld	a,(hl+)
-	ld	e,a
-	ld	d,(hl)
-	ld	h,b
-	ld	l,c
-	ret
+	jp	.lget			; DE:HL = d, and its RET enters the routine
 .nm_stored:
 	ld	b,h
 	ld	c,l

@@ -5,7 +5,7 @@
 	.module	strtol
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	_strtol, _strtoul, _atoi, _atol, .lminus
+	.globl	_strtol, _strtoul, _atoi, _atol, .lminus, .lget
 
 	.area	_BSS
 .st_value:	.ds	4		; the digits read, low byte first
@@ -93,16 +93,7 @@ _strtoul:
 ; DE:HL = the value read.
 .st_result:
 	ld	hl,#.st_value
-	ld	a,(hl+)
-	ld	c,a
-	ld	a,(hl+)
-	ld	b,a
-	ld	a,(hl+)
-	ld	e,a
-	ld	d,(hl)
-	ld	h,b
-	ld	l,c
-	ret
+	jp	.lget
 
 ; The arguments of strtol and strtoul: s read in the base, the end stored. Carry set (and
 ; DE:HL = 0, *end = s) for a base that is not 0 or 2-36.
