@@ -1,4 +1,5 @@
-/* A song of two tracks, an effect that takes channel 1 from it, and a looping song stopped:
+/* A song of two tracks, an effect that takes channel 1 from it, and a looping song stopped,
+ * with a VBlank handler of the program that runs in every frame beside them:
  * check.sh hears each at its pitch, and silence where nothing may play. The songs are written
  * out byte by byte as song2gb writes them (README, "Music"). */
 #include <gb.h>
@@ -21,6 +22,13 @@ const unsigned char beep[] = {6, 17, 0, 0, 0, 0, 0, 0, 0, 13, 0, 0, 0,
 const unsigned char drone[] = {6, 0, 0, 17, 0, 0, 0, 0, 0, 13, 0, 0, 0,
                                0xF0, 0x80, 0x00, 0x00, 0xC0, 0x80, 33, 0xFE, 17, 0};
 
+/* The program's VBlank handler runs beside the music, in every frame */
+volatile unsigned ticks;
+void tick(void)
+{
+    ticks++;
+}
+
 void frames(int n)
 {
     while (n--)
@@ -30,8 +38,10 @@ void frames(int n)
 int main()
 {
     int result = 0;
+    set_interrupt(INT_VBLANK, tick);
     interrupts_on();
     wait_vbl();             /* frame 2 or so: the song's frames are counted from here */
+    ticks = 0;
     music_play(song);       /* its first notes in the next blank */
     frames(130);
     sfx_play(beep);         /* frame 130 of the song: 18 frames of A6 on channel 1 */
@@ -46,5 +56,7 @@ int main()
     if (music_playing())
         result |= 4;
     frames(30);
+    if (ticks != 320)
+        result |= 8;
     return result;
 }
