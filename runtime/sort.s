@@ -12,7 +12,9 @@
 .so_size:	.ds	2		; of an element
 .so_compare:	.ds	2		; the function
 .so_end:	.ds	2		; past the last element
-.so_gap:	.ds	2		; in elements
+.so_gap:	.ds	2		; in elements; for bsearch the elements left
+.so_n:	.ds	2
+.so_next_gap:	.ds	2		; in .so_gaps
 .so_step:	.ds	2		; the gap in bytes
 .so_low:	.ds	2		; the first element that has one a gap before it
 .so_i:	.ds	2
@@ -22,8 +24,8 @@
 	.area	_CODE
 ; qsort(base, n, size, compare): the n elements of size bytes from base in the order that
 ; compare(a, b) gives (negative when *a goes first, 0 when either may, positive when *b
-; goes first). Shell's sort, the gap halved each round: no memory besides this module's, and
-; elements that compare equal may change places, as C allows.
+; goes first). Shell's sort over the gaps of .so_gaps below n: no memory besides this
+; module's, and elements that compare equal may change places, as C allows.
 _qsort:
 	lda	hl,2(sp)
 	ld	a,(hl+)
@@ -42,21 +44,30 @@ _qsort:
 	ld	(.so_base),a
 	ld	a,(hl)
 	ld	(.so_base+1),a
-	ld	(.so_gap),de
+	ld	(.so_n),de
 	ld	hl,(.so_size)
 	call	.mul			; HL = n * size
 	ld	de,(.so_base)
 	add	hl,de
 	ld	(.so_end),hl
-.qs_round:
-	ld	hl,#.so_gap+1		; the next gap: half the last
-	srl	(hl)
-	dec	hl
-	rr	(hl)
+	ld	hl,#.so_gaps
+	ld	(.so_next_gap),hl
+.qs_round:				; the next gap below n, down to 1
+	ld	hl,(.so_next_gap)
 	ld	a,(hl+)
-	or	(hl)
+	ld	e,a
+	ld	a,(hl+)
+	ld	d,a
+	ld	(.so_next_gap),hl
+	ld	a,d
+	or	e
 	ret	z
-	ld	de,(.so_gap)
+	ld	hl,(.so_n)
+	ld	a,e
+	sub	l
+	ld	a,d
+	sbc	a,h
+	jr	nc,.qs_round
 	ld	hl,(.so_size)
 	call	.mul
 	ld	(.so_step),hl
@@ -212,3 +223,8 @@ _bsearch:
 .bs_found:
 	ld	hl,(.so_j)
 	ret
+
+	.area	_DATA
+; Shell's sort's gaps, largest first (Ciura's, then each about 2.25 times the one before).
+.so_gaps:
+	.dw	40412, 17961, 7983, 3548, 1577, 701, 301, 132, 57, 23, 10, 4, 1, 0
