@@ -25,7 +25,7 @@
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	_music_play, _music_stop, _music_playing, _sfx_play, _sfx_stop
-	.globl	.music_frame, .frame_hook, .period_de, .wave_load, .ints_restore
+	.globl	.music_frame, .frame_hook, .period_de, .wave_load, .wave_in_ram, .ints_restore
 
 NR52	=	0x26		; high-page offsets
 NR30	=	0x1A
@@ -62,7 +62,6 @@ EFFECTS	=	4 * SLOT	; the effects' slots follow the song's
 .guard:	.ds	1
 .ended:	.ds	1		; 1 when a track ended in this frame
 .track:	.ds	1		; the offset of the track's word, while slots are set up
-.wave:	.ds	2		; the pattern in the wave RAM (0: not known)
 
 	.area	_CODE
 ; The period registers' values of C2 (65 Hz) to B7 (3951 Hz) on channels 1 and 2, 2048 - 131072 / hz.
@@ -486,17 +485,17 @@ EFFECTS	=	4 * SLOT	; the effects' slots follow the song's
 	ld	e,#SONG_WAVES
 	call	.song_table
 	add	hl,bc
-	ld	a,(.wave)
+	ld	a,(.wave_in_ram)
 	cp	l
 	jr	nz,.pw_load
-	ld	a,(.wave+1)
+	ld	a,(.wave_in_ram+1)
 	cp	h
 	jr	z,.pw_loaded
 .pw_load:
 	ld	a,l
-	ld	(.wave),a
+	ld	(.wave_in_ram),a
 	ld	a,h
-	ld	(.wave+1),a
+	ld	(.wave_in_ram+1),a
 	call	.wave_load
 .pw_loaded:
 	pop	de
@@ -657,8 +656,8 @@ _music_play:
 	ld	hl,#.slots
 	call	.start_slots
 	xor	a
-	ld	(.wave),a
-	ld	(.wave+1),a
+	ld	(.wave_in_ram),a
+	ld	(.wave_in_ram+1),a
 	call	.music_check
 	jp	.ints_restore
 

@@ -6,7 +6,7 @@
 	.area	_CODE
 	.globl	_sound_on, _sound_off, _sound_volume, _sound_tone, _sound_sweep, _sound_noise
 	.globl	_sound_stop, _sound_period, _sound_wave, _sound_wave_tone
-	.globl	.period_de, .wave_load
+	.globl	.period_de, .wave_load, .wave_in_ram
 
 NR10	=	0x10		; high-page offsets of the sound registers
 NR11	=	0x11
@@ -21,6 +21,10 @@ NR34	=	0x1E
 WAVE_RAM	=	0x30		; 16 bytes, two 4-bit samples each, the high one first
 WAVE_BYTES	=	16
 DAC_ON	=	0x80		; NR30: channel 3's output on
+
+	.area	_BSS
+.wave_in_ram:	.ds	2	; the music's pattern in the wave RAM (0: another, or not known)
+	.area	_CODE
 NR41	=	0x20
 NR42	=	0x21
 NR43	=	0x22
@@ -194,6 +198,9 @@ _sound_tone:
 ; sound_wave(pattern): the 16 bytes at pattern into the wave RAM, 32 samples of 4 bits, the
 ; high half of each byte first. Channel 3 stops: the wave RAM is the CPU's only while it is off.
 _sound_wave:
+	xor	a
+	ld	(.wave_in_ram),a
+	ld	(.wave_in_ram+1),a
 	lda	hl,2(sp)
 	ld	a,(hl+)
 	ld	h,(hl)

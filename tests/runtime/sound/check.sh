@@ -80,7 +80,8 @@ expect_loud() { # NAME FIRST LAST
 # music.c: the song's frame f is about frame f + 3 of the recording.
 record music
 expect_pitch "the song's A5" 5 31 880
-expect_quiet "in the song's rest" 38 61
+expect_loud "the song's first A3 on the wave channel" 34 44
+expect_quiet "in the song's rest" 50 61
 expect_pitch "the song's E5, twice" 65 121 659
 expect_pitch "the song's C5" 125 132 523
 expect_pitch "the effect's A6" 135 150 1760

@@ -5,14 +5,15 @@
 #include <gb.h>
 
 /* 6 frames a tick; channel 1: A5 for 5 ticks, a rest, E5 twice (a part played 2 times), C5
- * for 10 ticks; channel 3 on a square wave: a rest of 30 ticks, then A3 for 5 */
+ * for 10 ticks; channel 3 on a square wave: a rest of 5 ticks, A3 for 2, a rest of 23, then
+ * A3 for 5 */
 const unsigned char song[] = {
     6, 37, 0, 0, 0, 48, 0, 0, 0, 13, 0, 21, 0,
     0xF0, 0x80, 0x00, 0x00, /* instrument 0: volume 15, half duty */
     0x20, 0x00, 0x00, 0x00, /* instrument 1: full level, wave 0 */
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0,
     0xC0, 0x84, 45, 0x48, 0xF0, 2, 40, 0xF1, 0x89, 36, 0xFF,
-    0xC1, 0x9D, 0x48, 0x84, 21, 0xFF};
+    0xC1, 0x84, 0x48, 0x81, 21, 0x96, 0x48, 0x84, 21, 0xFF};
 
 /* channel 1: A6 for 3 ticks */
 const unsigned char beep[] = {6, 17, 0, 0, 0, 0, 0, 0, 0, 13, 0, 0, 0,
@@ -21,6 +22,10 @@ const unsigned char beep[] = {6, 17, 0, 0, 0, 0, 0, 0, 0, 13, 0, 0, 0,
 /* channel 2: A4 of one tick, again and again */
 const unsigned char drone[] = {6, 0, 0, 17, 0, 0, 0, 0, 0, 13, 0, 0, 0,
                                0xF0, 0x80, 0x00, 0x00, 0xC0, 0x80, 33, 0xFE, 17, 0};
+
+/* A pattern of the program's own, loaded while the song rests on channel 3: the song loads its
+ * own again for its next note there */
+const unsigned char flat[16] = {0};
 
 /* The program's VBlank handler runs beside the music, in every frame */
 volatile unsigned ticks;
@@ -45,6 +50,7 @@ int main()
     music_play(song);       /* its first notes in the next blank */
     frames(130);
     sfx_play(beep);         /* frame 130 of the song: 18 frames of A6 on channel 1 */
+    sound_wave(flat);
     frames(100);
     if (music_playing())    /* the song ended at frame 210 */
         result |= 1;
