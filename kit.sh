@@ -28,6 +28,9 @@ test_needs=(
     "cmd:python3 python3"
     "cmd:ninja ninja-build"
     "cmd:clang clang"
+    "cmd:avr-gcc gcc-avr"
+    "file:/usr/lib/avr/include/avr/io.h avr-libc"
+    "cmd:simavr simavr"
 )
 
 install_missing() {

@@ -18,6 +18,11 @@ TRACE_LEN = int(os.environ.get("DIFFTEST_TRACE", "240"))
 DEPTH = int(os.environ.get("DIFFTEST_DEPTH", "4"))
 CALL_DEPTH = int(os.environ.get("DIFFTEST_CALL_DEPTH", "2"))
 NO_PTR_COMPARE = os.environ.get("DIFFTEST_NO_PTR_COMPARE") == "1"
+# DIFFTEST_STANDARD=1: only what standard C defines, for a reference that builds main.c itself
+# (signed overflow wrapping as with -fwrapv). Left out: a divisor that may be 0, a shift count
+# outside 0-15, hex constants from 0x8000 (ints here, unsigned in C), a call through an int,
+# and constant expressions that overflow.
+STANDARD = os.environ.get("DIFFTEST_STANDARD") == "1"
 PROBED = ['a', 'b', 'c', 'd', 'g0', 'g1', 'g2', 'c0', 'c1', 'p - ga', 's - ca'] + \
     ['ga[%d]' % i for i in range(8)] + ['ca[%d]' % i for i in range(8)]
 
@@ -218,7 +223,7 @@ class Gen:
             c = r.choice(["a", "z", "A", "Z", "0", "9", " ", "!", "~"] + ESCAPES)
             return Node("'%s'" % c, "((I)'%s')" % c, 15)
         elif k < 9:
-            v = r.randrange(0, 0x10000)
+            v = r.randrange(0, 0x8000 if STANDARD else 0x10000)
             w = v - 0x10000 if v >= 0x8000 else v
             return Node("0x%X" % v, "((I)%d)" % w, 15)
         else:
@@ -272,6 +277,8 @@ class Gen:
                 host = "((I)((%s) %s (%s)))" % (a.host, op, b.host)
                 if op == '<<':
                     host = "((I)((U)(%s) << (%s)))" % (a.host, b.host)
+            if STANDARD and not u and value != wrap(value):
+                return a
             kit = "%s %s %s" % (self.paren(a, p), op, self.paren(b, p + 1))
             return ConstNode(kit, host, p, wrap(value), u)
         a = self.const_expr(budget - 1)
@@ -380,6 +387,10 @@ class Gen:
                 b = self.expr(scope, budget - 1)
                 if op in ('<<', '>>') and r.randrange(3):
                     b = self.shift_count(scope)
+                if op in ('<<', '>>') and STANDARD:
+                    b = self.shift_count(scope)
+                if op in ('/', '%'):
+                    b = self.divisor(b)
                 kit = "%s %s %s" % (self.paren(a, p), op, self.paren(b, p + 1))
                 works_unsigned, result_unsigned = binary_unsigned(op, a, b)
                 form = HOST_UNSIGNED.get(op, HOST_BINARY[op]) if works_unsigned else HOST_BINARY[op]
@@ -414,12 +425,24 @@ class Gen:
     def shift_count(self, scope):
         r = self.r
         if r.randrange(4) == 0:
-            v = r.choice([0, 1, 7, 8, 9, 15, 16, 17, -1])
+            v = r.choice([0, 1, 7, 8, 9, 15] + ([] if STANDARD else [16, 17, -1]))
             if v < 0:
                 return Node("(%d)" % v, "((I)%d)" % v, 15)
             return Node(str(v), "((I)%d)" % v, 15)
         e = self.expr(scope, 1)
         return Node("(%s & 15)" % self.paren(e, 9), "W((%s) & 15)" % e.host, 15)
+
+    def divisor(self, n):
+        """n as a divisor: as it is, or where only standard C counts, made odd so never 0."""
+        if not STANDARD:
+            return n
+        kit = "(%s | 1)" % self.paren(n, 7)
+        if isinstance(n, LNode) and n.t in LONG_HOST:
+            return LNode(kit, "((%s)((%s) | 1))" % (LONG_HOST[n.t], n.host), 15, n.t)
+        host = "W((%s) | 1)" % n.host
+        if isinstance(n, LNode):
+            return LNode(kit, host, 15, n.t)
+        return Node(kit, host, 15, n.u)
 
     def pointer_expr(self, scope):
         r = self.r
@@ -468,6 +491,8 @@ class Gen:
             b = op[:-1]
             if b in ('<<', '>>'):
                 e = self.shift_count(scope)
+            if b in ('/', '%'):
+                e = self.divisor(e)
             target = var_node(lv)
             form = HOST_BINARY[b]
             if binary_unsigned(b, target, e)[0]:
@@ -581,7 +606,7 @@ class Gen:
             out.append(("%sgp = p;" % ind,) * 2)
             out.append(("%sgp += 2;" % ind,) * 2)
             out.append(("%sT(*gp + (gp - ga));" % ind, "%sT(W(*gp + (gp - ga)));" % ind))
-        elif k == 2 and self.funcs:
+        elif k == 2 and self.funcs and not STANDARD:
             name, params = r.choice(self.funcs[:-1] or self.funcs)
             if name == 'rec':
                 return
@@ -857,6 +882,8 @@ class Gen:
                     host = "((%s)((%s) >> (W(%s) & 31)))" % (LONG_HOST[a.t], a.host, c.host)
                 return LNode(kit, host, p, a.t)
             b = self.long_expr(scope, budget - 1)
+            if op in ('/', '%'):
+                b = self.divisor(b)
             kit = "%s %s %s" % (self.paren(a, p), op, self.paren(b, p + 1))
             t = long_result(a, b)
             x, y = long_of(a, t), long_of(b, t)
@@ -934,6 +961,8 @@ class Gen:
                     form = "((M)(%s) << (W(%s) & 31))" if op == '<<' else "((%s) >> (W(%s) & 31))"
                     body.append((text, "\t%s = %s;" % (v, form % (v, c.host))))
                     continue
+                if op in ('/', '%'):
+                    e = self.divisor(e)
                 rt = long_result(target, e)
                 x, y = long_of(target, rt), long_of(e, rt)
                 if op in ('*', '+', '-'):
