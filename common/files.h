@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace kit {
 
@@ -20,12 +21,23 @@ bool same_file(const std::string& a, const std::string& b);
 // (<kit>/bin/tool gives <kit>), if the host can tell.
 std::optional<std::string> own_kit();
 
+// The kit's temporary file for a target is hidden beside it and names the process writing it:
+// ".<target>.<pid>.<six letters or digits>", the target's name cut to fit the host's limit
+// for one component. Returns the pid when file_name is exactly such a name of target_name
+// (a name, not a path), else nothing: ".cart.gb.812.Xq3z9A" of "cart.gb" gives 812;
+// ".cart.gb.Xq3z9A" (a kit's before the pid was named), ".cart.gb.812.old" and
+// ".cart.gb.0812.Xq3z9A" give nothing.
+std::optional<pid_t> temporary_writer(std::string_view file_name, std::string_view target_name);
+
 // An output that is written to a temporary file beside its target and renamed over the target
 // by commit(), so that a reader never sees it half-written and a failed run leaves the previous
 // file, or none. A file that is not committed is removed when this is destroyed, and also when
 // a signal ends the program (Ctrl-C, kill, a closed pipe) while it is being written. A target that
 // is a symbolic link keeps the link: the file it points to is replaced. A target that exists
 // but is no regular file (/dev/null, a terminal, a pipe) is written in place instead.
+// Temporaries of the same target left by a writer that was killed outright (kill -9, a power
+// cut) are removed by the next open(): only those whose process is gone and whose lock no one
+// holds, never a live writer's.
 class ReplacementFile {
 public:
     // Opens the temporary file; on failure returns nothing and leaves errno set. A target that

@@ -1,0 +1,4 @@
+#include "slow.h"
+int main() {
+    return 7;
+}
