@@ -20,8 +20,8 @@ CALL_DEPTH = int(os.environ.get("DIFFTEST_CALL_DEPTH", "2"))
 NO_PTR_COMPARE = os.environ.get("DIFFTEST_NO_PTR_COMPARE") == "1"
 # DIFFTEST_STANDARD=1: only what standard C defines, for a reference that builds main.c itself
 # (signed overflow wrapping as with -fwrapv). Left out: a divisor that may be 0, a shift count
-# outside 0-15, hex constants from 0x8000 (ints here, unsigned in C), a call through an int,
-# and constant expressions that overflow.
+# outside 0-15, a call through an int and constant expressions that overflow; hex constants
+# from 0x8000, ints here and unsigned in C, are written with U.
 STANDARD = os.environ.get("DIFFTEST_STANDARD") == "1"
 PROBED = ['a', 'b', 'c', 'd', 'g0', 'g1', 'g2', 'c0', 'c1', 'p - ga', 's - ca'] + \
     ['ga[%d]' % i for i in range(8)] + ['ca[%d]' % i for i in range(8)]
@@ -223,8 +223,11 @@ class Gen:
             c = r.choice(["a", "z", "A", "Z", "0", "9", " ", "!", "~"] + ESCAPES)
             return Node("'%s'" % c, "((I)'%s')" % c, 15)
         elif k < 9:
-            v = r.randrange(0, 0x8000 if STANDARD else 0x10000)
+            v = r.randrange(0, 0x10000)
             w = v - 0x10000 if v >= 0x8000 else v
+            if STANDARD and v >= 0x8000:
+                # Unsigned in C; written so, it is unsigned here too.
+                return Node("0x%XU" % v, "((I)%d)" % w, 15, True)
             return Node("0x%X" % v, "((I)%d)" % w, 15)
         else:
             v = r.randrange(-32768, 32768)
