@@ -212,9 +212,18 @@ struct Driver {
     }
 
     // png2tiles and song2gb name their output by the kit's rule themselves; a file made
-    // elsewhere (--objdir, -o) is named to them.
+    // elsewhere (--objdir, -o) is named to them. Every image gets the --png- options.
     Command converter_command(const FilePlan& file) {
         Command command{tools.tool(file.type == FileType::Song ? "song2gb" : "png2tiles"), "-a"};
+        if (file.type == FileType::Image) {
+            const ImageRequest& images = options.images;
+            if (images.colour) command.push_back("-c");
+            if (images.first_palette) {
+                command.push_back("-p");
+                command.push_back(std::to_string(*images.first_palette));
+            }
+            if (images.packed) command.push_back("-z");
+        }
         if (file.assembly != kit::with_extension(file.name, "s")) {
             command.push_back("-o");
             command.push_back(file.assembly);

@@ -50,7 +50,11 @@ std::string usage(std::string_view program) {
                 "\t--cgb=enhanced|only\tColour GameBoy functions, or the Colour GameBoy only\n"
                 "\t--sgb\tSuper GameBoy functions\n"
                 "\t--licensee=XX\tNew licensee code\n"
-                "\t--rom-version=N\tVersion, 0 to 255\n");
+                "\t--rom-version=N\tVersion, 0 to 255\n"
+                "Every image (.png), converted by png2tiles -a and:\n"
+                "\t--png-colour\tIn colour (-c): palettes and attributes too (also --png-color)\n"
+                "\t--png-palette=N\tWith --png-colour, the first palette's number, 0 to 7 (-p N)\n"
+                "\t--png-packed\tTiles, map and attributes packed for set_tiles_packed (-z)\n");
 }
 
 std::string echo(std::string_view command) {

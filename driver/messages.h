@@ -39,6 +39,9 @@ inline constexpr std::string_view kTitleValues = "at most 15 printable ASCII cha
 inline constexpr std::string_view kCgbValues = "enhanced or only";
 inline constexpr std::string_view kLicenseeValues = "two printable ASCII characters";
 inline constexpr std::string_view kVersionValues = "a number from 0 to 255";
+inline constexpr std::string_view kPaletteValues = "a number from 0 to 7";
+inline constexpr std::string_view kPaletteNeedsColour =
+    "--png-palette numbers the palettes of colour images: give --png-colour too\n";
 
 // A cartridge that cannot be made: by the options alone, or for the program.
 std::string rom_needs_controller(unsigned kb);

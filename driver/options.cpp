@@ -93,8 +93,11 @@ constexpr unsigned kLargestVersion = 255;
 // The refusal's hint says the title's length in words.
 static_assert(kit::banks::kTitleLength == 15, "msg::kTitleValues names 15 characters");
 
-// Checks one value of a long option; a cartridge option's value is kept in the request.
-using ValueCheck = bool (*)(std::string_view value, CartridgeRequest& request);
+// The colour GameBoy's palettes are numbered 0 to 7, as msg::kPaletteValues says.
+constexpr unsigned kLastPalette = 7;
+
+// Checks one value of a long option; a cartridge or image option's value is kept in options.
+using ValueCheck = bool (*)(std::string_view value, Options& options);
 
 struct LongOption {
     std::string_view name; // with its dashes: "--mbc"
@@ -103,54 +106,68 @@ struct LongOption {
     bool header;           // the option goes to the image maker as given
 };
 
+// An option that takes no value sets its flag.
+void set_flag(std::string_view name, Options& options) {
+    if (name == "--battery") options.cartridge.battery = true;
+    if (name == "--png-colour" || name == "--png-color") options.images.colour = true;
+    if (name == "--png-packed") options.images.packed = true;
+}
+
 const LongOption kLongOptions[] = {
     {"--mbc",
-     [](std::string_view value, CartridgeRequest& request) {
+     [](std::string_view value, Options& options) {
          const kit::banks::ControllerFacts* known = kit::banks::controller_named(value);
-         if (known) request.controller = known->kind;
+         if (known) options.cartridge.controller = known->kind;
          return known != nullptr;
      },
      msg::kMbcValues, false},
     {"--rom",
-     [](std::string_view value, CartridgeRequest& request) {
-         request.rom_kb = decimal(value, kit::banks::kRomBanks * 16);
-         return request.rom_kb && kit::banks::rom_size_code(*request.rom_kb);
+     [](std::string_view value, Options& options) {
+         std::optional<unsigned>& rom_kb = options.cartridge.rom_kb;
+         rom_kb = decimal(value, kit::banks::kRomBanks * 16);
+         return rom_kb && kit::banks::rom_size_code(*rom_kb);
      },
      msg::kRomValues, false},
     {"--ram",
-     [](std::string_view value, CartridgeRequest& request) {
-         request.ram_kb = decimal(value, kit::banks::kRamBanks * 8);
-         return request.ram_kb && kit::banks::ram_size_code(*request.ram_kb);
+     [](std::string_view value, Options& options) {
+         std::optional<unsigned>& ram_kb = options.cartridge.ram_kb;
+         ram_kb = decimal(value, kit::banks::kRamBanks * 8);
+         return ram_kb && kit::banks::ram_size_code(*ram_kb);
      },
      msg::kRamValues, false},
     {"--battery", nullptr, {}, false},
     {"--title",
-     [](std::string_view value, CartridgeRequest&) {
+     [](std::string_view value, Options&) {
          return value.size() <= kit::banks::kTitleLength &&
                 kit::banks::printable_header_text(value);
      },
      msg::kTitleValues, true},
     {"--cgb",
-     [](std::string_view value, CartridgeRequest&) {
-         return value == "enhanced" || value == "only";
-     },
+     [](std::string_view value, Options&) { return value == "enhanced" || value == "only"; },
      msg::kCgbValues, true},
     {"--sgb", nullptr, {}, true},
     {"--licensee",
-     [](std::string_view value, CartridgeRequest&) {
+     [](std::string_view value, Options&) {
          return value.size() == kit::banks::kLicenseeLength &&
                 kit::banks::printable_header_text(value);
      },
      msg::kLicenseeValues, true},
     {"--rom-version",
-     [](std::string_view value, CartridgeRequest&) {
-         return decimal(value, kLargestVersion).has_value();
-     },
+     [](std::string_view value, Options&) { return decimal(value, kLargestVersion).has_value(); },
      msg::kVersionValues, true},
+    {"--png-colour", nullptr, {}, false},
+    {"--png-color", nullptr, {}, false},
+    {"--png-palette",
+     [](std::string_view value, Options& options) {
+         options.images.first_palette = decimal(value, kLastPalette);
+         return options.images.first_palette.has_value();
+     },
+     msg::kPaletteValues, false},
+    {"--png-packed", nullptr, {}, false},
 };
 
-// Reads one long option ("--title=GAME", "--sgb") into the request. A header option given
-// again replaces the earlier one.
+// Reads one long option ("--title=GAME", "--sgb", "--png-colour") into the options. A header
+// option given again replaces the earlier one.
 ParseResult long_option(const std::string& arg, Options& options) {
     const std::size_t equals = arg.find('=');
     const std::string_view name = std::string_view(arg).substr(0, equals);
@@ -169,12 +186,12 @@ ParseResult long_option(const std::string& arg, Options& options) {
             return ParseResult::BadOption;
         }
         const std::string_view value = std::string_view(arg).substr(equals + 1);
-        if (!option->check(value, request)) {
+        if (!option->check(value, options)) {
             options.refusal = msg::bad_value(name, value, option->hint);
             return ParseResult::BadOption;
         }
     }
-    if (name == "--battery") request.battery = true;
+    set_flag(name, options);
     if (option->header) {
         std::erase_if(request.header, [&](const std::string& given) {
             return given.substr(0, given.find('=')) == name;
@@ -304,6 +321,10 @@ ParseResult parse_options(const std::vector<std::string>& args, Options& options
         }
     }
     if (options.files.empty()) return ParseResult::Usage;
+    if (options.images.first_palette && !options.images.colour) {
+        options.refusal = msg::kPaletteNeedsColour;
+        return ParseResult::BadOption;
+    }
     return ParseResult::Ok;
 }
 

@@ -25,6 +25,14 @@ struct CartridgeRequest {
     bool any() const { return controller || rom_kb || ram_kb || battery || !header.empty(); }
 };
 
+// How the driver converts every image of its command line with png2tiles; nothing given, it
+// runs png2tiles -a alone.
+struct ImageRequest {
+    bool colour = false;                   // --png-colour (or --png-color): png2tiles -c
+    std::optional<unsigned> first_palette; // --png-palette=N: -p N, with --png-colour
+    bool packed = false;                   // --png-packed: -z
+};
+
 struct Options {
     int compile_only = 0;           // option c, any number of times
     int assemble_only = 0;          // option s
@@ -46,6 +54,7 @@ struct Options {
     std::size_t jobs = 1;  // -j N: the files whose steps may run at once
     std::string jobs_text; // -j's text as given, for the message that refuses it
     CartridgeRequest cartridge;
+    ImageRequest images;
     std::string refusal; // why a long option is refused (ParseResult::BadOption)
 };
 

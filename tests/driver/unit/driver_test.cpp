@@ -384,6 +384,43 @@ TEST(Driver, ImageBecomesAssemblyAndIsLinked) {
     EXPECT_EQ(failed.list, "game.rel\n# End\n");
 }
 
+// The image options reach png2tiles for every image, wherever they stand, and no other tool.
+TEST(Driver, ImageOptionsGoToEveryImage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* commands;
+    };
+    const Case cases[] = {
+        {{"tavrin", "--png-colour", "-c", "a.png", "b.c", "sub/c.png"},
+         "bin/png2tiles -a -c a.png\n"
+         "bin/prendu -N -D__GBKIT__=100 b.c b.cpp\n"
+         "bin/molvex b.cpp\n"
+         "bin/png2tiles -a -c sub/c.png\n"},
+        {{"tavrin", "-c", "a.png", "--png-packed", "--png-palette=1", "--png-color"},
+         "bin/png2tiles -a -c -p 1 -z a.png\n"},
+        {{"tavrin", "-s", "--png-packed", "--objdir=out", "a.png"},
+         "bin/png2tiles -a -z -o out/a.s a.png\n"
+         "bin/okrand -lo out/a.s\n"},
+        {{"tavrin", "-c", "--png-colour", "--png-packed", "game.c"},
+         "bin/prendu -N -D__GBKIT__=100 game.c game.cpp\n"
+         "bin/molvex game.cpp\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        FakeHost host;
+        host.directories = {"out"};
+        EXPECT_EQ(run_driver(c.args, host), 0) << host.out_text;
+        EXPECT_EQ(host.command_lines(), c.commands);
+    }
+
+    // A refused option runs nothing and says why.
+    FakeHost refused;
+    EXPECT_EQ(run_driver({"tavrin", "--png-palette=9", "--png-colour", "a.png"}, refused), 1);
+    EXPECT_EQ(refused.command_lines(), "");
+    EXPECT_NE(refused.out_text.find("Bad value for --png-palette: 9 (give a number from 0 to 7)\n"),
+              std::string::npos);
+}
+
 TEST(Driver, ClashingFilesFoundByWhatTheyAre) {
     // Another name of one file: a link to it, or the same place through a linked directory.
     FakeHost linked;
@@ -553,7 +590,11 @@ TEST(Driver, UsageAndBadNames) {
         "\t--cgb=enhanced|only\tColour GameBoy functions, or the Colour GameBoy only\n"
         "\t--sgb\tSuper GameBoy functions\n"
         "\t--licensee=XX\tNew licensee code\n"
-        "\t--rom-version=N\tVersion, 0 to 255\n";
+        "\t--rom-version=N\tVersion, 0 to 255\n"
+        "Every image (.png), converted by png2tiles -a and:\n"
+        "\t--png-colour\tIn colour (-c): palettes and attributes too (also --png-color)\n"
+        "\t--png-palette=N\tWith --png-colour, the first palette's number, 0 to 7 (-p N)\n"
+        "\t--png-packed\tTiles, map and attributes packed for set_tiles_packed (-z)\n";
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"./tv"},
                                                {"./tv", "-c"},

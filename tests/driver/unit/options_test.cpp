@@ -416,5 +416,80 @@ TEST(Options, BadCartridgeOptions) {
     }
 }
 
+// The image options: for every image of the command line, the last one given.
+TEST(Options, ImageOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        bool colour;
+        std::optional<unsigned> first_palette;
+        bool packed;
+    };
+    const Case cases[] = {
+        {{"tavrin", "a.png"}, false, {}, false},
+        {{"tavrin", "--png-colour", "a.png"}, true, {}, false},
+        {{"tavrin", "a.png", "--png-color"}, true, {}, false},
+        {{"tavrin", "--png-packed", "a.c", "b.png"}, false, {}, true},
+        {{"tavrin", "--png-palette=0", "--png-colour", "a.png"}, true, 0, false},
+        {{"tavrin", "--png-colour", "--png-palette=7", "--png-palette=3", "--png-packed", "a.png"},
+         true,
+         3,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        Options options;
+        ASSERT_EQ(parse_options(c.args, options), ParseResult::Ok);
+        EXPECT_EQ(options.images.colour, c.colour);
+        EXPECT_EQ(options.images.first_palette, c.first_palette);
+        EXPECT_EQ(options.images.packed, c.packed);
+        EXPECT_FALSE(options.cartridge.any());
+    }
+}
+
+TEST(Options, BadImageOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* refusal; // empty: the usage text
+    };
+    const char* const palette_alone =
+        "--png-palette numbers the palettes of colour images: give --png-colour too\n";
+    const Case cases[] = {
+        {{"--png-palette=8", "--png-colour"},
+         "Bad value for --png-palette: 8 (give a number from 0 to 7)\n"},
+        {{"--png-palette=01", "--png-colour"},
+         "Bad value for --png-palette: 01 (give a number from 0 to 7)\n"},
+        {{"--png-palette=0x1", "--png-colour"},
+         "Bad value for --png-palette: 0x1 (give a number from 0 to 7)\n"},
+        {{"--png-palette=", "--png-colour"},
+         "Bad value for --png-palette:  (give a number from 0 to 7)\n"},
+        {{"--png-palette"},
+         "Option --png-palette needs a value: --png-palette=... (give a number from 0 to 7)\n"},
+        {{"--png-colour=yes"}, "Option --png-colour takes no value: --png-colour=yes\n"},
+        {{"--png-packed=1"}, "Option --png-packed takes no value: --png-packed=1\n"},
+        {{"--png-palette=1"}, palette_alone},
+        {{"--png-colour", "--png-palette=1", "--png-packed"}, nullptr},
+        {{"--png-palette=2", "--png-packed"}, palette_alone},
+        {{"--png"}, ""},
+        {{"--png-colours"}, ""},
+        {{"--png=-c"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"tavrin"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.push_back("a.png");
+        SCOPED_TRACE(::testing::PrintToString(args));
+        Options options;
+        const ParseResult result = parse_options(args, options);
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(result, ParseResult::Ok);
+        } else if (*c.refusal == '\0') {
+            EXPECT_EQ(result, ParseResult::Usage);
+        } else {
+            EXPECT_EQ(result, ParseResult::BadOption);
+            EXPECT_EQ(options.refusal, c.refusal);
+        }
+    }
+}
+
 } // namespace
 } // namespace tavrin
