@@ -1,5 +1,8 @@
-// Between the passes: user bases, address assignment, user globals and undefined globals.
+// Between the passes: user bases, address assignment, the room of the globals, user globals
+// and undefined globals.
 #include "linker.h"
+
+#include "layout.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -134,6 +137,42 @@ void check_layout(Linker& linker) {
                             std::max(a->address, b->address));
         }
     }
+}
+
+void check_globals(Linker& linker) {
+    const Area* end_area = find_area(linker, make_name(globals_end_area));
+    if (end_area == nullptr) return;
+    // The globals are the areas laid one after another from the last base given before the
+    // end area (_BSS at C000), counted without the 16-bit wrap so that an overflow past FFFF
+    // still shows its size.
+    std::vector<const Area*> globals;
+    std::uint32_t start = 0, running = 0;
+    for (const Area* area = linker.first_area; area; area = area->next) {
+        if ((area->flags & kit::object::kAreaAbsolute) != 0 || area->kind == AreaKind::rom_bank ||
+            area->kind == AreaKind::ram_bank)
+            continue;
+        if (area->address != static_cast<std::uint16_t>(running)) {
+            globals.clear();
+            start = running = area->address;
+        }
+        globals.push_back(area);
+        running += area_extent(*area);
+        if (area == end_area) break;
+    }
+    // Globals elsewhere than in work RAM belong to a link of its own making.
+    if (globals.empty() || globals.back() != end_area || start < kit::layout::kBssBase) return;
+    const std::uint32_t limit = kit::layout::kOamShadow;
+    if (running > limit) {
+        image_error(linker,
+                    "\n?Ostlak-W-Globals too big: %s from %04X end at %04X, %u bytes past %04X, "
+                    "where the sprite table's copy and the stack lie\n",
+                    sizes_of(globals).c_str(), static_cast<unsigned>(start),
+                    static_cast<unsigned>(running), static_cast<unsigned>(running - limit),
+                    static_cast<unsigned>(limit));
+        return;
+    }
+    linker.heap = HeapRoom{static_cast<std::uint16_t>(std::min(limit, (running + 1) & ~1u)),
+                           static_cast<std::uint16_t>(limit)};
 }
 
 unsigned report_undefined_globals(Linker& linker, TextSink& sink, bool editor_lines) {

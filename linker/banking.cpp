@@ -127,18 +127,6 @@ std::string file_of(const Module& module) {
     return module.file != nullptr ? module.file->name : "";
 }
 
-// "_CODE_3 (12000 bytes), _DATA_3 (6000 bytes)" for the areas that hold anything.
-std::string sizes_of(const std::vector<const Area*>& areas) {
-    std::string text;
-    for (const Area* area : areas) {
-        if (area_extent(*area) == 0) continue;
-        if (!text.empty()) text += ", ";
-        text += format_text("%s (%u bytes)", area->name.text().c_str(),
-                            static_cast<unsigned>(area_extent(*area)));
-    }
-    return text;
-}
-
 void check_bank_zero(Linker& linker) {
     std::vector<const Area*> areas;
     std::uint32_t start = banks::kWindowStart, end = 0;

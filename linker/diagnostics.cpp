@@ -43,6 +43,17 @@ std::string module_file(const Module* module) {
     return module->file->name;
 }
 
+std::string sizes_of(const std::vector<const Area*>& areas) {
+    std::string text;
+    for (const Area* area : areas) {
+        if (area_extent(*area) == 0) continue;
+        if (!text.empty()) text += ", ";
+        text += format_text("%s (%u bytes)", area->name.text().c_str(),
+                            static_cast<unsigned>(area_extent(*area)));
+    }
+    return text;
+}
+
 void report_image_error(Linker& linker, const std::string& text) {
     linker.err.write(text);
     if (linker.map) linker.map->write(text);

@@ -55,6 +55,7 @@ bool between_passes(Linker& linker) {
     }
     assign_addresses(linker);
     check_layout(linker);
+    check_globals(linker);
     apply_global_definitions(linker);
     check_banks(linker);
     linker.image_errors += report_undefined_globals(linker, linker.err, true);

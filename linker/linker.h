@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -220,6 +221,17 @@ struct PageDefinition {
     std::uint16_t offset = 0;
 };
 
+// The work RAM that the globals leave to the heap of malloc: from the first even address after
+// them to the sprite table's copy.
+struct HeapRoom {
+    std::uint16_t start;
+    std::uint16_t end;
+};
+
+// The run-time's empty area after every global: a link that has it holds the run-time's
+// globals, and the RAM they leave is checked and shown.
+inline constexpr std::string_view globals_end_area = "_BSSEND";
+
 struct MapPager {
     std::uint16_t page = 0;
     std::uint16_t counter = 0;
@@ -263,6 +275,7 @@ struct Linker {
     std::unordered_map<std::uint64_t, std::size_t> site_stub_at; // contribution id, field
     bool rom_bank_high_page = false;   // the stubs write .rom_bank with LDH
     std::uint32_t bank_calls_size = 0; // _BANKCALLS: the trampolines and the stubs
+    std::optional<HeapRoom> heap;      // set when the run-time's globals fit below their end
     // The globals defined in banked code by contribution and offset, to know a function that a
     // field names by its area.
     std::unordered_map<std::uint64_t, Symbol*> banked_entries;
@@ -309,6 +322,8 @@ bool fatal(Linker& linker, const char* format, ...) __attribute__((format(printf
 void image_error(Linker& linker, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // Such a fault's report, written to standard error and then, when the map is open, to the map.
 void report_image_error(Linker& linker, const std::string& text);
+// "_CODE_3 (12000 bytes), _DATA_3 (6000 bytes)" for the areas that hold anything.
+std::string sizes_of(const std::vector<const Area*>& areas);
 std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // --- names.cpp: character classes, the name rule, areas and symbols.
@@ -419,6 +434,9 @@ void apply_global_definitions(Linker& linker);
 // Checks that no area runs past FFFF and that no two relocatable areas share an address
 // (not after a banked link's placement failed).
 void check_layout(Linker& linker);
+// In a link with the run-time's end of the globals in work RAM: checks that the globals end at
+// or below the sprite table's copy, and notes the heap's room for the map.
+void check_globals(Linker& linker);
 // Returns the number of reports written.
 // With editor_lines, each report is followed by "FILE: error: ..." with the whole name and the
 // referencing module's file, for editors and build tools (standard error, not the map).

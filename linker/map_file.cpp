@@ -197,6 +197,13 @@ void write_map(Linker& linker, TextSink& map) {
 
     for (const Area* area = linker.first_area; area; area = area->next)
         write_area(linker, map, *area, by_contribution);
+    if (linker.heap) {
+        map.write("\n");
+        page_check(linker, map);
+        print(map, "Heap: %u bytes from %04X to %04X\n", linker.heap->end - linker.heap->start,
+              linker.heap->start, linker.heap->end);
+        page_check(linker, map);
+    }
 
     if (linker.settings.banked) write_banks(linker, map);
     page_line(linker, map);

@@ -10,6 +10,8 @@
 #   expected/screen  optional: the screen text that `gbrun --text` must print
 #   expected/screen.O optional: the screen text instead when compiled with -O, for a program
 #                    that counts events against time
+#   expected/link    optional: the link must fail with status 1 and say each line of this file;
+#                    the image it still writes is run, to show the run-time's own guard
 # The chain is run step by step, as the driver runs it, so a failing step is named.
 set -u
 kit=$(cd "$1" && pwd) || exit 2
@@ -48,7 +50,21 @@ for src in $(ls | grep -E '\.(c|s|asm|rel)$' | sort); do
     echo "$base.rel" >>link.lst.tmp
 done
 { cat link.lst.tmp; echo "# End"; } >link.lst
-step "$bin/felvor" -imc $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst
+link=$case_dir/expected/link
+if [ -f "$link" ]; then
+    "$bin/felvor" -imc $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst >>build.log 2>&1
+    status=$?
+    said=1
+    while IFS= read -r line; do grep -qF -- "$line" build.log || said=0; done <"$link"
+    if [ "$status" != 1 ] || [ "$said" = 0 ]; then
+        echo "e2e: the link gave status $status, expected 1 with the lines of $link"
+        cat build.log
+        echo "e2e: scratch directory kept at $scratch"
+        exit 1
+    fi
+else
+    step "$bin/felvor" -imc $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst
+fi
 step "$bin/ruskan" cart.gb cart.ihx
 
 args=()
