@@ -160,15 +160,17 @@ void check_globals(Linker& linker) {
         if (area == end_area) break;
     }
     // Globals elsewhere than in work RAM belong to a link of its own making.
-    if (globals.empty() || globals.back() != end_area || start < kit::layout::kBssBase) return;
     const std::uint32_t limit = kit::layout::kOamShadow;
+    if (globals.empty() || globals.back() != end_area || start < kit::layout::kBssBase ||
+        start > limit)
+        return;
     if (running > limit) {
         image_error(linker,
-                    "\n?Ostlak-W-Globals too big: %s from %04X end at %04X, %u bytes past %04X, "
+                    "\n?Ostlak-W-Globals too big: %s from %04X end at %04X, %u byte%s past %04X, "
                     "where the sprite table's copy and the stack lie\n",
                     sizes_of(globals).c_str(), static_cast<unsigned>(start),
                     static_cast<unsigned>(running), static_cast<unsigned>(running - limit),
-                    static_cast<unsigned>(limit));
+                    running - limit == 1 ? "" : "s", static_cast<unsigned>(limit));
         return;
     }
     linker.heap = HeapRoom{static_cast<std::uint16_t>(std::min(limit, (running + 1) & ~1u)),

@@ -422,6 +422,78 @@ std::map<std::string, std::string> symbol_places(const std::string& file) {
     return places;
 }
 
+// A link with the run-time's _BSSEND: the globals from _BSS up to it must end at or below the
+// sprite table's copy (DD00), and the map gives the heap the rest. Other links are as before.
+TEST(Globals, CheckedAgainstTheSpriteTableInALinkWithTheRunTime) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        unsigned bss, initialized;
+        bool end_area;
+        int status;
+        const char* report; // in the map (status 0) or on standard error (status 1); "" none
+    };
+    const std::vector<std::string> bases = {"-m", "-b_CODE=0x200", "-b_BSS=0xC000"};
+    const Case cases[] = {
+        {"room", bases, 0x2B4, 1, true, 0, "\nHeap: 6730 bytes from C2B6 to DD00\n"},
+        {"even end", bases, 0x2B4, 0, true, 0, "\nHeap: 6732 bytes from C2B4 to DD00\n"},
+        {"decimal map",
+         {"-md", "-b_CODE=0x200", "-b_BSS=0xC000"},
+         0x2B4,
+         0,
+         true,
+         0,
+         "\nHeap: 6732 bytes from C2B4 to DD00\n"},
+        {"banked",
+         {"-mr", "-b_CODE=0x200", "-b_BSS=0xC000"},
+         0x2B4,
+         0,
+         true,
+         0,
+         "\nHeap: 6732 bytes from C2B4 to DD00\n"},
+        {"no room left", bases, 0x1C00, 0x100, true, 0, "\nHeap: 0 bytes from DD00 to DD00\n"},
+        {"one byte over", bases, 0x1C00, 0x101, true, 1,
+         "\n?Ostlak-W-Globals too big: _BSS (7168 bytes), _INITIALIZED (257 bytes) from C000 end "
+         "at DD01, 1 byte past DD00, where the sprite table's copy and the stack lie\n"},
+        {"only _BSS over", bases, 0x1E00, 0, true, 1,
+         "\n?Ostlak-W-Globals too big: _BSS (7680 bytes) from C000 end at DE00, 256 bytes past "
+         "DD00, where the sprite table's copy and the stack lie\n"},
+        {"past FFFF", bases, 0x3000, 0x2000, true, 1,
+         "\n?Ostlak-W-Globals too big: _BSS (12288 bytes), _INITIALIZED (8192 bytes) from C000 "
+         "end at 11000, 13056 bytes past DD00, where the sprite table's copy and the stack lie\n"},
+        {"no _BSSEND", bases, 0x3000, 0, false, 0, ""},
+        {"globals not in work RAM", {"-m", "-b_CODE=0x200"}, 0x8000, 0, true, 0, ""},
+        {"globals above the sprite table",
+         {"-m", "-b_CODE=0x200", "-b_BSS=0xFF80"},
+         0x10,
+         0,
+         true,
+         0,
+         ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::string, unsigned>> areas = {
+            {"_CODE", 1}, {"_BSS", c.bss}, {"_INITIALIZED", c.initialized}};
+        if (c.end_area) areas.emplace_back("_BSSEND", 0);
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"out", "rt", "user"});
+        // The user's globals in a module of their own: the areas join across modules.
+        auto result =
+            link(args, {{"rt.rel", module("rt", areas, {})},
+                        {"user.rel", module("user", {{"_BSS", 0}, {"_INITIALIZED", 0}}, {})}});
+        EXPECT_EQ(result.status, c.status) << c.name << result.err;
+        const std::string& map = result.file("out.map");
+        if (c.status == 0) {
+            EXPECT_EQ(map.find("Heap:") != std::string::npos, *c.report != '\0') << c.name << map;
+            EXPECT_NE(map.find(c.report), std::string::npos) << c.name << map;
+        } else {
+            EXPECT_NE(result.err.find(c.report), std::string::npos) << c.name << result.err;
+            EXPECT_EQ(map.find("Heap:"), std::string::npos) << c.name << map;
+        }
+        if (c.status == 0) EXPECT_EQ(result.err.find("Globals"), std::string::npos) << c.name;
+    }
+}
+
 TEST(Banks, OptionTakesTheLastBank) {
     struct Case {
         std::vector<std::string> args;
