@@ -45,6 +45,14 @@ struct Symbol {
     std::string equate_text; // the expression of an equate, for re-evaluation
 };
 
+// Where the code of a source line begins, from a .line directive.
+struct SourceLineRecord {
+    int area = 0;
+    uint32_t offset = 0;
+    long line = 0;
+    std::string file;
+};
+
 // One listed source line of pass 2.
 struct ListedLine {
     int line = 0;
@@ -87,6 +95,7 @@ struct Assembler {
     size_t next_duplicate = 0;
 
     ObjectWriter writer;
+    std::vector<SourceLineRecord> line_records;
     std::vector<std::string_view> scratch_operands; // reused by every instruction
     std::vector<ListedLine> listed;
     std::vector<ListedByte> listed_bytes;

@@ -10,14 +10,14 @@ namespace okrand {
 
 namespace {
 
-enum class Directive { Title, Module, Area, Org, Globl, Byte, Word, Space, Ascii, Asciz };
+enum class Directive { Title, Module, Area, Org, Globl, Byte, Word, Space, Ascii, Asciz, Line };
 
 struct DirectiveName {
     std::string_view name;
     Directive kind;
 };
 
-constexpr std::array<DirectiveName, 14> kDirectives = {{
+constexpr std::array<DirectiveName, 15> kDirectives = {{
     {".TITLE", Directive::Title},
     {".MODULE", Directive::Module},
     {".AREA", Directive::Area},
@@ -32,6 +32,7 @@ constexpr std::array<DirectiveName, 14> kDirectives = {{
     {".ASCII", Directive::Ascii},
     {".ASCIZ", Directive::Asciz},
     {".GLOBAL", Directive::Globl},
+    {".LINE", Directive::Line},
 }};
 
 const DirectiveName* find_directive(std::string_view upper) {
@@ -120,6 +121,34 @@ void org(Assembler& as, std::string_view operands) {
     if (v->addend < 0 || v->addend > 0xFFFF) return as.error(".org address out of range");
     as.set_location(static_cast<uint32_t>(v->addend));
     as.note_address();
+}
+
+// ".line N,"FILE"": the code from here on is line N of FILE, a record of the object file for
+// the linker's line table. A second mark at the same place replaces the first: that line made
+// no code.
+void line(Assembler& as, std::string_view operands) {
+    std::size_t comma = operands.find(',');
+    std::string_view number = trim(operands.substr(0, comma));
+    std::string_view name =
+        comma == std::string_view::npos ? std::string_view{} : trim(operands.substr(comma + 1));
+    long value = 0;
+    bool digits = !number.empty() && number.size() <= 9;
+    for (char c : number) {
+        if (c < '0' || c > '9') digits = false;
+        value = value * 10 + (c - '0');
+    }
+    if (!digits || name.size() < 2 || name.front() != '"' || name.back() != '"' ||
+        name.find_first_of("\n\r", 1) != std::string_view::npos)
+        return as.error(".line needs a line number and a quoted file name");
+    if (as.pass != 2) return;
+    int area = as.area_for_output();
+    SourceLineRecord record{area, as.areas[area].pc, value,
+                            std::string(name.substr(1, name.size() - 2))};
+    if (!as.line_records.empty() && as.line_records.back().area == record.area &&
+        as.line_records.back().offset == record.offset)
+        as.line_records.back() = std::move(record);
+    else
+        as.line_records.push_back(std::move(record));
 }
 
 void globl(Assembler& as, std::string_view operands) {
@@ -261,6 +290,7 @@ void assemble_directive(Assembler& as, std::string_view upper_name, std::string_
     case Directive::Space: return space(as, operands);
     case Directive::Ascii: return ascii(as, operands, false);
     case Directive::Asciz: return ascii(as, operands, true);
+    case Directive::Line: return line(as, operands);
     }
 }
 

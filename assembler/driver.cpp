@@ -160,6 +160,15 @@ std::string object_text(Assembler& as) {
         auto found = definition_slot.find(&as.symbols[symbol]);
         return found == definition_slot.end() ? 0 : found->second;
     });
+    for (const SourceLineRecord& r : as.line_records) {
+        std::snprintf(buffer, sizeof buffer, "L %X %X ", static_cast<unsigned>(r.area),
+                      static_cast<unsigned>(r.offset & 0xFFFF));
+        out += buffer;
+        out += std::to_string(r.line);
+        out += ' ';
+        out += r.file;
+        out += '\n';
+    }
     return out;
 }
 

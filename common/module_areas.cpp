@@ -141,7 +141,8 @@ void ModuleAreaReader::line(std::string_view text) {
     case 'S':
     case 'T':
     case 'R':
-    case 'P': return;
+    case 'P':
+    case 'L': return;
     default: foreign_ = true; return;
     }
 }

@@ -3,7 +3,7 @@
 // reader of its own for everything else.
 //
 // Only the lines that the kit's assembler writes count: a radix line first (XL, XH, DL, DH, QL
-// or QH), then H, M, A, S, T, R and P lines, empty lines and comments (';'). A file that holds
+// or QH), then H, M, A, S, T, R, P and L lines, empty lines and comments (';'). A file that holds
 // anything else, or an H or A line that is not whole ("A _CODE size 12 flags 0": a name, a
 // word, a number, a word, a number, in the line's radix), is no object file of the kit: it
 // reads as nothing known, whatever came before. So do a line longer than kLongestLine, a

@@ -519,6 +519,7 @@ private:
     // ---- statements (statements.cpp)
     void compile_statement(bool function_body);
     void dispatch_statement();
+    void mark_source_line();
     void compile_compound(bool function_body);
     bool declare_locals(bool for_clause);
     void initialise_local(const SymbolEntry& sym);
@@ -642,6 +643,9 @@ private:
     // line of the source.
     bool opening_blank_ = false;
     bool echo_gate_ = true;
+    // The last line a .line directive named, so that a line is marked once.
+    long marked_line_ = 0;
+    std::string marked_name_;
 
     // The symbol tables grow as a file needs them; a deque keeps the entries where they are,
     // since pointers to them are held while more are added.

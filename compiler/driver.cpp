@@ -24,6 +24,7 @@ bool parse_command_line(const std::vector<std::string>& args, Options& options,
             case 'f':
             case 'F': options.new_style = false; break;
             case 'O': options.optimise = true; break;
+            case 'g': options.line_records = true; break;
             default: return false;
             }
         }
@@ -46,6 +47,7 @@ void write_usage() {
 
 std::string usage() {
     return std::string("usage: molvex [-tafO] files\n") + kOptionLines +
+           "  g    mark each statement's source line for the line table\n"
            "  --help    show this text\n"
            "  --version show the version\n";
 }

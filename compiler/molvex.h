@@ -8,10 +8,11 @@
 namespace molvex {
 
 struct Options {
-    bool echo_source = false; // -t: source lines as comments in the output
-    bool arg_count = true;    // cleared by -a: no argument count in A before a call
-    bool new_style = true;    // cleared by -f: old-style function definitions
-    bool optimise = false;    // -O: the code of each item rewritten for speed
+    bool echo_source = false;  // -t: source lines as comments in the output
+    bool arg_count = true;     // cleared by -a: no argument count in A before a call
+    bool new_style = true;     // cleared by -f: old-style function definitions
+    bool optimise = false;     // -O: the code of each item rewritten for speed
+    bool line_records = false; // -g: a .line directive where each statement's code begins
 };
 
 // Reads the option arguments; the rest are file names. False when the usage text is due.

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace molvex {
 
@@ -22,7 +23,14 @@ struct Item {
     std::string text; // the line of a label, neutral line or barrier; a label's name
     std::string op;   // an instruction's mnemonic and operands
     std::string args;
+    // The .line directives (-g) written before this item: they ride on the code they mark
+    // rather than standing between the lines that the rules match.
+    std::string marks;
 };
+
+bool is_line_mark(std::string_view line) {
+    return line.starts_with("\t.line\t");
+}
 
 Item instruction(std::string op, std::string args = {}) {
     Item item;
@@ -43,6 +51,7 @@ Item parse_line(std::string_view line, bool opaque) {
     Item item;
     item.text = line;
     if (opaque) return item;
+    // A .line directive marks a place and holds no code, as a comment does.
     if (line.empty() || line[0] == ';') {
         item.kind = Item::Kind::neutral;
         return item;
@@ -70,18 +79,44 @@ Item parse_line(std::string_view line, bool opaque) {
     return item;
 }
 
+// The items that replace others go into out with the marks of those on the first of them; a
+// mark of code replaced by nothing stays on a line of its own.
+void put_replacing(std::vector<Item>& out, std::vector<Item>& replacement, std::string marks) {
+    for (Item& item : replacement) {
+        item.marks.clear();
+        out.push_back(std::move(item));
+        out.back().marks = std::exchange(marks, {});
+    }
+    if (marks.empty()) return;
+    marks.pop_back();
+    Item kept;
+    kept.kind = Item::Kind::neutral;
+    kept.text = std::move(marks);
+    out.push_back(std::move(kept));
+}
+
 std::vector<Item> parse(std::string_view text, const std::vector<TextSpan>& opaque) {
     auto span = opaque.begin();
     std::vector<Item> items;
     std::size_t pos = 0;
+    std::string marks;
     while (pos < text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
         while (span != opaque.end() && span->end <= pos) ++span;
         const bool in_opaque = span != opaque.end() && pos >= span->begin;
-        items.push_back(parse_line(text.substr(pos, end - pos), in_opaque));
+        const std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
+        if (!in_opaque && is_line_mark(line)) {
+            marks.append(line).push_back('\n');
+            continue;
+        }
+        items.push_back(parse_line(line, in_opaque));
+        items.back().marks = std::exchange(marks, {});
     }
+    // Marks after the last line stay where they were.
+    std::vector<Item> none;
+    put_replacing(items, none, std::move(marks));
     return items;
 }
 
@@ -89,6 +124,7 @@ std::string render(const std::vector<Item>& items, bool final_newline) {
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
+        text += item.marks;
         switch (item.kind) {
         case Item::Kind::instruction:
             text += '\t';
@@ -362,7 +398,9 @@ private:
                 continue;
             }
             changed = true;
-            for (Item& item : replacement) out.push_back(std::move(item));
+            std::string marks;
+            for (std::size_t k = i; k < i + used; ++k) marks += items_[k].marks;
+            put_replacing(out, replacement, std::move(marks));
             i += used;
         }
         items_ = std::move(out);
@@ -455,7 +493,7 @@ private:
         std::vector<Item> out;
         for (std::size_t i = 0; i < items_.size(); ++i) {
             if (replaced[i]) {
-                for (Item& item : replace[i]) out.push_back(std::move(item));
+                put_replacing(out, replace[i], items_[i].marks);
             } else {
                 out.push_back(items_[i]);
             }
@@ -951,7 +989,9 @@ private:
                 continue;
             }
             if (replaced[i]) {
-                for (Item& item : replace[i]) out.push_back(std::move(item));
+                std::string marks;
+                for (std::size_t k = i; k < skip_to[i]; ++k) marks += items_[k].marks;
+                put_replacing(out, replace[i], std::move(marks));
                 i = skip_to[i];
                 continue;
             }

@@ -19,8 +19,25 @@ bool Compiler::enter_nesting() {
     return true;
 }
 
+// Under -g the assembler records where the code of this line begins; the linker turns the
+// records into the program's line table.
+void Compiler::mark_source_line() {
+    if (!opt_.line_records) return;
+    skip_blanks();
+    if (line_number_ == marked_line_ && source_name_ == marked_name_) return;
+    marked_line_ = line_number_;
+    marked_name_ = source_name_;
+    out_tab_str(".line\t");
+    out_str(std::to_string(line_number_));
+    out_str(",\"");
+    out_str(source_name_);
+    out_str("\"");
+    out_newline();
+}
+
 void Compiler::compile_statement(bool function_body) {
     if (at_end_of_input()) return;
+    mark_source_line();
     if (function_body) {
         if (match_token("{")) {
             // A header that had an error has ended.
@@ -35,6 +52,7 @@ void Compiler::compile_statement(bool function_body) {
 
 void Compiler::dispatch_statement() {
     if (!enter_nesting()) return;
+    mark_source_line();
     if (match_token("{")) {
         compile_compound(false);
     } else if (match_keyword("if")) {

@@ -232,10 +232,11 @@ struct Driver {
         return command;
     }
 
-    // Under -z the compiler gets -O.
+    // Under -z the compiler gets -O, under -g its -g.
     Command compile_command(const FilePlan& file) {
         Command command{tools.tool("molvex")};
         if (options.optimise) command.push_back("-O");
+        if (options.line_table) command.push_back("-g");
         command.push_back(file.type == FileType::C ? file.preprocessed : file.name);
         return command;
     }

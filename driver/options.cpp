@@ -280,6 +280,8 @@ ParseResult parse_options(const std::vector<std::string>& args, Options& options
             } else if (letter == 'z') {
                 // -O is taken as -o but where it cannot mean that (asks_for_optimiser).
                 options.optimise = true;
+            } else if (letter == 'g') {
+                options.line_table = true;
             } else if (letter == 'q') {
                 options.quiet = true;
             } else if (letter == 'o') {

@@ -163,6 +163,10 @@ bool PosixHost::same_file(const std::string& a, const std::string& b) {
     return kit::same_file(a, b);
 }
 
+void PosixHost::remove(const std::string& path) {
+    std::remove(path.c_str());
+}
+
 std::unique_ptr<TextSink> PosixHost::create(const std::string& path) {
     std::optional<kit::ReplacementFile> file = kit::ReplacementFile::open(path);
     if (!file) return nullptr;

@@ -50,6 +50,7 @@ public:
     virtual std::unique_ptr<TextSink> create(const std::string& path) = 0;
     // Whether both names lead to one existing file, so that replacing one destroys the other.
     virtual bool same_file(const std::string& a, const std::string& b) { return a == b; }
+    virtual void remove(const std::string& path) = 0;
 };
 
 // Reads text one line at a time from a ByteSource. A line ends at a line feed, a carriage
@@ -88,6 +89,7 @@ public:
     std::unique_ptr<ByteSource> open_read(const std::string& path) override;
     std::unique_ptr<TextSink> create(const std::string& path) override;
     bool same_file(const std::string& a, const std::string& b) override;
+    void remove(const std::string& path) override;
 };
 
 // A host whose files live in memory: for tests and the fuzzer.
@@ -97,6 +99,7 @@ public:
 
     std::unique_ptr<ByteSource> open_read(const std::string& path) override;
     std::unique_ptr<TextSink> create(const std::string& path) override;
+    void remove(const std::string& path) override { files.erase(path); }
 };
 
 class StringSink : public TextSink {

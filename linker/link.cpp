@@ -87,10 +87,23 @@ bool close_outputs(Linker& linker) {
         write_symbols(linker, *linker.symbols);
         if (!linker.symbols->close())
             ok = fatal(linker, "%s: cannot write.\n", linker.symbols_path.c_str());
+        // Only objects assembled with line records make a line table.
+        if (ok && linker.source_lines.empty()) {
+            remove_stale_lines(linker);
+        } else if (ok) {
+            if (!create_output(linker, "lines", linker.lines, linker.lines_path)) {
+                ok = false;
+            } else {
+                write_lines(linker, *linker.lines);
+                if (!linker.lines->close())
+                    ok = fatal(linker, "%s: cannot write.\n", linker.lines_path.c_str());
+            }
+        }
     }
     linker.output.reset();
     linker.map.reset();
     linker.symbols.reset();
+    linker.lines.reset();
     return ok;
 }
 

@@ -206,6 +206,14 @@ struct LineCursor {
     }
 };
 
+// Where the code of a C source line begins, from an object's L line, relocated.
+struct SourceLine {
+    unsigned bank;
+    std::uint16_t address;
+    std::string file;
+    unsigned long line;
+};
+
 inline constexpr std::size_t text_capacity = 16;
 
 struct TextBuffer {
@@ -302,6 +310,9 @@ struct Linker {
     std::string output_path;
     std::string map_path;
     std::string symbols_path;
+    std::vector<SourceLine> source_lines; // pass 2, for the line table beside the symbols
+    std::unique_ptr<TextSink> lines;
+    std::string lines_path;
     MapPager pager;
     std::uint32_t hex_upper = 0; // the upper 16 bits of the last extended address written
     bool wide_records = false;   // S2 records written
@@ -458,5 +469,8 @@ std::string radix_number(const Linker& linker, std::uint16_t value); // "%04X\n"
 
 // --- symbol_file.cpp
 void write_symbols(Linker& linker, TextSink& sink);
+void source_line(Linker& linker, LineCursor& cursor); // an L line of pass 2
+void write_lines(Linker& linker, TextSink& sink);
+void remove_stale_lines(Linker& linker);
 
 } // namespace felvor

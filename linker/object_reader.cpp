@@ -190,6 +190,9 @@ bool dispatch_line(Linker& linker, std::string_view line) {
     case 'M': module_line(linker, cursor); return true;
     case 'A': return area_line(linker, cursor);
     case 'S': return symbol_line(linker, cursor);
+    case 'L':
+        if (linker.pass == 2 && linker.settings.symbols_wanted) source_line(linker, cursor);
+        return true;
     case 'T':
     case 'R':
     case 'P':

@@ -11,7 +11,7 @@ using kit::object::ModuleAreaReader;
 using kit::object::ModuleAreas;
 using kit::object::read_module_areas;
 
-// Two modules in one file, as the run-time's object holds them.
+// Two modules in one file, as the run-time's object holds them (with a line record of -g).
 constexpr std::string_view kTwoModules = "XL\n"
                                          "H 3 areas 2 global symbols\n"
                                          "M crt0\n"
@@ -21,6 +21,7 @@ constexpr std::string_view kTwoModules = "XL\n"
                                          "A _HOME size 0 flags 0\n"
                                          "T 00 00 C3 50 01\n"
                                          "R 00 00 00 00 00 03 00 00\n"
+                                         "L 1 0 12 main.c\n"
                                          "XL\n"
                                          "H 2 areas 1 global symbols\n"
                                          "M tables\n"

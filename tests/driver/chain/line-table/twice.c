@@ -1,0 +1,5 @@
+int twice(int x) {
+    int y;
+    y = x + x;
+    return y;
+}
