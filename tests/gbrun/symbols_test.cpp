@@ -171,4 +171,34 @@ TEST(SymbolTable, FindsASymbolByItsNameOrItsCName) {
     EXPECT_EQ(table.find("nothere"), std::nullopt);
     EXPECT_EQ(table.find("_"), std::nullopt);
 }
+
+// The line table is read as a symbol table: a place names its line only when the line does not
+// begin below the place's symbol, so the run-time after a C function is none of its lines.
+TEST(SymbolTable, NamesTheLineOfAPlace) {
+    const gbrun::SymbolTable symbols = parsed("00:0200 _main\n"
+                                              "00:0300 .mul\n"
+                                              "02:4000 _far\n");
+    const gbrun::SymbolTable lines = parsed("; source lines\n"
+                                            "00:0200 main.c:6\n"
+                                            "00:0210 main.c:8\n"
+                                            "00:0220 main.c:10\n"
+                                            "00:0280 main.c:10\n"
+                                            "02:4000 far.c:2\n");
+    const struct {
+        Place place;
+        const char* text;
+    } cases[] = {
+        {{0, 0x0200}, "00:0200 _main+0000 main.c:6"},
+        {{0, 0x0215}, "00:0215 _main+0015 main.c:8"},
+        {{0, 0x0290}, "00:0290 _main+0090 main.c:10"},
+        {{0, 0x0304}, "00:0304 .mul+0004"},
+        {{2, 0x4003}, "02:4003 _far+0003 far.c:2"},
+        {{3, 0x4003}, "03:4003"},
+        {{0, 0x0100}, "00:0100"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(gbrun::describe_place(symbols, lines, c.place), c.text);
+    EXPECT_EQ(lines.places_of("main.c:10"), (std::vector<Place>{{0, 0x0220}, {0, 0x0280}}));
+    EXPECT_TRUE(lines.places_of("main.c:1").empty());
+    EXPECT_TRUE(lines.places_of("main.c").empty());
+}
 } // namespace

@@ -140,7 +140,7 @@ void Emulator::run_frame() {
     core_->runFrame(core_);
 }
 
-void Emulator::run_frame_by_instruction(const std::function<void(Place)>& after_each) {
+void Emulator::run_frame_by_instruction(const std::function<bool(Place)>& after_each) {
     SM83Core* cpu = cpu_of(core_);
     const std::uint32_t frame = core_->frameCounter(core_);
     auto frame_over = [&] { return core_->frameCounter(core_) != frame; };
@@ -158,7 +158,7 @@ void Emulator::run_frame_by_instruction(const std::function<void(Place)>& after_
         const bool interrupt_due = cpu->irqPending;
         core_->step(core_);
         if (interrupt_due && is_interrupt_vector(cpu->pc)) continue;
-        after_each(place);
+        if (!after_each(place)) return;
     }
 }
 

@@ -36,8 +36,8 @@ public:
     void run_frame();
     // Runs one frame an instruction at a time, calling after_each with the place of each
     // instruction (its bank as it was fetched) once it has run (not for the entry into an
-    // interrupt, nor while halted).
-    void run_frame_by_instruction(const std::function<void(Place)>& after_each);
+    // interrupt, nor while halted); the frame stops early when after_each gives false.
+    void run_frame_by_instruction(const std::function<bool(Place)>& after_each);
     void step_instruction();
     // The address of the next instruction.
     std::uint16_t pc() const;

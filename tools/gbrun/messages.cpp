@@ -59,15 +59,18 @@ std::string_view usage() {
            "  --wav FILE                 record the sound played as a WAV file (44100 Hz,\n"
            "                             16-bit stereo)\n"
            "  --regs                     print the registers at the end\n"
+           "  --break FILE:LINE          stop before the first instruction of that line of\n"
+           "                             CARTRIDGE.lines (tavrin -g) and print the place, the\n"
+           "                             registers and the top of the stack (status 125)\n"
            "  --vram FILE                write a picture of video memory at the end as PNG: the\n"
            "                             384 tiles, both maps, the 40 sprites with their numbers\n"
            "  --battery FILE             load the cartridge's RAM from FILE when it exists (it\n"
            "                             must be of the RAM's size) and write it all back to\n"
            "                             FILE when the run ends, also on a time-out\n"
            "  --help, --version          this text, or the program's name and the kit's version\n"
-           "exit status: main's value (low byte), 124 on a time-out, 2 for bad arguments, a\n"
-           "cartridge that cannot be loaded, a battery file that does not fit it, or output\n"
-           "that cannot be written\n";
+           "exit status: main's value (low byte), 124 on a time-out, 125 at a --break, 2 for\n"
+           "bad arguments, a cartridge that cannot be loaded, a battery file that does not fit\n"
+           "it, or output that cannot be written\n";
 }
 
 std::string needs_value(std::string_view option) {
@@ -200,17 +203,35 @@ std::string symbol_dump_too_long(std::string_view name, std::uint16_t address,
     return "cannot dump " + quoted(name) + text;
 }
 
-std::string cannot_read_symbols(std::string_view path, int error) {
-    return "cannot read " + std::string(path) + ": " + reason(error) + "; symbols not used";
+std::string cannot_read_symbols(std::string_view path, int error, std::string_view what) {
+    return "cannot read " + std::string(path) + ": " + reason(error) + "; " + std::string(what) +
+           " not used";
 }
 
-std::string symbols_not_a_file(std::string_view path) {
-    return std::string(path) + " is not a regular file; symbols not used";
+std::string symbols_not_a_file(std::string_view path, std::string_view what) {
+    return std::string(path) + " is not a regular file; " + std::string(what) + " not used";
 }
 
-std::string bad_symbol_line(std::string_view path, std::size_t line) {
-    return std::string(path) + " line " + std::to_string(line) +
-           ": expected BB:AAAA NAME; symbols not used";
+std::string bad_symbol_line(std::string_view path, std::size_t line, std::string_view what) {
+    return std::string(path) + " line " + std::to_string(line) + ": expected BB:AAAA NAME; " +
+           std::string(what) + " not used";
+}
+
+std::string bad_break(std::string_view value) {
+    return "bad --break value '" + std::string(value) + "' (expected FILE:LINE, as in main.c:12)";
+}
+
+std::string no_such_line(std::string_view place, std::string_view path) {
+    return "no code of " + std::string(place) + " in " + std::string(path);
+}
+
+std::string break_needs_lines(std::string_view place, std::string_view path) {
+    return "--break " + std::string(place) + " needs the line table " + std::string(path) +
+           " (build with tavrin -g)";
+}
+
+std::string break_hit(std::string_view place) {
+    return "gbrun: break at " + std::string(place) + "\n";
 }
 
 std::string recording_too_long(std::string_view path) {

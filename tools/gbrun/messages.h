@@ -20,6 +20,7 @@ std::string wav_needs_name();
 std::string battery_needs_name();
 std::string vram_needs_name();
 std::string bad_trace_count(std::string_view value, std::uint32_t most);
+std::string bad_break(std::string_view value);
 std::string bad_timed_dump(std::string_view value);
 std::string unknown_option(std::string_view option);
 std::string several_cartridges();
@@ -53,9 +54,13 @@ std::string symbol_dump_too_long(std::string_view name, std::uint16_t address,
                                  std::uint32_t length);
 
 // Why the symbols beside the cartridge are not used; the run goes on without them.
-std::string cannot_read_symbols(std::string_view path, int error);
-std::string symbols_not_a_file(std::string_view path);
-std::string bad_symbol_line(std::string_view path, std::size_t line);
+// Of the symbol file (what "symbols") or the line table ("lines"), which the run goes without.
+std::string cannot_read_symbols(std::string_view path, int error, std::string_view what);
+std::string symbols_not_a_file(std::string_view path, std::string_view what);
+std::string bad_symbol_line(std::string_view path, std::size_t line, std::string_view what);
+std::string no_such_line(std::string_view place, std::string_view path);
+std::string break_needs_lines(std::string_view place, std::string_view path);
+std::string break_hit(std::string_view place);
 
 // Why a file was not read or an output not written; error is an errno value.
 std::string cannot_read(std::string_view path, int error);

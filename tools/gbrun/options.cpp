@@ -131,7 +131,7 @@ ParseResult parse_options(const std::vector<std::string_view>& args, Options& op
             options.cycles = true;
         } else if (arg == "--frames" || arg == "--png" || arg == "--dump" || arg == "--press" ||
                    arg == "--wav" || arg == "--trace" || arg == "--dump-at" || arg == "--battery" ||
-                   arg == "--vram") {
+                   arg == "--vram" || arg == "--break") {
             auto v = value();
             if (!v) return fail(message::needs_value(arg));
             if (arg == "--frames") {
@@ -150,6 +150,12 @@ ParseResult parse_options(const std::vector<std::string_view>& args, Options& op
             } else if (arg == "--battery") {
                 if (v->empty()) return fail(message::battery_needs_name());
                 options.battery_path = std::string(*v);
+            } else if (arg == "--break") {
+                const std::size_t colon = v->rfind(':');
+                if (colon == std::string_view::npos || colon == 0 || colon + 1 == v->size() ||
+                    v->substr(colon + 1).find_first_not_of("0123456789") != std::string_view::npos)
+                    return fail(message::bad_break(*v));
+                options.breaks.emplace_back(*v);
             } else if (arg == "--trace") {
                 auto count = parse_number(*v, 10, kMaxTrace);
                 if (!count || *count == 0) return fail(message::bad_trace_count(*v, kMaxTrace));

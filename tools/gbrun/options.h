@@ -42,10 +42,11 @@ struct Options {
     bool cycles = false;
     std::string png_path;
     std::string wav_path;
-    std::string battery_path; // the cartridge's RAM kept here between runs; empty for none
-    std::string vram_path;    // the picture of video memory at the end; empty for none
-    bool registers = false;   // --regs
-    std::uint32_t trace = 0;  // program counters to print at the end; 0 for none
+    std::string battery_path;        // the cartridge's RAM kept here between runs; empty for none
+    std::string vram_path;           // the picture of video memory at the end; empty for none
+    bool registers = false;          // --regs
+    std::uint32_t trace = 0;         // program counters to print at the end; 0 for none
+    std::vector<std::string> breaks; // --break FILE:LINE, as the line table names them
     std::vector<Dump> dumps;
     std::vector<TimedDump> timed_dumps; // in the order given
     std::vector<Press> presses;

@@ -39,7 +39,8 @@ struct Outcome {
     std::uint8_t value = 0;
     std::uint64_t cycles = 0;
     std::uint32_t frames = 0;
-    Place stopped_at; // the next instruction when the run timed out
+    Place stopped_at;   // the next instruction when the run timed out or reached a break
+    bool broke = false; // stopped before the first instruction of a --break line
     std::vector<std::uint32_t> picture;
 };
 
@@ -51,6 +52,8 @@ struct Recorders {
     std::vector<std::int16_t> sound;
     std::vector<TimedDump> timed_dumps; // by frame, in the order given within one frame
     std::size_t next_dump = 0;
+    std::vector<Place> breaks; // where the lines of --break begin
+    bool broke = false;
 };
 
 bool exit_record_set(Emulator& emulator) {
@@ -115,11 +118,17 @@ void finish_exited_run(Emulator& emulator, const Options& options,
 // A frame of the run itself, with the program counters recorded up to the exit record when
 // --trace asks for them, and the sound it played taken.
 void run_recorded_frame(Emulator& emulator, Recorders& recorders) {
-    if (recorders.trace && !recorders.trace_ended) {
+    if ((recorders.trace && !recorders.trace_ended) || !recorders.breaks.empty()) {
         emulator.run_frame_by_instruction([&](Place place) {
-            if (recorders.trace_ended) return;
-            recorders.trace->record(place);
-            recorders.trace_ended = exit_record_set(emulator);
+            if (recorders.trace && !recorders.trace_ended) {
+                recorders.trace->record(place);
+                recorders.trace_ended = exit_record_set(emulator);
+            }
+            if (recorders.breaks.empty()) return true;
+            const Place next = emulator.place_of(emulator.pc());
+            recorders.broke = std::find(recorders.breaks.begin(), recorders.breaks.end(), next) !=
+                              recorders.breaks.end();
+            return !recorders.broke;
         });
     } else {
         emulator.run_frame();
@@ -153,6 +162,10 @@ Outcome run(Emulator& emulator, const Options& options, Recorders& recorders, st
         run_recorded_frame(emulator, recorders);
         outcome.frames = frame + 1;
         outcome.cycles = emulator.cycles();
+        if (recorders.broke) {
+            outcome.broke = true;
+            break;
+        }
         take_timed_dumps(emulator, recorders, outcome.frames, out);
         if (exit_record_set(emulator)) {
             outcome.exited = true;
@@ -208,29 +221,59 @@ std::string symbols_path(const Options& options) {
     return kit::with_extension(kit::host_path(options.cartridge), "sym");
 }
 
-// The symbols of CARTRIDGE.sym, or none when there is no such file; a file that cannot be used
-// is said on err and the run goes on without it.
-SymbolTable load_symbols(const Options& options, std::FILE* err) {
-    const std::string path = symbols_path(options);
+std::string lines_path(const Options& options) {
+    return kit::with_extension(kit::host_path(options.cartridge), "lines");
+}
+
+// The table of a file of "BB:AAAA NAME" lines, or none when there is no such file; a file that
+// cannot be used is said on err (what is "symbols" or "lines") and the run goes on without it.
+SymbolTable load_table(const std::string& path, std::string_view what, std::FILE* err) {
     if (access(path.c_str(), F_OK) != 0) return {};
     if (!kit::is_regular_file(path)) {
-        message::show(err, message::symbols_not_a_file(path));
+        message::show(err, message::symbols_not_a_file(path, what));
         return {};
     }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     if (in.is_open()) text << in.rdbuf();
     if (!in.is_open() || in.bad()) {
-        message::show(err, message::cannot_read_symbols(path, errno));
+        message::show(err, message::cannot_read_symbols(path, errno, what));
         return {};
     }
     std::size_t bad_line = 0;
     std::optional<SymbolTable> symbols = SymbolTable::parse(text.str(), bad_line);
     if (!symbols) {
-        message::show(err, message::bad_symbol_line(path, bad_line));
+        message::show(err, message::bad_symbol_line(path, bad_line, what));
         return {};
     }
     return std::move(*symbols);
+}
+
+SymbolTable load_symbols(const Options& options, std::FILE* err) {
+    return load_table(symbols_path(options), "symbols", err);
+}
+
+// The places where the lines of --break begin; the reason when one has none.
+std::optional<std::string> resolve_breaks(const Options& options, const SymbolTable& lines,
+                                          std::vector<Place>& places) {
+    const std::string path = lines_path(options);
+    for (const std::string& line : options.breaks) {
+        if (lines.empty()) return message::break_needs_lines(line, path);
+        const std::vector<Place> found = lines.places_of(line);
+        if (found.empty()) return message::no_such_line(line, path);
+        places.insert(places.end(), found.begin(), found.end());
+    }
+    return std::nullopt;
+}
+
+// Where the run stopped at a break: the place, the registers and the top of the stack.
+std::string break_report(Emulator& emulator, const std::string& place) {
+    const Registers registers = emulator.registers();
+    constexpr std::uint32_t kStackBytes = 16;
+    const std::uint32_t length =
+        std::min<std::uint32_t>(kStackBytes, 0x10000 - std::uint32_t{registers.sp});
+    return message::break_hit(place) + registers_text(registers, place) + "stack:\n" +
+           memory_dump(reader_of(emulator), registers.sp, length);
 }
 
 // Gives a dump of a symbol its address and bank; the reason when it cannot be made.
@@ -269,7 +312,8 @@ std::optional<std::string> resolve_dumps(Options& options, const SymbolTable& sy
 // The text, the dumps, the cycle count, the registers and the trace, in that order; false when
 // they (or the timed dumps before them) could not all be written.
 bool write_report(Emulator& emulator, const Options& options, const Outcome& outcome,
-                  const Recorders& recorders, const SymbolTable& symbols, std::FILE* out) {
+                  const Recorders& recorders, const SymbolTable& symbols, const SymbolTable& lines,
+                  std::FILE* out) {
     const MemoryReader read = reader_of(emulator);
     if (options.text) std::fputs(screen_text(read).c_str(), out);
     for (const Dump& dump : options.dumps) {
@@ -282,12 +326,12 @@ bool write_report(Emulator& emulator, const Options& options, const Outcome& out
     }
     if (options.registers) {
         const Registers registers = emulator.registers();
-        const std::string place = describe_place(symbols, emulator.place_of(registers.pc));
+        const std::string place = describe_place(symbols, lines, emulator.place_of(registers.pc));
         std::fputs(registers_text(registers, place).c_str(), out);
     }
     if (recorders.trace) {
         for (Place place : recorders.trace->last()) {
-            std::fputs((describe_place(symbols, place) + "\n").c_str(), out);
+            std::fputs((describe_place(symbols, lines, place) + "\n").c_str(), out);
         }
     }
     return std::fflush(out) == 0 && std::ferror(out) == 0;
@@ -308,7 +352,13 @@ int run_cartridge(const Options& given, std::FILE* out, std::FILE* err) {
         return kStatusCannotRun;
     }
     SymbolTable symbols;
+    SymbolTable lines = load_table(lines_path(options), "lines", err);
     bool symbols_read = false;
+    Recorders recorders;
+    if (std::optional<std::string> reason = resolve_breaks(options, lines, recorders.breaks)) {
+        message::show(err, *reason);
+        return kStatusCannotRun;
+    }
     if (names_a_symbol(options)) {
         symbols = load_symbols(options, err);
         symbols_read = true;
@@ -326,7 +376,6 @@ int run_cartridge(const Options& given, std::FILE* out, std::FILE* err) {
         }
         if (battery.saved()) emulator.set_cartridge_ram(*battery.saved());
     }
-    Recorders recorders;
     if (options.trace > 0) recorders.trace.emplace(options.trace);
     recorders.timed_dumps = options.timed_dumps;
     std::stable_sort(recorders.timed_dumps.begin(), recorders.timed_dumps.end(),
@@ -348,11 +397,16 @@ int run_cartridge(const Options& given, std::FILE* out, std::FILE* err) {
         message::show(err,
                       message::dump_not_reached(recorders.timed_dumps[i].frame, outcome.frames));
     }
-    if (!symbols_read && (recorders.trace || options.registers || !outcome.exited)) {
+    if (!symbols_read &&
+        (recorders.trace || options.registers || !outcome.exited || outcome.broke)) {
         symbols = load_symbols(options, err);
     }
 
-    if (!write_report(emulator, options, outcome, recorders, symbols, out)) {
+    if (outcome.broke) {
+        const std::string place = describe_place(symbols, lines, outcome.stopped_at);
+        std::fputs(break_report(emulator, place).c_str(), out);
+    }
+    if (!write_report(emulator, options, outcome, recorders, symbols, lines, out)) {
         message::show(err, message::cannot_write_report(errno));
         return kStatusCannotRun;
     }
@@ -373,9 +427,10 @@ int run_cartridge(const Options& given, std::FILE* out, std::FILE* err) {
         message::show(err, error);
         return kStatusCannotRun;
     }
+    if (outcome.broke) return kStatusBreak;
     if (!outcome.exited) {
-        message::show(err, message::no_exit_record(outcome.frames,
-                                                   describe_place(symbols, outcome.stopped_at)));
+        message::show(err, message::no_exit_record(
+                               outcome.frames, describe_place(symbols, lines, outcome.stopped_at)));
         return kStatusTimeOut;
     }
     return outcome.value;

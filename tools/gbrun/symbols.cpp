@@ -109,18 +109,30 @@ std::optional<SymbolTable> SymbolTable::parse(std::string_view text, std::size_t
     return table;
 }
 
-std::string SymbolTable::locate(Place place) const {
+std::optional<SymbolTable::Nearest> SymbolTable::nearest(Place place) const {
     const std::uint64_t wanted = key_of(place);
     auto after =
         std::upper_bound(symbols_.begin(), symbols_.end(), wanted,
                          [](std::uint64_t k, const Symbol& symbol) { return k < symbol.key; });
-    if (after == symbols_.begin()) return {};
+    if (after == symbols_.begin()) return std::nullopt;
     const Symbol& symbol = *(after - 1);
-    if (stretch_of(symbol.key) != stretch_of(wanted)) return {};
+    if (stretch_of(symbol.key) != stretch_of(wanted)) return std::nullopt;
+    return Nearest{symbol.name, static_cast<std::uint32_t>(wanted - symbol.key)};
+}
+
+std::string SymbolTable::locate(Place place) const {
+    const std::optional<Nearest> found = nearest(place);
+    if (!found) return {};
     std::array<char, 12> offset{};
-    std::snprintf(offset.data(), offset.size(), "+%04X",
-                  static_cast<unsigned>(wanted - symbol.key));
-    return symbol.name + offset.data();
+    std::snprintf(offset.data(), offset.size(), "+%04X", static_cast<unsigned>(found->distance));
+    return found->name + offset.data();
+}
+
+std::vector<Place> SymbolTable::places_of(std::string_view name) const {
+    std::vector<Place> found;
+    for (const auto& [listed, place] : places_)
+        if (listed == name) found.push_back(place);
+    return found;
 }
 
 std::optional<Place> SymbolTable::find(std::string_view name) const {
@@ -134,6 +146,15 @@ std::optional<Place> SymbolTable::find(std::string_view name) const {
 std::string describe_place(const SymbolTable& symbols, Place place) {
     std::string where = symbols.locate(place);
     return where.empty() ? place_text(place) : place_text(place) + " " + where;
+}
+
+std::string describe_place(const SymbolTable& symbols, const SymbolTable& lines, Place place) {
+    std::string text = describe_place(symbols, place);
+    const std::optional<SymbolTable::Nearest> line = lines.nearest(place);
+    if (!line) return text;
+    const std::optional<SymbolTable::Nearest> symbol = symbols.nearest(place);
+    if (symbol && symbol->distance < line->distance) return text;
+    return text + " " + line->name;
 }
 
 } // namespace gbrun

@@ -27,6 +27,16 @@ public:
     // 00 for every symbol of a cartridge without banks.
     std::string locate(Place place) const;
 
+    // The nearest name at or below the place in its stretch, and how far below it lies.
+    struct Nearest {
+        std::string name;
+        std::uint32_t distance = 0;
+    };
+    std::optional<Nearest> nearest(Place place) const;
+
+    // Every place listed under exactly this name.
+    std::vector<Place> places_of(std::string_view name) const;
+
     // The place of the symbol called name, or of _name (the C name) when there is none: the
     // last listed of that name.
     std::optional<Place> find(std::string_view name) const;
@@ -42,5 +52,8 @@ private:
 
 // "BB:AAAA", followed by " name+XXXX" when the table places it.
 std::string describe_place(const SymbolTable& symbols, Place place);
+// The same followed by " FILE:LINE" when the line table has a line that begins at or below the
+// place and not below its symbol (code of the run-time after a C function is none of its lines).
+std::string describe_place(const SymbolTable& symbols, const SymbolTable& lines, Place place);
 
 } // namespace gbrun
