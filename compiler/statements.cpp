@@ -25,6 +25,8 @@ void Compiler::mark_source_line() {
     if (!opt_.line_records) return;
     skip_blanks();
     if (line_number_ == marked_line_ && source_name_ == marked_name_) return;
+    // A name that would end the directive's line cannot be written in it.
+    if (source_name_.find_first_of("\n\r") != std::string::npos) return;
     marked_line_ = line_number_;
     marked_name_ = source_name_;
     out_tab_str(".line\t");

@@ -200,5 +200,12 @@ TEST(SymbolTable, NamesTheLineOfAPlace) {
     EXPECT_EQ(lines.places_of("main.c:10"), (std::vector<Place>{{0, 0x0220}, {0, 0x0280}}));
     EXPECT_TRUE(lines.places_of("main.c:1").empty());
     EXPECT_TRUE(lines.places_of("main.c").empty());
+
+    // A file's name may hold blanks and ';'.
+    std::size_t bad_line = 0;
+    const auto odd = gbrun::SymbolTable::parse("; source lines\n00:0200 my game;2.c:4\n", bad_line,
+                                               gbrun::SymbolTable::Names::to_line_end);
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->places_of("my game;2.c:4"), (std::vector<Place>{{0, 0x0200}}));
 }
 } // namespace

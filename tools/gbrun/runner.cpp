@@ -227,7 +227,8 @@ std::string lines_path(const Options& options) {
 
 // The table of a file of "BB:AAAA NAME" lines, or none when there is no such file; a file that
 // cannot be used is said on err (what is "symbols" or "lines") and the run goes on without it.
-SymbolTable load_table(const std::string& path, std::string_view what, std::FILE* err) {
+SymbolTable load_table(const std::string& path, std::string_view what, SymbolTable::Names names,
+                       std::FILE* err) {
     if (access(path.c_str(), F_OK) != 0) return {};
     if (!kit::is_regular_file(path)) {
         message::show(err, message::symbols_not_a_file(path, what));
@@ -241,7 +242,7 @@ SymbolTable load_table(const std::string& path, std::string_view what, std::FILE
         return {};
     }
     std::size_t bad_line = 0;
-    std::optional<SymbolTable> symbols = SymbolTable::parse(text.str(), bad_line);
+    std::optional<SymbolTable> symbols = SymbolTable::parse(text.str(), bad_line, names);
     if (!symbols) {
         message::show(err, message::bad_symbol_line(path, bad_line, what));
         return {};
@@ -250,7 +251,7 @@ SymbolTable load_table(const std::string& path, std::string_view what, std::FILE
 }
 
 SymbolTable load_symbols(const Options& options, std::FILE* err) {
-    return load_table(symbols_path(options), "symbols", err);
+    return load_table(symbols_path(options), "symbols", SymbolTable::Names::words, err);
 }
 
 // The places where the lines of --break begin; the reason when one has none.
@@ -352,7 +353,8 @@ int run_cartridge(const Options& given, std::FILE* out, std::FILE* err) {
         return kStatusCannotRun;
     }
     SymbolTable symbols;
-    SymbolTable lines = load_table(lines_path(options), "lines", err);
+    SymbolTable lines =
+        load_table(lines_path(options), "lines", SymbolTable::Names::to_line_end, err);
     bool symbols_read = false;
     Recorders recorders;
     if (std::optional<std::string> reason = resolve_breaks(options, lines, recorders.breaks)) {

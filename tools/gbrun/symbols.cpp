@@ -65,22 +65,26 @@ struct Line {
 };
 
 // One line without its comment: true and nothing in line for a blank one.
-bool parse_line(std::string_view text, std::optional<Line>& line) {
-    text = trim(text.substr(0, text.find(';')));
+bool parse_line(std::string_view text, std::optional<Line>& line, SymbolTable::Names names) {
+    const bool whole = names == SymbolTable::Names::to_line_end;
+    text = trim(whole && trim(text).starts_with(';') ? std::string_view{}
+                : whole                              ? text
+                                                     : text.substr(0, text.find(';')));
     line.reset();
     if (text.empty()) return true;
     std::size_t blank = text.find_first_of(" \t");
     if (blank == std::string_view::npos) return false;
     std::string_view name = trim(text.substr(blank));
     const auto written = kit::banks::parse_bank_address(text.substr(0, blank));
-    if (!written || name.find_first_of(" \t") != std::string_view::npos) return false;
+    if (!written || (!whole && name.find_first_of(" \t") != std::string_view::npos)) return false;
     line = Line{as_mapped(*written), name};
     return true;
 }
 
 } // namespace
 
-std::optional<SymbolTable> SymbolTable::parse(std::string_view text, std::size_t& bad_line) {
+std::optional<SymbolTable> SymbolTable::parse(std::string_view text, std::size_t& bad_line,
+                                              Names names) {
     SymbolTable table;
     std::size_t number = 0;
     while (!text.empty()) {
@@ -89,7 +93,7 @@ std::optional<SymbolTable> SymbolTable::parse(std::string_view text, std::size_t
         std::string_view line_text = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         std::optional<Line> line;
-        if (!parse_line(line_text, line)) {
+        if (!parse_line(line_text, line, names)) {
             bad_line = number;
             return std::nullopt;
         }

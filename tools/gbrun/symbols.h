@@ -13,10 +13,15 @@ namespace gbrun {
 
 class SymbolTable {
 public:
+    // How a name ends: a symbol's at a blank or a ';' comment; a line table's "FILE:LINE" at
+    // the line's end, since a file's name may hold both (a comment is then a line of its own).
+    enum class Names { words, to_line_end };
+
     // Lines "BB:AAAA name" (bank in two or three hex digits, address in four), blank lines and
     // ';' comments. Gives nothing, and the first line that is none of these in bad_line, for
     // any other text.
-    static std::optional<SymbolTable> parse(std::string_view text, std::size_t& bad_line);
+    static std::optional<SymbolTable> parse(std::string_view text, std::size_t& bad_line,
+                                            Names names = Names::words);
 
     bool empty() const { return symbols_.empty(); }
 
