@@ -232,11 +232,12 @@ struct Driver {
         return command;
     }
 
-    // Under -z the compiler gets -O, under -g its -g.
+    // Under -z the compiler gets -O, under -g its -g, under --verbose-asm its -t.
     Command compile_command(const FilePlan& file) {
         Command command{tools.tool("molvex")};
         if (options.optimise) command.push_back("-O");
         if (options.line_table) command.push_back("-g");
+        if (options.source_comments) command.push_back("-t");
         command.push_back(file.type == FileType::C ? file.preprocessed : file.name);
         return command;
     }

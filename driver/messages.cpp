@@ -32,6 +32,7 @@ std::string usage(std::string_view program) {
                 "\t\tor with -c or -s the one file's NAME.s or NAME.rel\n"
                 "\t-O, -z\tOptimise the compiled code for speed\n"
                 "\t-g\tThe line table NAME.lines beside NAME.sym, for gbrun\n"
+                "\t--verbose-asm\tEach C line as a comment in the assembly (molvex -t)\n"
                 "\t-D NAME[=VALUE], -U NAME, -I DIR\tDefine, undefine, search for headers\n"
                 "\t\t(the kit defines __GBKIT__, its version as major*10000+minor*100+patch)\n"
                 "\t-j N\tBuild N files at once\n"

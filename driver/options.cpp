@@ -111,6 +111,7 @@ void set_flag(std::string_view name, Options& options) {
     if (name == "--battery") options.cartridge.battery = true;
     if (name == "--png-colour" || name == "--png-color") options.images.colour = true;
     if (name == "--png-packed") options.images.packed = true;
+    if (name == "--verbose-asm") options.source_comments = true;
 }
 
 const LongOption kLongOptions[] = {
@@ -164,6 +165,7 @@ const LongOption kLongOptions[] = {
      },
      msg::kPaletteValues, false},
     {"--png-packed", nullptr, {}, false},
+    {"--verbose-asm", nullptr, {}, false},
 };
 
 // Reads one long option ("--title=GAME", "--sgb", "--png-colour") into the options. A header

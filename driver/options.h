@@ -38,6 +38,7 @@ struct Options {
     int assemble_only = 0;          // option s
     bool optimise = false;          // option z: molvex -O, compiled code rewritten for speed
     bool line_table = false;        // option g: molvex -g, the link's line table OUT.lines
+    bool source_comments = false;   // --verbose-asm: molvex -t, each C line a comment in X.s
     std::string output = "cart";    // output base name, already cut at its extension
     bool output_given = false;      // -o: with -c or -s it names the one file's outputs
     std::vector<std::string> files; // the file arguments, wherever they stood among the options

@@ -490,7 +490,9 @@ TEST(Globals, CheckedAgainstTheSpriteTableInALinkWithTheRunTime) {
             EXPECT_NE(result.err.find(c.report), std::string::npos) << c.name << result.err;
             EXPECT_EQ(map.find("Heap:"), std::string::npos) << c.name << map;
         }
-        if (c.status == 0) EXPECT_EQ(result.err.find("Globals"), std::string::npos) << c.name;
+        if (c.status == 0) {
+            EXPECT_EQ(result.err.find("Globals"), std::string::npos) << c.name;
+        }
     }
 }
 

@@ -384,7 +384,8 @@ TEST(Driver, ImageBecomesAssemblyAndIsLinked) {
     EXPECT_EQ(failed.list, "game.rel\n# End\n");
 }
 
-// The image options reach png2tiles for every image, wherever they stand, and no other tool.
+// The image options reach png2tiles for every image and --verbose-asm the compiler alone,
+// wherever they stand.
 TEST(Driver, ImageOptionsGoToEveryImage) {
     struct Case {
         std::vector<std::string> args;
@@ -404,6 +405,11 @@ TEST(Driver, ImageOptionsGoToEveryImage) {
         {{"tavrin", "-c", "--png-colour", "--png-packed", "game.c"},
          "bin/prendu -N -D__GBKIT__=100 game.c game.cpp\n"
          "bin/molvex game.cpp\n"},
+        // --verbose-asm is the compiler's alone: each C line a comment in the assembly.
+        {{"tavrin", "-c", "game.c", "--verbose-asm", "-z", "a.png"},
+         "bin/prendu -N -D__GBKIT__=100 game.c game.cpp\n"
+         "bin/molvex -O -t game.cpp\n"
+         "bin/png2tiles -a a.png\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -572,6 +578,7 @@ TEST(Driver, UsageAndBadNames) {
         "\t\tor with -c or -s the one file's NAME.s or NAME.rel\n"
         "\t-O, -z\tOptimise the compiled code for speed\n"
         "\t-g\tThe line table NAME.lines beside NAME.sym, for gbrun\n"
+        "\t--verbose-asm\tEach C line as a comment in the assembly (molvex -t)\n"
         "\t-D NAME[=VALUE], -U NAME, -I DIR\tDefine, undefine, search for headers\n"
         "\t\t(the kit defines __GBKIT__, its version as major*10000+minor*100+patch)\n"
         "\t-j N\tBuild N files at once\n"

@@ -180,7 +180,8 @@ private:
             if (named != argv.end() && named + 1 != argv.end()) return {*(named + 1)};
             return {kit::with_extension(argv.back(), "s")};
         }
-        if (tool == "molvex" && argv.size() > 1) return {kit::with_extension(argv[1], "s")};
+        // The compiler's options come before its one file.
+        if (tool == "molvex" && argv.size() > 1) return {kit::with_extension(argv.back(), "s")};
         if (tool == "okrand" && argv.size() > 2)
             return {kit::with_extension(argv[2], "rel"), kit::with_extension(argv[2], "lst")};
         if (tool == "felvor")
