@@ -31,6 +31,7 @@ test_needs=(
     "cmd:avr-gcc gcc-avr"
     "file:/usr/lib/avr/include/avr/io.h avr-libc"
     "cmd:simavr simavr"
+    "cmd:dpkg-shlibdeps dpkg-dev"
 )
 
 install_missing() {
