@@ -247,8 +247,10 @@ int run(const RunOptions& options, std::ostream& err) {
         err << "okrand: " << input << ": the source must not be named .rel or .lst\n";
         return 1;
     }
-    const std::string object_path = kit::with_extension(input, "rel");
-    const std::string listing_path = kit::with_extension(input, "lst");
+    // The listing is named after the object: PATH.lst beside PATH.rel.
+    const std::string object_path =
+        options.output.empty() ? kit::with_extension(input, "rel") : kit::host_path(options.output);
+    const std::string listing_path = kit::with_extension(object_path, "lst");
     // An output that is the source under another name (a link) would replace it.
     for (const auto& [output, wanted] :
          {std::pair{&object_path, options.object}, std::pair{&listing_path, options.listing}}) {

@@ -1,4 +1,6 @@
-// okrand [-l] [-o] [-lo] [--] FILE.s: assembles FILE.s into FILE.rel (-o) and FILE.lst (-l).
+// okrand [-l] [-o] [-lo] [--out=PATH.rel] [--] FILE.s: assembles FILE.s into FILE.rel (-o) and
+// FILE.lst (-l), or PATH.rel and PATH.lst.
+#include "names.h"
 #include "okrand.hpp"
 #include "program_info.h"
 
@@ -11,6 +13,7 @@ constexpr std::string_view kUsage = "usage: okrand [-l] [-o] [-lo] FILE.s\n";
 constexpr std::string_view kHelp =
     "  -l          write the listing FILE.lst\n"
     "  -o          write the object FILE.rel (without -l: the default)\n"
+    "  --out=PATH.rel  write the object PATH.rel and the listing PATH.lst\n"
     "  --          the next argument is the file, even if it begins with -\n"
     "  --help      show this text\n"
     "  --version   show the version\n";
@@ -27,6 +30,12 @@ int main(int argc, char** argv) {
         std::string_view arg = argv[i];
         if (!options_done && arg == "--") {
             options_done = true;
+        } else if (!options_done && arg.starts_with("--out=")) {
+            options.output = arg.substr(6);
+            if (!kit::has_extension(options.output, "rel")) {
+                std::cerr << "okrand: --out= takes a file name ending in .rel\n" << kUsage;
+                return 1;
+            }
         } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
             for (char c : arg.substr(1)) {
                 if (c == 'l')

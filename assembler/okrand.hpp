@@ -19,6 +19,8 @@ struct AssembleResult {
 AssembleResult assemble(std::string_view source, std::string_view file_name, bool want_listing);
 
 struct RunOptions {
+    // --out=PATH.rel: the object there and the listing as PATH.lst; empty: beside the source.
+    std::string output;
     std::string input;
     bool object = false;
     bool listing = false;

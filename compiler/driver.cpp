@@ -15,6 +15,11 @@ bool parse_command_line(const std::vector<std::string>& args, Options& options,
     if (args.empty()) return false;
     std::size_t i = 0;
     for (; i < args.size() && !args[i].empty() && args[i][0] == '-'; ++i) {
+        if (args[i].starts_with("--out=")) {
+            options.output = args[i].substr(6);
+            if (!kit::has_extension(options.output, "s")) return false;
+            continue;
+        }
         for (std::size_t k = 1; k < args[i].size(); ++k) {
             switch (args[i][k]) {
             case 't':
@@ -31,6 +36,8 @@ bool parse_command_line(const std::vector<std::string>& args, Options& options,
     }
     if (i == args.size()) return false;
     files.assign(args.begin() + static_cast<long>(i), args.end());
+    // One output name is one file's.
+    if (!options.output.empty() && files.size() != 1) return false;
     return true;
 }
 
@@ -48,6 +55,7 @@ void write_usage() {
 std::string usage() {
     return std::string("usage: molvex [-tafO] files\n") + kOptionLines +
            "  g    mark each statement's source line for the line table\n"
+           "  --out=PATH.s  write the one file's assembly to PATH.s\n"
            "  --help    show this text\n"
            "  --version show the version\n";
 }
@@ -85,7 +93,8 @@ FileResult compile_file(const Options& options, const std::string& name, TextOut
         return FileResult::stop_run;
     }
     // An output that is the source under another name (a link) would replace it.
-    const std::string output_path = kit::with_extension(path, "s");
+    const std::string output_path =
+        options.output.empty() ? kit::with_extension(path, "s") : kit::host_path(options.output);
     if (kit::same_file(path, output_path)) {
         std::fclose(input);
         console.write("Output file is the source file\n");

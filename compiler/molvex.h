@@ -13,6 +13,7 @@ struct Options {
     bool new_style = true;     // cleared by -f: old-style function definitions
     bool optimise = false;     // -O: the code of each item rewritten for speed
     bool line_records = false; // -g: a .line directive where each statement's code begins
+    std::string output;        // --out=PATH.s: the one file's assembly there, not beside it
 };
 
 // Reads the option arguments; the rest are file names. False when the usage text is due.

@@ -238,7 +238,20 @@ struct Driver {
         if (options.optimise) command.push_back("-O");
         if (options.line_table) command.push_back("-g");
         if (options.source_comments) command.push_back("-t");
-        command.push_back(file.type == FileType::C ? file.preprocessed : file.name);
+        const std::string& input = file.type == FileType::C ? file.preprocessed : file.name;
+        // The compiler writes beside its input unless told; C files in --objdir need no telling.
+        if (file.assembly != kit::with_extension(input, "s"))
+            command.push_back("--out=" + file.assembly);
+        command.push_back(input);
+        return command;
+    }
+
+    // The assembler writes X.rel and X.lst beside X.s unless told where.
+    Command assemble_command(const FilePlan& file) {
+        Command command{tools.tool("okrand"), "-lo"};
+        if (file.object != kit::with_extension(file.assembly, "rel"))
+            command.push_back("--out=" + file.object);
+        command.push_back(file.assembly);
         return command;
     }
 
@@ -274,9 +287,7 @@ struct Driver {
         case FileType::Library: break;
         }
         if (!file.assembly.empty() && stop != Stop::AfterCompiling)
-            steps.push_back({{tools.tool("okrand"), "-lo", file.assembly},
-                             file.object,
-                             msg::assemble_failed(file.arg)});
+            steps.push_back({assemble_command(file), file.object, msg::assemble_failed(file.arg)});
         return run;
     }
 
@@ -423,15 +434,11 @@ struct Driver {
     }
 
     // Where a file's made files go, without their extension: the one file's output under -c
-    // or -s with -o, the object directory for a C file or an image, or beside the file (empty).
+    // or -s with -o, the object directory, or beside the file (empty).
     std::string made_base(const std::string& arg) const {
         if (stop != Stop::Nothing && options.output_given) return options.output;
         const std::string name = kit::host_path(arg);
-        // The compiler and the assembler write beside what they read: a .cpp or .s file given
-        // is built where it is.
-        const FileType type = classify_file(name);
-        if (options.objdir.empty() || type == FileType::Cpp || type == FileType::Assembly)
-            return {};
+        if (options.objdir.empty()) return {};
         const std::string_view last = std::string_view(name).substr(kit::component_start(name));
         std::string base = options.objdir;
         if (base.back() != '/') base += '/';

@@ -111,11 +111,6 @@ std::string no_such_directory(std::string_view name) {
     return line("No such directory: ", name);
 }
 
-std::string made_beside(std::string_view name) {
-    return line("-o cannot name what is made from ", name,
-                ": the compiler and the assembler write beside their input");
-}
-
 std::string clash_overwrite(std::string_view maker, std::string_view input) {
     return join(join("Name clash: ", maker, " would write over the input "), input);
 }

@@ -22,7 +22,6 @@ std::string not_written(std::string_view tool, std::string_view file);
 std::string no_such_file(std::string_view name);
 std::string bad_jobs(std::string_view text, std::size_t most);
 std::string no_such_directory(std::string_view name);
-std::string made_beside(std::string_view name);
 inline constexpr std::string_view kRuleOfOneFile =
     "-MF names the rule of one C file: give one, or -MD alone for X.d beside each object\n";
 inline constexpr std::string_view kOutputOfOneFile =

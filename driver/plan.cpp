@@ -56,14 +56,6 @@ FilePlan plan_file(const std::string& arg, Stop stop, const std::string& base) {
     case FileType::Object:
     case FileType::Library: plan.object = plan.name; break;
     }
-    const bool elsewhere_refused =
-        !base.empty() && (plan.type == FileType::Cpp ||
-                          (plan.type == FileType::Assembly && stop != Stop::AfterCompiling));
-    if (elsewhere_refused) {
-        plan.refusal = msg::made_beside(arg);
-        plan.made.clear();
-        return plan;
-    }
     // Whatever has assembly is assembled, unless the run stops after compiling.
     if (!plan.assembly.empty() && stop != Stop::AfterCompiling) {
         plan.object = made("rel");

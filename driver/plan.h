@@ -29,8 +29,7 @@ struct FilePlan {
 };
 
 // base: where the made files go, without their extension (--objdir, -o under -c or -s); empty
-// for beside the file. Only a C file or an image can have them elsewhere: the compiler and the
-// assembler name their outputs after their inputs.
+// for beside the file.
 FilePlan plan_file(const std::string& arg, Stop stop, const std::string& base = {});
 
 // The files a linking run writes besides those of its arguments.

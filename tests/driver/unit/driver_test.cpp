@@ -845,11 +845,11 @@ TEST(Driver, MadeFilesInAnObjectDirectory) {
               "bin/prendu -N -D__GBKIT__=100 src/main.c obj/main.cpp\n"
               "bin/molvex obj/main.cpp\nbin/okrand -lo obj/main.s\n"
               "bin/png2tiles -a -o obj/t.s art/t.png\nbin/okrand -lo obj/t.s\n"
-              "bin/okrand -lo u.s\n"
-              "bin/molvex v.cpp\nbin/okrand -lo v.s\n"
+              "bin/okrand -lo --out=obj/u.rel u.s\n"
+              "bin/molvex --out=obj/v.s v.cpp\nbin/okrand -lo obj/v.s\n"
               "bin/felvor -imcy -b_CODE=0x200 -b_BSS=0xC000 game.ihx lib/hovrel.rel @link.lst\n"
               "bin/ruskan game.gb game.ihx\n");
-    EXPECT_EQ(host.list, "obj/main.rel\nobj/t.rel\nu.rel\nv.rel\nw.rel\n# End\n");
+    EXPECT_EQ(host.list, "obj/main.rel\nobj/t.rel\nobj/u.rel\nobj/v.rel\nw.rel\n# End\n");
 
     // Two sources of one name would make one object: refused before anything runs.
     FakeHost clash;
@@ -922,11 +922,13 @@ TEST(Driver, OutputNameOfOneFileUnderCompileOrAssembleOnly) {
          0,
          "bin/png2tiles -a -o ./-t.s t.png\nbin/okrand -lo ./-t.s\n",
          ""},
-        {{"tavrin", "-s", "-o", "x", "a.s"},
-         1,
-         "",
-         "-o cannot name what is made from a.s: the compiler and the assembler write beside "
-         "their input\n"},
+        {{"tavrin", "-s", "-o", "x", "a.s"}, 0, "bin/okrand -lo --out=x.rel a.s\n", ""},
+        {{"tavrin", "-s", "-o", "out/m.rel", "m.cpp"},
+         0,
+         "bin/molvex --out=out/m.s m.cpp\nbin/okrand -lo out/m.s\n",
+         ""},
+        {{"tavrin", "-c", "-o", "x", "m.cpp"}, 0, "bin/molvex --out=x.s m.cpp\n", ""},
+        {{"tavrin", "-s", "-o", "a", "a.s"}, 0, "bin/okrand -lo a.s\n", ""},
         {{"tavrin", "-c", "-o", "x", "a.s"}, 0, "", ""},
         {{"tavrin", "-s", "-o", "x", "a.c", "b.c"},
          1,

@@ -180,10 +180,18 @@ private:
             if (named != argv.end() && named + 1 != argv.end()) return {*(named + 1)};
             return {kit::with_extension(argv.back(), "s")};
         }
-        // The compiler's options come before its one file.
-        if (tool == "molvex" && argv.size() > 1) return {kit::with_extension(argv.back(), "s")};
-        if (tool == "okrand" && argv.size() > 2)
-            return {kit::with_extension(argv[2], "rel"), kit::with_extension(argv[2], "lst")};
+        // The compiler's and the assembler's options come before their one file; --out= names
+        // what they write.
+        std::string named;
+        for (const std::string& arg : argv)
+            if (arg.starts_with("--out=")) named = arg.substr(6);
+        if (tool == "molvex" && argv.size() > 1)
+            return {named.empty() ? kit::with_extension(argv.back(), "s") : named};
+        if (tool == "okrand" && argv.size() > 2) {
+            const std::string object =
+                named.empty() ? kit::with_extension(argv.back(), "rel") : named;
+            return {object, kit::with_extension(object, "lst")};
+        }
         if (tool == "felvor")
             for (const std::string& arg : argv)
                 if (kit::has_extension(arg, "ihx"))
