@@ -1,0 +1,2 @@
+	.area	_CODE
+start:	LD	HL,#start
