@@ -1,0 +1,6 @@
+#include <stdio.h>
+
+int main() {
+    puts("mixed");
+    return seven() + triple(2);
+}
