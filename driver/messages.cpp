@@ -38,7 +38,7 @@ std::string usage(std::string_view program) {
                 "\t-j N\tBuild N files at once\n"
                 "\t-q\tQuiet: no echo lines of the steps\n"
                 "\t-MD [-MF FILE] [-MT TARGET] [-MP]\tA make rule of each C file's headers (X.d)\n"
-                "\t--objdir=DIR\tMake the files of C files and images in DIR\n"
+                "\t--objdir=DIR\tMake the files made from the sources in DIR\n"
                 "\t--\tEvery argument after it is a file\n"
                 "\t--help, --version\tThis text, or the kit's version\n"
                 "Options may stand before, among or after the files.\n"
