@@ -107,7 +107,7 @@ TEST_F(GbrunTest, DrawsVideoMemory) {
     EXPECT_EQ(image.at(158, 4 + 16), kRed);
     EXPECT_EQ(image.at(157 + 159, 4 + 16 + 143), kRed);
     EXPECT_EQ(image.at(157 + 160, 4 + 16 + 10), kWhite);
-    // The sprites from (8, 268), 16 pixels apart; their numbers below from (8, 286).
+    // The sprites from (8, 268), one every 16 pixels; their numbers below from (8, 286).
     EXPECT_EQ(image.at(8, 268), kLight);
     EXPECT_EQ(image.at(8, 269), kDark);
     EXPECT_EQ(image.at(8, 270), kPink);
