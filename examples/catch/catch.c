@@ -1,13 +1,25 @@
 /* Catch: fruit falls from the sky; steer the basket with LEFT and RIGHT to catch it. Three
- * missed and the game is over; the exit value is the score. The sky is sky.png, made into
- * tiles and a map by png2tiles when tavrin builds the game (tavrin catch.c sky.png). The fruits
- * are an array of structures, walked with a pointer. */
+ * missed and the game is over; the exit value is the score. The fruits are an array of
+ * structures, walked with a pointer. tavrin builds it all in one command:
+ *
+ *     tavrin --png-packed -o catch catch.c sky.png tune.song ding.song thud.song game_over.song
+ *
+ * The sky is sky.png, made into packed tiles and a packed map by png2tiles -z, and unpacked
+ * when the game starts. Each .song file becomes a song for the music player: the tune plays
+ * under the whole game, ding and thud are sound effects that borrow a channel for a moment,
+ * and game_over plays once at the end. */
 #include <gb.h>
 #include <stdio.h>
 #include <stdlib.h>
 
-extern char sky_tiles[]; /* from sky.png */
-extern char sky_map[];
+extern const unsigned char sky_tiles[]; /* from sky.png, packed */
+extern const unsigned char sky_map[];
+unsigned char sky_cells[SCREEN_COLS * SCREEN_ROWS]; /* the map unpacked, kept to restore it */
+
+extern const unsigned char tune[]; /* from the .song files */
+extern const unsigned char ding[];
+extern const unsigned char thud[];
+extern const unsigned char game_over[];
 
 #define FRUITS 3         /* sprites 0-2; the basket is sprites 3 and 4 */
 #define BASKET 3
@@ -34,27 +46,22 @@ int basket_x;
 int score;
 int lives;
 volatile int ticks; /* frames, counted by the VBlank handler */
-volatile int chime; /* frames until the catch sound's second note */
 
 /* Runs in every vertical blank, after the run-time has copied the sprites to the screen. */
 void vblank(void)
 {
     ticks++;
-    if (chime && !--chime)
-        sound_tone(1, 1320, 12, ENVELOPE(12, 0, 1));
 }
 
-/* The picture of sky.png into the background; its tiles are numbered from 0 in the map. */
+/* The picture of sky.png into the background; its tiles are numbered from 0 in the map. The
+ * packed tiles know their own length; the map is unpacked to work RAM first, since the text
+ * lines are drawn over it and the sky is put back from there. */
 void draw_sky(void)
 {
-    int i;
-    int count = 0;
-    for (i = 0; i < SCREEN_COLS * SCREEN_ROWS; i++)
-        if ((sky_map[i] & 255) >= count)
-            count = (sky_map[i] & 255) + 1;
     display_off();
-    set_tiles(0, count, sky_tiles);
-    set_bkg_map(0, 0, SCREEN_COLS, SCREEN_ROWS, sky_map);
+    set_tiles_packed(0, sky_tiles);
+    unpack(sky_cells, sky_map);
+    set_bkg_map(0, 0, SCREEN_COLS, SCREEN_ROWS, sky_cells);
     set_tiles(FRUIT_TILE, 3, sprite_tiles);
     display_on();
 }
@@ -62,7 +69,7 @@ void draw_sky(void)
 /* Rows of the sky put back where text stood. */
 void restore_sky(int row, int rows)
 {
-    set_bkg_map(0, row, SCREEN_COLS, rows, sky_map + SCREEN_COLS * row);
+    set_bkg_map(0, row, SCREEN_COLS, rows, sky_cells + SCREEN_COLS * row);
 }
 
 void show_status(void)
@@ -106,13 +113,12 @@ void play_frame(void)
         if (f->y >= BASKET_Y - 6 && f->y <= BASKET_Y && f->x > basket_x - 6 &&
             f->x < basket_x + 14) {
             score++;
-            sound_tone(1, 880, 12, ENVELOPE(12, 0, 1));
-            chime = 6;
+            sfx_play(ding);
             show_status();
             drop(f);
         } else if (f->y >= GROUND_Y - 8) {
             lives--;
-            sound_noise(NOISE(5, 0, 4), 24, ENVELOPE(15, 0, 2));
+            sfx_play(thud);
             show_status();
             drop(f);
         }
@@ -124,7 +130,7 @@ int main()
 {
     int i;
     draw_sky();
-    sound_on();
+    music_play(tune); /* from here on it plays in every vertical blank */
     set_interrupt(INT_VBLANK, vblank);
     interrupts_on();
     for (i = 0; i < FRUITS; i++) {
@@ -152,8 +158,10 @@ int main()
     sprites_clear();
     gotoxy(5, 7);
     printf("GAME  OVER");
-    sound_tone(2, 220, 40, ENVELOPE(15, 0, 4));
-    for (i = 0; i < 90; i++)
+    music_play(game_over); /* in place of the tune, once */
+    while (music_playing())
+        wait_vbl();
+    for (i = 0; i < 30; i++) /* and half a second of quiet */
         wait_vbl();
     return score;
 }
