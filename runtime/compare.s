@@ -1,53 +1,10 @@
-; Comparisons and truth values for compiled code: HL = 1 when the relation of DE to HL
-; holds, else 0. A, BC, DE and the flags may change.
+; The order of two ints for compiled code, signed and unsigned: HL = 1 when the relation of
+; DE to HL holds, else 0. A, BC, DE and the flags may change.
 
 	.module	compare
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	.eq, .ne, .lt, .le, .gt, .ge
-	.globl	.ult, .ule, .ugt, .uge, .lneg, .bool
-
-.eq:
-	ld	a,l
-	xor	e
-	ld	l,a
-	ld	a,h
-	xor	d
-	or	l
-	ld	hl,#0
-	ret	nz
-	inc	l
-	ret
-
-.ne:
-	ld	a,l
-	xor	e
-	ld	l,a
-	ld	a,h
-	xor	d
-	or	l
-	ld	hl,#0
-	ret	z
-	inc	l
-	ret
-
-; HL = 1 when HL = 0
-.lneg:
-	ld	a,h
-	or	l
-	ld	hl,#0
-	ret	nz
-	inc	l
-	ret
-
-; HL = 1 when HL is not 0
-.bool:
-	ld	a,h
-	or	l
-	ld	hl,#0
-	ret	z
-	inc	l
-	ret
+	.globl	.lt, .le, .gt, .ge, .ult, .ule, .ugt, .uge
 
 ; Signed relations. Operands of the same sign compare as unsigned ones; of different signs,
 ; the negative one is the smaller.

@@ -1,0 +1,5 @@
+int main(void)
+{
+    int x = 6;
+    return x * 7;
+}
