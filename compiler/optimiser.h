@@ -2,18 +2,14 @@
 // program computes, the run-time's register contracts and the stack as #asm text sees it.
 #pragma once
 
+#include "instructions.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace molvex {
-
-// A byte range of the text: [begin, end).
-struct TextSpan {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-};
 
 // What the code generator knows of the item beyond its text.
 struct ItemFacts {
