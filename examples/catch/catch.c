@@ -7,7 +7,10 @@
  * The sky is sky.png, made into packed tiles and a packed map by png2tiles -z, and unpacked
  * when the game starts. Each .song file becomes a song for the music player: the tune plays
  * under the whole game, ding and thud are sound effects that borrow a channel for a moment,
- * and game_over plays once at the end. */
+ * and game_over plays once at the end.
+ *
+ * Two GameBoys joined by the link cable play the same fruit side by side, each showing the
+ * other's score; alone, the game is for one player. */
 #include <gb.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -47,6 +50,18 @@ int score;
 int lives;
 volatile int ticks; /* frames, counted by the VBlank handler */
 
+/* The link cable. At the title both GameBoys wait as slaves with HELLO ready to go out; the
+ * one where START is pressed first becomes the master and sends HELLO. A partner answers
+ * HELLO, and gets the seed of the fruit in the next frame; then the master sends its score
+ * once a frame and receives the partner's in the same transfer. With nothing at the other
+ * end the master receives NO_ANSWER, and plays alone. */
+#define HELLO 0x5A
+#define NO_ANSWER 0xFF
+enum cable { ALONE, ASKED, SLAVE, MASTER };
+volatile int cable; /* ALONE, or how this GameBoy plays with its partner */
+volatile int rival; /* the partner's score */
+volatile int seed;  /* the slave's seed, from the master */
+
 /* Runs in every vertical blank, after the run-time has copied the sprites to the screen. */
 void vblank(void)
 {
@@ -76,6 +91,48 @@ void show_status(void)
 {
     gotoxy(0, 0);
     printf("SCORE %-3d    LIVES %d", score, lives);
+    if (cable != ALONE) {
+        gotoxy(0, 1);
+        printf("RIVAL %-3d", rival);
+    }
+}
+
+/* A score as one byte of the cable, never taken for NO_ANSWER. */
+int score_byte(void)
+{
+    return score < NO_ANSWER ? score : NO_ANSWER - 1;
+}
+
+/* The slave's side, at the end of each transfer that the master clocked: the byte taken,
+ * and the next transfer made ready at once, so that the master's next byte finds one. */
+void on_serial(void)
+{
+    int byte = link_received();
+    if (byte < 0)
+        return;
+    if (cable == ALONE) {
+        if (byte == HELLO)
+            cable = ASKED;
+    } else if (cable == ASKED) {
+        seed = byte;
+        cable = SLAVE;
+    } else {
+        rival = byte;
+    }
+    link_start(cable == SLAVE ? score_byte() : HELLO, LINK_SLAVE);
+}
+
+/* START was pressed here first: this GameBoy calls as the master, which takes its bytes
+ * itself. The seed follows a frame after HELLO, when the partner is ready again. */
+void call_partner(void)
+{
+    set_interrupt(INT_SERIAL, 0);
+    if (link_send(HELLO) == HELLO) {
+        seed = ticks & 255;
+        wait_vbl();
+        link_send(seed);
+        cable = MASTER;
+    }
 }
 
 void drop(Fruit *f)
@@ -90,10 +147,37 @@ void title(void)
     printf("C A T C H");
     gotoxy(4, 9);
     printf("press START");
-    while (!(joypad_pressed() & PAD_START))
+    cable = ALONE;
+    set_interrupt(INT_SERIAL, on_serial);
+    link_start(HELLO, LINK_SLAVE);
+    for (;;) {
+        int start = joypad_pressed() & PAD_START;
+        if (cable == SLAVE)
+            break;
+        if (start && cable == ALONE) {
+            call_partner();
+            break;
+        }
         wait_vbl();
-    srand(ticks);
+    }
+    srand(cable == ALONE ? ticks : seed);
     restore_sky(6, 4);
+}
+
+/* Once a frame of a game for two: the scores across the cable (the slave's side is
+ * on_serial), and the rival's shown when it changed. */
+void exchange_scores(void)
+{
+    static int shown;
+    if (cable == MASTER) {
+        int byte = link_send(score_byte());
+        if (byte != NO_ANSWER)
+            rival = byte;
+    }
+    if (rival != shown) {
+        shown = rival;
+        show_status();
+    }
 }
 
 /* One frame of play: the basket follows the pad, each fruit falls, is caught or lands. */
@@ -152,6 +236,8 @@ int main()
     sprites_on();
     while (lives > 0) {
         play_frame();
+        if (cable != ALONE)
+            exchange_scores();
         wait_vbl();
     }
 
