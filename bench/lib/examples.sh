@@ -1,7 +1,8 @@
 # The examples' own code and data without and with -O (sourced by bench/run). Each example is
-# built by tavrin in a scratch copy of its directory, its C files before its pictures as
-# examples/CMakeLists.txt lists them; its bytes are those its objects bring to the cartridge
-# (_CODE and _DATA, the run-time left out). Needs object_bytes (kernels.sh) and $work.
+# built by tavrin in a scratch copy of its directory with the sources and options that
+# examples/CMakeLists.txt gives it (one it does not build: its C files, then its pictures); its
+# bytes are those its objects bring to the cartridge (_CODE and _DATA, the run-time left out).
+# Needs object_bytes (kernels.sh) and $work.
 
 example_rows=()
 cartridge_rows=()
@@ -57,12 +58,23 @@ int main(void) { puts("hello"); return 0; }'; do
     done
 }
 
+# example_sources NAME: tavrin's arguments for the example NAME, run in a copy of its directory.
+example_sources() {
+    local line
+    line=$(sed -n "s/^ *kit_add_example($1 \(.*\))\$/\1/p" "$root/examples/CMakeLists.txt")
+    if [ -n "$line" ]; then
+        echo "$line"
+    else
+        echo $(ls *.c) $(ls *.png 2>/dev/null)
+    fi
+}
+
 # example_bytes DIR FLAGS: the bytes of the example in DIR built with tavrin FLAGS, or "-".
 example_bytes() {
     local from=$1 flags=$2 dir total=0 rel
     dir=$work/example-$(basename "$from")${flags:+-opt}
     rm -rf "$dir" && cp -r "$from" "$dir"
-    if ! (cd "$dir" && tavrin $flags -o cart $(ls *.c) $(ls *.png 2>/dev/null)) \
+    if ! (cd "$dir" && tavrin $flags -o cart $(example_sources "$(basename "$from")")) \
         >"$dir/build.log" 2>&1 || [ ! -f "$dir/cart.gb" ]; then
         echo -
         return
