@@ -9,8 +9,8 @@
  * under the whole game, ding and thud are sound effects that borrow a channel for a moment,
  * and game_over plays once at the end.
  *
- * Two GameBoys joined by the link cable play the same fruit side by side, each showing the
- * other's score; alone, the game is for one player. */
+ * Two GameBoys joined by the link cable play side by side, their fruit falling from the same
+ * seed, each showing the other's score; alone, the game is for one player. */
 #include <gb.h>
 #include <stdio.h>
 #include <stdlib.h>
