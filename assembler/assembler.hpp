@@ -37,12 +37,17 @@ struct Symbol {
     SymbolKind kind = SymbolKind::Undefined;
     Value value;
     bool global = false;      // named on a .globl line
+    bool local = false;       // named on a .local line: listed for the linker, kept to the module
+    int local_line = 0;       // that line, for messages
     bool referenced = false;  // used by pass 2 while undefined: an external reference
     bool known_early = false; // its value was fully known in pass 1 at its definition
     int def_line = 0;
     int use_line = 0;        // first use while undefined, for messages
     int ref_slot = -1;       // slot number of its reference S line
     std::string equate_text; // the expression of an equate, for re-evaluation
+
+    // Whether the object carries its definition on an S line (a global or a .local name).
+    bool defined_in_object() const { return (global || local) && kind != SymbolKind::Undefined; }
 };
 
 // Where the code of a source line begins, from a .line directive.

@@ -10,14 +10,27 @@ namespace okrand {
 
 namespace {
 
-enum class Directive { Title, Module, Area, Org, Globl, Byte, Word, Space, Ascii, Asciz, Line };
+enum class Directive {
+    Title,
+    Module,
+    Area,
+    Org,
+    Globl,
+    Local,
+    Byte,
+    Word,
+    Space,
+    Ascii,
+    Asciz,
+    Line
+};
 
 struct DirectiveName {
     std::string_view name;
     Directive kind;
 };
 
-constexpr std::array<DirectiveName, 15> kDirectives = {{
+constexpr std::array<DirectiveName, 16> kDirectives = {{
     {".TITLE", Directive::Title},
     {".MODULE", Directive::Module},
     {".AREA", Directive::Area},
@@ -33,6 +46,7 @@ constexpr std::array<DirectiveName, 15> kDirectives = {{
     {".ASCIZ", Directive::Asciz},
     {".GLOBAL", Directive::Globl},
     {".LINE", Directive::Line},
+    {".LOCAL", Directive::Local},
 }};
 
 const DirectiveName* find_directive(std::string_view upper) {
@@ -161,6 +175,23 @@ void globl(Assembler& as, std::string_view operands) {
     }
 }
 
+// A name of this module that the linker lists (the debuggers' symbol file) but never lets
+// another module use: what C calls static.
+void local(Assembler& as, std::string_view operands) {
+    std::vector<std::string_view> names;
+    split_operands(operands, names);
+    if (names.empty()) return as.error(".local needs a name");
+    for (std::string_view name : names) {
+        if (!whole_name(name)) return as.error("bad name '" + std::string(name) + "' in .local");
+        Symbol& sym = as.symbols[as.intern_symbol(name)];
+        if (as.pass == 2 && sym.global)
+            return as.error("'" + std::string(name) +
+                            "' is global (.globl or '::') and cannot be .local");
+        sym.local = true;
+        if (sym.local_line == 0) sym.local_line = as.line_no;
+    }
+}
+
 // One byte of a .db list: a constant, or the low byte of a relocated value below 256.
 void data_byte(Assembler& as, Value v) {
     Piece p;
@@ -285,6 +316,7 @@ void assemble_directive(Assembler& as, std::string_view upper_name, std::string_
     case Directive::Area: return area(as, operands);
     case Directive::Org: return org(as, operands);
     case Directive::Globl: return globl(as, operands);
+    case Directive::Local: return local(as, operands);
     case Directive::Byte: return data(as, operands, false);
     case Directive::Word: return data(as, operands, true);
     case Directive::Space: return space(as, operands);

@@ -85,18 +85,23 @@ void check_module(Assembler& as) {
         if (a.name.size() > kMaxObjectName)
             as.diag.error(a.first_line, "area name " + a.name.substr(0, 16) + "... is too long");
     for (const Symbol& s : as.symbols) {
-        bool written = (s.global && s.kind != SymbolKind::Undefined) || s.ref_slot >= 0;
+        if (s.local && s.kind == SymbolKind::Undefined && !s.global)
+            as.diag.error(s.local_line, "local '" + s.name + "' is not defined in this module");
+        bool written = s.defined_in_object() || s.ref_slot >= 0;
         if (!written) continue;
         if (s.name.size() > kMaxObjectName)
             as.diag.error(s.kind == SymbolKind::Undefined ? s.use_line : s.def_line,
                           "name " + s.name.substr(0, 16) + "... is too long");
-        if (s.global && s.kind == SymbolKind::Equate && s.value.kind == ValueKind::External)
-            as.diag.error(s.def_line, "global '" + s.name + "' is defined by an external name");
-        else if (s.global && s.kind == SymbolKind::Equate && s.value.kind == ValueKind::BankOf)
-            as.diag.error(s.def_line, "global '" + s.name +
-                                          "' is defined by a bank, which only the linker knows");
-        else if (s.global && s.kind != SymbolKind::Undefined && !fits_word(s.value.addend))
-            as.diag.error(s.def_line, "value " + std::to_string(s.value.addend) + " of global '" +
+        const std::string kind = s.global ? "global '" : "local '";
+        if (s.defined_in_object() && s.kind == SymbolKind::Equate &&
+            s.value.kind == ValueKind::External)
+            as.diag.error(s.def_line, kind + s.name + "' is defined by an external name");
+        else if (s.defined_in_object() && s.kind == SymbolKind::Equate &&
+                 s.value.kind == ValueKind::BankOf)
+            as.diag.error(s.def_line,
+                          kind + s.name + "' is defined by a bank, which only the linker knows");
+        else if (s.defined_in_object() && !fits_word(s.value.addend))
+            as.diag.error(s.def_line, "value " + std::to_string(s.value.addend) + " of " + kind +
                                           s.name + "' does not fit in a word");
     }
     if (as.module_name.size() > kMaxObjectName)
@@ -111,7 +116,7 @@ std::string object_text(Assembler& as) {
     std::vector<const Symbol*> absolute;
     std::vector<std::vector<const Symbol*>> in_area(as.areas.size());
     for (const Symbol& s : as.symbols) {
-        if (!s.global || s.kind == SymbolKind::Undefined) continue;
+        if (!s.defined_in_object()) continue;
         if (s.value.kind == ValueKind::AreaRelative)
             in_area[s.value.index].push_back(&s);
         else if (s.value.kind == ValueKind::Constant)
@@ -134,6 +139,10 @@ std::string object_text(Assembler& as) {
         std::snprintf(buffer, sizeof buffer, "%s%04X", definition ? " Def" : " Ref",
                       definition ? static_cast<unsigned>(s.value.addend) & 0xFFFF : 0u);
         out += buffer;
+        if (definition && !s.global) {
+            out += ' ';
+            out += kit::object::kLocalMarker;
+        }
         out += '\n';
     };
     // Slots in the order of the S lines: the references, then the definitions.
@@ -155,7 +164,7 @@ std::string object_text(Assembler& as) {
         out += '\n';
         for (const Symbol* s : in_area[i]) symbol_line(*s, true);
     }
-    // Only a global label of this module is named so (bank() refuses any other name).
+    // Only a global or .local label of this module is named so (bank() refuses any other name).
     out += as.writer.text([&](int symbol) {
         auto found = definition_slot.find(&as.symbols[symbol]);
         return found == definition_slot.end() ? 0 : found->second;

@@ -211,7 +211,8 @@ private:
             return fail("'" + std::string(name) + "' must be defined before this line");
         if (sym.kind != SymbolKind::Undefined) {
             Value v = sym.value;
-            if (sym.kind == SymbolKind::Label && sym.global && as_.is_code_area(v.index))
+            if (sym.kind == SymbolKind::Label && (sym.global || sym.local) &&
+                as_.is_code_area(v.index))
                 v.label = index;
             return v;
         }
@@ -231,8 +232,8 @@ private:
         return p < text_.size() && text_[p] == '(';
     }
 
-    // bank(NAME): the bank the linker gives a global name, defined here or in another module.
-    // A local label or an equate has none the linker could know.
+    // bank(NAME): the bank the linker gives a global name, defined here or in another module,
+    // or a .local one of this module. A plain label or an equate has none the linker could know.
     std::optional<Value> parse_bank() {
         pos_ = text_.find('(', pos_) + 1;
         skip_blanks();
@@ -252,7 +253,7 @@ private:
             return fail("bank of " + quoted + ": " +
                         (is_constant(sym.value) ? "a constant has no bank"
                                                 : "an equate has no bank; name the label itself"));
-        if (sym.kind == SymbolKind::Label && !sym.global)
+        if (sym.kind == SymbolKind::Label && !sym.global && !sym.local)
             return fail("bank of " + quoted +
                         ": a local label has no bank the linker knows; make it global (.globl "
                         "or '::')");

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace kit::object {
 
@@ -26,6 +27,11 @@ inline constexpr std::uint8_t kRelCall = 0x80;
 // With kRelSymbol: the field is the bank number of the symbol (plus the field's own value),
 // not its address. A word (0x92) or a byte held as a word (0x9B, kept below 256).
 inline constexpr std::uint8_t kRelBankOf = 0x90;
+
+// The word after the value of an S line's definition that keeps the name to its module: the
+// linker lists it in the symbol file but resolves no other module's reference by it. A reader
+// that does not know the word takes the line as a global definition.
+inline constexpr std::string_view kLocalMarker = "local";
 
 // The longest area, symbol or module name: the assembler refuses a longer one, and the
 // linker tells names apart on this many characters, so no two names merge on the way. It

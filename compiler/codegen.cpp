@@ -63,6 +63,13 @@ void Compiler::gen_header(std::string_view source_name) {
 }
 
 void Compiler::gen_globl(const SymbolEntry& sym) {
+    if (sym.local_definition()) {
+        // Listed for the linker's symbol file, but never another module's.
+        out_tab_str(".local\t");
+        out_name(sym.name.data());
+        out_newline();
+        return;
+    }
     if (sym.storage == STORAGE_STATIC || sym.kept_in_module()) return;
     out_tab_str(".globl\t");
     out_name(sym.name.data());

@@ -69,6 +69,9 @@ struct SymbolEntry {
     std::uint8_t linkage_marks = 0;
 
     bool kept_in_module() const;
+    // A name of this module alone (a static variable or function, or an inline function the
+    // module keeps) whose storage or code this module holds: the assembly lists it .local.
+    bool local_definition() const;
 };
 
 enum LinkageMark : std::uint8_t {
@@ -80,6 +83,11 @@ enum LinkageMark : std::uint8_t {
 inline bool SymbolEntry::kept_in_module() const {
     return ident == IDENT_FUNCTION && (linkage_marks & kInlineWritten) != 0 &&
            ((linkage_marks & kStaticWritten) != 0 || (linkage_marks & kPlainWritten) == 0);
+}
+
+inline bool SymbolEntry::local_definition() const {
+    if (ident != IDENT_FUNCTION) return storage == STORAGE_STATIC;
+    return offset == IDENT_FUNCTION && ((linkage_marks & kStaticWritten) != 0 || kept_in_module());
 }
 
 struct LoopEntry {

@@ -171,6 +171,18 @@ void check_rom_banks(Linker& linker) {
     }
 }
 
+// The trampoline's or a stub's symbol of a function: its name and the suffix (which must
+// survive the cut to the longest name), global or local as the function is. nullptr when the
+// pool is exhausted.
+Symbol* companion(Linker& linker, const Symbol& function, std::string_view suffix) {
+    std::string name = function.name.text();
+    name.resize(std::min(name.size(), kNameLimit - suffix.size()));
+    name += suffix;
+    if (function.owner != nullptr)
+        return make_local_symbol(linker, make_name(name), function.owner);
+    return find_or_create_symbol(linker, make_name(name));
+}
+
 } // namespace
 
 std::uint32_t area_extent(const Area& area) {
@@ -341,11 +353,14 @@ bool make_trampolines(Linker& linker) {
     append(*area, piece);
     linker.trampoline_area = area;
 
+    auto note_entry = [&](Symbol* symbol) {
+        if (banked_code(*symbol))
+            linker.banked_entries.emplace(
+                std::uint64_t{symbol->contribution->id} << 16 | symbol->value, symbol);
+    };
     for (Symbol* head : linker.buckets)
-        for (Symbol* symbol = head; symbol; symbol = symbol->next)
-            if (banked_code(*symbol))
-                linker.banked_entries.emplace(
-                    std::uint64_t{symbol->contribution->id} << 16 | symbol->value, symbol);
+        for (Symbol* symbol = head; symbol; symbol = symbol->next) note_entry(symbol);
+    for (Symbol* symbol : linker.local_symbols) note_entry(symbol);
 
     std::vector<Symbol*> targets;
     auto need = [&](Symbol* symbol) {
@@ -423,11 +438,7 @@ bool make_trampolines(Linker& linker) {
     std::uint32_t offset = 0;
     std::vector<Symbol*> made;
     for (Symbol* target : targets) {
-        // The suffix must survive the cut to the longest name.
-        std::string name = target->name.text();
-        name.resize(std::min(name.size(), kNameLimit - banks::kTrampolineSuffix.size()));
-        Symbol* far =
-            find_or_create_symbol(linker, make_name(name + std::string(banks::kTrampolineSuffix)));
+        Symbol* far = companion(linker, *target, banks::kTrampolineSuffix);
         if (far == nullptr) return fatal(linker, "Out of space!\n");
         if ((far->flags & symbol_defined) != 0) {
             // Another definition of that name, or two long names alike in their first 96
@@ -446,9 +457,7 @@ bool make_trampolines(Linker& linker) {
     std::unordered_map<const Symbol*, unsigned> numbers;
     for (SiteStub& stub : stubs) {
         const std::string suffix = banks::site_stub_suffix(++numbers[stub.target]);
-        std::string name = stub.target->name.text();
-        name.resize(std::min(name.size(), kNameLimit - suffix.size()));
-        Symbol* symbol = find_or_create_symbol(linker, make_name(name + suffix));
+        Symbol* symbol = companion(linker, *stub.target, suffix);
         if (symbol == nullptr) return fatal(linker, "Out of space!\n");
         if ((symbol->flags & symbol_defined) != 0) {
             image_error(linker, "Multiple definition of %.8s\n", symbol->name.text().c_str());

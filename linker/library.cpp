@@ -5,6 +5,8 @@
 // line finds its module as with plain files.
 #include "linker.h"
 
+#include "char_codes.h"
+
 #include <cstring>
 
 namespace felvor {
@@ -70,7 +72,13 @@ std::vector<Name> defined_names(std::string_view lines) {
         LineCursor cursor{lines.substr(pos, end - pos)};
         if (cursor.get_nonblank() == 'S') {
             Name name = read_name(cursor);
-            if (cursor.get_nonblank() == 'D') names.push_back(name);
+            if (cursor.get_nonblank() == 'D') {
+                // A local name is no reason to take the member.
+                cursor.get();
+                cursor.get();
+                while (kit::hex_digit(cursor.peek()) >= 0) cursor.get();
+                if (!local_marker(cursor)) names.push_back(name);
+            }
         }
         pos = end + 1;
     }

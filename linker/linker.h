@@ -125,6 +125,10 @@ inline constexpr std::uint8_t symbol_trampolined = 0x04; // chosen for a trampol
 struct Symbol {
     Symbol* next; // next of the same bucket
     Contribution* contribution;
+    // The module a local name belongs to (an S line marked local, or the trampoline or stub of
+    // such a function); nullptr for a global. A local is in no bucket and resolves only its own
+    // module's slots.
+    const Module* owner;
     Symbol* trampoline; // a banked link's "<name>.far" in bank 0 that calls this one
     std::uint8_t flags;
     std::uint16_t value;
@@ -274,6 +278,7 @@ struct Linker {
     std::vector<std::unique_ptr<Library>> libraries;
     // The members linked because they were needed, in the order pass 1 read them.
     std::vector<std::pair<Library*, std::size_t>> taken_members;
+    std::vector<Symbol*> local_symbols;             // in the order they were made
     std::vector<SymbolReference> symbol_references; // banked links only
     Area* trampoline_area = nullptr;
     bool placement_failed = false;           // a module that found no bank stays in bank 0
@@ -344,6 +349,10 @@ Name read_name(LineCursor& cursor);
 std::string name_key(const Linker& linker, const Name& name);
 Symbol* find_symbol(Linker& linker, const Name& name);
 Symbol* find_or_create_symbol(Linker& linker, const Name& name);
+// A new local name of owner's, in no bucket; nullptr when the pool is exhausted.
+Symbol* make_local_symbol(Linker& linker, const Name& name, const Module* owner);
+// The name a symbol file shows: a local's with its module before it ("level._draw").
+std::string shown_name(const Symbol& symbol);
 // Finds or creates the area and adds a contribution to it for the current module.
 Contribution* add_contribution(Linker& linker, const Name& area_name);
 Area* find_area(Linker& linker, const Name& name);
@@ -368,6 +377,8 @@ void print_usage(Linker& linker);
 std::uint16_t read_number(Linker& linker, LineCursor& cursor);
 std::uint16_t read_word(Linker& linker, LineCursor& cursor);
 bool more_items(LineCursor& cursor);
+// After an S line's value: whether the word that follows marks a local definition.
+bool local_marker(LineCursor& cursor);
 // Handles one object line; false after a fatal condition.
 bool dispatch_line(Linker& linker, std::string_view line);
 // Reads every line of one object file and dispatches it; false after a fatal condition.

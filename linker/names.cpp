@@ -84,6 +84,22 @@ Symbol* find_or_create_symbol(Linker& linker, const Name& name) {
     return symbol;
 }
 
+Symbol* make_local_symbol(Linker& linker, const Name& name, const Module* owner) {
+    Symbol* symbol = linker.pool.make<Symbol>();
+    if (symbol == nullptr) return nullptr;
+    symbol->name = name;
+    symbol->owner = owner;
+    linker.local_symbols.push_back(symbol);
+    return symbol;
+}
+
+std::string shown_name(const Symbol& symbol) {
+    std::string name = symbol.name.text();
+    if (symbol.owner == nullptr) return name;
+    const std::string module = symbol.owner->name.text();
+    return module.empty() ? name : module + "." + name;
+}
+
 Area* find_area(Linker& linker, const Name& name) {
     auto found = linker.area_index.find(name_key(linker, name));
     return found == linker.area_index.end() ? nullptr : found->second;

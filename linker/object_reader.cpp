@@ -102,12 +102,16 @@ bool area_line(Linker& linker, LineCursor& cursor) {
 bool symbol_line(Linker& linker, LineCursor& cursor) {
     if (linker.pass != 1) return true;
     Name name = read_name(cursor);
-    Symbol* symbol = find_or_create_symbol(linker, name);
-    if (symbol == nullptr) return fatal(linker, "Out of space!\n");
     char type = cursor.get_nonblank();
     cursor.get();
     cursor.get();
     std::uint16_t value = read_number(linker, cursor);
+    // A local definition is its module's own: no other module's reference finds it, and a
+    // name defined elsewhere too is no clash.
+    const bool local = type == 'D' && linker.current_module != nullptr && local_marker(cursor);
+    Symbol* symbol = local ? make_local_symbol(linker, name, linker.current_module)
+                           : find_or_create_symbol(linker, name);
+    if (symbol == nullptr) return fatal(linker, "Out of space!\n");
     if (type == 'R') {
         symbol->flags |= symbol_referenced;
         if (value != 0) warn(linker, "Non zero S_REF\n");
@@ -168,6 +172,14 @@ bool more_items(LineCursor& cursor) {
     cursor.skip_blanks();
     char c = cursor.peek();
     return c != '\0' && c != ';';
+}
+
+bool local_marker(LineCursor& cursor) {
+    cursor.skip_blanks();
+    const std::string_view rest = cursor.text.substr(std::min(cursor.pos, cursor.text.size()));
+    const std::string_view marker = kit::object::kLocalMarker;
+    return rest.substr(0, marker.size()) == marker &&
+           (rest.size() == marker.size() || !is_name_character(rest[marker.size()]));
 }
 
 bool dispatch_line(Linker& linker, std::string_view line) {

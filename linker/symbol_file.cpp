@@ -1,6 +1,7 @@
 // The symbol file that emulator debuggers load: one "BB:AAAA name" line a symbol, sorted by
-// bank and address. Without banks the image is one 32 KB cartridge, so every bank is 00; a
-// banked link gives the ROM bank of 4000-7FFF and the RAM bank of cartridge RAM.
+// bank and address; a module's local name as "module.name", so that two modules' stay apart.
+// Without banks the image is one 32 KB cartridge, so every bank is 00; a banked link gives the
+// ROM bank of 4000-7FFF and the RAM bank of cartridge RAM.
 #include "linker.h"
 
 #include <algorithm>
@@ -32,14 +33,16 @@ void write_symbols(Linker& linker, TextSink& sink) {
     for (const Area* area = linker.first_area; area; area = area->next)
         if (std::string name = area->name.text(); fits_a_line(name))
             lines.push_back({shown_bank(*area), area->address, true, std::move(name)});
+    auto add = [&](const Symbol& symbol) {
+        if ((symbol.flags & symbol_defined) == 0) return;
+        if (std::string name = shown_name(symbol); fits_a_line(name))
+            lines.push_back(
+                {symbol.contribution != nullptr ? shown_bank(*symbol.contribution->area) : 0,
+                 absolute_value(symbol), false, std::move(name)});
+    };
     for (const Symbol* head : linker.buckets)
-        for (const Symbol* symbol = head; symbol; symbol = symbol->next)
-            if ((symbol->flags & symbol_defined) != 0)
-                if (std::string name = symbol->name.text(); fits_a_line(name))
-                    lines.push_back({symbol->contribution != nullptr
-                                         ? shown_bank(*symbol->contribution->area)
-                                         : 0,
-                                     absolute_value(*symbol), false, std::move(name)});
+        for (const Symbol* symbol = head; symbol; symbol = symbol->next) add(*symbol);
+    for (const Symbol* symbol : linker.local_symbols) add(*symbol);
     // At one address the area comes first, so that a reader that takes the last label at or
     // below an address names the routine rather than its area.
     std::sort(lines.begin(), lines.end(), [](const SymbolLine& a, const SymbolLine& b) {

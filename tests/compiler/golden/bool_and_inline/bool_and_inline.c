@@ -9,6 +9,6 @@ inline int inline_definition(int x) { return x; }
 inline int declared_plain(int x) { return x; }
 int declared_plain(int x);
 extern inline int extern_inline(int x) { return x; }
-static int static_is_exported(int x) { return x; }
+static int static_is_local(int x) { return x; }
 int plain(int x) { return local_copy(x) + also_local(x); }
 int bank_of_local = __bank(local_copy);

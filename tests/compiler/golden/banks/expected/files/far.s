@@ -110,6 +110,7 @@ _level:
 	.area	_DATA_3
 	.globl	_tiles
 	.globl	_draw
+	.local	_title
 	.globl	_widths
 	.globl	_banks
 	.globl	_score
@@ -117,6 +118,7 @@ _level:
 	.area	_BSS
 _lives:
 	.ds	2
+	.local	_frames
 _frames:
 	.ds	2
 	.globl	_level

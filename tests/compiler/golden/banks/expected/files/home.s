@@ -73,6 +73,7 @@ _record:
 	.area	_SRAM_1
 _best:
 	.ds	2
+	.local	_names
 _names:
 	.ds	12
 	.globl	_limit

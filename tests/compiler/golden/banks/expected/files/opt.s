@@ -103,6 +103,7 @@ _level:
 	.area	_DATA_3
 	.globl	_tiles
 	.globl	_draw
+	.local	_title
 	.globl	_widths
 	.globl	_banks
 	.globl	_score
@@ -110,6 +111,7 @@ _level:
 	.area	_BSS
 _lives:
 	.ds	2
+	.local	_frames
 _frames:
 	.ds	2
 	.globl	_level

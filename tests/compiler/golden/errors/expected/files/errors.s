@@ -314,7 +314,7 @@ _neg:
 	.ds	8
 	.globl	_f
 	.globl	_g
-	.globl	_h
+	.local	_h
 	.globl	_body
 	.globl	_stmts
 	.globl	_last

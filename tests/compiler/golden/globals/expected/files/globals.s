@@ -51,8 +51,10 @@ _ip:
 	.globl	_empty
 _empty:
 	.ds	2
+	.local	_hidden
 _hidden:
 	.ds	2
+	.local	_counter
 _counter:
 	.ds	2
 	.globl	_outside
