@@ -255,8 +255,8 @@ private:
                                                 : "an equate has no bank; name the label itself"));
         if (sym.kind == SymbolKind::Label && !sym.global && !sym.local)
             return fail("bank of " + quoted +
-                        ": a local label has no bank the linker knows; make it global (.globl "
-                        "or '::')");
+                        ": a plain label has no bank the linker knows; name it with .globl, '::' "
+                        "or .local");
         if (sym.kind == SymbolKind::Undefined && as_.pass == 2 && !sym.referenced) {
             sym.referenced = true;
             sym.use_line = as_.line_no;

@@ -156,6 +156,34 @@ TEST(Object, GlobalCodeLabelsAreRelocatedByTheirSymbol) {
     EXPECT_EQ(lines_of(table, 'R').at(1), "R 00 00 01 00 02 02 00 00 02 04 00 00");
 }
 
+// A .local name is written as a definition marked local, after the references and in its
+// area as a global's; a code label is relocated by its symbol as a global one is.
+TEST(Object, LocalNamesAreDefinitionsMarkedLocal) {
+    std::string object = object_of("\t.local\t_f,_d,k\n"
+                                   "k\t=\t7\n"
+                                   "\tNOP\n"
+                                   "_f:\tCALL\t_f\n"
+                                   "\tLD\tHL,#_d\n"
+                                   "\tLD\tA,#bank(_f)\n"
+                                   "\tCALL\t_ext\n"
+                                   "\t.area\t_DATA\n"
+                                   "_d:\t.dw\t_f\n");
+    EXPECT_EQ(object, "XL\n"
+                      "H 2 areas 4 global symbols\n"
+                      "M t\n"
+                      "S _ext Ref0000\n"
+                      "S k Def0007 local\n"
+                      "A _CODE size C flags 0\n"
+                      "S _f Def0001 local\n"
+                      "A _DATA size 2 flags 0\n"
+                      "S _d Def0000 local\n"
+                      "T 00 00 00 CD 00 00 21 00 00 3E 00 00 CD 00 00\n"
+                      // _f by its slot, _d by its area, the bank of _f, _ext
+                      "R 00 00 00 00 82 04 02 00 00 07 01 00 9B 0A 02 00 82 0D 00 00\n"
+                      "T 00 00 00 00\n"
+                      "R 00 00 01 00 02 02 02 00\n");
+}
+
 TEST(Object, AbsoluteAreaKeepsOrgAddresses) {
     std::string object = object_of("\t.area\tVECTORS (ABS)\n\t.org\t0x100\nhere:\tJR\there\n"
                                    "\t.org\t0xF0\n\tJR\t0x100\n");
@@ -251,7 +279,7 @@ TEST(Errors, EachFaultIsReportedOnceWithItsLine) {
         {"\tJR\t_x+0x100*0x100*0x100*0x100", "offset 4294967296 from a relocatable value"},
         {"\t.globl\tbig\nbig\t=\t0xFFFF*2", "value 131070 of global 'big' does not fit in a word"},
         // bank() names a global: another module's or a global label of this one.
-        {"x:\tLD\tA,#bank(x)", "bank of 'x': a local label has no bank the linker knows"},
+        {"x:\tLD\tA,#bank(x)", "bank of 'x': a plain label has no bank the linker knows"},
         {"k\t=\t3\n\tLD\tA,#bank(k)", "bank of 'k': a constant has no bank"},
         {"x:\ne\t=\tx+1\n\tLD\tA,#bank(e)", "bank of 'e': an equate has no bank"},
         {"\tLD\tA,#bank(3)", "bank() takes a name, as in bank(_tiles)"},
@@ -270,6 +298,16 @@ TEST(Errors, EachFaultIsReportedOnceWithItsLine) {
         {"\tADD\tSP,#bank(_x)", "a signed offset must be a constant"},
         {"\t.ds\tbank(_x)", "bank of '_x' is known only when the program is linked"},
         {"\t.globl\tg\ng\t=\tbank(_x)", "global 'g' is defined by a bank"},
+        // .local names a definition of this module.
+        {"\t.local\t_x\n\tCALL\t_x", "local '_x' is not defined in this module"},
+        {"\t.globl\tg\n\t.local\tg\ng:", "'g' is global (.globl or '::') and cannot be .local"},
+        {"g::\n\t.local\tg", "'g' is global (.globl or '::') and cannot be .local"},
+        {"\t.local", ".local needs a name"},
+        {"\t.local\t1x", "bad name '1x' in .local"},
+        {"\t.local\tg\ng\t=\tbank(_x)", "local 'g' is defined by a bank"},
+        {"\t.local\tg\ng\t=\text+1\n\tLD\tHL,#g", "local 'g' is defined by an external name"},
+        {"\t.local\tbig\nbig\t=\t0xFFFF*2", "value 131070 of local 'big' does not fit in a word"},
+        {"\t.local\tx\nx:\tLD\tA,#bank(x)", ""},
     };
     for (const ErrorCase& c : cases) {
         std::string source(c.source, c.source + std::char_traits<char>::length(c.source));

@@ -160,7 +160,9 @@ TEST(SymbolTable, FindsASymbolByItsNameOrItsCName) {
                                       "00:C010 _score\n"
                                       "01:A000 _save\n"
                                       "00:C020 twice\n"
-                                      "00:C030 twice\n");
+                                      "00:C030 twice\n"
+                                      "00:C040 level._count\n"
+                                      "00:C050 menu._count\n");
     EXPECT_EQ(table.find("_main"), (Place{0, 0x0200}));
     EXPECT_EQ(table.find("main"), (Place{0, 0x0200}));
     EXPECT_EQ(table.find("level"), (Place{3, 0x4010}));
@@ -168,6 +170,11 @@ TEST(SymbolTable, FindsASymbolByItsNameOrItsCName) {
     EXPECT_EQ(table.find("score"), (Place{0, 0xC000}));    // the name as given first
     EXPECT_EQ(table.find("save"), (Place{1, 0xA000}));
     EXPECT_EQ(table.find("twice"), (Place{0, 0xC030})); // the last listed
+    // A static of a module by its module and its C name, or as listed.
+    EXPECT_EQ(table.find("level.count"), (Place{0, 0xC040}));
+    EXPECT_EQ(table.find("menu._count"), (Place{0, 0xC050}));
+    EXPECT_EQ(table.find("count"), std::nullopt);
+    EXPECT_EQ(table.find(".count"), std::nullopt);
     EXPECT_EQ(table.find("nothere"), std::nullopt);
     EXPECT_EQ(table.find("_"), std::nullopt);
 }

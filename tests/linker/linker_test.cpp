@@ -959,5 +959,142 @@ TEST(Library, BadLibrariesStopWithTheirMessage) {
               std::string::npos);
 }
 
+// --- Local names: an S line's definition marked "local" is its module's own.
+
+// A module of one _CODE area of `size` bytes: its symbol lines, then text and relocation.
+std::string object(const std::string& name, unsigned size, const std::vector<std::string>& lines,
+                   const std::string& rest = "") {
+    std::string text =
+        format_text("XL\nH 1 areas %zX global symbols\nM %s\nA _CODE size %X flags 0\n",
+                    lines.size(), name.c_str(), size);
+    for (const std::string& line : lines) text += line + "\n";
+    return text + rest;
+}
+
+// Two modules each with their own _helper, and a third that calls _helper: each module's
+// field gets its own helper, and the third's reference finds only a global.
+TEST(LocalNames, NeverResolveAnotherModulesReference) {
+    // CALL _helper (by its own slot), RET; _helper: RET.
+    const std::string own_call = "T 00 00 CD 00 00 C9 C9\nR 00 00 00 00 82 03 00 00\n";
+    const std::string a = object("a", 5, {"S _helper Def0004 local"}, own_call);
+    const std::string b = object("b", 5, {"S _helper Def0004 local"}, own_call);
+    const std::string stranger = object("stranger", 3, {"S _helper Ref0000"},
+                                        "T 00 00 CD 00 00\nR 00 00 00 00 82 03 00 00\n");
+    auto alone = link({"-imcy", "-b_CODE=0x200", "out", "a", "b", "stranger"},
+                      {{"a.rel", a}, {"b.rel", b}, {"stranger.rel", stranger}});
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_NE(alone.err.find("Undefined Global  _helper referenced by module stranger"),
+              std::string::npos)
+        << alone.err;
+    EXPECT_EQ(alone.err.find("Multiple definition"), std::string::npos) << alone.err;
+
+    // A global of the same name answers the stranger; neither local clashes with it.
+    const std::string global =
+        object("global", 1, {"S _helper Def0000"}, "T 00 00 C9\nR 00 00 00 00\n");
+    auto result =
+        link({"-imcy", "-b_CODE=0x200", "out", "a", "b", "stranger", "global"},
+             {{"a.rel", a}, {"b.rel", b}, {"stranger.rel", stranger}, {"global.rel", global}});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.file("out.ihx"), ":05020000CD0402C9C994\n" // a calls 0204
+                                      ":05020500CD0902C9C98A\n" // b calls 0209
+                                      ":03020A00CD0D0215\n"     // stranger calls the global
+                                      ":01020D00C927\n"
+                                      ":00000001FF\n");
+    // The symbol file lists each with its module; the map's globals hold only the global.
+    EXPECT_EQ(result.file("out.sym"), "; symbols linked by felvor V01.50\n"
+                                      "00:0200 _CODE\n"
+                                      "00:0204 a._helper\n"
+                                      "00:0209 b._helper\n"
+                                      "00:020D _helper\n");
+    const std::string& map = result.file("out.map");
+    EXPECT_EQ(map.find("_helper"), map.rfind("_helper")) << map;
+}
+
+// The marker is the word "local" after the value, and only on a definition; any other text
+// there is passed over as before.
+TEST(LocalNames, TheMarkerWord) {
+    const struct {
+        const char* line;
+        bool local;
+    } cases[] = {
+        {"S _x Def0000 local", true},     {"S _x Def0000\tlocal", true},
+        {"S _x Def0000 local ; c", true}, {"S _x Def0000  local;", true},
+        {"S _x Def0000 locals", false},   {"S _x Def0000 ; local", false},
+        {"S _x Def0000 Local", false},    {"S _x Def0000", false},
+        {"S _x Def0000 global", false},
+    };
+    for (const auto& c : cases) {
+        // A second module defines _x globally: a clash unless the first one's is local.
+        auto result =
+            link({"-imcy", "out", "a", "b"}, {{"a.rel", object("a", 1, {c.line})},
+                                              {"b.rel", object("b", 1, {"S _x Def0000"})}});
+        EXPECT_EQ(result.status, c.local ? 0 : 1) << c.line << result.err;
+        EXPECT_EQ(result.file("out.sym").find("a._x") != std::string::npos, c.local) << c.line;
+    }
+    // A reference is a reference whatever follows it.
+    auto reference =
+        link({"-imcy", "out", "a", "b"}, {{"a.rel", object("a", 1, {"S _x Ref0000 local"})},
+                                          {"b.rel", object("b", 1, {"S _x Def0000"})}});
+    EXPECT_EQ(reference.status, 0) << reference.err;
+}
+
+// A library member is taken for the names it exports, never for its local ones.
+TEST(LocalNames, PullNoLibraryMember) {
+    const std::string lib = library({
+        {"hidden.rel", false, object("hidden", 1, {"S _f Def0000 local"})},
+        {"shown.rel", false, object("shown", 1, {"S _f Def0000"})},
+    });
+    auto result = link({"-imc", "out", "main", "my.lib"},
+                       {{"main.rel", caller("main", {"_main"}, {"_f"})}, {"my.lib", lib}});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.file("out.map").find("my.lib            shown.rel         [ _f ]"),
+              std::string::npos)
+        << result.file("out.map");
+    EXPECT_EQ(result.file("out.map").find("hidden"), std::string::npos);
+    auto only_local =
+        link({"-imc", "out", "main", "my.lib"},
+             {{"main.rel", caller("main", {"_main"}, {"_f"})},
+              {"my.lib",
+               library({{"hidden.rel", false, object("hidden", 1, {"S _f Def0000 local"})}})}});
+    EXPECT_EQ(only_local.status, 1);
+    EXPECT_NE(only_local.err.find("undefined symbol _f, referenced by module main"), std::string::npos)
+        << only_local.err;
+}
+
+// Two banked modules' local functions of one name, each taken by address in its own module:
+// each gets a trampoline of its own module, and each field its own function's.
+TEST(LocalNames, BankedFunctionsGetTrampolinesOfTheirModule) {
+    // _take: LD HL,#_fn (by its own slot); RET. _fn: RET.
+    auto banked = [](const std::string& name, unsigned bank) {
+        return format_text("XL\nH 1 areas 2 global symbols\nM %s\nA _CODE_%u size 5 flags 0\n"
+                           "S _take_%s Def0000\nS _fn Def0004 local\n"
+                           "T 00 00 21 00 00 C9 C9\nR 00 00 00 00 02 03 01 00\n",
+                           name.c_str(), bank, name.c_str());
+    };
+    const std::map<std::string, std::string> files = {
+        {"home.rel", module("home", {{"_CODE", 1}, {"_HOME", 0}}, {".bank_call"}, {},
+                            "T 00 00 C9\nR 00 00 00 00\n")},
+        {"a.rel", banked("a", 2)},
+        {"b.rel", banked("b", 3)},
+    };
+    auto result = link({"-iyr", "-b_CODE=0x200", "-b_BSS=0xC000", "out", "home", "a", "b"}, files);
+    ASSERT_EQ(result.status, 0) << result.err;
+    auto places = symbol_places(result.file("out.sym"));
+    EXPECT_EQ(places["a._fn"], "02:4004");
+    EXPECT_EQ(places["b._fn"], "03:4004");
+    EXPECT_EQ(places["a._fn.far"], "00:0201") << result.file("out.sym");
+    EXPECT_EQ(places["b._fn.far"], "00:020A") << result.file("out.sym");
+    EXPECT_EQ(places.count("_fn.far"), 0u);
+    auto bytes = image_bytes(result.file("out.ihx"));
+    // Each LD HL,# holds its own module's trampoline, which loads its own function.
+    EXPECT_EQ(bytes[0x8001] | bytes[0x8002] << 8, 0x0201u);
+    EXPECT_EQ(bytes[0xC001] | bytes[0xC002] << 8, 0x020Au);
+    EXPECT_EQ(bytes[0x0201], 0x11u); // LD DE,#2
+    EXPECT_EQ(bytes[0x0202], 0x02u);
+    EXPECT_EQ(bytes[0x0205] | bytes[0x0206] << 8, 0x4004u);
+    EXPECT_EQ(bytes[0x020B], 0x03u);
+}
+
 } // namespace
 } // namespace felvor

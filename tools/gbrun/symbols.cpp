@@ -140,7 +140,14 @@ std::vector<Place> SymbolTable::places_of(std::string_view name) const {
 }
 
 std::optional<Place> SymbolTable::find(std::string_view name) const {
-    for (const std::string& wanted : {std::string(name), "_" + std::string(name)}) {
+    // A module's static is listed as "module._name": "module.name" is its C name.
+    const std::size_t dot = name.find('.');
+    const std::string in_module =
+        dot == std::string_view::npos || dot == 0
+            ? std::string()
+            : std::string(name.substr(0, dot + 1)) + "_" + std::string(name.substr(dot + 1));
+    for (const std::string& wanted : {std::string(name), "_" + std::string(name), in_module}) {
+        if (wanted.empty()) continue;
         for (auto it = places_.rbegin(); it != places_.rend(); ++it)
             if (it->first == wanted) return it->second;
     }

@@ -42,8 +42,8 @@ public:
     // Every place listed under exactly this name.
     std::vector<Place> places_of(std::string_view name) const;
 
-    // The place of the symbol called name, or of _name (the C name) when there is none: the
-    // last listed of that name.
+    // The place of the symbol called name, or of _name (the C name) when there is none, or for
+    // module.name of a module's static module._name: the last listed of that name.
     std::optional<Place> find(std::string_view name) const;
 
 private:
