@@ -1,5 +1,6 @@
 #include "twice.h"
 
+static int counter; /* tentative, completed below */
 static int counter = 10;
 static int helper(void) {
     counter += twice(2) + 1;
