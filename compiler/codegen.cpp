@@ -674,4 +674,197 @@ void Compiler::gen_mod(bool is_unsigned) {
     gen_swap();
 }
 
+// ---- "*", "/" and "%" by a power of two, on HL; A and DE are free
+
+void Compiler::gen_constant_step(const ConstantStep& step) {
+    using Kind = ConstantStep::Kind;
+    switch (step.kind) {
+    case Kind::zero: gen_load_number(0); break;
+    case Kind::unchanged: break;
+    case Kind::shift_left: gen_shift_left(step.k); break;
+    case Kind::shift_left_negated:
+        gen_shift_left(step.k);
+        gen_negate();
+        break;
+    case Kind::shift_right: gen_shift_right(step.k); break;
+    case Kind::signed_divide:
+        gen_round_toward_zero(step.k);
+        gen_shift_right_signed(step.k);
+        break;
+    case Kind::low_bits: gen_low_bits(step.k); break;
+    case Kind::signed_remainder: gen_signed_remainder(step.k); break;
+    }
+}
+
+void Compiler::gen_load_number(int n) {
+    gen_immediate();
+    out_decimal(n);
+    out_newline();
+}
+
+void Compiler::gen_byte_operation(std::string_view op, int n) {
+    out_tab_str(op);
+    out_str("\t#");
+    out_decimal(n);
+    out_newline();
+}
+
+void Compiler::gen_repeated(std::initializer_list<std::string_view> lines, int count) {
+    for (int i = 0; i < count; ++i)
+        for (std::string_view line : lines) out_line(line);
+}
+
+// A = 0 when A is positive or 0, FF when it is negative.
+void Compiler::gen_sign_of_a() {
+    out_line("ADD\tA,A");
+    out_line("SBC\tA,A");
+}
+
+// HL times 2^k (0 <= k <= 15): a byte moved up for 8, a doubling for each step below.
+void Compiler::gen_shift_left(int k) {
+    if (k >= 8) {
+        out_line("LD\tH,L");
+        out_line("LD\tL,#0");
+        k -= 8;
+    }
+    gen_repeated({"ADD\tHL,HL"}, k);
+}
+
+// A:H:L (A holding the bits above HL) shifted left count times; then the top two bytes made HL:
+// HL shifted right by 8 - count.
+void Compiler::gen_shift_through_a(int count) {
+    gen_repeated({"ADD\tHL,HL", "RLA"}, count);
+    out_line("LD\tL,H");
+    out_line("LD\tH,A");
+}
+
+// HL shifted right k times (1 <= k <= 15), zeros shifted in. Up to 3 steps one bit at a time;
+// from 4 the shorter way round: left by 8 - k into A, or the high byte rotated into place.
+void Compiler::gen_shift_right(int k) {
+    if (k < 4) {
+        gen_repeated({"SRL\tH", "RR\tL"}, k);
+        return;
+    }
+    if (k < 8) {
+        out_line("XOR\tA");
+        gen_shift_through_a(8 - k);
+        return;
+    }
+    const int rest = k - 8;
+    if (rest < 4) {
+        out_line("LD\tL,H");
+        out_line("LD\tH,#0");
+        gen_repeated({"SRL\tL"}, rest);
+        return;
+    }
+    out_line("LD\tA,H");
+    gen_repeated({"RLCA"}, 8 - rest);
+    gen_byte_operation("AND", 0xFF >> rest);
+    out_line("LD\tL,A");
+    out_line("LD\tH,#0");
+}
+
+// HL shifted right k times (1 <= k <= 14) with copies of its sign bit.
+void Compiler::gen_shift_right_signed(int k) {
+    if (k >= 8) {
+        out_line("LD\tA,H");
+        out_line("LD\tL,A");
+        gen_sign_of_a();
+        out_line("LD\tH,A");
+        gen_repeated({"SRA\tL"}, k - 8);
+        return;
+    }
+    if (k == 7) {
+        // Doubled, the sign in the carry: the high byte is the low one of the result.
+        gen_double();
+        out_line("LD\tL,H");
+        out_line("SBC\tA,A");
+        out_line("LD\tH,A");
+        return;
+    }
+    if (k >= 5) {
+        out_line("LD\tA,H");
+        gen_sign_of_a();
+        gen_shift_through_a(8 - k);
+        return;
+    }
+    gen_repeated({"SRA\tH", "RR\tL"}, k);
+}
+
+// DE = 2^k - 1 when HL is negative, else 0 (1 <= k <= 14).
+void Compiler::gen_negative_bias(int k) {
+    const int mask = (1 << k) - 1;
+    out_line("LD\tA,H");
+    gen_sign_of_a();
+    if (k < 8) gen_byte_operation("AND", mask);
+    out_line("LD\tE,A");
+    if (k <= 8) {
+        out_line("LD\tD,#0");
+    } else {
+        gen_byte_operation("AND", mask >> 8);
+        out_line("LD\tD,A");
+    }
+}
+
+// HL plus 2^k - 1 when it is negative, so that shifting it right rounds toward zero.
+void Compiler::gen_round_toward_zero(int k) {
+    gen_negative_bias(k);
+    out_line("ADD\tHL,DE");
+}
+
+// The low k bits of HL (1 <= k <= 15).
+void Compiler::gen_low_bits(int k) {
+    const int mask = (1 << k) - 1;
+    if (k < 8) {
+        out_line("LD\tA,L");
+        gen_byte_operation("AND", mask);
+        out_line("LD\tL,A");
+        out_line("LD\tH,#0");
+    } else if (k == 8) {
+        out_line("LD\tH,#0");
+    } else {
+        out_line("LD\tA,H");
+        gen_byte_operation("AND", mask >> 8);
+        out_line("LD\tH,A");
+    }
+}
+
+// HL % 2^k with the sign of HL (1 <= k <= 14): the low bits of HL plus the bias of a negative
+// value, less the bias again. Below 8 bits the result fits a byte, its sign from the borrow.
+void Compiler::gen_signed_remainder(int k) {
+    const int mask = (1 << k) - 1;
+    if (k < 8) {
+        out_line("LD\tA,H");
+        gen_sign_of_a();
+        gen_byte_operation("AND", mask);
+        out_line("LD\tE,A");
+        out_line("LD\tA,L");
+        out_line("ADD\tA,E");
+        gen_byte_operation("AND", mask);
+        out_line("SUB\tE");
+        out_line("LD\tL,A");
+        out_line("SBC\tA,A");
+        out_line("LD\tH,A");
+        return;
+    }
+    gen_round_toward_zero(k);
+    gen_low_bits(k);
+    out_line("LD\tA,L");
+    out_line("SUB\tE");
+    out_line("LD\tL,A");
+    out_line("LD\tA,H");
+    out_line("SBC\tA,D");
+    out_line("LD\tH,A");
+}
+
+// HL = -HL.
+void Compiler::gen_negate() {
+    out_line("XOR\tA");
+    out_line("SUB\tL");
+    out_line("LD\tL,A");
+    out_line("SBC\tA,A");
+    out_line("SUB\tH");
+    out_line("LD\tH,A");
+}
+
 } // namespace molvex

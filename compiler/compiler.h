@@ -4,6 +4,7 @@
 
 #include "molvex.h"
 #include "optimiser.h"
+#include "power_of_two.h"
 #include "text_io.h"
 #include "types.h"
 
@@ -11,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -418,6 +420,20 @@ private:
     void gen_dec(const LValue& lv);
     void gen_binary(std::string_view routine);
     void gen_mod(bool is_unsigned);
+    void gen_constant_step(const ConstantStep& step);
+    void gen_load_number(int n);
+    void gen_byte_operation(std::string_view op, int n);
+    void gen_repeated(std::initializer_list<std::string_view> lines, int count);
+    void gen_sign_of_a();
+    void gen_shift_left(int k);
+    void gen_shift_through_a(int count);
+    void gen_shift_right(int k);
+    void gen_shift_right_signed(int k);
+    void gen_negative_bias(int k);
+    void gen_round_toward_zero(int k);
+    void gen_low_bits(int k);
+    void gen_signed_remainder(int k);
+    void gen_negate();
 
     // ---- where the file's code and data go: #pragma bank, #pragma save (placement.cpp)
     bool match_pragma();
@@ -561,6 +577,21 @@ private:
     void complete_long(LValue& lv);
     void convert_for_store(LValue& value, const CType& target);
     bool compound_long(char op, LValue& lv, LValue& lv2);
+    // "*", "/" and "%" by a constant power of two as shifts and masks (power_of_two.h).
+    struct OperandPush {
+        std::size_t before = 0; // where the push of the left operand begins in out_
+        std::size_t after = 0;  // and where it ends
+        int depth = 0;          // stack_offset_ before it
+    };
+    OperandPush push_left_operand(LValue& lv);
+    bool shifts_allowed(const CType& left, const CType& right) const;
+    std::optional<long> constant_from(std::size_t mark) const;
+    std::optional<long> constant_ending_here() const;
+    bool take_back_output(std::size_t mark);
+    bool step_by_constant_right(char op, LValue& lv, const LValue& lv2, const OperandPush& push);
+    bool multiply_by_constant_left(LValue& lv);
+    bool multiply_by_pushed_constant(long value, LValue& lv, const LValue& lv2);
+    bool negate_constant(LValue& lv);
     void gen_rvalue(const LValue& lv);
     void gen_store(const LValue& lv);
     void check_writable(const LValue& lv);
@@ -635,6 +666,15 @@ private:
     TextOut* file_out_ = nullptr;
     TextOut* out_ = nullptr;
     TextOut discard_{TextOut::Mode::drop}; // where code parsed only for its type goes
+    // The last constant loaded into HL by itself and where its text lies: an operator whose
+    // operand's code is exactly that load knows the operand's value.
+    struct ConstantLoad {
+        const TextOut* out = nullptr;
+        std::size_t start = 0;
+        std::size_t end = 0;
+        long value = 0;
+    };
+    ConstantLoad last_constant_;
     TextIn* in_ = nullptr;
 
     std::array<char, kLineMax + 1> line_{};     // the line as parsed: 7-bit characters

@@ -80,6 +80,115 @@ CType Compiler::balance(const LValue& left, LValue& right) {
     return common;
 }
 
+// ---- "*", "/" and "%" by a constant power of two
+
+Compiler::OperandPush Compiler::push_left_operand(LValue& lv) {
+    OperandPush push{out_->position(), 0, stack_offset_};
+    push_operand(lv);
+    push.after = out_->position();
+    return push;
+}
+
+// Under -O always; without it only where an operand's type is one the old dialect did not
+// have (an unsigned one), so that every old program compiles as it did. Two 16-bit numbers.
+bool Compiler::shifts_allowed(const CType& left, const CType& right) const {
+    for (const CType* type : {&left, &right})
+        if (type->is_pointer() || type->is_long() || type->is_record()) return false;
+    return opt_.optimise || left.is_unsigned || right.is_unsigned;
+}
+
+// The value of the constant whose load is all the code written from mark on.
+std::optional<long> Compiler::constant_from(std::size_t mark) const {
+    if (last_constant_.out != out_ || last_constant_.start != mark ||
+        last_constant_.end != out_->position())
+        return std::nullopt;
+    return last_constant_.value;
+}
+
+// The value of the constant whose load is the last code written.
+std::optional<long> Compiler::constant_ending_here() const {
+    if (last_constant_.out != out_ || last_constant_.end != out_->position()) return std::nullopt;
+    return last_constant_.value;
+}
+
+// The code written from mark on taken back; false, with nothing changed, when it cannot be.
+bool Compiler::take_back_output(std::size_t mark) {
+    if (!out_->take_back(mark)) return false;
+    if (last_constant_.end > mark) last_constant_.out = nullptr;
+    return true;
+}
+
+// A constant right operand: its load and the push of the left one taken back, the left one
+// worked on in HL. False, with nothing changed, where the run-time's routine is needed.
+bool Compiler::step_by_constant_right(char op, LValue& lv, const LValue& lv2,
+                                      const OperandPush& push) {
+    if (!shifts_allowed(lv.type, lv2.type)) return false;
+    const std::optional<long> value = constant_from(push.after);
+    if (!value) return false;
+    const CType type = arithmetic_result(lv.type, lv2.type);
+    const bool non_negative = lv.type.is_byte() && lv.type.is_unsigned;
+    const std::optional<ConstantStep> step =
+        constant_step(op, *value, type.is_unsigned, non_negative);
+    if (!step || !take_back_output(push.before)) return false;
+    stack_offset_ = push.depth;
+    gen_constant_step(*step);
+    lv.type = type;
+    return true;
+}
+
+// "k * x" where the load of k is the last code written: taken back, x computed in its place and
+// shifted, with -O or for an unsigned k (the right operand's type is not known yet). False,
+// with nothing read or written, otherwise.
+bool Compiler::multiply_by_constant_left(LValue& lv) {
+    if (lv.type.is_long() || lv.type.is_pointer()) return false;
+    if (!opt_.optimise && !lv.type.is_unsigned) return false;
+    const std::optional<long> value = constant_ending_here();
+    if (!value) return false;
+    const std::optional<ConstantStep> step = constant_step('*', *value, false, false);
+    if (!step || !take_back_output(last_constant_.start)) return false;
+    LValue lv2;
+    if (parse_unary(lv2) != 0) gen_rvalue(lv2);
+    refuse_record(lv2.type);
+    if (lv2.type.is_long() || lv2.type.is_pointer()) {
+        // The routine after all, the constant loaded second: the product is the same.
+        push_operand(lv2);
+        LValue constant{nullptr, {}, lv.type};
+        gen_load_constant(ConstValue{*value}, kIntType);
+        const CType type = balance(lv2, constant);
+        gen_operation(".mul", type);
+        plain_number(lv, type);
+        return true;
+    }
+    gen_constant_step(*step);
+    plain_number(lv, arithmetic_result(lv.type, lv2.type));
+    return true;
+}
+
+// "k * x" with k pushed before x's type was known: popped unread and x shifted.
+bool Compiler::multiply_by_pushed_constant(long value, LValue& lv, const LValue& lv2) {
+    if (!shifts_allowed(lv.type, lv2.type)) return false;
+    const std::optional<ConstantStep> step = constant_step('*', value, false, false);
+    if (!step) return false;
+    gen_pop();
+    gen_constant_step(*step);
+    plain_number(lv, arithmetic_result(lv.type, lv2.type));
+    return true;
+}
+
+// Under -O, "-k" of a 16-bit constant whose load was the last code written: the load of -k in
+// its place, so that an operator after it still sees a constant.
+bool Compiler::negate_constant(LValue& lv) {
+    if (!opt_.optimise || lv.type.is_long() || lv.type.is_pointer()) return false;
+    const std::optional<long> value = constant_ending_here();
+    if (!value || !take_back_output(last_constant_.start)) return false;
+    const std::size_t start = out_->position();
+    const int negated = wrap16(-*value);
+    gen_load_number(negated);
+    last_constant_ = ConstantLoad{out_, start, out_->position(), negated};
+    plain_number(lv, promoted(lv.type));
+    return true;
+}
+
 // A routine of two operands of the type given: the 16-bit one named, or for longs the 32-bit
 // one of the same name after ".l".
 void Compiler::gen_operation(std::string_view routine, const CType& type) {
@@ -270,8 +379,14 @@ int Compiler::parse_assignment(LValue& lv) {
     const bool to_bool = lv.type.is_bool();
     if (!lv.indirect_type.empty()) gen_push();
     gen_rvalue(lv);
-    push_operand(lv);
+    const OperandPush push = push_left_operand(lv);
     if (parse_assignment(lv2) != 0) gen_rvalue(lv2);
+    if ((op == '*' || op == '/' || op == '%') && step_by_constant_right(op, lv, lv2, push)) {
+        if (to_bool) gen_to_bool(kIntType);
+        gen_store(target);
+        lv = target;
+        return 0;
+    }
     if (compound_long(op, lv, lv2)) {
         // The value computed as a long is stored as the target's type.
         if (to_bool) gen_to_bool(lv.type);
@@ -644,10 +759,15 @@ int Compiler::parse_multiplicative(LValue& lv) {
         if (!at_op()) return 0;
         char op = cur_char();
         match_token(std::string_view(&op, 1));
-        push_operand(lv);
+        if (op == '*' && multiply_by_constant_left(lv)) continue;
+        const std::optional<long> left_value =
+            op == '*' ? constant_ending_here() : std::optional<long>{};
+        const OperandPush push = push_left_operand(lv);
         LValue lv2;
         if (parse_unary(lv2) != 0) gen_rvalue(lv2);
         refuse_record(lv2.type);
+        if (step_by_constant_right(op, lv, lv2, push)) continue;
+        if (left_value && multiply_by_pushed_constant(*left_value, lv, lv2)) continue;
         const CType type = balance(lv, lv2);
         bool is_unsigned = type.is_unsigned;
         if (op == '*') {
@@ -702,6 +822,7 @@ int Compiler::parse_unary(LValue& lv) {
         if (parse_unary(lv) != 0) gen_rvalue(lv);
         refuse_record(lv.type);
         complete_long(lv);
+        if (op == '-' && negate_constant(lv)) return 0;
         if (lv.type.is_long()) {
             gen_call_runtime(op == '-' ? ".lminus" : op == '~' ? ".lcom" : ".llneg");
         } else {

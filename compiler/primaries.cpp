@@ -265,16 +265,20 @@ bool Compiler::parse_constant(LValue& lv) {
             lv.high_pending = true;
             lv.pending_high = wrap16(number.value >> 16);
         }
+        const std::size_t start = out_->position();
         gen_immediate();
         gen_constant(number);
         out_newline();
+        last_constant_ = ConstantLoad{out_, start, out_->position(), number.value};
         return true;
     }
     int value = 0;
     if (parse_char_constant(value)) {
+        const std::size_t start = out_->position();
         gen_immediate();
         out_decimal(value);
         out_newline();
+        last_constant_ = ConstantLoad{out_, start, out_->position(), value};
         return true;
     }
     int offset = 0;

@@ -49,11 +49,11 @@ TEST(Types, ConversionsChooseTheRoutine) {
         {"(i < u) < -1", ".lt", nullptr}, // a comparison's value is an int
         {"sizeof(int) < -1", ".lt", ".ult"},
         {"p < q", ".ult", ".lt"},
-        {"u /= 2", ".udiv", ".div"},
+        {"u /= 3", ".udiv", ".div"},
         {"u >>= 2", ".lsr", ".asr"},
         {"uc >>= 2", ".asr", ".lsr"},
         {"u ? u : i", nullptr, nullptr},
-        {"(u ? u : i) / 2", ".udiv", ".div"},
+        {"(u ? u : i) / 3", ".udiv", ".div"},
     };
     for (const auto& c : cases) {
         std::string code = code_of(c.expression);

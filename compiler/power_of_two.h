@@ -1,0 +1,70 @@
+// Multiplication, division and remainder by a constant that is a power of two, worked on the
+// 16-bit value in HL by shifts and masks in place of the run-time's routines. The rule:
+//   x * 2^k       shifted left k times (any k up to 15, 2^15 too); x * 0 is 0, x * 1 is x,
+//   x * -(2^k)    shifted left and negated (x * -1 is -x): the low 16 bits of the product
+//                 are the same for signed and unsigned operands;
+//   x / 2^k       unsigned: shifted right with zeros; signed: 2^k - 1 added to a negative x
+//                 first, then shifted with copies of the sign, so that the quotient rounds
+//                 toward zero (-7 / 2 is -3);
+//   x % 2^k       unsigned: the low k bits; signed: the remainder takes the sign of x
+//                 (-7 % 2 is -1), as the run-time's .div gives it.
+// A left operand that cannot be negative (an unsigned char promoted to int) takes the unsigned
+// forms. A divisor of 0, a negative one and any other number are left to the run-time.
+#pragma once
+
+#include <optional>
+
+namespace molvex {
+
+struct ConstantStep {
+    enum class Kind {
+        zero,               // HL = 0
+        unchanged,          // HL stays
+        shift_left,         // HL << k
+        shift_left_negated, // -(HL << k)
+        shift_right,        // HL >> k with zeros
+        signed_divide,      // HL / 2^k rounded toward zero
+        low_bits,           // HL & (2^k - 1)
+        signed_remainder    // HL % 2^k with the sign of HL
+    };
+    Kind kind;
+    int k = 0;
+
+    bool operator==(const ConstantStep&) const = default;
+};
+
+// k where u (0 to 0xFFFF) is 2^k, else -1.
+inline int power_of_two_exponent(long u) {
+    for (int k = 0; k < 16; ++k)
+        if (u == 1L << k) return k;
+    return -1;
+}
+
+// The steps of "x op value" (op '*', '/' or '%'), value taken modulo 2^16 (as the operation's
+// type holds it), or none where the run-time's routine must do it.
+inline std::optional<ConstantStep> constant_step(char op, long value, bool is_unsigned,
+                                                 bool non_negative) {
+    using Kind = ConstantStep::Kind;
+    const long u = value & 0xFFFF;
+    const int k = power_of_two_exponent(u);
+    if (op == '*') {
+        if (u == 0) return ConstantStep{Kind::zero};
+        if (k == 0) return ConstantStep{Kind::unchanged};
+        if (k > 0) return ConstantStep{Kind::shift_left, k};
+        const int negated = power_of_two_exponent(-u & 0xFFFF);
+        if (negated >= 0) return ConstantStep{Kind::shift_left_negated, negated};
+        return std::nullopt;
+    }
+    // A divisor that is a power of two and positive in the operation's type.
+    if (k < 0 || (!is_unsigned && u >= 0x8000)) return std::nullopt;
+    const bool logical = is_unsigned || non_negative;
+    if (op == '/') {
+        if (k == 0) return ConstantStep{Kind::unchanged};
+        return ConstantStep{logical ? Kind::shift_right : Kind::signed_divide, k};
+    }
+    if (op != '%') return std::nullopt;
+    if (k == 0) return ConstantStep{Kind::zero};
+    return ConstantStep{logical ? Kind::low_bits : Kind::signed_remainder, k};
+}
+
+} // namespace molvex
