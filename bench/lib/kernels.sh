@@ -73,33 +73,45 @@ molvex_takes() {
     (cd "$dir" && molvex $1 probe.cpp) >/dev/null 2>&1
 }
 
-# ratio A B: A / B to one decimal, or "-".
+# ratio A B [DECIMALS]: A / B to one decimal (or DECIMALS), or "-".
 ratio() {
     if [ -n "$1" ] && [ -n "$2" ] && [ "$2" -gt 0 ]; then
-        awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'
+        awk -v a="$1" -v b="$2" -v d="${3:-1}" 'BEGIN { printf "%.*f", d, a / b }'
     else
         echo -
     fi
 }
 
-# median VALUES...: the median of the numbers given ("-" ones left out), or "-".
+# median VALUES...: the median of the numbers given ("-" ones left out), or "-"; for an even
+# count the mean of the middle two, to as many decimals as the values have.
 median() {
-    printf '%s\n' "$@" | grep -v '^-$' | sort -g | awk '{ v[NR] = $1 }
+    printf '%s\n' "$@" | grep -v '^-$' | sort -g | awk '
+        { v[NR] = $1; d = index($1, ".") ? length($1) - index($1, ".") : 0; if (d > p) p = d }
         END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2];
-              else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+              else printf "%.*f\n", p, (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# The rows of the kernels' table, and the ratios of each compiled variant for the summary.
+# worst NAMES_AND_VALUES...: "VALUE (NAME)" of the largest of the pairs "NAME VALUE", or "-".
+worst() {
+    printf '%s\n' "$@" | awk '$2 != "-"' | sort -g -k2 | tail -n 1 |
+        awk '{ print $2 " (" $1 ")" } END { if (NR == 0) print "-" }'
+}
+
+# The rows of the kernels' table, the goal lines under it (kernel_goals) and the entries of
+# the summary (kernel_ratios). The goal lines take the ratios to two decimals, from the
+# cycles and bytes themselves rather than the rounded cells.
 kernel_rows=()
+kernel_goals=()
 kernel_ratios=()
 bench_kernels() {
-    local missing name want what variant results ok c_ratio o_ratio c_ratios=() o_ratios=()
+    local missing name want what variant results ok c_ratio o_ratio size_ratio
+    local c_ratios=() o_ratios=() size_ratios=() o_exact=() size_exact=()
     local -A cycles=() bytes=()
     missing=$(missing_tools "${chain_tools[@]}")
     if [ -z "$missing" ] && ! kernel_base; then missing="failed: the base cartridge"; fi
     while read -r name want what; do
         if [ -n "$missing" ]; then
-            kernel_rows+=("$(printf '%s\t' "$name" "$what" - - - - - - - - "$missing")")
+            kernel_rows+=("$(printf '%s\t' "$name" "$what" - - - - - - - - - "$missing")")
             continue
         fi
         note "kernel $name: $what"
@@ -123,20 +135,35 @@ bench_kernels() {
         [ "$ok" = 1 ] && results="exit $want: right"
         c_ratio=$(ratio "${cycles[c]/-/}" "${cycles[hand]/-/}")
         o_ratio=$(ratio "${cycles[opt]/-/}" "${cycles[hand]/-/}")
+        size_ratio=$(ratio "${bytes[opt]/-/}" "${bytes[hand]/-/}")
         c_ratios+=("$c_ratio")
         o_ratios+=("$o_ratio")
+        size_ratios+=("$size_ratio")
+        o_exact+=("$name $(ratio "${cycles[opt]/-/}" "${cycles[hand]/-/}" 2)")
+        size_exact+=("$name $(ratio "${bytes[opt]/-/}" "${bytes[hand]/-/}" 2)")
         kernel_rows+=("$(printf '%s\t' "$name" "$what" "${cycles[c]}" "${cycles[opt]}" \
             "${cycles[hand]}" "$c_ratio" "$o_ratio" "${bytes[c]}" "${bytes[opt]}" \
-            "${bytes[hand]}" "$results")")
+            "${bytes[hand]}" "$size_ratio" "$results")")
     done < <(kernel_names)
     [ -z "$missing" ] && kernel_rows+=("$(printf '%s\t' median - - - - "$(median "${c_ratios[@]}")" \
-        "$(median "${o_ratios[@]}")" - - - -)")
+        "$(median "${o_ratios[@]}")" - - - "$(median "${size_ratios[@]}")" -)")
     kernel_ratios=("C/hand median $(median "${c_ratios[@]}")")
-    [ "$(median "${o_ratios[@]}")" != - ] &&
-        kernel_ratios+=("-O/hand median $(median "${o_ratios[@]}"), at most $(printf '%s\n' "${o_ratios[@]}" | grep -v '^-$' | sort -g | tail -n 1)")
+    local o_median o_worst size_median size_worst counted
+    o_median=$(median "${o_exact[@]#* }")
+    [ "$o_median" = - ] && return
+    o_worst=$(worst "${o_exact[@]}")
+    size_median=$(median "${size_exact[@]#* }")
+    size_worst=$(worst "${size_exact[@]}")
+    counted=$(printf '%s\n' "${o_exact[@]#* }" | grep -vc '^-$')
+    kernel_goals=("-O/hand cycles, median of the $counted kernels: $o_median"
+        "-O/hand cycles, worst: $o_worst"
+        "-O/hand bytes, median: $size_median; the most $size_worst")
+    kernel_ratios+=("-O/hand median $o_median, at most ${o_worst%% *}, bytes median $size_median")
 }
 
 print_kernels() {
     print_rows "$(printf '%s\t' kernel what "C cycles" "-O cycles" "hand cycles" C/hand -O/hand \
-        "C bytes" "-O bytes" "hand bytes" result)" "${kernel_rows[@]}"
+        "C bytes" "-O bytes" "hand bytes" "-O/hand bytes" result)" "${kernel_rows[@]}"
+    [ ${#kernel_goals[@]} -gt 0 ] && printf '%s\n' "${kernel_goals[@]}"
+    return 0
 }
