@@ -2,7 +2,8 @@
 # Writes a C source for the compiler's benchmark: about LINES lines of functions in the kit's
 # subset of C (ifs, loops with break and continue, switches, expressions of every level,
 # pointers, arrays and calls), which gcc compiles as well. The function count stays within the
-# compiler's global table, so a bigger source has longer functions.
+# compiler's global table, so a bigger source has longer functions; one below 2,600 lines has
+# fewer functions of about 20 lines.
 #
 #   gen.sh OUT.c [LINES] [SEED]     defaults: 100000 lines, seed 1
 set -eu
@@ -81,7 +82,11 @@ function block(f,    r, k) {
 }
 BEGIN {
     srand(seed)
+    # A small source has fewer functions rather than all of them cut to a line or two, so
+    # that sizes from 100 lines on come out near LINES.
     functions = 130
+    if ((lines - 3) / functions < 20) functions = int((lines - 3) / 20)
+    if (functions < 1) functions = 1
     per = int((lines - 3) / functions) - 10
     if (per < 2) per = 2
     print "int g1[8], g2[8], gcount;"

@@ -52,6 +52,53 @@ bench_compiler() {
         "gcc -S -O0" "gcc -S -O0 -w big.c -o big.gcc.s"
 }
 
+# molvex -O against plain molvex, both in one hyperfine run, over generated sources of 1x, 10x
+# and 100x (the 100x one is the source above): the -O time over the plain time at each size,
+# and from 10x on the -O time over that of the size before, which linear growth keeps near 10.
+declare -A optimiser_ratio=()
+optimiser_growth=""
+bench_compiler_optimiser() {
+    local gen scale lines dir input ratio step prev=""
+    local program="molvex -O"
+    built molvex || {
+        na_program_row "$program" "generated C source" "molvex not built"
+        return
+    }
+    gen=$(generator compiler gen.sh) || {
+        na_program_row "$program" "generated C source" "no input generator in bench/compiler/"
+        return
+    }
+    for scale in 1 10 100; do
+        lines=$(($(scale_of 1000 100) * scale))
+        dir="$work/molvex-O-$scale"
+        mkdir -p "$dir"
+        bash "$gen" "$dir/in.c" "$lines" 1
+        input="generated C source (${scale}x), $(wc -l <"$dir/in.c") lines"
+        note "$program against plain molvex: $input"
+        measure "$dir" "molvex -O in.c" "molvex in.c"
+        if [ -n "$m_fail" ]; then
+            add_program_row "$program" "$input" "-" "$m_fail" "molvex" "" "" ""
+            prev=""
+            continue
+        fi
+        ratio=- step=""
+        case "$m_peer" in
+        '' | failed) ;;
+        *) ratio=$(awk -v a="$m_time" -v b="$m_peer" 'BEGIN { if (b > 0) printf "%.1f", a / b }') ;;
+        esac
+        optimiser_ratio[$scale]=${ratio:--}
+        if [ -n "$prev" ]; then
+            step=$(awk -v a="$m_time" -v b="$prev" 'BEGIN { if (b > 0) printf "%.1f", a / b }')
+            optimiser_growth="${optimiser_growth:+$optimiser_growth, }${step}x to ${scale}x"
+        fi
+        add_program_row "$program" "$input" "$(human_size "$(bytes_of "$dir/in.c")")" \
+            "$(human_time "$m_time")" "molvex" \
+            "$(case "$m_peer" in '' | failed) echo "${m_peer:--}" ;; *) human_time "$m_peer" ;; esac)" \
+            "${ratio:--}${step:+; ${step} of $((scale / 10))x}" "$(human_kb "$m_mem")"
+        prev=$m_time
+    done
+}
+
 bench_assembler() {
     local lines gen dir
     lines=$(scale_of 300000 30000)
