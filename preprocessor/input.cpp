@@ -276,18 +276,6 @@ int Preprocessor::skip_white() {
     return c;
 }
 
-int Preprocessor::skip_white_and_lines() {
-    for (;;) {
-        int c = input_char();
-        if (class_of(c) == CC_WHITE) continue;
-        if (is_line_end(c)) {
-            need_marker_ = true;
-            continue;
-        }
-        return c;
-    }
-}
-
 int Preprocessor::skip_to_line_end() {
     for (;;) {
         scan_ordinary([](unsigned char) { return true; });

@@ -134,7 +134,11 @@ bool Preprocessor::expand_macro(MacroEntry& e) {
     }
     if (c == '(') {
         // "()" is the one empty argument of a macro that takes one.
-        if (collect_arguments() && !(e.variadic && gather_variadic(e.arg_count)) &&
+        // The white space before each argument past the named ones stays: joined with their
+        // commas they are __VA_ARGS__, spelt as written.
+        const std::size_t blank_kept_from =
+            static_cast<std::size_t>(e.variadic ? e.arg_count : MAX_PARAMS);
+        if (collect_arguments(blank_kept_from) && !(e.variadic && gather_variadic(e.arg_count)) &&
             static_cast<int>(slots_.size()) != e.arg_count && !(slots_.empty() && e.arg_count == 1))
             warning(format("Wrong number of macro arguments for \"%s\"", e.name));
         substitute_body(e);
@@ -179,11 +183,16 @@ bool Preprocessor::gather_variadic(int param_count) {
 }
 
 // As in C, an empty argument counts when a comma stands before it; "()" gives no argument.
-bool Preprocessor::collect_arguments() {
+bool Preprocessor::collect_arguments(std::size_t blank_kept_from) {
     bool after_comma = false;
     for (;;) {
         int depth = 0;
-        int c = skip_white_and_lines();
+        bool blank = false;
+        int c = input_char();
+        for (; class_of(c) == CC_WHITE || is_line_end(c); c = input_char()) {
+            if (is_line_end(c)) need_marker_ = true;
+            blank = true;
+        }
         if (c == ')') {
             if (after_comma) {
                 if (slots_.size() >= MAX_PARAMS) fatal("Too many arguments in macro expansion");
@@ -194,6 +203,7 @@ bool Preprocessor::collect_arguments() {
         }
         if (slots_.size() >= MAX_PARAMS) fatal("Too many arguments in macro expansion");
         slots_.push_back(area_.size());
+        if (blank && slots_.size() > blank_kept_from) area_put(' ');
         for (;;) {
             if (c == 0) {
                 error("end of file within macro argument");

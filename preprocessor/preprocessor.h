@@ -166,7 +166,6 @@ private:
     void unread_char();
     int input_char_no_paste();
     int skip_white();
-    int skip_white_and_lines();
     int skip_to_line_end();
     void push_file_level(std::FILE* file, bool owns, std::string name);
     void push_content_level(std::shared_ptr<const std::string> content, std::string name);
@@ -211,7 +210,7 @@ private:
     MacroEntry* find_macro(int c);
     int expand_names(int c);
     bool expand_macro(MacroEntry& e);
-    bool collect_arguments();
+    bool collect_arguments(std::size_t blank_kept_from);
     bool gather_variadic(int param_count);
     bool dots_follow();
     void substitute_body(const MacroEntry& e);

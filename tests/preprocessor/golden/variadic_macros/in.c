@@ -15,3 +15,8 @@ H()
 #define BAD2(a, .. ) no
 #define BAD3(... a) no
 end
+S(a, b)
+S( a ,  b , c )
+S(x,
+  y)
+F(1,  2)
