@@ -13,6 +13,8 @@ import os
 import random
 import sys
 
+import typed
+
 TRACE_LEN = int(os.environ.get("DIFFTEST_TRACE", "240"))
 # The depth of the largest expressions.
 DEPTH = int(os.environ.get("DIFFTEST_DEPTH", "4"))
@@ -204,6 +206,7 @@ def long_result(a, b):
 class Gen:
     def __init__(self, seed):
         self.r = random.Random(seed)
+        self.seed = seed
         self.funcs = []      # (name, params) of pure functions defined so far
         self.results = {}    # the host's result type of each of them
         self.depth = 0
@@ -1366,6 +1369,11 @@ class Gen:
         k, h = self.recursive()
         kit += k
         host += h
+        # Functions that mix every integer type, for the reference that builds main.c.
+        kernel_calls = []
+        if STANDARD:
+            k, kernel_calls = typed.Kernels(self.seed).program(2)
+            kit += k + [""]
         self.funcs.append(('rec', ['a', 'b']))
         scope = {'vars': ['a', 'b', 'c', 'd', 'ua', 'ub'], 'ptrs': ['p', 'q', 's'],
                  'ptype': {'p': 'int', 'q': 'int', 's': 'char'},
@@ -1379,6 +1387,7 @@ class Gen:
             body.append(("\tca[%d] = %d;" % (i, r.randrange(-128, 128)),) * 2)
             body.append(("\tla[%d] = %d;" % (i, r.randrange(-32768, 32768)),) * 2)
             body.append(("\tlc[%d] = %d;" % (i, r.randrange(-128, 128)),) * 2)
+        body += [(c, c) for c in kernel_calls]
         for t in global_traces:
             body.append(("\tT(%s);" % t,) * 2)
         body.append(("\tT(stc(1));",) * 2)

@@ -1,0 +1,304 @@
+"""Functions of gen.py's standard programs that mix every integer type: signed and unsigned
+chars, ints, unsigned ints, longs and unsigned longs meet in one expression, so that C's
+promotions and usual conversions pick each operation. Only the reference that builds main.c
+itself (avr-gcc) checks them, so there is no host twin: every operation is one that C defines
+at 16 bits with wrapping signed arithmetic. Divisors are never 0 or -1, shift counts lie below
+the width of the promoted left operand, and an expression calls only functions that change
+nothing.
+
+Each kernel is `int kN(void)`, traced at the start of main: locals of each type, statements
+over them (assignments, compound assignments, loops over an unsigned char counter, a walk
+through an array of structures by pointer, a switch, calls through a table of function
+pointers, a recursion), T() of each value as it goes.
+"""
+import random
+
+# Each type: its C spelling, its rank in the usual conversions and whether it is unsigned.
+TYPES = {
+    'sc': ('signed char', 0, False), 'uc': ('unsigned char', 0, True),
+    'i': ('int', 1, False), 'u': ('unsigned', 1, True),
+    'l': ('long', 2, False), 'm': ('unsigned long', 2, True),
+}
+BITS = {'sc': 8, 'uc': 8, 'i': 16, 'u': 16, 'l': 32, 'm': 32}
+SUFFIX = {'i': '', 'u': 'U', 'l': 'L', 'm': 'UL'}
+
+
+def promoted(t):
+    return 'i' if t in ('sc', 'uc') else t
+
+
+def usual(a, b):
+    """The type of a binary arithmetic operation on types a and b, as C picks it."""
+    a, b = promoted(a), promoted(b)
+    if 'm' in (a, b):
+        return 'm'
+    if 'l' in (a, b):
+        return 'l'       # a long holds every unsigned int
+    if 'u' in (a, b):
+        return 'u'
+    return 'i'
+
+
+def fits(v, t):
+    bits = BITS[t]
+    if TYPES[t][2]:
+        return 0 <= v < 1 << bits
+    return -(1 << (bits - 1)) <= v < 1 << (bits - 1)
+
+
+class Kernels:
+    def __init__(self, seed):
+        # A stream of its own, so that the rest of each program stays as the seed made it.
+        self.r = random.Random(seed * 7919 + 17)
+
+    # ---- expressions: (text, type), fully parenthesised
+
+    def literal(self, t=None):
+        r = self.r
+        t = t or r.choice(['i', 'i', 'u', 'l', 'm'])
+        bits = BITS[t]
+        pick = r.randrange(4)
+        if pick == 0:
+            v = r.randrange(-9, 10)
+        elif pick == 1:
+            v = r.choice([127, 128, 255, 256, 32767, 32768, 65535, 65536, 0x7FFFFFFF, 100000])
+        else:
+            v = r.randrange(-(1 << (bits - 1)), 1 << (bits - 1))
+        if TYPES[t][2]:
+            v &= (1 << bits) - 1
+        elif not fits(v, t):
+            v = v & ((1 << (bits - 1)) - 1)
+        # A literal's own type is the type asked for: an int literal stays below 32768, an
+        # unsigned one carries U, a long one L.
+        if t in ('i', 'l') and v < 0:
+            text = "(%d%s)" % (v, SUFFIX[t]) if v != -(1 << (bits - 1)) else \
+                "(-%d%s - 1)" % ((1 << (bits - 1)) - 1, SUFFIX[t])
+        elif t == 'i' and r.randrange(4) == 0 and 0 < v < 0x8000:
+            text = "0x%X" % v
+        elif t == 'i' and r.randrange(6) == 0 and 32 <= v < 127 and chr(v) not in "'\\":
+            text = "'%s'" % chr(v)
+        else:
+            text = "%d%s" % (v, SUFFIX[t])
+        return text, t
+
+    def leaf(self, scope):
+        r = self.r
+        if r.randrange(3) == 0 or not scope:
+            return self.literal()
+        name = r.choice(sorted(scope))
+        return name, scope[name]
+
+    def divisor(self, scope, depth):
+        text, t = self.expr(scope, depth)
+        # From 2 to 100 away from 0, either side: never 0, never -1.
+        d = "((%s) %% 50%s + 51)" % (text, 'U' if TYPES[t][2] else '')
+        if not TYPES[t][2] and self.r.randrange(3) == 0:
+            d = "(-%s)" % d
+        return d, usual(t, 'i')
+
+    def expr(self, scope, depth):
+        r = self.r
+        if depth <= 0:
+            return self.leaf(scope)
+        k = r.randrange(14)
+        if k < 2:
+            return self.leaf(scope)
+        if k < 3:
+            t = r.choice(sorted(TYPES))
+            a, _ = self.expr(scope, depth - 1)
+            return "((%s)%s)" % (TYPES[t][0], a), t
+        if k < 4:
+            op = r.choice(['-', '~', '!'])
+            a, t = self.expr(scope, depth - 1)
+            return "(%s%s)" % (op, a), 'i' if op == '!' else promoted(t)
+        if k < 5:
+            c, _ = self.expr(scope, depth - 1)
+            a, ta = self.expr(scope, depth - 1)
+            b, tb = self.expr(scope, depth - 1)
+            return "(%s ? %s : %s)" % (c, a, b), usual(ta, tb)
+        if k < 6:
+            op = r.choice(['<<', '>>'])
+            a, t = self.expr(scope, depth - 1)
+            n, _ = self.expr(scope, depth - 1)
+            width = 31 if promoted(t) in ('l', 'm') else 15
+            if r.randrange(2):
+                n = str(r.randrange(width + 1))
+            return "(%s %s ((%s) & %d))" % (a, op, n, width), promoted(t)
+        if k < 7:
+            op = r.choice(['/', '%'])
+            a, ta = self.expr(scope, depth - 1)
+            d, td = self.divisor(scope, depth - 1)
+            return "(%s %s %s)" % (a, op, d), usual(ta, td)
+        if k < 9:
+            op = r.choice(['<', '<=', '>', '>=', '==', '!=', '&&', '||'])
+            a, _ = self.expr(scope, depth - 1)
+            b, _ = self.expr(scope, depth - 1)
+            return "(%s %s %s)" % (a, op, b), 'i'
+        if k < 10 and self.pure:
+            f, (params, result) = r.choice(sorted(self.pure.items()))
+            args = [self.expr(scope, depth - 1)[0] for _ in params]
+            return "%s(%s)" % (f, ", ".join(args)), result
+        op = r.choice(['+', '-', '*', '&', '|', '^', '+', '-'])
+        a, ta = self.expr(scope, depth - 1)
+        b, tb = self.expr(scope, depth - 1)
+        return "(%s %s %s)" % (a, op, b), usual(ta, tb)
+
+    # ---- statements
+
+    def assignment(self, scope, lvalue, t, ind):
+        r = self.r
+        k = r.randrange(6)
+        if k == 0:
+            op = r.choice(['++', '--'])
+            return ["%s%s%s;" % (ind, op, lvalue) if r.randrange(2) else
+                    "%s%s%s;" % (ind, lvalue, op)]
+        if k < 3:
+            e, _ = self.expr(scope, 3)
+            return ["%s%s = %s;" % (ind, lvalue, e)]
+        op = r.choice(['+=', '-=', '*=', '&=', '|=', '^=', '<<=', '>>=', '/=', '%='])
+        if op in ('<<=', '>>='):
+            n, _ = self.expr(scope, 2)
+            width = 31 if promoted(t) in ('l', 'm') else 15
+            return ["%s%s %s ((%s) & %d);" % (ind, lvalue, op, n, width)]
+        if op in ('/=', '%='):
+            d, _ = self.divisor(scope, 2)
+            return ["%s%s %s %s;" % (ind, lvalue, op, d)]
+        e, _ = self.expr(scope, 3)
+        return ["%s%s %s %s;" % (ind, lvalue, op, e)]
+
+    def statements(self, scope, ind, n, depth=0):
+        r = self.r
+        out = []
+        names = sorted(n_ for n_ in scope if not n_.startswith('k'))
+        for _ in range(n):
+            k = r.randrange(12)
+            if k < 5 or depth >= 2:
+                v = r.choice(names)
+                out += self.assignment(scope, v, scope[v], ind)
+                if r.randrange(2):
+                    out.append("%sT((int)%s);" % (ind, v))
+            elif k < 6:
+                e, t = self.expr(scope, 4)
+                out.append("%sT((int)(%s));" % (ind, e))
+                if t in ('l', 'm'):
+                    out.append("%sT((int)((%s) >> 16));" % (ind, e))
+            elif k < 8 and depth == 0:
+                # An unsigned char counter that wraps: an odd step reaches the end.
+                c = "k%d" % depth
+                start, stop = r.randrange(256), r.randrange(256)
+                step = r.choice([1, 3, 5, 255, 253, 37])
+                out.append("%sfor (%s = %d; %s != %d; %s += %d) {" % (ind, c, start, c, stop, c,
+                                                                      step))
+                inner = dict(scope)
+                inner[c] = 'uc'
+                body = self.statements(inner, ind + "\t", r.randrange(1, 3), depth + 1)
+                if r.randrange(2):
+                    e, _ = self.expr(inner, 2)
+                    body.insert(r.randrange(len(body) + 1),
+                                "%s\tif (%s) %s;" % (ind, e, r.choice(['break', 'continue'])))
+                out += body
+                out.append("%s}" % ind)
+            elif k < 9:
+                e, t = self.expr(scope, 3)
+                cast = r.choice(['signed char', 'unsigned char', 'int', 'unsigned', 'long'])
+                out.append("%sswitch ((%s)(%s)) {" % (ind, cast, e))
+                cases = r.sample([-128, -3, -2, -1, 0, 1, 2, 3, 7, 127, 128, 255, 256, 32767],
+                                 r.randrange(1, 5))
+                for c in cases:
+                    out.append("%scase %d:" % (ind, c))
+                    out += self.statements(scope, ind + "\t", 1, depth + 1)
+                    if r.randrange(3):
+                        out.append("%s\tbreak;" % ind)
+                if r.randrange(2):
+                    out.append("%sdefault:" % ind)
+                    out += self.statements(scope, ind + "\t", 1, depth + 1)
+                out.append("%s}" % ind)
+            elif k < 10:
+                e, _ = self.expr(scope, 3)
+                out.append("%sif (%s) {" % (ind, e))
+                out += self.statements(scope, ind + "\t", r.randrange(1, 3), depth + 1)
+                out.append("%s} else {" % ind)
+                out += self.statements(scope, ind + "\t", 1, depth + 1)
+                out.append("%s}" % ind)
+            elif k < 11:
+                # Through the table of pointers to functions.
+                e, _ = self.expr(scope, 2)
+                a, _ = self.expr(scope, 2)
+                b, _ = self.expr(scope, 2)
+                v = r.choice(names)
+                out.append("%s%s = ktab[(unsigned)(%s) %% 3](%s, %s);" % (ind, v, e, a, b))
+                out.append("%sT((int)%s);" % (ind, v))
+            else:
+                a, _ = self.expr(scope, 2)
+                b, _ = self.expr(scope, 2)
+                out.append("%sT((int)krec((unsigned char)(%s) %% 9, %s));" % (ind, a, b))
+        return out
+
+    # ---- the whole
+
+    def locals(self):
+        decls, scope = [], {}
+        for t in sorted(TYPES):
+            for j in range(2):
+                name = "v%s%d" % (t, j)
+                value, _ = self.literal(t if t not in ('sc', 'uc') else 'i')
+                decls.append("\t%s %s = %s;" % (TYPES[t][0], name, value))
+                scope[name] = t
+        return decls, scope
+
+    def walk(self, scope):
+        """A walk through the array of structures by pointer, members of each type."""
+        r = self.r
+        lines = ["\tfor (kp = kst; kp < kst + 4; kp++) {"]
+        members = {'kp->a': 'sc', 'kp->b': 'uc', 'kp->c': 'i', 'kp->d': 'u', 'kp->e': 'l'}
+        inner = dict(scope)
+        inner.update(members)
+        for _ in range(r.randrange(1, 4)):
+            m = r.choice(sorted(members))
+            lines += self.assignment(inner, m, members[m], "\t\t")
+        lines.append("\t\tT(kp->a + kp->b + kp->c + (int)kp->d + (int)kp->e);")
+        lines.append("\t}")
+        lines.append("\tkp = kst + 1;")
+        e, _ = self.expr(inner, 2)
+        lines.append("\tT((int)((kp + 1)->e - kp[-1].c + (kp - kst) + (%s)));" % e.replace(
+            'kp->', 'kp[1].'))
+        return lines
+
+    def program(self, kernels):
+        """The C text of the shared parts and of `kernels` functions; and the calls of main."""
+        r = self.r
+        text = ["struct kr {", "\tsigned char a;", "\tunsigned char b;", "\tint c;",
+                "\tunsigned d;", "\tlong e;", "};"]
+        rows = []
+        for _ in range(4):
+            rows.append("{%s, %s, %s, %s, %s}" % tuple(self.literal(t)[0] for t in
+                                                       ('i', 'i', 'i', 'u', 'l')))
+        text.append("struct kr kst[4] = {%s};" % ", ".join(rows))
+        # Pure functions: a table of three with one signature, and two others.
+        self.pure = {}
+        params = {'x': 'l', 'y': 'uc'}
+        for j in range(3):
+            e, _ = self.expr(params, 3)
+            text.append("long kf%d(long x, unsigned char y) { return %s; }" % (j, e))
+        text.append("long (*const ktab[3])(long, unsigned char) = {kf0, kf1, kf2};")
+        for name, (ps, result) in [('kg', (['sc', 'u'], 'u')), ('kh', (['m', 'i'], 'sc'))]:
+            scope = {"p%d" % j: t for j, t in enumerate(ps)}
+            e, _ = self.expr(scope, 3)
+            decl = ", ".join("%s p%d" % (TYPES[t][0], j) for j, t in enumerate(ps))
+            text.append("%s %s(%s) { return %s; }" % (TYPES[result][0], name, decl, e))
+            self.pure[name] = (ps, result)
+        e, _ = self.expr({'n': 'uc', 'a': 'l'}, 3)
+        text += ["unsigned long krec(unsigned char n, long a)", "{",
+                 "\tif (n == 0) return a;", "\treturn krec(n - 1, %s) + n;" % e, "}"]
+        calls = []
+        for j in range(kernels):
+            decls, scope = self.locals()
+            text += ["", "int k%d(void)" % j, "{", "\tunsigned char k0, k1, k2;",
+                     "\tstruct kr *kp;"] + decls
+            text += self.statements(scope, "\t", r.randrange(3, 7))
+            if r.randrange(2):
+                text += self.walk(scope)
+            text.append("\treturn %s;" % " + ".join("(int)%s" % v for v in sorted(scope)))
+            text.append("}")
+            calls.append("\tT(k%d());" % j)
+        return text, calls
