@@ -85,7 +85,7 @@ ratio() {
 # median VALUES...: the median of the numbers given ("-" ones left out), or "-"; for an even
 # count the mean of the middle two, to as many decimals as the values have.
 median() {
-    printf '%s\n' "$@" | grep -v '^-$' | sort -g | awk '
+    printf '%s\n' "$@" | grep -v '^-\?$' | sort -g | awk '
         { v[NR] = $1; d = index($1, ".") ? length($1) - index($1, ".") : 0; if (d > p) p = d }
         END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2];
               else printf "%.*f\n", p, (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
@@ -93,7 +93,7 @@ median() {
 
 # worst NAMES_AND_VALUES...: "VALUE (NAME)" of the largest of the pairs "NAME VALUE", or "-".
 worst() {
-    printf '%s\n' "$@" | awk '$2 != "-"' | sort -g -k2 | tail -n 1 |
+    printf '%s\n' "$@" | awk 'NF == 2 && $2 != "-"' | sort -g -k2 | tail -n 1 |
         awk '{ print $2 " (" $1 ")" } END { if (NR == 0) print "-" }'
 }
 
