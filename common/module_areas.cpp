@@ -138,7 +138,25 @@ void ModuleAreaReader::line(std::string_view text) {
                                 static_cast<std::uint8_t>(*flags)});
         return;
     }
-    case 'S':
+    case 'S': {
+        const std::optional<std::string_view> name = fields.word();
+        const std::optional<std::string_view> value = fields.word();
+        std::optional<std::string_view> marker = fields.word();
+        if (marker && marker->starts_with(';')) marker.reset();
+        const bool defines = value && value->starts_with("Def");
+        const bool local = marker == kLocalMarker;
+        if (modules_.empty() || !name || name->size() > kNameLimit || !value ||
+            (!defines && !value->starts_with("Ref")) || (marker && !(defines && local))) {
+            foreign_ = true;
+            return;
+        }
+        ModuleAreas& module = modules_.back();
+        if (!defines)
+            module.references.emplace_back(*name);
+        else if (!local)
+            module.defines.emplace_back(*name);
+        return;
+    }
     case 'T':
     case 'R':
     case 'P':

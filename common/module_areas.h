@@ -4,8 +4,9 @@
 //
 // Only the lines that the kit's assembler writes count: a radix line first (XL, XH, DL, DH, QL
 // or QH), then H, M, A, S, T, R, P and L lines, empty lines and comments (';'). A file that holds
-// anything else, or an H or A line that is not whole ("A _CODE size 12 flags 0": a name, a
-// word, a number, a word, a number, in the line's radix), is no object file of the kit: it
+// anything else, or an H, A or S line that is not whole ("A _CODE size 12 flags 0": a name, a
+// word, a number, a word, a number, in the line's radix; "S _f Def0012", "S _g Ref0000",
+// "S _h Def0003 local"), is no object file of the kit: it
 // reads as nothing known, whatever came before. So do a line longer than kLongestLine, a
 // number past FFFF, a name longer than kit::object::kNameLimit, an M or A line before the
 // first H line, and more A lines than the module's H line declared.
@@ -13,7 +14,9 @@
 //   XL
 //   H 2 areas 1 global symbols          -> module "main": _CODE of 0x12 bytes,
 //   M main                                             _DATA_3 of 0x400 bytes
-//   A _CODE size 12 flags 0
+//   A _CODE size 12 flags 0                         defining _f, taking _g
+//   S _f Def0000
+//   S _g Ref0000
 //   A _DATA_3 size 400 flags 0
 #pragma once
 
@@ -34,10 +37,14 @@ struct DeclaredArea {
     bool operator==(const DeclaredArea&) const = default;
 };
 
-// One module: an H line, its M line's name (empty without one) and its A lines in order.
+// One module: an H line, its M line's name (empty without one), its A lines in order, and
+// the names of its S lines: those it defines for every module (a local one is its own) and
+// those it takes from another, each in the order of its lines.
 struct ModuleAreas {
     std::string name;
     std::vector<DeclaredArea> areas;
+    std::vector<std::string> defines = {};
+    std::vector<std::string> references = {};
 
     bool operator==(const ModuleAreas&) const = default;
 };

@@ -48,6 +48,29 @@ void ProgramNeeds::add(const std::string& file,
             if (ram && area.size != 0 && (!ram_bank || *ram > ram_bank->bank))
                 ram_bank = NamedBank{file, *ram};
         }
+        defined_.insert(module.defines.begin(), module.defines.end());
+        referenced_.insert(module.references.begin(), module.references.end());
+    }
+}
+
+bool ProgramNeeds::needed(const LibraryMemberAreas& member) const {
+    if (member.always) return true;
+    for (const kit::object::ModuleAreas& module : member.modules)
+        for (const std::string& name : module.defines)
+            if (referenced_.contains(name) && !defined_.contains(name)) return true;
+    return false;
+}
+
+void ProgramNeeds::add_linked_members(const std::vector<LibraryMemberAreas>& members) {
+    std::vector<bool> taken(members.size(), false);
+    for (bool more = true; more;) {
+        more = false;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (taken[i] || !needed(members[i])) continue;
+            taken[i] = true;
+            add(members[i].file, members[i].modules);
+            more = true;
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 // controller the image declares, how much cartridge RAM and whether a battery keeps it.
 //
 // The objects decide first: a module that names a ROM bank (_CODE_3, _DATA_3), or code and
-// data for bank 0 (_CODE, _DATA, _INITIALIZER and _HOME of every module) beyond what fits
+// data for bank 0 (_CODE, _DATA, _INITIALIZER and _HOME of every module linked: the objects
+// and the library members the link takes) beyond what fits
 // from the _CODE base to 8000, need a banked link; storage in cartridge RAM (_SRAM, _SRAM_2)
 // needs RAM, the banks up to the highest one used, kept by a battery. The user's options come
 // on top: --mbc=mbc3|mbc5 or a --rom past 32 KB asks for banks, --ram for RAM. Banks or RAM
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,13 @@ struct NamedBank {
     unsigned bank = 0;
 };
 
+// A member of a library, with the modules it holds.
+struct LibraryMemberAreas {
+    std::string file; // the library's
+    bool always = false;
+    std::vector<kit::object::ModuleAreas> modules;
+};
+
 // What the objects of a link declare.
 struct ProgramNeeds {
     std::uint32_t fixed_bytes = 0;     // code and data that stay in bank 0 without banks
@@ -36,6 +45,17 @@ struct ProgramNeeds {
 
     // Adds the modules of one object file.
     void add(const std::string& file, const std::vector<kit::object::ModuleAreas>& modules);
+
+    // Adds the members of the libraries that the link takes, after every object file: those
+    // always linked, and each one that defines a name some module taken takes and none
+    // defines, until no more is needed (as the linker chooses them).
+    void add_linked_members(const std::vector<LibraryMemberAreas>& members);
+
+private:
+    bool needed(const LibraryMemberAreas& member) const;
+
+    std::set<std::string> defined_;
+    std::set<std::string> referenced_;
 };
 
 // What the linker and the image maker are given besides today's arguments, or why the

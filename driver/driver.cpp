@@ -366,9 +366,11 @@ struct Driver {
     // The driver's own message, outside a file's transcript.
     void say(std::string_view text) { Transcript(host, false, options.quiet).message(text); }
 
-    // What the objects to be linked declare; a file that is no object of the kit adds nothing.
+    // What the objects to be linked declare, with the library members the link takes; a file
+    // that is no object of the kit adds nothing.
     ProgramNeeds read_needs() {
         ProgramNeeds needs;
+        std::vector<LibraryMemberAreas> members;
         auto read = [&](const std::string& file) {
             std::string text;
             // A file read only in part tells nothing either.
@@ -382,17 +384,15 @@ struct Driver {
                     needs.add(file, *modules);
                 return;
             }
-            // Every member counts, also those the link will not take: the most it may need.
-            std::vector<kit::object::ModuleAreas> all;
             for (const kit::library::Member& member : kit::library::read_library(text).members) {
-                const auto modules = kit::object::read_module_areas(
+                auto modules = kit::object::read_module_areas(
                     std::string_view(text).substr(member.begin, member.end - member.begin));
-                if (modules) all.insert(all.end(), modules->begin(), modules->end());
+                if (modules) members.push_back({file, member.always, std::move(*modules)});
             }
-            needs.add(file, all);
         };
         read(outputs->runtime);
         for (const std::string& object : objects) read(object);
+        needs.add_linked_members(members);
         return needs;
     }
 

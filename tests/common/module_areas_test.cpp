@@ -29,7 +29,7 @@ constexpr std::string_view kTwoModules = "XL\n"
                                          "A _SRAM_2 size 10 flags 0\n";
 
 const std::vector<ModuleAreas> kTwoModulesRead = {
-    {"crt0", {{"_HEADER", 0x1A1, 0x0C}, {"_CODE", 0x37, 0}, {"_HOME", 0, 0}}},
+    {"crt0", {{"_HEADER", 0x1A1, 0x0C}, {"_CODE", 0x37, 0}, {"_HOME", 0, 0}}, {".start"}},
     {"tables", {{"_DATA_3", 0x4000, 0}, {"_SRAM_2", 0x10, 0}}},
 };
 
@@ -67,6 +67,21 @@ TEST(ModuleAreas, NumbersInTheLinesRadix) {
     }
 }
 
+TEST(ModuleAreas, NamesDefinedAndTaken) {
+    // The references first, then the definitions, as the assembler writes them; a local name
+    // is the module's own and defines nothing for the others.
+    const auto modules = read_module_areas("XL\nH 1 a 5 s\nM m\nS _g Ref0000\nS .abs Def01A8\n"
+                                           "A _CODE size 9 flags 0\nS _f Def0003\n"
+                                           "S _own Def0005 local\nS _h Def0007 ; a comment\n"
+                                           "XL\nH 0 a 1 s\nM n\nS _f Ref0000\n");
+    ASSERT_TRUE(modules);
+    ASSERT_EQ(modules->size(), 2u);
+    EXPECT_EQ((*modules)[0].defines, (std::vector<std::string>{".abs", "_f", "_h"}));
+    EXPECT_EQ((*modules)[0].references, (std::vector<std::string>{"_g"}));
+    EXPECT_TRUE((*modules)[1].defines.empty());
+    EXPECT_EQ((*modules)[1].references, (std::vector<std::string>{"_f"}));
+}
+
 TEST(ModuleAreas, AnythingElseIsNothingKnown) {
     // What the stand-in tools write, other tools' objects, broken and cut files.
     const std::string long_name(kit::object::kNameLimit + 1, 'n');
@@ -96,6 +111,13 @@ TEST(ModuleAreas, AnythingElseIsNothingKnown) {
         "XL\nH 1 a 0 s\nA _CODE size 1 flags 100\n",
         "XL\nH 1 a 0 s\nA _CODE size 1 flags 0\nA _DATA size 1 flags 0\n", // one area declared
         "XL\nH 1 a 0 s\nA " + long_name + " size 1 flags 0\n",
+        "XL\nS _f Def0000\n", // before any H line
+        "XL\nH 0 a 1 s\nS\n",
+        "XL\nH 0 a 1 s\nS _f\n",
+        "XL\nH 0 a 1 s\nS _f Use0000\n",
+        "XL\nH 0 a 1 s\nS _f Ref0000 local\n",
+        "XL\nH 0 a 1 s\nS _f Def0000 global\n",
+        "XL\nH 0 a 1 s\nS " + long_name + " Ref0000\n",
         long_line,
         std::string("XL\nH 1 a 0 s\n\0A _CODE size 1 flags 0\n", 32),
         std::string(5000, 'X'),

@@ -242,10 +242,11 @@ TEST(Cartridge, WhatCannotBeReadIsNothingKnown) {
               "bin/ruskan cart.gb cart.ihx\n");
 }
 
-TEST(Cartridge, EveryMemberOfALibraryCounts) {
-    // The run-time and a user's library as libraries: each member's areas count, those the link
-    // may leave out too (the most the program may need), and a library's member that names a
-    // bank gives the banked link.
+TEST(Cartridge, TheLibraryMembersTheLinkTakesCount) {
+    // The run-time and a user's library as libraries: an always member's areas count, and
+    // each member's that defines a name that a module taken takes and none defines, through
+    // members that take names of other members; a member no one needs adds nothing, not even
+    // a bank it names.
     auto library = [](const std::vector<std::string>& members) {
         std::string text = ";gbkit library\n";
         for (std::size_t i = 0; i < members.size(); ++i)
@@ -253,22 +254,54 @@ TEST(Cartridge, EveryMemberOfALibraryCounts) {
                 (i == 0 ? ";always m" : ";module m") + std::to_string(i) + ".rel\n" + members[i];
         return text;
     };
+    auto with_names = [](std::string text, const std::string& lines) { return text + lines; };
     const std::string runtime = library({kRuntime});
-    for (const auto& [extra, link] : {std::pair{0xE00u, kLink}, std::pair{0xE01u, kBankedLink}}) {
+    const std::string big = object({{"_CODE", 0x4000}, {"_DATA", 0x2000}});
+    struct Case {
+        std::string a;                // a.rel
+        std::vector<std::string> lib; // mine.lib's members, the first always linked
+        const char* link;
+    };
+    const Case cases[] = {
+        // One byte too much in the always member, and just enough.
+        {big, {object({{"_INITIALIZER", 0xE00}})}, kLink},
+        {big, {object({{"_INITIALIZER", 0xE01}})}, kBankedLink},
+        // A member no one needs, however large; one that is needed.
+        {big, {object({}), object({{"_CODE", 0x4000}})}, kLink},
+        {with_names(big, "S _f Ref0000\n"),
+         {object({}), with_names(object({{"_CODE", 0xE01}}), "S _f Def0000\n")},
+         kBankedLink},
+        // A name the program defines itself takes no member; a local one does not count.
+        {with_names(big, "S _f Ref0000\nS _f Def0000\n"),
+         {object({}), with_names(object({{"_CODE", 0xE01}}), "S _f Def0000\n")},
+         kLink},
+        {with_names(big, "S _f Ref0000\n"),
+         {object({}), with_names(object({{"_CODE", 0xE01}}), "S _f Def0000 local\n")},
+         kLink},
+        // Needed through another member, listed after it or before.
+        {with_names(big, "S _f Ref0000\n"),
+         {object({}), with_names(object({{"_CODE", 0x10}}), "S _g Ref0000\nS _f Def0000\n"),
+          with_names(object({{"_CODE", 0xDF1}}), "S _g Def0000\n")},
+         kBankedLink},
+        {with_names(big, "S _f Ref0000\n"),
+         {object({}), with_names(object({{"_CODE", 0xDF1}}), "S _g Def0000\n"),
+          with_names(object({{"_CODE", 0x10}}), "S _g Ref0000\nS _f Def0000\n")},
+         kBankedLink},
+        // A bank named by a member: only when it is taken.
+        {object({{"_CODE", 0x10}}), {object({}), object({{"_CODE_4", 0x10}})}, kLink},
+        {with_names(object({{"_CODE", 0x10}}), "S _f Ref0000\n"),
+         {object({}), with_names(object({{"_CODE_4", 0x10}}), "S _f Def0000\n")},
+         kBankedLink},
+    };
+    for (const Case& c : cases) {
         FakeHost host;
         host.contents["lib/hovrel.rel"] = runtime;
-        host.contents["a.rel"] = object({{"_CODE", 0x4000}, {"_DATA", 0x2000}});
-        host.contents["mine.lib"] =
-            library({object({{"_CODE", 0x10}}), object({{"_INITIALIZER", extra - 0x10}})});
+        host.contents["a.rel"] = c.a;
+        host.contents["mine.lib"] = library(c.lib);
         EXPECT_EQ(run_driver({"tavrin", "a.rel", "mine.lib"}, host), 0);
-        EXPECT_EQ(host.command_lines().substr(0, host.command_lines().find('\n')), link) << extra;
+        EXPECT_EQ(host.command_lines().substr(0, host.command_lines().find('\n')), c.link)
+            << c.a << library(c.lib);
     }
-    FakeHost banked;
-    banked.contents["lib/hovrel.rel"] = runtime;
-    banked.contents["a.rel"] = object({{"_CODE", 0x10}});
-    banked.contents["mine.lib"] = library({object({{"_CODE_4", 0x10}})});
-    EXPECT_EQ(run_driver({"tavrin", "a.rel", "mine.lib"}, banked), 0);
-    EXPECT_EQ(banked.command_lines().substr(0, banked.command_lines().find('\n')), kBankedLink);
 }
 
 TEST(Cartridge, ALinkThatFailsMakesNoImage) {
