@@ -1,10 +1,26 @@
-// The code generator: the only code that knows the target. Every line of the assembly text is
-// written here, and stack_offset follows every move of SP.
+// The code generator: the only code that knows the target. Every instruction goes into the
+// item's list from here, and stack_offset follows every move of SP.
 #include "compiler.h"
 
 #include <charconv>
 
 namespace molvex {
+
+namespace {
+
+const Operand A = reg(Reg::a);
+const Operand B = reg(Reg::b);
+const Operand C = reg(Reg::c);
+const Operand D = reg(Reg::d);
+const Operand E = reg(Reg::e);
+const Operand H = reg(Reg::h);
+const Operand L = reg(Reg::l);
+const Operand BC = reg(Reg::bc);
+const Operand DE = reg(Reg::de);
+const Operand HL = reg(Reg::hl);
+const Operand SP = reg(Reg::sp);
+
+} // namespace
 
 void Compiler::out_number(long n) {
     char buf[24];
@@ -17,12 +33,25 @@ void Compiler::out_decimal(int n) {
 }
 
 void Compiler::emit_pending() {
-    if (!opt_.optimise) return;
-    // The item is at most one function, the last one begun.
-    item_facts_.value_returned = !return_type_.is_void();
-    item_facts_.wide_value_returned = return_type_.is_long() || return_type_.is_record();
-    target_->write(optimise_code(pending_.take(), item_facts_));
-    item_facts_ = {};
+    printed_.clear();
+    if (!opt_.optimise) {
+        print(item_, printed_);
+        target_->write(printed_);
+    } else {
+        // The item is at most one function, the last one begun.
+        item_facts_.value_returned = !return_type_.is_void();
+        item_facts_.wide_value_returned = return_type_.is_long() || return_type_.is_record();
+        print(item_, printed_, &item_facts_.opaque);
+        target_->write(optimise_code(printed_, item_facts_));
+        item_facts_ = {};
+    }
+    item_.clear();
+}
+
+const char* Compiler::kept_name(std::string_view name) {
+    auto found = routine_names_.find(name);
+    if (found == routine_names_.end()) found = routine_names_.emplace(name).first;
+    return found->c_str();
 }
 
 void Compiler::gen_header(std::string_view source_name) {
@@ -78,9 +107,7 @@ void Compiler::gen_globl(const SymbolEntry& sym) {
 
 void Compiler::gen_local_address(const SymbolEntry& sym) {
     if (sym.storage == STORAGE_LSTATIC) {
-        gen_immediate();
-        print_label(sym.offset);
-        out_newline();
+        gen_load(Reg::hl, imm_label(sym.offset));
         return;
     }
     gen_stack_address(sym.offset);
@@ -93,38 +120,84 @@ void Compiler::gen_object_address(const SymbolEntry& sym, int offset) {
         gen_stack_address(sym.offset + offset);
         return;
     }
-    gen_immediate();
-    gen_constant(ConstValue{offset, kIntType, nullptr, sym.offset});
-    out_newline();
+    gen_load(Reg::hl, imm_label(sym.offset, wrap16(offset)));
 }
 
-// HL = the address of the stack slot at offset (a level as stack_offset counts it).
+// HL = the address of the stack slot at offset (a level as stack_offset counts it). The slot
+// operand keeps the level and the depth; it is written as their difference, SP's distance.
 void Compiler::gen_stack_address(int offset) {
-    gen_immediate();
-    out_decimal(offset - stack_offset_);
-    out_newline();
-    out_line("ADD\tHL,SP");
+    gen_load(Reg::hl, slot(offset, stack_offset_, 0));
+    emit(Op::add, HL, SP);
 }
 
-// A constant as an operand: a number, or a name or label with its byte offset.
+void Compiler::gen_copy_hl_to_de() {
+    emit(Op::ld, D, H);
+    emit(Op::ld, E, L);
+}
+
+void Compiler::define_function_label(const Name& name) {
+    out_->define(target_global(kept_name(name.data())));
+}
+
+// HL = the address of the named arguments of a variable list, from the count of argument
+// words in A.
+void Compiler::gen_named_arguments_address(int named_bytes) {
+    emit(Op::ld, L, A);
+    emit(Op::ld, H, imm(0));
+    gen_double();
+    gen_load(Reg::de, imm(wrap16(kIntSize - named_bytes)));
+    emit(Op::add, HL, DE);
+    emit(Op::add, HL, SP);
+}
+
+// A value pushed under the word on top of the stack (the address of the function called
+// through a pointer).
+void Compiler::gen_push_value_under_top(const CType& type) {
+    emit(Op::pop, BC);
+    gen_push_value(type);
+    emit(Op::push, BC);
+}
+
+// The switch value, a long, beyond an int's range: the case table's address on the stack is
+// replaced by that of the table's end (beyond_cases), where the default is found.
+void Compiler::gen_long_switch_range(int beyond_cases) {
+    const int fits = new_label();
+    emit(Op::ld, A, H);
+    emit(Op::add, A, A);
+    emit(Op::sbc, A, A);
+    emit(Op::cp, D);
+    const int wide = new_label();
+    emit(Op::jp, Cond::nz, target_label(wide));
+    emit(Op::cp, E);
+    emit(Op::jp, Cond::z, target_label(fits));
+    define_label(wide);
+    emit(Op::pop, BC);
+    gen_load(Reg::hl, imm_label(beyond_cases));
+    emit(Op::push, HL);
+    define_label(fits);
+}
+
+void Compiler::gen_load_pool_address(int offset) {
+    Operand pool = imm_label(literal_label_, wrap16(offset));
+    pool.offset_always = true;
+    gen_load(Reg::hl, pool);
+}
+
+Operand Compiler::constant_operand(const ConstValue& value) const {
+    const int offset = wrap16(value.value);
+    if (!value.is_address()) return imm(offset);
+    if (value.bank_of) return imm_ref(Base::bank, 0, value.symbol->name.data(), offset);
+    if (value.symbol != nullptr) return imm_global(value.symbol->name.data(), offset);
+    return imm_label(value.label, offset);
+}
+
+// A constant in a data directive: as in an instruction, without the "#".
 void Compiler::gen_constant(const ConstValue& value) {
-    if (!value.is_address()) {
-        out_decimal(wrap16(value.value));
-        return;
-    }
-    if (value.bank_of) {
-        out_str("bank(");
-        out_name(value.symbol->name.data());
-        out_char(')');
-    } else if (value.symbol != nullptr) {
-        out_name(value.symbol->name.data());
-    } else {
-        print_label(value.label);
-    }
-    int offset = wrap16(value.value);
-    if (offset == 0) return;
-    out_char(offset < 0 ? '-' : '+');
-    out_number(offset < 0 ? -static_cast<long>(offset) : offset);
+    Operand operand = constant_operand(value);
+    operand.kind = Operand::Kind::target;
+    std::string text;
+    print_operand(operand, text);
+    out_str(text);
 }
 
 void DataBlock::add(const ConstValue& value, bool word) {
@@ -241,115 +314,86 @@ void Compiler::gen_initial_block(const SymbolEntry* global, int label, bool in_r
 // after the last byte written.
 void Compiler::gen_copy_literal(int level, int offset, int count) {
     gen_stack_address(level);
-    out_line("LD\tD,H");
-    out_line("LD\tE,L");
-    gen_immediate();
-    print_label(literal_label_);
-    out_char('+');
-    out_decimal(offset);
-    out_newline();
+    gen_copy_hl_to_de();
+    gen_load_pool_address(offset);
     if (count > 0) gen_copy_bytes(count);
-    out_line("LD\tH,D");
-    out_line("LD\tL,E");
+    emit(Op::ld, H, D);
+    emit(Op::ld, L, E);
 }
 
 // count (> 0) zero bytes from HL on.
 void Compiler::gen_clear_bytes(int count) {
     int loop = gen_count_loop(count);
-    out_line("XOR\tA");
-    out_line("LD\t(HL+),A");
+    emit(Op::xor_, A);
+    emit(Op::ld, mem_inc(), A);
     gen_count_loop_end(loop);
 }
 
 // count (> 0) bytes from HL on copied to DE on.
 void Compiler::gen_copy_bytes(int count) {
     int loop = gen_count_loop(count);
-    out_line("LD\tA,(HL+)");
-    out_line("LD\t(DE),A");
-    out_line("INC\tDE");
+    emit(Op::ld, A, mem_inc());
+    emit(Op::ld, mem(Reg::de), A);
+    emit(Op::inc, DE);
     gen_count_loop_end(loop);
 }
 
 // A loop run count times, counted in BC: its label, where the body begins.
 int Compiler::gen_count_loop(int count) {
     int loop = new_label();
-    out_tab_str("LD\tBC,#");
-    out_decimal(count);
-    out_newline();
+    gen_load(Reg::bc, imm(count));
     define_label(loop);
     return loop;
 }
 
 void Compiler::gen_count_loop_end(int loop) {
-    out_line("DEC\tBC");
-    out_line("LD\tA,B");
-    out_line("OR\tC");
-    out_tab_str("JP\tNZ,");
-    print_label(loop);
-    out_newline();
+    emit(Op::dec, BC);
+    emit(Op::ld, A, B);
+    emit(Op::or_, C);
+    emit(Op::jp, Cond::nz, target_label(loop));
 }
 
 void Compiler::gen_fetch_static(const SymbolEntry* sym) {
     if (sym == nullptr) return;
+    const char* name = sym->name.data();
     if (sym->type.is_record()) {
         // A structure's value is its address.
-        gen_immediate();
-        out_name(sym->name.data());
-        out_newline();
+        gen_load_global(*sym);
     } else if (sym->type.is_long()) {
-        out_tab_str("LD\tHL,(");
-        out_name(sym->name.data());
-        out_str("+2)\n");
-        out_line("LD\tD,H");
-        out_line("LD\tE,L");
-        out_tab_str("LD\tHL,(");
-        out_name(sym->name.data());
-        out_str(")\n");
+        emit(Op::ld, HL, mem_global(name, 2));
+        emit(Op::ld, D, H);
+        emit(Op::ld, E, L);
+        emit(Op::ld, HL, mem_global(name));
     } else if (sym->type.is_byte()) {
-        out_tab_str("\tLD\tA,(");
-        out_name(sym->name.data());
-        out_str(")\n");
+        out_->add(Instr{Op::ld, Cond::none, true, A, mem_global(name)});
         if (sym->type.is_unsigned) {
-            out_line("LD\tL,A");
-            out_line("LD\tH,#0");
+            emit(Op::ld, L, A);
+            emit(Op::ld, H, imm(0));
         } else {
             gen_call_runtime(".sxt");
         }
     } else {
-        out_tab_str("\tLD\tHL,(");
-        out_name(sym->name.data());
-        out_str(")\n");
+        out_->add(Instr{Op::ld, Cond::none, true, HL, mem_global(name)});
     }
 }
 
 void Compiler::gen_store_static(const SymbolEntry* sym) {
     if (sym == nullptr) return;
+    const char* name = sym->name.data();
     if (sym->type.is_record()) {
-        out_tab_str("LD\tDE,#");
-        out_name(sym->name.data());
-        out_newline();
+        gen_load(Reg::de, imm_global(name));
         gen_record_copy(sym->type.size());
     } else if (sym->type.is_long()) {
-        out_tab_str("LD\t(");
-        out_name(sym->name.data());
-        out_str("),HL\n");
+        emit(Op::ld, mem_global(name), HL);
         for (int i = 2; i < kLongSize; ++i) {
-            out_line(i == 2 ? "LD\tA,E" : "LD\tA,D");
-            out_tab_str("LD\t(");
-            out_name(sym->name.data());
-            out_char('+');
-            out_decimal(i);
-            out_str("),A\n");
+            emit(Op::ld, A, i == 2 ? E : D);
+            emit(Op::ld, mem_global(name, i), A);
         }
     } else if (sym->type.is_byte()) {
-        out_line("LD\tA,L");
-        out_tab_str("LD\t(");
-        out_name(sym->name.data());
-        out_str("),A\n");
+        emit(Op::ld, A, L);
+        emit(Op::ld, mem_global(name), A);
     } else {
-        out_tab_str("LD\t(");
-        out_name(sym->name.data());
-        out_str("),HL\n");
+        emit(Op::ld, mem_global(name), HL);
     }
 }
 
@@ -360,8 +404,8 @@ void Compiler::gen_fetch_indirect(const CType& type) {
         return;
     }
     if (type.is_byte() && type.is_unsigned) {
-        out_line("LD\tL,(HL)");
-        out_line("LD\tH,#0");
+        emit(Op::ld, L, mem(Reg::hl));
+        emit(Op::ld, H, imm(0));
         return;
     }
     gen_call_runtime(type.is_byte() ? ".gchar" : ".gint");
@@ -384,17 +428,17 @@ void Compiler::gen_store_indirect(const CType& type) {
 
 // size bytes of a structure from HL to DE; HL is left at the copy, the value of an assignment.
 void Compiler::gen_record_copy(int size) {
-    out_line("PUSH\tDE");
+    emit(Op::push, DE);
     if (size <= 4) {
         for (int i = 0; i < size; ++i) {
-            out_line("LD\tA,(HL+)");
-            out_line("LD\t(DE),A");
-            if (i + 1 < size) out_line("INC\tDE");
+            emit(Op::ld, A, mem_inc());
+            emit(Op::ld, mem(Reg::de), A);
+            if (i + 1 < size) emit(Op::inc, DE);
         }
     } else {
         gen_copy_bytes(size);
     }
-    out_line("POP\tHL");
+    emit(Op::pop, HL);
 }
 
 // A structure argument: its size bytes from HL copied into bytes (a whole number of words)
@@ -403,26 +447,22 @@ void Compiler::gen_record_copy(int size) {
 // called through a pointer), word by word from its last, so that its first byte lies lowest.
 // An odd size takes the byte after it into its last word, where a copy leaves one undefined.
 void Compiler::gen_push_record_under_top(int bytes) {
-    out_line("LD\tD,H");
-    out_line("LD\tE,L");
+    gen_copy_hl_to_de();
     for (int offset = bytes - kIntSize; offset >= 0; offset -= kIntSize) {
-        gen_immediate();
-        out_decimal(offset);
-        out_newline();
-        out_line("ADD\tHL,DE");
-        out_line("LD\tA,(HL+)");
-        out_line("LD\tH,(HL)");
-        out_line("LD\tL,A");
+        gen_load_number(offset);
+        emit(Op::add, HL, DE);
+        emit(Op::ld, A, mem_inc());
+        emit(Op::ld, H, mem(Reg::hl));
+        emit(Op::ld, L, A);
         gen_swap_stack();
         gen_push();
     }
 }
 
 void Compiler::gen_push_record(int size, int bytes) {
-    out_line("LD\tD,H");
-    out_line("LD\tE,L");
+    gen_copy_hl_to_de();
     stack_offset_ = gen_adjust_stack(stack_offset_ - bytes);
-    out_line("LDA\tHL,0(SP)");
+    emit(Op::lda, HL, sp_plus(0));
     gen_swap();
     if (size > 0) gen_copy_bytes(size);
 }
@@ -431,13 +471,11 @@ void Compiler::gen_push_record(int size, int bytes) {
 void Compiler::gen_offset(int offset) {
     if (offset == 0) return;
     if (offset > 0 && offset <= 3) {
-        for (int i = 0; i < offset; ++i) out_line("INC\tHL");
+        for (int i = 0; i < offset; ++i) emit(Op::inc, HL);
         return;
     }
-    out_tab_str("LD\tDE,#");
-    out_decimal(offset);
-    out_newline();
-    out_line("ADD\tHL,DE");
+    gen_load(Reg::de, imm(offset));
+    emit(Op::add, HL, DE);
 }
 
 // A value of type from converted to the type to: a long from a narrower value by its sign or
@@ -457,9 +495,9 @@ void Compiler::gen_convert(const CType& from, const CType& to) {
     }
     if (!to.is_byte()) return;
     if (to.is_unsigned) {
-        out_line("LD\tH,#0");
+        emit(Op::ld, H, imm(0));
     } else {
-        out_line("LD\tA,L");
+        emit(Op::ld, A, L);
         gen_call_runtime(".sxt");
     }
 }
@@ -473,9 +511,7 @@ void Compiler::gen_scale(int step) {
         return;
     }
     gen_push();
-    gen_immediate();
-    out_decimal(step);
-    out_newline();
+    gen_load_number(step);
     gen_binary(".mul");
 }
 
@@ -487,9 +523,7 @@ void Compiler::gen_unscale(int step) {
         return;
     }
     gen_push();
-    gen_immediate();
-    out_decimal(step);
-    out_newline();
+    gen_load_number(step);
     gen_binary(".div");
 }
 
@@ -502,27 +536,27 @@ void Compiler::gen_widen(const CType& from) {
 // The int of type from on top of the stack made a long there, under the long in DE:HL: its
 // high word is pushed beneath it.
 void Compiler::gen_widen_pushed(const CType& from) {
-    out_line("POP\tBC");
-    out_line("PUSH\tHL");
+    emit(Op::pop, BC);
+    emit(Op::push, HL);
     if (from.compares_unsigned()) {
-        out_line("LD\tHL,#0");
+        gen_load_number(0);
     } else {
-        out_line("LD\tA,B");
-        out_line("ADD\tA,A");
-        out_line("SBC\tA,A");
-        out_line("LD\tH,A");
-        out_line("LD\tL,A");
+        emit(Op::ld, A, B);
+        emit(Op::add, A, A);
+        emit(Op::sbc, A, A);
+        emit(Op::ld, H, A);
+        emit(Op::ld, L, A);
     }
     gen_swap_stack();
-    out_line("PUSH\tBC");
+    emit(Op::push, BC);
     stack_offset_ = wrap16(stack_offset_ - 2);
 }
 
 // The long on top of the stack cut to its low word, left there.
 void Compiler::gen_narrow_pushed() {
-    out_line("POP\tBC");
-    out_line("LDA\tSP,2(SP)");
-    out_line("PUSH\tBC");
+    emit(Op::pop, BC);
+    emit(Op::lda, SP, sp_plus(2));
+    emit(Op::push, BC);
     stack_offset_ = wrap16(stack_offset_ + 2);
 }
 
@@ -533,72 +567,61 @@ void Compiler::gen_push_value(const CType& type) {
         gen_push();
         return;
     }
-    out_line("PUSH\tDE");
+    emit(Op::push, DE);
     gen_push();
     stack_offset_ = wrap16(stack_offset_ - 2);
 }
 
 // A long routine of two operands: the left one on the stack, which the routine removes.
-void Compiler::gen_long_binary(std::string_view routine) {
+void Compiler::gen_long_binary(const char* routine) {
     gen_call_runtime(routine);
     stack_offset_ = wrap16(stack_offset_ + kLongSize);
 }
 
 // A long constant into DE:HL, or any other into HL.
 void Compiler::gen_load_constant(const ConstValue& value, const CType& type) {
-    if (type.is_long()) {
-        out_tab_str("LD\tDE,#");
-        out_decimal(value.is_address() ? 0 : wrap16(value.value >> 16));
-        out_newline();
-    }
-    gen_immediate();
-    gen_constant(value);
-    out_newline();
+    if (type.is_long()) gen_load(Reg::de, imm(value.is_address() ? 0 : wrap16(value.value >> 16)));
+    gen_load(Reg::hl, constant_operand(value));
 }
 
 void Compiler::gen_push() {
-    out_line("PUSH\tHL");
+    emit(Op::push, HL);
     stack_offset_ = wrap16(stack_offset_ - 2);
 }
 
 void Compiler::gen_pop() {
-    out_line("POP\tDE");
+    emit(Op::pop, DE);
     stack_offset_ = wrap16(stack_offset_ + 2);
 }
 
 void Compiler::gen_swap() {
-    out_line("PUSH\tHL");
-    out_line("PUSH\tDE");
-    out_line("POP\tHL");
-    out_line("POP\tDE");
+    emit(Op::push, HL);
+    emit(Op::push, DE);
+    emit(Op::pop, HL);
+    emit(Op::pop, DE);
 }
 
 void Compiler::gen_call_named(const char* name) {
-    out_tab_str("CALL\t");
-    out_name(name);
-    out_newline();
+    emit(Op::call, target_global(name));
 }
 
-void Compiler::gen_call_runtime(std::string_view name) {
-    out_tab_str("CALL\t");
-    out_str(name);
-    out_newline();
+void Compiler::gen_call_runtime(const char* name) {
+    emit(Op::call, target_routine(name));
 }
 
+// The return address is pushed over the function's, which is then jumped to: the LD, EX and
+// JP make the five bytes skipped.
 void Compiler::gen_call_indirect() {
-    gen_immediate();
-    out_str("$+5\n");
-    out_line("EX\t(SP),HL");
-    out_line("JP\t(HL)");
+    gen_load(Reg::hl, imm_skip(5));
+    gen_swap_stack();
+    emit(Op::jp, mem(Reg::hl));
     stack_offset_ = wrap16(stack_offset_ + 2);
 }
 
 void Compiler::gen_move_stack(int bytes) {
     bytes = wrap16(bytes);
     if (bytes == 0) return;
-    out_tab_str("LDA\tSP,");
-    out_decimal(bytes);
-    out_str("(SP)\n");
+    emit(Op::lda, SP, sp_plus(bytes));
 }
 
 int Compiler::gen_adjust_stack(int new_depth) {
@@ -607,33 +630,27 @@ int Compiler::gen_adjust_stack(int new_depth) {
 }
 
 void Compiler::gen_arg_count(int n) {
-    out_tab_str("LD\tA,#");
-    out_decimal(n);
-    out_newline();
+    emit(Op::ld, A, imm(n));
 }
 
 void Compiler::gen_jump(int label) {
-    out_tab_str("JP\t");
-    print_label(label);
-    out_newline();
+    emit(Op::jp, target_label(label));
 }
 
 void Compiler::gen_test_jump(int label, bool when_true, const CType& type) {
-    out_line("LD\tA,H");
-    out_line("OR\tL");
+    emit(Op::ld, A, H);
+    emit(Op::or_, L);
     if (type.is_long()) {
-        out_line("OR\tD");
-        out_line("OR\tE");
+        emit(Op::or_, D);
+        emit(Op::or_, E);
     }
-    out_tab_str(when_true ? "JP\tNZ," : "JP\tZ,");
-    print_label(label);
-    out_newline();
+    emit(Op::jp, when_true ? Cond::nz : Cond::z, target_label(label));
 }
 
 void Compiler::gen_halve() {
     // An arithmetic shift, so that a negative byte difference gives a negative count.
-    out_line("SRA\tH");
-    out_line("RR\tL");
+    emit(Op::sra, H);
+    emit(Op::rr, L);
 }
 
 void Compiler::gen_add(const LValue* lv, const LValue* lv2) {
@@ -643,7 +660,7 @@ void Compiler::gen_add(const LValue* lv, const LValue* lv2) {
         gen_scale(lv2->type.step());
         gen_swap();
     }
-    out_line("ADD\tHL,DE");
+    emit(Op::add, HL, DE);
 }
 
 void Compiler::gen_inc(const LValue& lv) {
@@ -652,7 +669,7 @@ void Compiler::gen_inc(const LValue& lv) {
         gen_offset(step);
         return;
     }
-    for (int i = 0; i < step; ++i) out_line("INC\tHL");
+    for (int i = 0; i < step; ++i) emit(Op::inc, HL);
 }
 
 void Compiler::gen_dec(const LValue& lv) {
@@ -661,10 +678,10 @@ void Compiler::gen_dec(const LValue& lv) {
         gen_offset(-step);
         return;
     }
-    for (int i = 0; i < step; ++i) out_line("DEC\tHL");
+    for (int i = 0; i < step; ++i) emit(Op::dec, HL);
 }
 
-void Compiler::gen_binary(std::string_view routine) {
+void Compiler::gen_binary(const char* routine) {
     gen_pop();
     gen_call_runtime(routine);
 }
@@ -697,135 +714,130 @@ void Compiler::gen_constant_step(const ConstantStep& step) {
 }
 
 void Compiler::gen_load_number(int n) {
-    gen_immediate();
-    out_decimal(n);
-    out_newline();
+    gen_load(Reg::hl, imm(n));
 }
 
-void Compiler::gen_byte_operation(std::string_view op, int n) {
-    out_tab_str(op);
-    out_str("\t#");
-    out_decimal(n);
-    out_newline();
+void Compiler::gen_byte_operation(Op op, int n) {
+    emit(op, imm(n));
 }
 
-void Compiler::gen_repeated(std::initializer_list<std::string_view> lines, int count) {
+void Compiler::gen_repeated(std::initializer_list<Instr> instrs, int count) {
     for (int i = 0; i < count; ++i)
-        for (std::string_view line : lines) out_line(line);
+        for (const Instr& instr : instrs) out_->add(instr);
 }
 
 // A = 0 when A is positive or 0, FF when it is negative.
 void Compiler::gen_sign_of_a() {
-    out_line("ADD\tA,A");
-    out_line("SBC\tA,A");
+    emit(Op::add, A, A);
+    emit(Op::sbc, A, A);
 }
 
 // HL times 2^k (0 <= k <= 15): a byte moved up for 8, a doubling for each step below.
 void Compiler::gen_shift_left(int k) {
     if (k >= 8) {
-        out_line("LD\tH,L");
-        out_line("LD\tL,#0");
+        emit(Op::ld, H, L);
+        emit(Op::ld, L, imm(0));
         k -= 8;
     }
-    gen_repeated({"ADD\tHL,HL"}, k);
+    gen_repeated({instr(Op::add, HL, HL)}, k);
 }
 
 // A:H:L (A holding the bits above HL) shifted left count times; then the top two bytes made HL:
 // HL shifted right by 8 - count.
 void Compiler::gen_shift_through_a(int count) {
-    gen_repeated({"ADD\tHL,HL", "RLA"}, count);
-    out_line("LD\tL,H");
-    out_line("LD\tH,A");
+    gen_repeated({instr(Op::add, HL, HL), instr(Op::rla)}, count);
+    emit(Op::ld, L, H);
+    emit(Op::ld, H, A);
 }
 
 // HL shifted right k times (1 <= k <= 15), zeros shifted in. Up to 3 steps one bit at a time;
 // from 4 the shorter way round: left by 8 - k into A, or the high byte rotated into place.
 void Compiler::gen_shift_right(int k) {
     if (k < 4) {
-        gen_repeated({"SRL\tH", "RR\tL"}, k);
+        gen_repeated({instr(Op::srl, H), instr(Op::rr, L)}, k);
         return;
     }
     if (k < 8) {
-        out_line("XOR\tA");
+        emit(Op::xor_, A);
         gen_shift_through_a(8 - k);
         return;
     }
     const int rest = k - 8;
     if (rest < 4) {
-        out_line("LD\tL,H");
-        out_line("LD\tH,#0");
-        gen_repeated({"SRL\tL"}, rest);
+        emit(Op::ld, L, H);
+        emit(Op::ld, H, imm(0));
+        gen_repeated({instr(Op::srl, L)}, rest);
         return;
     }
-    out_line("LD\tA,H");
-    gen_repeated({"RLCA"}, 8 - rest);
-    gen_byte_operation("AND", 0xFF >> rest);
-    out_line("LD\tL,A");
-    out_line("LD\tH,#0");
+    emit(Op::ld, A, H);
+    gen_repeated({instr(Op::rlca)}, 8 - rest);
+    gen_byte_operation(Op::and_, 0xFF >> rest);
+    emit(Op::ld, L, A);
+    emit(Op::ld, H, imm(0));
 }
 
 // HL shifted right k times (1 <= k <= 14) with copies of its sign bit.
 void Compiler::gen_shift_right_signed(int k) {
     if (k >= 8) {
-        out_line("LD\tA,H");
-        out_line("LD\tL,A");
+        emit(Op::ld, A, H);
+        emit(Op::ld, L, A);
         gen_sign_of_a();
-        out_line("LD\tH,A");
-        gen_repeated({"SRA\tL"}, k - 8);
+        emit(Op::ld, H, A);
+        gen_repeated({instr(Op::sra, L)}, k - 8);
         return;
     }
     if (k == 7) {
         // Doubled, the sign in the carry: the high byte is the low one of the result.
         gen_double();
-        out_line("LD\tL,H");
-        out_line("SBC\tA,A");
-        out_line("LD\tH,A");
+        emit(Op::ld, L, H);
+        emit(Op::sbc, A, A);
+        emit(Op::ld, H, A);
         return;
     }
     if (k >= 5) {
-        out_line("LD\tA,H");
+        emit(Op::ld, A, H);
         gen_sign_of_a();
         gen_shift_through_a(8 - k);
         return;
     }
-    gen_repeated({"SRA\tH", "RR\tL"}, k);
+    gen_repeated({instr(Op::sra, H), instr(Op::rr, L)}, k);
 }
 
 // DE = 2^k - 1 when HL is negative, else 0 (1 <= k <= 14).
 void Compiler::gen_negative_bias(int k) {
     const int mask = (1 << k) - 1;
-    out_line("LD\tA,H");
+    emit(Op::ld, A, H);
     gen_sign_of_a();
-    if (k < 8) gen_byte_operation("AND", mask);
-    out_line("LD\tE,A");
+    if (k < 8) gen_byte_operation(Op::and_, mask);
+    emit(Op::ld, E, A);
     if (k <= 8) {
-        out_line("LD\tD,#0");
+        emit(Op::ld, D, imm(0));
     } else {
-        gen_byte_operation("AND", mask >> 8);
-        out_line("LD\tD,A");
+        gen_byte_operation(Op::and_, mask >> 8);
+        emit(Op::ld, D, A);
     }
 }
 
 // HL plus 2^k - 1 when it is negative, so that shifting it right rounds toward zero.
 void Compiler::gen_round_toward_zero(int k) {
     gen_negative_bias(k);
-    out_line("ADD\tHL,DE");
+    emit(Op::add, HL, DE);
 }
 
 // The low k bits of HL (1 <= k <= 15).
 void Compiler::gen_low_bits(int k) {
     const int mask = (1 << k) - 1;
     if (k < 8) {
-        out_line("LD\tA,L");
-        gen_byte_operation("AND", mask);
-        out_line("LD\tL,A");
-        out_line("LD\tH,#0");
+        emit(Op::ld, A, L);
+        gen_byte_operation(Op::and_, mask);
+        emit(Op::ld, L, A);
+        emit(Op::ld, H, imm(0));
     } else if (k == 8) {
-        out_line("LD\tH,#0");
+        emit(Op::ld, H, imm(0));
     } else {
-        out_line("LD\tA,H");
-        gen_byte_operation("AND", mask >> 8);
-        out_line("LD\tH,A");
+        emit(Op::ld, A, H);
+        gen_byte_operation(Op::and_, mask >> 8);
+        emit(Op::ld, H, A);
     }
 }
 
@@ -834,37 +846,37 @@ void Compiler::gen_low_bits(int k) {
 void Compiler::gen_signed_remainder(int k) {
     const int mask = (1 << k) - 1;
     if (k < 8) {
-        out_line("LD\tA,H");
+        emit(Op::ld, A, H);
         gen_sign_of_a();
-        gen_byte_operation("AND", mask);
-        out_line("LD\tE,A");
-        out_line("LD\tA,L");
-        out_line("ADD\tA,E");
-        gen_byte_operation("AND", mask);
-        out_line("SUB\tE");
-        out_line("LD\tL,A");
-        out_line("SBC\tA,A");
-        out_line("LD\tH,A");
+        gen_byte_operation(Op::and_, mask);
+        emit(Op::ld, E, A);
+        emit(Op::ld, A, L);
+        emit(Op::add, A, E);
+        gen_byte_operation(Op::and_, mask);
+        emit(Op::sub, E);
+        emit(Op::ld, L, A);
+        emit(Op::sbc, A, A);
+        emit(Op::ld, H, A);
         return;
     }
     gen_round_toward_zero(k);
     gen_low_bits(k);
-    out_line("LD\tA,L");
-    out_line("SUB\tE");
-    out_line("LD\tL,A");
-    out_line("LD\tA,H");
-    out_line("SBC\tA,D");
-    out_line("LD\tH,A");
+    emit(Op::ld, A, L);
+    emit(Op::sub, E);
+    emit(Op::ld, L, A);
+    emit(Op::ld, A, H);
+    emit(Op::sbc, A, D);
+    emit(Op::ld, H, A);
 }
 
 // HL = -HL.
 void Compiler::gen_negate() {
-    out_line("XOR\tA");
-    out_line("SUB\tL");
-    out_line("LD\tL,A");
-    out_line("SBC\tA,A");
-    out_line("SUB\tH");
-    out_line("LD\tH,A");
+    emit(Op::xor_, A);
+    emit(Op::sub, L);
+    emit(Op::ld, L, A);
+    emit(Op::sbc, A, A);
+    emit(Op::sub, H);
+    emit(Op::ld, H, A);
 }
 
 } // namespace molvex

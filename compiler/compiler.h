@@ -2,6 +2,7 @@
 // implements one group of the member functions declared here.
 #pragma once
 
+#include "instructions.h"
 #include "molvex.h"
 #include "optimiser.h"
 #include "power_of_two.h"
@@ -14,6 +15,7 @@
 #include <deque>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -333,6 +335,9 @@ private:
         out_->put('_');
         out_->write(name);
     }
+    // An instruction, after what was written so far.
+    void emit(Op op, Operand dst = {}, Operand src = {}) { out_->add(op, dst, src); }
+    void emit(Op op, Cond cond, Operand dst) { out_->add(op, cond, dst); }
 
     // ---- symbol tables, labels, control stack, case table (symbols.cpp)
     SymbolEntry* find_global(const char* name);
@@ -356,6 +361,10 @@ private:
     // ---- code generator (codegen.cpp)
     // Writes the code of the item just compiled, rewritten first under -O.
     void emit_pending();
+    // A constant as an operand: a number, or a name, label or bank with its byte offset.
+    Operand constant_operand(const ConstValue& value) const;
+    // A name kept for as long as the lists that name it (a routine's made up, a function's).
+    const char* kept_name(std::string_view name);
     void gen_header(std::string_view source_name);
     void gen_code_area() { gen_area(code_area_); }
     void gen_data_area() { gen_area(data_area_); }
@@ -371,7 +380,15 @@ private:
     void gen_def_byte() { out_tab_str(".db\t"); }
     void gen_def_word() { out_tab_str(".dw\t"); }
     void gen_def_storage() { out_tab_str(".ds\t"); }
-    void gen_immediate() { out_tab_str("LD\tHL,#"); }
+    void gen_load(Reg pair, const Operand& value) { emit(Op::ld, reg(pair), value); }
+    void gen_load_global(const SymbolEntry& sym) { gen_load(Reg::hl, imm_global(sym.name.data())); }
+    // HL = the address of the string pool's byte at offset.
+    void gen_load_pool_address(int offset);
+    void gen_copy_hl_to_de();
+    void define_function_label(const Name& name);
+    void gen_named_arguments_address(int named_bytes);
+    void gen_push_value_under_top(const CType& type);
+    void gen_long_switch_range(int beyond_cases);
     void gen_local_address(const SymbolEntry& sym);
     void gen_stack_address(int offset);
     void gen_object_address(const SymbolEntry& sym, int offset);
@@ -395,35 +412,35 @@ private:
     void gen_widen_pushed(const CType& from);
     void gen_narrow_pushed();
     void gen_push_value(const CType& type);
-    void gen_long_binary(std::string_view routine);
+    void gen_long_binary(const char* routine);
     void gen_load_constant(const ConstValue& value, const CType& type);
     void gen_push();
     void gen_pop();
     void gen_swap();
-    void gen_swap_stack() { out_line("EX\t(SP),HL"); }
+    void gen_swap_stack() { emit(Op::ex, mem(Reg::sp), reg(Reg::hl)); }
     void gen_call_named(const char* name);
-    void gen_call_runtime(std::string_view name);
+    void gen_call_runtime(const char* name);
     void gen_call_indirect();
-    void gen_return() { out_line("RET"); }
+    void gen_return() { emit(Op::ret); }
     int gen_adjust_stack(int new_depth);
     void gen_move_stack(int bytes);
     void gen_arg_count(int n);
     void gen_jump(int label);
     void gen_test_jump(int label, bool when_true, const CType& type = kIntType);
-    void gen_switch_jump() { out_line("JP\t.case"); }
-    void gen_double() { out_line("ADD\tHL,HL"); }
+    void gen_switch_jump() { emit(Op::jp, target_routine(".case")); }
+    void gen_double() { emit(Op::add, reg(Reg::hl), reg(Reg::hl)); }
     void gen_scale(int step);
     void gen_unscale(int step);
     void gen_halve();
     void gen_add(const LValue* lv, const LValue* lv2);
     void gen_inc(const LValue& lv);
     void gen_dec(const LValue& lv);
-    void gen_binary(std::string_view routine);
+    void gen_binary(const char* routine);
     void gen_mod(bool is_unsigned);
     void gen_constant_step(const ConstantStep& step);
     void gen_load_number(int n);
-    void gen_byte_operation(std::string_view op, int n);
-    void gen_repeated(std::initializer_list<std::string_view> lines, int count);
+    void gen_byte_operation(Op op, int n);
+    void gen_repeated(std::initializer_list<Instr> instrs, int count);
     void gen_sign_of_a();
     void gen_shift_left(int k);
     void gen_shift_through_a(int count);
@@ -572,22 +589,22 @@ private:
     void parse_condition(int label, bool when_true);
     void push_operand(LValue& lv);
     CType balance(const LValue& left, LValue& right);
-    void gen_operation(std::string_view routine, const CType& type);
+    void gen_operation(const char* routine, const CType& type);
     void gen_truth(LValue& lv);
     void complete_long(LValue& lv);
     void convert_for_store(LValue& value, const CType& target);
     bool compound_long(char op, LValue& lv, LValue& lv2);
     // "*", "/" and "%" by a constant power of two as shifts and masks (power_of_two.h).
     struct OperandPush {
-        std::size_t before = 0; // where the push of the left operand begins in out_
-        std::size_t after = 0;  // and where it ends
-        int depth = 0;          // stack_offset_ before it
+        ListMark before; // where the push of the left operand begins in out_
+        ListMark after;  // and where it ends
+        int depth = 0;   // stack_offset_ before it
     };
     OperandPush push_left_operand(LValue& lv);
     bool shifts_allowed(const CType& left, const CType& right) const;
-    std::optional<long> constant_from(std::size_t mark) const;
+    std::optional<long> constant_from(ListMark mark) const;
     std::optional<long> constant_ending_here() const;
-    bool take_back_output(std::size_t mark);
+    bool take_back_output(ListMark mark);
     bool step_by_constant_right(char op, LValue& lv, const LValue& lv2, const OperandPush& push);
     bool multiply_by_constant_left(LValue& lv);
     bool multiply_by_pushed_constant(long value, LValue& lv, const LValue& lv2);
@@ -607,7 +624,7 @@ private:
     int parse_logical_level(LValue& lv, const char* op, bool jump_when_true,
                             int (Compiler::*operand)(LValue&));
     int parse_bit_level(LValue& lv, char op, int (Compiler::*operand)(LValue&),
-                        std::string_view routine);
+                        const char* routine);
     int parse_equality(LValue& lv);
     int parse_relational(LValue& lv);
     int parse_shift(LValue& lv);
@@ -645,7 +662,7 @@ private:
                                    const CType& right, bool ordering);
     void function_name_literal(LValue& lv);
     int size_of_expression();
-    void sizeof_name(const Name& name);
+    long sizeof_name(const Name& name);
     bool parse_constant(LValue& lv);
     bool read_integer_constant(ConstValue& value);
     bool parse_char_constant(int& value);
@@ -658,20 +675,22 @@ private:
     const Options& opt_;
     TextOut& console_;
     TextOut& diagnostics_;
-    // Under -O code goes to pending_ and reaches target_ at the end of each top-level item, so
-    // that the rewrites see a whole function at once; opaque_ marks the #asm text in it.
+    // The code of the top-level item at hand goes to item_ and reaches target_ as text at the
+    // item's end, so that under -O the rewrites see a whole function at once. out_ is where
+    // code goes now: item_, or a list of its own for code kept aside or parsed for its type.
     TextOut* target_ = nullptr;
-    TextOut pending_{TextOut::Mode::keep};
+    InstrList item_;
+    std::string printed_; // the item's text, its buffer kept from item to item
     ItemFacts item_facts_;
-    TextOut* file_out_ = nullptr;
-    TextOut* out_ = nullptr;
-    TextOut discard_{TextOut::Mode::drop}; // where code parsed only for its type goes
-    // The last constant loaded into HL by itself and where its text lies: an operator whose
-    // operand's code is exactly that load knows the operand's value.
+    InstrList* out_ = &item_;
+    InstrList discard_; // where code parsed only for its type goes
+    std::set<std::string, std::less<>> routine_names_;
+    // The last constant loaded into HL by itself and where its instruction lies: an operator
+    // whose operand's code is exactly that load knows the operand's value.
     struct ConstantLoad {
-        const TextOut* out = nullptr;
-        std::size_t start = 0;
-        std::size_t end = 0;
+        const InstrList* out = nullptr;
+        ListMark start;
+        ListMark end;
         long value = 0;
     };
     ConstantLoad last_constant_;

@@ -1440,10 +1440,7 @@ bool Compiler::compile_function_new(const Name& name, SymbolEntry* sym, bool lab
     return_label_ = new_label();
     return_type_ = sym != nullptr ? sym->type : kIntType;
     return_space_ = -1;
-    if (label_first) {
-        out_name(name.data());
-        out_str(":\n\n");
-    }
+    if (label_first) define_function_label(name);
     local_count_ = 0;
     scope_base_ = 0;
     function_name_ = name;
@@ -1461,8 +1458,7 @@ bool Compiler::compile_function_new(const Name& name, SymbolEntry* sym, bool lab
             if (sym != nullptr && clean) note_parameters(*sym, count, variadic);
             return false;
         }
-        out_name(name.data());
-        out_str(":\n\n");
+        define_function_label(name);
     }
     if (sym != nullptr && clean) note_parameters(*sym, count, variadic);
     // Arguments are pushed from the left, so the named ones of a variable list have no fixed
@@ -1496,14 +1492,7 @@ bool Compiler::compile_function_new(const Name& name, SymbolEntry* sym, bool lab
 // va_start begins, the others lying below it) and they are copied into locals of their own, so
 // that the body finds them at fixed places.
 void Compiler::gen_variadic_entry(int named_bytes) {
-    out_line("LD\tL,A");
-    out_line("LD\tH,#0");
-    gen_double();
-    out_tab_str("LD\tDE,#");
-    out_decimal(wrap16(kIntSize - named_bytes));
-    out_newline();
-    out_line("ADD\tHL,DE");
-    out_line("ADD\tHL,SP");
+    gen_named_arguments_address(named_bytes);
     const int named = local_count_;
     gen_push();
     add_local("__va_args", IDENT_VARIABLE, kCharType.pointer_to(), stack_offset_, STORAGE_AUTO);
@@ -1511,8 +1500,7 @@ void Compiler::gen_variadic_entry(int named_bytes) {
     stack_offset_ = gen_adjust_stack(stack_offset_ - named_bytes);
     const int block = stack_offset_;
     gen_stack_address(block);
-    out_line("LD\tD,H");
-    out_line("LD\tE,L");
+    gen_copy_hl_to_de();
     gen_stack_address(block + named_bytes);
     gen_fetch_indirect(kIntType);
     gen_copy_bytes(named_bytes);
@@ -1538,8 +1526,7 @@ void Compiler::compile_function_old() {
         sym->offset = IDENT_FUNCTION;
     }
     if (!match_token("(")) report_error("missing open paren");
-    out_name(name.data());
-    out_str(":\n\n");
+    define_function_label(name);
     local_count_ = 0;
     scope_base_ = 0;
     function_name_ = name;

@@ -205,9 +205,9 @@ void Compiler::reset_file_state() {
 
 int Compiler::compile(std::string_view source_name, TextIn& in, TextOut& out) {
     in_ = &in;
-    // Without -O the text streams straight out, as large as it may be.
     target_ = &out;
-    file_out_ = out_ = opt_.optimise ? &pending_ : &out;
+    item_.clear();
+    out_ = &item_;
     // Until a line marker names the user's file, the lines are those of the file compiled.
     source_name_ = source_name;
     line_number_ = 0;
@@ -303,29 +303,25 @@ void Compiler::write_summary() {
 
 // ---- error reports
 
+// The report on the console and in the output, where code set aside (parsed for its type, or
+// kept to be written later) does not take it along.
 void Compiler::write_error_lines(std::string_view message) {
-    out_str("; ");
-    out_str(raw_line_.data());
-    out_newline();
-    out_str("; ");
-    for (int i = 0; i < line_pos_ && line_[i] != 0; ++i)
-        out_char(raw_line_[i] == '\t' ? '\t' : ' ');
-    out_str("^\n");
-    out_str("; ******  ");
-    out_str(message);
-    out_str("  ******\n");
+    std::string lines = "; ";
+    lines += raw_line_.data();
+    lines += "\n; ";
+    for (int i = 0; i < line_pos_ && line_[i] != 0; ++i) lines += raw_line_[i] == '\t' ? '\t' : ' ';
+    lines += "^\n; ******  ";
+    lines += message;
+    lines += "  ******\n";
+    console_.write(lines);
+    item_.write(lines);
 }
 
 bool Compiler::report_error(std::string_view message, std::string_view detail) {
     // One mistake, one error: what it causes up to the end of its statement is not reported.
     if (in_error_ || stopped_) return false;
     in_error_ = true;
-    TextOut* current = out_;
-    out_ = &console_;
     write_error_lines(message);
-    out_ = file_out_;
-    write_error_lines(message);
-    out_ = current;
     write_diagnostic("error", message, detail);
     ++error_count_;
     return true;

@@ -49,9 +49,7 @@ void Compiler::complete_long(LValue& lv) {
     if (!lv.high_pending) return;
     lv.high_pending = false;
     if (!lv.type.is_long()) return;
-    out_tab_str("LD\tDE,#");
-    out_decimal(lv.pending_high);
-    out_newline();
+    gen_load(Reg::de, imm(lv.pending_high));
 }
 
 void Compiler::parse_condition(int label, bool when_true) {
@@ -83,7 +81,7 @@ CType Compiler::balance(const LValue& left, LValue& right) {
 // ---- "*", "/" and "%" by a constant power of two
 
 Compiler::OperandPush Compiler::push_left_operand(LValue& lv) {
-    OperandPush push{out_->position(), 0, stack_offset_};
+    OperandPush push{out_->position(), {}, stack_offset_};
     push_operand(lv);
     push.after = out_->position();
     return push;
@@ -98,7 +96,7 @@ bool Compiler::shifts_allowed(const CType& left, const CType& right) const {
 }
 
 // The value of the constant whose load is all the code written from mark on.
-std::optional<long> Compiler::constant_from(std::size_t mark) const {
+std::optional<long> Compiler::constant_from(ListMark mark) const {
     if (last_constant_.out != out_ || last_constant_.start != mark ||
         last_constant_.end != out_->position())
         return std::nullopt;
@@ -112,7 +110,7 @@ std::optional<long> Compiler::constant_ending_here() const {
 }
 
 // The code written from mark on taken back; false, with nothing changed, when it cannot be.
-bool Compiler::take_back_output(std::size_t mark) {
+bool Compiler::take_back_output(ListMark mark) {
     if (!out_->take_back(mark)) return false;
     if (last_constant_.end > mark) last_constant_.out = nullptr;
     return true;
@@ -181,7 +179,7 @@ bool Compiler::negate_constant(LValue& lv) {
     if (!opt_.optimise || lv.type.is_long() || lv.type.is_pointer()) return false;
     const std::optional<long> value = constant_ending_here();
     if (!value || !take_back_output(last_constant_.start)) return false;
-    const std::size_t start = out_->position();
+    const ListMark start = out_->position();
     const int negated = wrap16(-*value);
     gen_load_number(negated);
     last_constant_ = ConstantLoad{out_, start, out_->position(), negated};
@@ -191,14 +189,14 @@ bool Compiler::negate_constant(LValue& lv) {
 
 // A routine of two operands of the type given: the 16-bit one named, or for longs the 32-bit
 // one of the same name after ".l".
-void Compiler::gen_operation(std::string_view routine, const CType& type) {
+void Compiler::gen_operation(const char* routine, const CType& type) {
     if (!type.is_long()) {
         gen_binary(routine);
         return;
     }
     std::string name(".l");
-    name += routine.substr(1);
-    gen_long_binary(name);
+    name += routine + 1;
+    gen_long_binary(kept_name(name));
 }
 
 // A long operand of "&&", "||" or "!" made the int 0 or 1, which the int code then tests.
@@ -286,9 +284,7 @@ void Compiler::compile_call(const SymbolEntry* sym, const Shape* callee) {
             complete_long(arg);
             if (sym == nullptr) {
                 // The function's address stays on top.
-                out_line("POP\tBC");
-                gen_push_value(arg.type);
-                out_line("PUSH\tBC");
+                gen_push_value_under_top(arg.type);
             } else {
                 gen_push_value(arg.type);
             }
@@ -565,7 +561,7 @@ int Compiler::parse_bit_and(LValue& lv) {
 // One of the three levels: a chain of `op` (not an assignment, and for "|" and "&" not the
 // doubled logical operator), each operand from the next level up, combined by `routine`.
 int Compiler::parse_bit_level(LValue& lv, char op, int (Compiler::*operand)(LValue&),
-                              std::string_view routine) {
+                              const char* routine) {
     bool doubled_is_logical = op != '^';
     auto at_op = [&] {
         return cur_char() == op && !(doubled_is_logical && peek_char() == op) && peek_char() != '=';
@@ -600,7 +596,7 @@ int Compiler::parse_equality(LValue& lv) {
     refuse_record(lv.type);
     if (k != 0) gen_rvalue(lv);
     for (;;) {
-        std::string_view routine;
+        const char* routine = nullptr;
         if (match_token("==")) {
             routine = ".eq";
         } else if (match_token("!=")) {
@@ -892,9 +888,7 @@ int Compiler::parse_unary(LValue& lv) {
         lv.type = object.pointer_to();
         if (!lv.indirect_type.empty()) return 0;
         if (lv.symbol != nullptr) {
-            gen_immediate();
-            out_name(lv.symbol->name.data());
-            out_newline();
+            gen_load_global(*lv.symbol);
             lv.indirect_type = lv.symbol->type;
         }
         return 0;
@@ -995,9 +989,7 @@ int Compiler::parse_postfix_rest(LValue& lv, int k) {
     skip_blanks();
     if (cur_char() != '[' && cur_char() != '(' && !at_member()) {
         if (ptr != nullptr && ptr->ident == IDENT_FUNCTION) {
-            gen_immediate();
-            out_name(ptr->name.data());
-            out_newline();
+            gen_load_global(*ptr);
             lv.type = kIntType;
             return 0;
         }
@@ -1155,9 +1147,7 @@ int Compiler::parse_member(LValue& lv, int k, bool arrow) {
             record = CType{};
         } else if (k != 0 && lv.indirect_type.empty() && lv.symbol != nullptr) {
             // A global or a static, named: its address.
-            gen_immediate();
-            out_name(lv.symbol->name.data());
-            out_newline();
+            gen_load_global(*lv.symbol);
         }
     }
     Name name{};

@@ -119,11 +119,8 @@ void Compiler::store_local_array_init(const SymbolEntry& sym, int count,
     int filled = 0;
     if (init.kind == LocalArrayInit::Kind::data) {
         gen_stack_address(sym.offset);
-        out_line("LD\tD,H");
-        out_line("LD\tE,L");
-        gen_immediate();
-        print_label(init.data_label);
-        out_newline();
+        gen_copy_hl_to_de();
+        gen_load(Reg::hl, imm_label(init.data_label));
         gen_copy_bytes(count * element);
         return;
     }
@@ -597,9 +594,7 @@ void Compiler::read_scalar_data(const CType& type, int count, DataBlock& data) {
             if (init_target_ != nullptr) {
                 gen_object_address(*init_target_, data.bytes);
                 gen_push();
-                gen_immediate();
-                gen_constant(byte);
-                out_newline();
+                gen_load(Reg::hl, constant_operand(byte));
                 gen_store_indirect(kCharType);
             }
             data.add(byte, false);
@@ -735,8 +730,8 @@ int Compiler::compound_literal(CType type, LValue& lv) {
     literal.storage = STORAGE_LSTATIC;
     literal.offset = new_label();
     // The stores are read first, since the list may give the size; they follow the clearing.
-    TextOut stores{TextOut::Mode::keep};
-    TextOut* const saved_out = out_;
+    InstrList stores;
+    InstrList* const saved_out = out_;
     out_ = &stores;
     if (type.is_record() || type.is_array()) {
         const SymbolEntry* const saved_target = init_target_;
@@ -760,7 +755,7 @@ int Compiler::compound_literal(CType type, LValue& lv) {
         gen_object_address(literal, 0);
         gen_clear_bytes(bytes);
     }
-    out_str(stores.kept());
+    out_->append(stores);
     gen_object_address(literal, 0);
     if (array) {
         lv = LValue{nullptr, type, type.pointer_to(), count};

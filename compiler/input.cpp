@@ -284,16 +284,14 @@ void Compiler::skip_token() {
 
 void Compiler::copy_asm_block() {
     echo_gate_ = false;
-    const std::size_t begin = pending_.kept().size();
     for (;;) {
         drop_rest_of_line();
         if (match_token("#easm")) break;
         if (at_end_of_input()) break;
         // Passed on byte for byte: only the parser sees 7-bit characters.
-        out_str(raw_line_.data());
-        out_newline();
+        out_->write_asm(raw_line_.data());
+        out_->write_asm("\n");
     }
-    if (out_ == &pending_) item_facts_.opaque.push_back({begin, pending_.kept().size()});
     echo_gate_ = true;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 namespace molvex {
 
@@ -146,6 +147,26 @@ void InstrList::write_asm(std::string_view text) {
     write_kind(ListItem::Kind::asm_text, text);
 }
 
+bool InstrList::take_back(ListMark mark) {
+    if (mark > position() || mark.items > items_.size() || mark.text > text_.size()) return false;
+    // The text of the last item kept may have grown after the mark.
+    if (mark.items > 0) {
+        const ListItem& last = items_[mark.items - 1];
+        const bool is_text =
+            last.kind == ListItem::Kind::text || last.kind == ListItem::Kind::asm_text;
+        if (is_text && last.begin > mark.text) return false;
+    }
+    items_.resize(mark.items);
+    text_.resize(mark.text);
+    if (!items_.empty()) {
+        ListItem& last = items_.back();
+        const bool is_text =
+            last.kind == ListItem::Kind::text || last.kind == ListItem::Kind::asm_text;
+        if (is_text && last.end > mark.text) last.end = static_cast<std::uint32_t>(mark.text);
+    }
+    return true;
+}
+
 void InstrList::append(const InstrList& other) {
     for (const ListItem& item : other.items_) {
         if (item.kind == ListItem::Kind::text || item.kind == ListItem::Kind::asm_text) {
@@ -174,7 +195,52 @@ constexpr std::array<std::string_view, 14> kRegNames = {
 
 constexpr std::array<std::string_view, 5> kCondNames = {"", "Z", "NZ", "C", "NC"};
 
-void put_number(std::string& out, long n) {
+// The printer's text goes through a buffer of its own: a string's push_back for each
+// character costs more than the rest of printing.
+class LineWriter {
+public:
+    explicit LineWriter(std::string& out) : out_(out) {}
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+    ~LineWriter() { flush(); }
+
+    void push_back(char c) {
+        if (used_ == buffer_.size()) flush();
+        buffer_[used_++] = c;
+    }
+    void append(std::string_view s) {
+        if (used_ + s.size() > buffer_.size()) {
+            append_long(s);
+            return;
+        }
+        std::memcpy(buffer_.data() + used_, s.data(), s.size());
+        used_ += s.size();
+    }
+    void append(const char* s, std::size_t n) { append(std::string_view(s, n)); }
+    // Where the text written so far ends in out.
+    std::size_t size() const { return out_.size() + used_; }
+    void flush() {
+        out_.append(buffer_.data(), used_);
+        used_ = 0;
+    }
+
+private:
+    void append_long(std::string_view s) {
+        flush();
+        if (s.size() > buffer_.size()) {
+            out_.append(s);
+            return;
+        }
+        std::memcpy(buffer_.data(), s.data(), s.size());
+        used_ = s.size();
+    }
+
+    std::string& out_;
+    std::array<char, 4096> buffer_;
+    std::size_t used_ = 0;
+};
+
+void put_number(LineWriter& out, long n) {
     char buf[24];
     auto result = std::to_chars(buf, buf + sizeof buf, n);
     out.append(buf, static_cast<std::size_t>(result.ptr - buf));
@@ -185,7 +251,7 @@ long wrapped(long n) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(n));
 }
 
-void put_value(std::string& out, const Operand& o) {
+void put_value(LineWriter& out, const Operand& o) {
     switch (o.base) {
     case Base::number: put_number(out, wrapped(o.value)); return;
     case Base::skip:
@@ -213,7 +279,7 @@ void put_value(std::string& out, const Operand& o) {
     put_number(out, std::labs(offset));
 }
 
-void put_operand(std::string& out, const Operand& o) {
+void put_operand_text(LineWriter& out, const Operand& o) {
     using Kind = Operand::Kind;
     switch (o.kind) {
     case Kind::none: return;
@@ -250,12 +316,19 @@ void put_operand(std::string& out, const Operand& o) {
 
 } // namespace
 
+void print_operand(const Operand& operand, std::string& out) {
+    LineWriter writer(out);
+    put_operand_text(writer, operand);
+}
+
 std::string_view mnemonic(Op op) {
     return kMnemonics[static_cast<std::size_t>(op)];
 }
 
-void print(const Instr& instr, std::string& out) {
-    out.append(instr.double_indent ? "\t\t" : "\t");
+namespace {
+
+void put_instr(LineWriter& out, const Instr& instr) {
+    out.append(instr.double_indent ? std::string_view("\t\t") : std::string_view("\t"));
     out.append(mnemonic(instr.op));
     const bool has_cond = instr.cond != Cond::none;
     const bool has_dst = instr.dst.kind != Operand::Kind::none;
@@ -264,18 +337,26 @@ void print(const Instr& instr, std::string& out) {
         out.append(kCondNames[static_cast<std::size_t>(instr.cond)]);
         if (has_dst) out.push_back(',');
     }
-    put_operand(out, instr.dst);
+    put_operand_text(out, instr.dst);
     if (instr.src.kind != Operand::Kind::none) {
         out.push_back(',');
-        put_operand(out, instr.src);
+        put_operand_text(out, instr.src);
     }
     out.push_back('\n');
 }
 
-void print(const InstrList& list, std::string& out, std::vector<TextSpan>* asm_spans) {
+} // namespace
+
+void print(const Instr& instr, std::string& out) {
+    LineWriter writer(out);
+    put_instr(writer, instr);
+}
+
+void print(const InstrList& list, std::string& text, std::vector<TextSpan>* asm_spans) {
+    LineWriter out(text);
     for (const ListItem& item : list.items()) {
         switch (item.kind) {
-        case ListItem::Kind::instr: print(item.instr, out); break;
+        case ListItem::Kind::instr: put_instr(out, item.instr); break;
         case ListItem::Kind::label:
             put_value(out, item.instr.dst);
             out.append(":\n\n");

@@ -4,6 +4,8 @@
 // reads and writes; one printer writes the list as the assembler's text.
 #pragma once
 
+#include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -110,6 +112,11 @@ struct Instr {
     Operand src{};
 };
 
+// An instruction of the operation and operands.
+inline Instr instr(Op op, Operand dst = {}, Operand src = {}) {
+    return Instr{op, Cond::none, false, dst, src};
+}
+
 // Operand makers: what the code generator writes them with.
 Operand reg(Reg r);
 Operand imm(std::int32_t number);
@@ -142,6 +149,13 @@ struct ListItem {
     std::uint32_t end = 0;
 };
 
+// A place in a list: its items and its text store up to there. Later places compare greater.
+struct ListMark {
+    std::size_t items = 0;
+    std::size_t text = 0;
+    auto operator<=>(const ListMark&) const = default;
+};
+
 class InstrList {
 public:
     void add(const Instr& instr) { items_.push_back(ListItem{ListItem::Kind::instr, instr}); }
@@ -161,6 +175,11 @@ public:
         items_.clear();
         text_.clear();
     }
+    // Where the next item or text goes.
+    ListMark position() const { return ListMark{items_.size(), text_.size()}; }
+    // Everything after mark taken back; false, with nothing changed, for a mark that is not a
+    // place of the list as it is.
+    bool take_back(ListMark mark);
     bool empty() const { return items_.empty(); }
     const std::vector<ListItem>& items() const { return items_; }
     std::string_view text_of(const ListItem& item) const {
@@ -183,6 +202,7 @@ struct TextSpan {
 // ranges of out that hold #asm text.
 void print(const InstrList& list, std::string& out, std::vector<TextSpan>* asm_spans = nullptr);
 void print(const Instr& instr, std::string& out);
+void print_operand(const Operand& operand, std::string& out);
 std::string_view mnemonic(Op op);
 
 // ---- the table of instruction forms

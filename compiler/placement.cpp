@@ -197,9 +197,7 @@ void Compiler::parse_bank_of(LValue& lv) {
     lv.type = kIntType;
     ConstValue value;
     read_bank_of(value);
-    gen_immediate();
-    gen_constant(value);
-    out_newline();
+    gen_load(Reg::hl, constant_operand(value));
 }
 
 // __bank(NAME) in a constant expression: in an initial value, where an address may stand too;

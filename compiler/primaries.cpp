@@ -47,9 +47,7 @@ int Compiler::parse_primary(LValue& lv) {
         // preprocessor's __LINE__ gives 1: assert.h reports its caller's line so.
         need_token("(");
         need_token(")");
-        gen_immediate();
-        out_decimal(static_cast<int>(line_number_));
-        out_newline();
+        gen_load_number(static_cast<int>(line_number_));
         lv.symbol = nullptr;
         lv.indirect_type = CType{};
         lv.type = kIntType;
@@ -65,9 +63,7 @@ int Compiler::parse_primary(LValue& lv) {
             return 0;
         }
         if (sym != nullptr && sym->ident == IDENT_CONSTANT) {
-            gen_immediate();
-            out_decimal(sym->offset);
-            out_newline();
+            gen_load_number(sym->offset);
             lv.symbol = nullptr;
             lv.indirect_type = CType{};
             return 0;
@@ -89,9 +85,7 @@ int Compiler::parse_primary(LValue& lv) {
             lv.indirect_type = CType{};
             lv.type = sym->type;
             if (sym->ident == IDENT_ARRAY) {
-                gen_immediate();
-                out_name(sym->name.data());
-                out_newline();
+                gen_load_global(*sym);
                 lv.indirect_type = sym->type;
                 lv.type = sym->type.pointer_to();
                 return 0;
@@ -118,9 +112,7 @@ int Compiler::parse_primary(LValue& lv) {
         return 0;
     }
     report_error("invalid expression");
-    gen_immediate();
-    out_decimal(0);
-    out_newline();
+    gen_load_number(0);
     // The end of the statement or block is left for the statement to find.
     if (!at_statement_end() && cur_char() != '}' && cur_char() != '{') skip_token();
     lv.symbol = nullptr;
@@ -138,11 +130,7 @@ void Compiler::function_name_literal(LValue& lv) {
         for (char c : text) literal_pool_[literal_count_++] = static_cast<unsigned char>(c);
         literal_pool_[literal_count_++] = 0;
     }
-    gen_immediate();
-    print_label(literal_label_);
-    out_char('+');
-    out_decimal(offset);
-    out_newline();
+    gen_load_pool_address(offset);
     lv.symbol = nullptr;
     lv.type = kCharType.pointer_to();
     lv.indirect_type = kCharType;
@@ -168,31 +156,24 @@ void Compiler::parse_sizeof() {
         if (at_token("{") && lines_read_ == line) {
             // A compound literal: an expression, whose type may take its size from the list.
             line_pos_ = start;
-            gen_immediate();
-            out_decimal(size_of_expression());
-            out_newline();
+            gen_load_number(size_of_expression());
             return;
         }
-        gen_immediate();
-        out_decimal(wrap16(size));
-        out_newline();
+        gen_load_number(wrap16(size));
         return;
     }
     bool paren = cur_char() == '(';
     if (name_alone_follows(paren)) {
         if (paren) need_token("(");
-        gen_immediate();
         Name name{};
         read_symbol_name(name);
-        sizeof_name(name);
+        const long size = sizeof_name(name);
         if (paren) need_token(")");
-        out_newline();
+        gen_load_number(static_cast<int>(size));
         return;
     }
     int size = size_of_expression();
-    gen_immediate();
-    out_decimal(size);
-    out_newline();
+    gen_load_number(size);
 }
 
 // Whether a lone name follows: "( name )" in parentheses, else a name that no subscript or
@@ -214,7 +195,7 @@ bool Compiler::name_alone_follows(bool in_parens) {
 // The size of the type of the unary expression at hand. Its code goes nowhere, and the
 // labels, strings and implicit declarations it made are taken back.
 int Compiler::size_of_expression() {
-    TextOut* saved_out = out_;
+    InstrList* saved_out = out_;
     int saved_stack = stack_offset_;
     int saved_labels = label_counter_;
     int saved_literals = literal_count_;
@@ -223,6 +204,7 @@ int Compiler::size_of_expression() {
     LValue lv;
     int k = parse_unary(lv);
     out_ = saved_out;
+    if (out_ != &discard_) discard_.clear();
     stack_offset_ = saved_stack;
     label_counter_ = saved_labels;
     literal_count_ = saved_literals;
@@ -232,26 +214,25 @@ int Compiler::size_of_expression() {
     return type.size();
 }
 
-void Compiler::sizeof_name(const Name& name) {
+long Compiler::sizeof_name(const Name& name) {
     SymbolEntry* sym = find_local(name.data());
     if (sym == nullptr) sym = find_global(name.data());
-    if (sym == nullptr && in_function_ && std::string_view(name.data()) == "__func__") {
-        out_decimal(static_cast<int>(std::string_view(function_name_.data()).size()) + 1);
-    } else if (sym == nullptr) {
+    if (sym == nullptr && in_function_ && std::string_view(name.data()) == "__func__")
+        return static_cast<long>(std::string_view(function_name_.data()).size()) + 1;
+    if (sym == nullptr) {
         report_error("sizeof undeclared variable", name.data());
-        out_decimal(0);
-    } else if (sym->ident == IDENT_CONSTANT) {
-        out_decimal(kIntSize);
-    } else if (sym->storage == STORAGE_AUTO) {
+        return 0;
+    }
+    if (sym->ident == IDENT_CONSTANT) return kIntSize;
+    if (sym->storage == STORAGE_AUTO) {
         // A stack local's offset is no element count: its size was noted at its declaration.
         int size = sym->bytes;
         if (size == 0) size = sym->type.size();
-        out_decimal(size);
-    } else {
-        if (sym->storage == STORAGE_LSTATIC) report_error("sizeof local static");
-        int element = sym->ident == IDENT_FUNCTION ? kIntSize : sym->type.size();
-        out_number(static_cast<long>(sym->offset) * element);
+        return size;
     }
+    if (sym->storage == STORAGE_LSTATIC) report_error("sizeof local static");
+    int element = sym->ident == IDENT_FUNCTION ? kIntSize : sym->type.size();
+    return static_cast<long>(sym->offset) * element;
 }
 
 bool Compiler::parse_constant(LValue& lv) {
@@ -265,29 +246,21 @@ bool Compiler::parse_constant(LValue& lv) {
             lv.high_pending = true;
             lv.pending_high = wrap16(number.value >> 16);
         }
-        const std::size_t start = out_->position();
-        gen_immediate();
-        gen_constant(number);
-        out_newline();
+        const ListMark start = out_->position();
+        gen_load(Reg::hl, constant_operand(number));
         last_constant_ = ConstantLoad{out_, start, out_->position(), number.value};
         return true;
     }
     int value = 0;
     if (parse_char_constant(value)) {
-        const std::size_t start = out_->position();
-        gen_immediate();
-        out_decimal(value);
-        out_newline();
+        const ListMark start = out_->position();
+        gen_load_number(value);
         last_constant_ = ConstantLoad{out_, start, out_->position(), value};
         return true;
     }
     int offset = 0;
     if (parse_string_constant(offset)) {
-        gen_immediate();
-        print_label(literal_label_);
-        out_char('+');
-        out_decimal(offset);
-        out_newline();
+        gen_load_pool_address(offset);
         // An array of chars whose address is in HL: it is subscripted as one, and sizeof
         // gives its bytes with the closing 0.
         lv.type = kCharType.pointer_to();

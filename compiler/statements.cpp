@@ -433,9 +433,7 @@ void Compiler::statement_switch() {
     local_copy.cond_label = case_count_;
     bool pushed = push_loop(local_copy);
     LoopEntry& entry = pushed ? loops_[loop_count_ - 1] : local_copy;
-    gen_immediate();
-    print_label(entry.body_label);
-    out_newline();
+    gen_load(Reg::hl, imm_label(entry.body_label));
     gen_push();
     need_token("(");
     int beyond_cases = -1;
@@ -444,26 +442,7 @@ void Compiler::statement_switch() {
         // table's end given to the case routine in place of the table.
         entry.on_long = true;
         beyond_cases = new_label();
-        const int fits = new_label();
-        out_line("LD\tA,H");
-        out_line("ADD\tA,A");
-        out_line("SBC\tA,A");
-        out_line("CP\tD");
-        const int wide = new_label();
-        out_tab_str("JP\tNZ,");
-        print_label(wide);
-        out_newline();
-        out_line("CP\tE");
-        out_tab_str("JP\tZ,");
-        print_label(fits);
-        out_newline();
-        define_label(wide);
-        out_line("POP\tBC");
-        gen_immediate();
-        print_label(beyond_cases);
-        out_newline();
-        out_line("PUSH\tHL");
-        define_label(fits);
+        gen_long_switch_range(beyond_cases);
     }
     need_token(")");
     // The case routine takes the table address off the stack.
@@ -593,9 +572,7 @@ void Compiler::return_record() {
         out_newline();
         gen_code_area();
     }
-    out_tab_str("LD\tDE,#");
-    print_label(return_space_);
-    out_newline();
+    gen_load(Reg::de, imm_label(return_space_));
     gen_record_copy(return_type_.size());
 }
 

@@ -97,8 +97,7 @@ void Compiler::print_label(int n) {
 }
 
 void Compiler::define_label(int n) {
-    print_label(n);
-    out_str(":\n\n");
+    out_->define(target_label(n));
 }
 
 bool Compiler::push_loop(const LoopEntry& entry) {

@@ -24,24 +24,12 @@ bool TextIn::refill() {
 }
 
 bool TextOut::flush() {
-    if (mode_ != Mode::keep) write_out(buffer_.size());
-    if (mode_ == Mode::file && file_ != nullptr && std::fflush(file_) != 0) failed_ = true;
+    if (mode_ == Mode::file && file_ != nullptr && !buffer_.empty()) {
+        if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+        if (std::fflush(file_) != 0) failed_ = true;
+    }
+    if (mode_ != Mode::keep) buffer_.clear();
     return !failed_;
-}
-
-void TextOut::write_out(std::size_t count) {
-    if (count == 0) return;
-    if (mode_ == Mode::file && file_ != nullptr &&
-        std::fwrite(buffer_.data(), 1, count, file_) != count)
-        failed_ = true;
-    buffer_.erase(0, count);
-    base_ += count;
-}
-
-bool TextOut::take_back(std::size_t mark) {
-    if (mark < base_ || mark > position()) return false;
-    buffer_.resize(mark - base_);
-    return true;
 }
 
 } // namespace molvex

@@ -68,30 +68,17 @@ public:
     bool flush();
     const std::string& kept() const { return buffer_; }
     // Hands over the text kept so far and starts afresh.
-    std::string take() {
-        base_ += buffer_.size();
-        return std::exchange(buffer_, {});
-    }
-    // The count of bytes written so far: a mark to take the text back to.
-    std::size_t position() const { return base_ + buffer_.size(); }
-    // Takes back the text written after mark. False, with nothing changed, when some of it has
-    // gone to the file already; a spill keeps the last kTail bytes, so a few lines can always
-    // be taken back.
-    bool take_back(std::size_t mark);
+    std::string take() { return std::exchange(buffer_, {}); }
 
 private:
     static constexpr std::size_t kBlock = 1 << 16;
-    static constexpr std::size_t kTail = 1024;
     void spill() {
-        if (mode_ != Mode::keep) write_out(buffer_.size() - kTail);
+        if (mode_ != Mode::keep) flush();
     }
-    // The first count bytes of the buffer written (or dropped) and removed from it.
-    void write_out(std::size_t count);
 
     std::FILE* file_ = nullptr;
     Mode mode_;
     std::string buffer_;
-    std::size_t base_ = 0; // bytes written out or handed over before the buffer's first
     bool failed_ = false;
 };
 

@@ -88,6 +88,22 @@ TEST(InstrList, LabelsTextAndAsmKeepTheirOrder) {
     EXPECT_EQ(out.substr(spans[0].begin, spans[0].end - spans[0].begin), "\tnop\n\thalt\n");
 }
 
+TEST(InstrList, TakesBackWhatFollowsAMark) {
+    InstrList list;
+    list.write("; kept\n");
+    const ListMark mark = list.position();
+    list.write("; dropped\n"); // the kept text item grows past the mark
+    list.add(Op::push, reg(Reg::hl));
+    list.add(Op::ld, reg(Reg::hl), imm(8));
+    EXPECT_TRUE(list.take_back(mark));
+    EXPECT_EQ(list.position(), mark);
+    EXPECT_FALSE(list.take_back(ListMark{mark.items + 1, mark.text})); // past the end
+    list.add(Op::ret);
+    std::string out;
+    print(list, out);
+    EXPECT_EQ(out, "; kept\n\tRET\n");
+}
+
 TEST(InstrTable, ReadsAndWritesOfTheOperands) {
     const Instr load_pair{Op::ld, Cond::none, false, reg(Reg::de), imm(1)};
     EXPECT_EQ(reads(load_pair), 0);

@@ -3,7 +3,6 @@
 // for unsigned operands), and the output's taking back of the code it replaces.
 #include "molvex.h"
 #include "power_of_two.h"
-#include "text_io.h"
 
 #include <gtest/gtest.h>
 
@@ -138,21 +137,6 @@ TEST(PowerOfTwo, TheLeftOperandIsStillComputed) {
     // Its side effects happen although the product is known.
     EXPECT_NE(code_of("i = i++ * 0", true).find("LD\t(_i),HL"), std::string::npos);
     EXPECT_NE(code_of("u = (*p++ + u) % 1", false).find("LD\t(_p),HL"), std::string::npos);
-}
-
-TEST(PowerOfTwo, OutputTakesBackItsRecentText) {
-    molvex::TextOut out(molvex::TextOut::Mode::drop);
-    const std::string line(100, 'x');
-    for (int i = 0; i < 2000; ++i) out.write(line); // several spills to the file
-    const std::size_t end = out.position();
-    EXPECT_EQ(end, 200000U);
-    out.write("\tPUSH\tHL\n\tLD\tHL,#8\n");
-    EXPECT_TRUE(out.take_back(end));
-    EXPECT_EQ(out.position(), end);
-    EXPECT_TRUE(out.take_back(end - 500)); // a spill keeps the last lines
-    EXPECT_FALSE(out.take_back(1000));     // long gone
-    EXPECT_FALSE(out.take_back(end));      // past the end
-    EXPECT_EQ(out.position(), end - 500);
 }
 
 } // namespace

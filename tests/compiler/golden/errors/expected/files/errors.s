@@ -221,10 +221,10 @@ _stmts:
 	LD	HL,#4
 	ADD	HL,SP
 	PUSH	HL
-	LD	HL,#; 	a = sizeof(st) + sizeof(none) + sizeof(1);
+; 	a = sizeof(st) + sizeof(none) + sizeof(1);
 ; 	             ^
 ; ******  sizeof local static  ******
-12
+	LD	HL,#12
 	PUSH	HL
 	LD	HL,#0
 	POP	DE
