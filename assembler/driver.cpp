@@ -85,8 +85,10 @@ void check_module(Assembler& as) {
         if (a.name.size() > kMaxObjectName)
             as.diag.error(a.first_line, "area name " + a.name.substr(0, 16) + "... is too long");
     for (const Symbol& s : as.symbols) {
-        if (s.local && s.kind == SymbolKind::Undefined && !s.global)
-            as.diag.error(s.local_line, "local '" + s.name + "' is not defined in this module");
+        // A local that is only named (C's declaration of a static function) is no fault.
+        if (s.local && s.kind == SymbolKind::Undefined && !s.global && s.ref_slot >= 0)
+            as.diag.error(s.use_line,
+                          "local '" + s.name + "' is used but not defined in this module");
         bool written = s.defined_in_object() || s.ref_slot >= 0;
         if (!written) continue;
         if (s.name.size() > kMaxObjectName)

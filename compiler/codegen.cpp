@@ -92,15 +92,15 @@ void Compiler::gen_header(std::string_view source_name) {
 }
 
 void Compiler::gen_globl(const SymbolEntry& sym) {
-    if (sym.local_definition()) {
-        // Listed for the linker's symbol file, but never another module's.
+    // A local is listed for the linker's symbol file but never another module's; one that is
+    // used and not defined in the file is the assembler's error.
+    if (sym.module_local()) {
         out_tab_str(".local\t");
-        out_name(sym.name.data());
-        out_newline();
+    } else if (sym.kept_in_module()) {
         return;
+    } else {
+        out_tab_str(".globl\t");
     }
-    if (sym.storage == STORAGE_STATIC || sym.kept_in_module()) return;
-    out_tab_str(".globl\t");
     out_name(sym.name.data());
     out_newline();
 }

@@ -73,9 +73,10 @@ struct SymbolEntry {
     std::uint8_t linkage_marks = 0;
 
     bool kept_in_module() const;
-    // A name of this module alone (a static variable or function, or an inline function the
-    // module keeps) whose storage or code this module holds: the assembly lists it .local.
-    bool local_definition() const;
+    // A name of this module alone: a static variable or function, or an inline function the
+    // module keeps and defines. The assembly lists it .local, so that no other module's name
+    // answers it.
+    bool module_local() const;
 };
 
 enum LinkageMark : std::uint8_t {
@@ -89,9 +90,11 @@ inline bool SymbolEntry::kept_in_module() const {
            ((linkage_marks & kStaticWritten) != 0 || (linkage_marks & kPlainWritten) == 0);
 }
 
-inline bool SymbolEntry::local_definition() const {
-    if (ident != IDENT_FUNCTION) return storage == STORAGE_STATIC;
-    return offset == IDENT_FUNCTION && ((linkage_marks & kStaticWritten) != 0 || kept_in_module());
+inline bool SymbolEntry::module_local() const {
+    if (storage == STORAGE_STATIC) return true;
+    if (ident != IDENT_FUNCTION) return false;
+    // An inline declaration alone may be answered by another file's definition, as before.
+    return (linkage_marks & kStaticWritten) != 0 || (kept_in_module() && offset == IDENT_FUNCTION);
 }
 
 struct LoopEntry {

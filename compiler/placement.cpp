@@ -140,8 +140,8 @@ void Compiler::refuse_initialised_save(const SymbolEntry& sym) {
     report_error("a global in cartridge RAM (#pragma save) cannot be initialised", sym.name.data());
 }
 
-// The bank of a name that is no global of the assembly (a static one), where the compiler
-// knows it: its RAM bank, or the ROM bank the file chose; nothing when the linker chooses.
+// The bank of a static name where the compiler knows it: its RAM bank, or the ROM bank the
+// file chose; nothing when the linker chooses.
 std::optional<int> Compiler::bank_known_here(const SymbolEntry& sym) const {
     const bool in_rom =
         sym.ident == IDENT_FUNCTION || (sym.initialised && sym.type.is_const_object());
@@ -175,19 +175,16 @@ bool Compiler::read_bank_of(ConstValue& value) {
         report_error("__bank of a constant: only a global has a bank", text);
         return false;
     }
-    if (sym->storage != STORAGE_STATIC && !sym->kept_in_module()) {
-        value.symbol = sym;
-        value.bank_of = true;
-        return true;
+    if (sym->storage == STORAGE_STATIC || sym->kept_in_module()) {
+        if (const std::optional<int> bank = bank_known_here(*sym)) {
+            value.value = *bank;
+            return true;
+        }
     }
-    if (const std::optional<int> bank = bank_known_here(*sym)) {
-        value.value = *bank;
-        return true;
-    }
-    report_error("__bank of a static name in a file without #pragma bank: the linker places "
-                 "it without a name; make it global or choose the bank",
-                 text);
-    return false;
+    // The linker fills it in, for a static name too: the assembly lists it .local.
+    value.symbol = sym;
+    value.bank_of = true;
+    return true;
 }
 
 // __bank(NAME) in an expression: an int.

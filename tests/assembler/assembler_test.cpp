@@ -299,7 +299,9 @@ TEST(Errors, EachFaultIsReportedOnceWithItsLine) {
         {"\t.ds\tbank(_x)", "bank of '_x' is known only when the program is linked"},
         {"\t.globl\tg\ng\t=\tbank(_x)", "global 'g' is defined by a bank"},
         // .local names a definition of this module.
-        {"\t.local\t_x\n\tCALL\t_x", "local '_x' is not defined in this module"},
+        {"\t.local\t_x\n\tCALL\t_x", "local '_x' is used but not defined in this module"},
+        {"\t.local\t_x\n\tLD\tA,#bank(_x)", "local '_x' is used but not defined in this module"},
+        {"\t.local\t_x", ""}, // named only, as a static function declared and not used
         {"\t.globl\tg\n\t.local\tg\ng:", "'g' is global (.globl or '::') and cannot be .local"},
         {"g::\n\t.local\tg", "'g' is global (.globl or '::') and cannot be .local"},
         {"\t.local", ".local needs a name"},
