@@ -38,9 +38,15 @@ TEST(Dump, AnAddressOrASymbol) {
     };
     // What reads as a hexadecimal address is one: a C name made of A-F needs its _.
     const Case cases[] = {
-        {"C000:10", 0xC000, 0x10, ""}, {"0xc000:1", 0xC000, 1, ""},
-        {"add:2", 0x0ADD, 2, ""},      {"_add:2", 0, 2, "_add"},
-        {"score:2", 0, 2, "score"},    {"level.v2$:4", 0, 4, "level.v2$"},
+        {"C000:10", 0xC000, 0x10, ""},
+        {"0xc000:1", 0xC000, 1, ""},
+        {"add:2", 0x0ADD, 2, ""},
+        {"_add:2", 0, 2, "_add"},
+        {"score:2", 0, 2, "score"},
+        {"level.v2$:4", 0, 4, "level.v2$"},
+        // A static of a module, whose name may begin with a digit.
+        {"2048.best:2", 0, 2, "2048.best"},
+        {"menu._count:2", 0, 2, "menu._count"},
     };
     for (const Case& c : cases) {
         gbrun::Options options;
@@ -55,7 +61,7 @@ TEST(Dump, AnAddressOrASymbol) {
             EXPECT_EQ(dump.symbol, c.symbol) << c.text;
         }
     }
-    for (const char* bad : {"1st:2", "a-b:2", "_x:0", "_x:10001", "_x:", ":2", "_x"}) {
+    for (const char* bad : {"1st:2", "2048.:2", "a-b:2", "_x:0", "_x:10001", "_x:", ":2", "_x"}) {
         gbrun::Options options;
         EXPECT_FALSE(gbrun::parse_options({"--dump", bad, "x.gb"}, options).ok) << bad;
     }

@@ -58,13 +58,16 @@ std::optional<std::uint8_t> parse_buttons(std::string_view text) {
 
 constexpr std::uint64_t kMaxCount = 0x7FFFFFFF;
 
-// A name as the linker writes it: letters, digits, '_', '.' and '$', not beginning with a digit.
+// A name as the linker writes it: letters, digits, '_', '.' and '$', not beginning with a digit
+// unless it is a module's name before a '.' (a static of 2048.c is 2048._best).
 bool is_symbol_name(std::string_view text) {
     auto name_char = [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                c == '_' || c == '.' || c == '$';
     };
-    if (text.empty() || (text[0] >= '0' && text[0] <= '9')) return false;
+    const std::size_t dot = text.find('.');
+    const bool in_module = dot != std::string_view::npos && dot > 0 && dot + 1 < text.size();
+    if (text.empty() || (text[0] >= '0' && text[0] <= '9' && !in_module)) return false;
     for (char c : text)
         if (!name_char(c)) return false;
     return true;
