@@ -7,7 +7,7 @@ set(KIT_OAM_SHADOW 0xDD00)  # the sprite table's copy in work RAM (shadow_oam[])
 set(KIT_BANK_STACK 0xDDA0)  # the bank stack of calls across ROM banks: from here up to the stack's region
 set(KIT_STACK_BASE 0xDE00)  # lowest address of the stack's region (stack[])
 set(KIT_STACK_TOP 0xE000)   # SP at start-up
-set(KIT_BANK_STATE 0xFF88)  # high RAM after the DMA routine: the mapped ROM bank (2 bytes), the bank stack's top (1)
+set(KIT_BANK_STATE 0xFF88)  # high RAM after the DMA routine: the mapped ROM bank (2 bytes), the bank stack's top (1), the routine that runs a handler in a banked program (2)
 set(KIT_EXIT_MARK 0xFFFC)   # holds KIT_EXIT_DONE once main has returned
 set(KIT_EXIT_VALUE 0xFFFD)  # main's value, low byte first
 set(KIT_EXIT_DONE 0xA5)

@@ -3,9 +3,11 @@
 ;
 ; .rom_bank always names the bank the controller maps: whoever switches writes the variable
 ; first and the controller after it. An interrupt that comes between the two finds the bank
-; being selected in the variable; the dispatch (interrupt.s) writes the variable to the
-; controller before the handler, so that the handler's own calls find the two agreeing, and
-; the interrupted bank back after it, so that the interrupted switch goes on as it was.
+; being selected in the variable; the interrupt dispatch runs each handler through
+; .bank_handler (this module's start-up hook names it in .handler_hook), which writes the
+; variable to the controller before the handler, so that the handler's own calls find the two
+; agreeing, and the interrupted bank back after it, so that the interrupted switch goes on as
+; it was. A program without this module never switches banks, and its dispatch leaves them.
 ; The controller takes the bank in two registers: the high bit at 3000, the low byte at 2000
 ; (a controller of at most 256 banks has only the one at 2000, which a write to 3000 also
 ; reaches, so 3000 is always written first). Between two switches the controller holds what
@@ -20,7 +22,7 @@
 	.module	bank
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	.bank_call, .bank_sp, .rom_bank, .ints_on, .trap, _puts
+	.globl	.bank_call, .bank_sp, .rom_bank, .ints_on, .trap, _puts, .handler_hook
 	.globl	_get_rom_bank, _set_rom_bank, _ram_enable, _ram_disable, _set_ram_bank
 	.globl	_set_tiles_from, _set_bkg_map_from, _set_win_map_from, _memcpy_from
 	.globl	_set_tiles, _set_bkg_map, _set_win_map, _memcpy
@@ -289,3 +291,57 @@ _set_win_map_from:
 	ld	h,b
 	ld	l,c
 	jp	.bank_call
+
+; Start-up: interrupts' handlers run through .bank_handler.
+.bank_init:
+	ld	hl,#.bank_handler
+	ld	a,l
+	ldh	(.handler_hook),a
+	ld	a,h
+	ldh	(.handler_hook+1),a
+	ret
+
+	.area	_INITEND		; the start-up calls it (crt0.s)
+	call	.bank_init
+
+	.area	_CODE
+; The interrupt dispatch comes here by JP with DE = the handler, and this returns for it.
+; While the handler runs, .ints_on says off, as IME is. The handler starts with the controller
+; set to .rom_bank; when it leaves another bank mapped (set_rom_bank from bank 0), the bank the
+; program had is mapped again. Otherwise the controller already holds it: every switch of the
+; handler's is done.
+.bank_handler:
+	ld	a,(.ints_on)
+	push	af
+	ldh	a,(.rom_bank)
+	ld	c,a
+	ldh	a,(.rom_bank+1)
+	ld	b,a
+	push	bc
+	ld	(ROM_BANK_HIGH),a
+	ld	a,c
+	ld	(ROM_BANK_LOW),a
+	ld	h,d
+	ld	l,e
+	xor	a
+	ld	(.ints_on),a		; A = 0 too: a C function called with no arguments
+	call	.bc_enter
+	pop	bc
+	ldh	a,(.rom_bank)
+	cp	c
+	jr	nz,.bh_map
+	ldh	a,(.rom_bank+1)
+	cp	b
+	jr	z,.bh_end
+.bh_map:
+	ld	a,c
+	ldh	(.rom_bank),a
+	ld	a,b
+	ldh	(.rom_bank+1),a
+	ld	(ROM_BANK_HIGH),a
+	ld	a,c
+	ld	(ROM_BANK_LOW),a
+.bh_end:
+	pop	af
+	ld	(.ints_on),a
+	ret

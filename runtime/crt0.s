@@ -26,7 +26,7 @@
 
 	.globl	_main, _exit, .exit, .display_init, .fill_fast, .copy_fast, .globals_fit
 	.globl	_memory, _stack, _shadow_oam, .trap, .colour_init, .rom_bank, .bank_sp
-	.globl	.exit_wait
+	.globl	.exit_wait, .handler_hook
 
 ; Where a program lies and how it reports its end, filled in from cmake/Layout.cmake when
 ; the run-time is built. memory[a] is the byte at address a; stack[] is the stack's region,
@@ -41,6 +41,7 @@ EXIT_VALUE	=	@KIT_EXIT_VALUE@
 EXIT_DONE	=	@KIT_EXIT_DONE@
 .rom_bank	=	@KIT_BANK_STATE@	; high RAM: the mapped ROM bank, low byte first
 .bank_sp	=	.rom_bank + 2		; high RAM: the bank stack's top frame's last byte
+.handler_hook	=	.rom_bank + 3	; high RAM: bank's way to an interrupt's handler, else 0
 BANK_STACK_EMPTY	=	(@KIT_BANK_STACK@ & 0xFF) - 1
 ROM_BANK_LOW	=	0x2000		; the bank controller's registers
 ROM_BANK_HIGH	=	0x3000

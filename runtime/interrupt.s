@@ -10,7 +10,7 @@
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	.int_init, .exit_waiter
-	.globl	.ints_on, .ints_restore, .fill_fast, _shadow_oam, .rom_bank, .frame_hook, .serial_hook
+	.globl	.ints_on, .ints_restore, .fill_fast, _shadow_oam, .handler_hook, .frame_hook, .serial_hook
 	.globl	_wait_vbl, _interrupts_on, _interrupts_off, _set_interrupts, _set_interrupt
 	.globl	_frame_count
 
@@ -23,8 +23,6 @@ INT_VBLANK	=	0x01
 INT_SERIAL	=	0x08
 OWN_INTS	=	INT_VBLANK | INT_SERIAL	; always enabled: the run-time's work is in their dispatch
 DMA_HRAM	=	0xFF80		; the DMA routine runs from high RAM: DMA leaves the CPU no other memory
-ROM_BANK_LOW	=	0x2000		; the bank controller's registers (bank.s)
-ROM_BANK_HIGH	=	0x3000
 
 	.area	_BSS
 .int_mask:	.ds	1		; the interrupts whose handler the program enabled
@@ -142,43 +140,36 @@ DMA_BYTES	=	8
 	ld	hl,#.int_handlers+8
 ; While a handler runs, .ints_on says off, as IME is: the library functions it calls then
 ; leave interrupts off, and wait_vbl waits by polling.
-; The program may have been switching ROM banks, with .rom_bank written and the controller not
-; yet: the handler starts with the controller set to .rom_bank, so its own calls across banks
-; find them agreeing, and the bank the program had is mapped again after it.
 .int_call:
 	call	.int_run
 	jr	.int_end
-; The handler whose address is at HL, if there is one.
+; The handler whose address is at HL, if there is one. A program that switches ROM banks has
+; the routine of .handler_hook (bank.s) run it, with the bank made to agree with .rom_bank;
+; every other program's dispatch leaves the bank alone.
 .int_run:
 	ld	a,(hl+)
 	ld	h,(hl)
 	ld	l,a
 	or	h
 	ret	z
+	ldh	a,(.handler_hook+1)	; a routine's high byte is never 0
+	or	a
+	jr	nz,.ir_hook
 	ld	a,(.ints_on)
 	push	af
-	ldh	a,(.rom_bank)
-	ld	e,a
-	ldh	a,(.rom_bank+1)
-	ld	d,a
-	push	de
-	ld	(ROM_BANK_HIGH),a
-	ld	a,e
-	ld	(ROM_BANK_LOW),a
 	xor	a
 	ld	(.ints_on),a		; A = 0 too: a C function called with no arguments
 	call	.call_hl
-	pop	de
-	ld	a,e
-	ldh	(.rom_bank),a
-	ld	a,d
-	ldh	(.rom_bank+1),a
-	ld	(ROM_BANK_HIGH),a
-	ld	a,e
-	ld	(ROM_BANK_LOW),a
 	pop	af
 	ld	(.ints_on),a
 	ret
+.ir_hook:				; DE = the handler; the hook returns for .int_run
+	ld	d,h
+	ld	e,l
+	ld	h,a
+	ldh	a,(.handler_hook)
+	ld	l,a
+	jp	(hl)
 .int_end:
 	pop	hl
 	pop	de
