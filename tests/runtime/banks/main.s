@@ -7,7 +7,9 @@
 ; set_rom_bank maps data for code of bank 0; a timer handler in bank 0x102 makes calls across
 ; banks of its own while the main program's calls run, interrupted anywhere, and also when it
 ; interrupts a switch between the write of .rom_bank and that of the controller; memcpy_from
-; copies from a bank into work RAM. main shows "ok" when every check held, then calls
+; copies from a bank into work RAM; a timer handler at home that maps another bank while code
+; of bank 3 runs finds bank 3's word, and bank 3 finds its own after it. main shows "ok" when
+; every check held, then calls
 ; set_rom_bank from bank 2, which stops the program with its message; a failed check ends it
 ; with the check's number.
 	.module	banks
@@ -16,7 +18,7 @@
 	.globl	_main, _printf, _get_rom_bank, _set_rom_bank, _set_tiles_from
 	.globl	_set_interrupt, _interrupts_on, _interrupts_off, _display_off, _display_on
 	.globl	_two, _three, _high, _top, _top_data, _tiles5, _tick, _memcpy_from
-	.globl	_copy_three, _switch_away
+	.globl	_copy_three, _switch_away, _spin3, _own3
 	.globl	own_check, word_at, count_wrong, _ticks, _errors, .rom_bank
 
 TAC	=	0x07			; high-page offsets
@@ -33,6 +35,8 @@ check_no:	.ds	1
 _errors:	.ds	2		; a function that found another bank than its own
 _ticks:	.ds	2
 loop_errors:	.ds	2
+home_ticks:	.ds	1
+home_in3:	.ds	1		; 1 once the home handler came while bank 3 ran
 copy:	.ds	2
 
 	.area	_CODE
@@ -226,6 +230,39 @@ _main:
 	ld	de,#3
 	call	check
 
+	ld	hl,#INT_TIMER		; 16-18: the handler at home while bank 3 runs
+	push	hl
+	ld	hl,#home_tick
+	push	hl
+	ld	a,#2
+	call	_set_interrupt
+	lda	sp,4(sp)
+	xor	a
+	ldh	(TMA),a
+	ld	a,#TIMER_ON_262KHZ
+	ldh	(TAC),a
+	call	_interrupts_on
+.h_loop:
+	call	_spin3
+	ld	a,(home_ticks)
+	cp	#32
+	jr	c,.h_loop
+	call	_interrupts_off
+	xor	a
+	ldh	(TAC),a
+	ld	hl,#_errors		; 16: bank 3 mapped again after each, and for the handler
+	call	word_at
+	ld	de,#0
+	call	check
+	ld	a,(home_in3)		; 17: the handler came while bank 3 ran
+	ld	l,a
+	ld	h,#0
+	ld	de,#1
+	call	check
+	call	_get_rom_bank		; 18: bank 1 at home again
+	ld	de,#1
+	call	check
+
 	ld	a,(failed)
 	or	a
 	jr	nz,.m_end
@@ -242,6 +279,29 @@ _main:
 	ret
 .call_hl:
 	jp	(hl)
+; The timer's handler at home for checks 16-18: when it interrupts bank 3, it reads bank 3's
+; word, then it leaves bank 2 mapped, which the dispatch must undo.
+home_tick:
+	ld	hl,#home_ticks
+	inc	(hl)
+	call	_get_rom_bank
+	ld	a,h
+	or	a
+	jr	nz,.ht_away
+	ld	a,l
+	cp	#3
+	jr	nz,.ht_away
+	ld	hl,#home_in3
+	ld	(hl),#1
+	ld	hl,#_own3
+	ld	de,#3
+	call	own_check
+.ht_away:
+	ld	hl,#2
+	push	hl
+	call	_set_rom_bank
+	pop	hl
+	ret
 ; One more loop error when HL differs from DE (a handler's wrong result counts too).
 count_wrong:
 	ld	a,l
