@@ -1,4 +1,4 @@
-; ROM banks and cartridge RAM: the call across banks that every trampoline jumps to, the
+; ROM banks: the call across banks that every trampoline jumps to, the
 ; variable that names the bank mapped at 4000-7FFF, and the C functions that switch banks.
 ;
 ; .rom_bank always names the bank the controller maps: whoever switches writes the variable
@@ -23,7 +23,7 @@
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	.bank_call, .bank_sp, .rom_bank, .ints_on, .trap, _puts, .handler_hook
-	.globl	_get_rom_bank, _set_rom_bank, _ram_enable, _ram_disable, _set_ram_bank
+	.globl	_get_rom_bank, _set_rom_bank
 	.globl	_set_tiles_from, _set_bkg_map_from, _set_win_map_from, _memcpy_from
 	.globl	_set_tiles, _set_bkg_map, _set_win_map, _memcpy
 
@@ -36,9 +36,6 @@ BANK_STACK_EMPTY	=	(BANK_STACK & 0xFF) - 1
 
 ROM_BANK_LOW	=	0x2000		; controller registers
 ROM_BANK_HIGH	=	0x3000
-RAM_ENABLE	=	0x0000
-RAM_BANK	=	0x4000
-RAM_ON	=	0x0A
 CART_TYPE	=	0x0147		; the header's controller byte: 00 for none
 
 LCDC	=	0x40		; high-page offsets
@@ -240,25 +237,6 @@ _set_rom_bank:
 .srb_stop:
 	ld	hl,#.from_bank_text
 	jr	.bank_stop
-
-; ram_enable(), ram_disable(): cartridge RAM readable and writable, or locked, as the hardware's
-; makers advise between uses (a locked RAM keeps its bytes when the power goes).
-_ram_enable:
-	ld	a,#RAM_ON
-	ld	(RAM_ENABLE),a
-	ret
-_ram_disable:
-	xor	a
-	ld	(RAM_ENABLE),a
-	ret
-
-; set_ram_bank(bank): cartridge RAM bank 0-15 at A000-BFFF.
-_set_ram_bank:
-	lda	hl,2(sp)
-	ld	a,(hl)
-	and	#0x0F
-	ld	(RAM_BANK),a
-	ret
 
 ; set_tiles_from(bank, first, count, data), set_bkg_map_from(bank, x, y, w, h, tiles),
 ; set_win_map_from(bank, x, y, w, h, tiles), memcpy_from(bank, dest, src, n): set_tiles,
