@@ -1001,8 +1001,10 @@ private:
                 item.args = "HL," + decimal(*lda_offset(i) - shift[i]) + "(SP)";
             if (is_op(i, "CALL")) {
                 const SlotUses of_best = {best, *depths, uses};
+                // Between a store's pushed address and its tail the push is gone: the slot
+                // lies as much nearer.
                 if (slot_read_from(i + 1, of_best))
-                    keep_bc_around_call(i, best - (*depths)[i], out);
+                    keep_bc_around_call(i, best - (*depths)[i] - shift[i], out);
                 else
                     out.push_back(items_[i]);
                 ++i;
