@@ -25,6 +25,8 @@ NO_PTR_COMPARE = os.environ.get("DIFFTEST_NO_PTR_COMPARE") == "1"
 # outside 0-15, a call through an int and constant expressions that overflow; hex constants
 # from 0x8000, ints here and unsigned in C, are written with U.
 STANDARD = os.environ.get("DIFFTEST_STANDARD") == "1"
+# How many of typed.py's functions a standard program gets.
+KERNELS = int(os.environ.get("DIFFTEST_KERNELS", "1"))
 PROBED = ['a', 'b', 'c', 'd', 'g0', 'g1', 'g2', 'c0', 'c1', 'p - ga', 's - ca'] + \
     ['ga[%d]' % i for i in range(8)] + ['ca[%d]' % i for i in range(8)]
 
@@ -1372,7 +1374,7 @@ class Gen:
         # Functions that mix every integer type, for the reference that builds main.c.
         kernel_calls = []
         if STANDARD:
-            k, kernel_calls = typed.Kernels(self.seed).program(2)
+            k, kernel_calls = typed.Kernels(self.seed).program(KERNELS)
             kit += k + [""]
         self.funcs.append(('rec', ['a', 'b']))
         scope = {'vars': ['a', 'b', 'c', 'd', 'ua', 'ub'], 'ptrs': ['p', 'q', 's'],

@@ -21,6 +21,8 @@ TYPES = {
 }
 BITS = {'sc': 8, 'uc': 8, 'i': 16, 'u': 16, 'l': 32, 'm': 32}
 SUFFIX = {'i': '', 'u': 'U', 'l': 'L', 'm': 'UL'}
+# Each kernel's local arrays of four, by their element type; a name stands for an element.
+ARRAYS = {'vla': 'l', 'vua': 'uc', 'vsa': 'sc', 'vma': 'm'}
 
 
 def promoted(t):
@@ -86,7 +88,14 @@ class Kernels:
         if r.randrange(3) == 0 or not scope:
             return self.literal()
         name = r.choice(sorted(scope))
+        if name in ARRAYS:
+            return self.element(scope, name)
         return name, scope[name]
+
+    def element(self, scope, name):
+        # An element chosen by an expression of any type, kept within the array.
+        i, _ = self.expr(dict((k, t) for k, t in scope.items() if k not in ARRAYS), 1)
+        return "%s[(%s) & 3]" % (name, i), scope[name]
 
     def divisor(self, scope, depth):
         text, t = self.expr(scope, depth)
@@ -166,6 +175,11 @@ class Kernels:
         e, _ = self.expr(scope, 3)
         return ["%s%s %s %s;" % (ind, lvalue, op, e)]
 
+    def target(self, scope, names):
+        # A variable or an array's element to store into, and its type.
+        v = self.r.choice(names)
+        return self.element(scope, v) if v in ARRAYS else (v, scope[v])
+
     def statements(self, scope, ind, n, depth=0):
         r = self.r
         out = []
@@ -173,8 +187,8 @@ class Kernels:
         for _ in range(n):
             k = r.randrange(12)
             if k < 5 or depth >= 2:
-                v = r.choice(names)
-                out += self.assignment(scope, v, scope[v], ind)
+                v, t = self.target(scope, names)
+                out += self.assignment(scope, v, t, ind)
                 if r.randrange(2):
                     out.append("%sT((int)%s);" % (ind, v))
             elif k < 6:
@@ -201,9 +215,14 @@ class Kernels:
             elif k < 9:
                 e, t = self.expr(scope, 3)
                 cast = r.choice(['signed char', 'unsigned char', 'int', 'unsigned', 'long'])
-                out.append("%sswitch ((%s)(%s)) {" % (ind, cast, e))
-                cases = r.sample([-128, -3, -2, -1, 0, 1, 2, 3, 7, 127, 128, 255, 256, 32767],
-                                 r.randrange(1, 5))
+                if r.randrange(2):
+                    # Cases next to one another, as a table of them would be.
+                    out.append("%sswitch ((%s)(%s) & 15) {" % (ind, cast, e))
+                    cases = r.sample(range(16), r.randrange(4, 12))
+                else:
+                    out.append("%sswitch ((%s)(%s)) {" % (ind, cast, e))
+                    cases = r.sample([-128, -3, -2, -1, 0, 1, 2, 3, 7, 127, 128, 255, 256, 32767],
+                                     r.randrange(1, 5))
                 for c in cases:
                     out.append("%scase %d:" % (ind, c))
                     out += self.statements(scope, ind + "\t", 1, depth + 1)
@@ -225,7 +244,7 @@ class Kernels:
                 e, _ = self.expr(scope, 2)
                 a, _ = self.expr(scope, 2)
                 b, _ = self.expr(scope, 2)
-                v = r.choice(names)
+                v, _ = self.target(scope, names)
                 out.append("%s%s = ktab[(unsigned)(%s) %% 3](%s, %s);" % (ind, v, e, a, b))
                 out.append("%sT((int)%s);" % (ind, v))
             else:
@@ -244,6 +263,10 @@ class Kernels:
                 value, _ = self.literal(t if t not in ('sc', 'uc') else 'i')
                 decls.append("\t%s %s = %s;" % (TYPES[t][0], name, value))
                 scope[name] = t
+        for name, t in sorted(ARRAYS.items()):
+            values = [self.literal(t if t not in ('sc', 'uc') else 'i')[0] for _ in range(4)]
+            decls.append("\t%s %s[4] = {%s};" % (TYPES[t][0], name, ", ".join(values)))
+            scope[name] = t
         return decls, scope
 
     def walk(self, scope):
@@ -281,7 +304,8 @@ class Kernels:
             e, _ = self.expr(params, 3)
             text.append("long kf%d(long x, unsigned char y) { return %s; }" % (j, e))
         text.append("long (*const ktab[3])(long, unsigned char) = {kf0, kf1, kf2};")
-        for name, (ps, result) in [('kg', (['sc', 'u'], 'u')), ('kh', (['m', 'i'], 'sc'))]:
+        for name, (ps, result) in [('kg', (['sc', 'u'], 'u')), ('kh', (['m', 'i'], 'sc')),
+                                   ('km', (['sc', 'l', 'uc', 'u', 'i'], 'uc'))]:
             scope = {"p%d" % j: t for j, t in enumerate(ps)}
             e, _ = self.expr(scope, 3)
             decl = ", ".join("%s p%d" % (TYPES[t][0], j) for j, t in enumerate(ps))
@@ -298,7 +322,9 @@ class Kernels:
             text += self.statements(scope, "\t", r.randrange(3, 7))
             if r.randrange(2):
                 text += self.walk(scope)
-            text.append("\treturn %s;" % " + ".join("(int)%s" % v for v in sorted(scope)))
+            values = ["%s[%d]" % (v, j) if v in ARRAYS else v for v in sorted(scope)
+                      for j in range(4 if v in ARRAYS else 1)]
+            text.append("\treturn %s;" % " + ".join("(int)%s" % v for v in values))
             text.append("}")
             calls.append("\tT(k%d());" % j)
         return text, calls
