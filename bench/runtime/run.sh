@@ -254,6 +254,54 @@ cycles_of() { # SETUP CALL: clock cycles up to the exit record
     "$kit/bin/gbrun" --cycles cart.gb | sed -n 's/^cycles: //p'
 }
 
+# The interrupt dispatch: ROUNDS interrupts of the joypad, each raised by writing its flag,
+# with a handler at home that only returns, against the same loop with no handler set. In a
+# program without the bank module the dispatch leaves the bank alone; with it (every program
+# that switches banks) the bank is made to agree with .rom_bank around the handler.
+dispatch_program() {
+    local taken=$1 banked=$2
+    cat <<ASM
+	.module	dispatch
+	.area	_CODE
+	.globl	_main, _set_interrupt, _interrupts_on, _interrupts_off
+_main:
+	ldh	a,(0x44)		; display off in vertical blank: no VBlank interrupt comes
+	cp	#144
+	jr	c,_main
+	xor	a
+	ldh	(0x40),a
+ASM
+    [ "$taken" = 1 ] && printf '\tld\thl,#0x10\n\tpush\thl\n\tld\thl,#handler\n\tpush\thl\n\tld\ta,#2\n\tcall\t_set_interrupt\n\tpop\thl\n\tpop\thl\n'
+    cat <<ASM
+	call	_interrupts_on
+	ld	bc,#$ROUNDS
+again:
+	ld	a,#0x10
+	ldh	(0x0F),a		; the joypad's flag: taken at once when its handler is set
+	dec	bc
+	ld	a,b
+	or	c
+	jr	nz,again
+	call	_interrupts_off
+	ld	hl,#0
+	ret
+handler:
+	ret
+ASM
+    [ "$banked" = 1 ] && printf '\t.globl\t.bank_call\nnever:\n\tjp\t.bank_call\n'
+}
+
+dispatch_cycles() { # TAKEN BANKED: clock cycles up to the exit record
+    local dir=$work/dispatch
+    rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || return 1
+    dispatch_program "$1" "$2" >bench.s
+    printf 'bench.rel\n# End\n' >link.lst
+    "$kit/bin/okrand" -lo bench.s >/dev/null &&
+        "$kit/bin/felvor" -imc $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst >/dev/null &&
+        "$kit/bin/ruskan" cart.gb cart.ihx >/dev/null || { echo "build failed: dispatch" >&2; return 1; }
+    "$kit/bin/gbrun" --cycles cart.gb | sed -n 's/^cycles: //p'
+}
+
 printf '%-24s %10s %10s\n' "routine" "cycles" "M-cycles"
 printf '%-24s %10s %10s\n' "------------------------" "----------" "----------"
 for c in "${cases[@]}"; do
@@ -262,5 +310,13 @@ for c in "${cases[@]}"; do
     without=$(cycles_of "$setup" "nop") || continue
     # The baseline ran a NOP (4 cycles) in place of the call.
     per=$(awk -v a="$with" -v b="$without" -v n=$ROUNDS 'BEGIN { printf "%.1f", (a - b) / n + 4 }')
+    printf '%-24s %10s %10s\n' "$name" "$per" "$(awk -v p="$per" 'BEGIN { printf "%.1f", p / 4 }')"
+done
+for banked in 0 1; do
+    with=$(dispatch_cycles 1 "$banked") || continue
+    without=$(dispatch_cycles 0 "$banked") || continue
+    per=$(awk -v a="$with" -v b="$without" -v n=$ROUNDS 'BEGIN { printf "%.1f", (a - b) / n }')
+    name="interrupt, empty handler"
+    [ "$banked" = 1 ] && name="interrupt, bank module"
     printf '%-24s %10s %10s\n' "$name" "$per" "$(awk -v p="$per" 'BEGIN { printf "%.1f", p / 4 }')"
 done
