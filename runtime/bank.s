@@ -1,5 +1,6 @@
-; ROM banks: the call across banks that every trampoline jumps to, the
-; variable that names the bank mapped at 4000-7FFF, and the C functions that switch banks.
+; ROM banks: the call across banks that every trampoline jumps to, the variable that names the
+; bank mapped at 4000-7FFF, the C functions that switch banks, and the way to an interrupt's
+; handler in a program that switches them.
 ;
 ; .rom_bank always names the bank the controller maps: whoever switches writes the variable
 ; first and the controller after it. An interrupt that comes between the two finds the bank
