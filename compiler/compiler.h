@@ -605,13 +605,13 @@ private:
     };
     OperandPush push_left_operand(LValue& lv);
     bool shifts_allowed(const CType& left, const CType& right) const;
+    bool constant_load_at_end() const;
     std::optional<long> constant_from(ListMark mark) const;
     std::optional<long> constant_ending_here() const;
     bool take_back_output(ListMark mark);
     bool step_by_constant_right(char op, LValue& lv, const LValue& lv2, const OperandPush& push);
     bool multiply_by_constant_left(LValue& lv);
     bool multiply_by_pushed_constant(long value, LValue& lv, const LValue& lv2);
-    bool negate_constant(LValue& lv);
     void gen_rvalue(const LValue& lv);
     void gen_store(const LValue& lv);
     void check_writable(const LValue& lv);
@@ -695,6 +695,7 @@ private:
         ListMark start;
         ListMark end;
         long value = 0;
+        int negations = 0; // the CALL .neg after the load (of -value for an odd count)
     };
     ConstantLoad last_constant_;
     TextIn* in_ = nullptr;

@@ -95,17 +95,42 @@ bool Compiler::shifts_allowed(const CType& left, const CType& right) const {
     return opt_.optimise || left.is_unsigned || right.is_unsigned;
 }
 
+// Whether the code of out_ from the record's start on is the load it records, and nothing
+// else: LD HL,#k, and a CALL .neg after it for each negation. The instructions themselves are
+// checked, so that a record left from a list that has since been cleared says nothing.
+bool Compiler::constant_load_at_end() const {
+    const ConstantLoad& load = last_constant_;
+    if (load.out != out_ || load.end != out_->position() || load.start.text != load.end.text)
+        return false;
+    const auto negations = static_cast<std::size_t>(load.negations);
+    if (load.end.items != load.start.items + 1 + negations) return false;
+    const std::vector<ListItem>& items = out_->items();
+    const ListItem& first = items[load.start.items];
+    const long loaded = negations % 2 != 0 ? -load.value : load.value;
+    if (first.kind != ListItem::Kind::instr || first.instr.op != Op::ld ||
+        first.instr.dst.kind != Operand::Kind::reg || first.instr.dst.reg != Reg::hl ||
+        first.instr.src.kind != Operand::Kind::imm || first.instr.src.base != Base::number ||
+        ((first.instr.src.value ^ loaded) & 0xFFFF) != 0)
+        return false;
+    for (std::size_t i = 1; i <= negations; ++i) {
+        const ListItem& call = items[load.start.items + i];
+        if (call.kind != ListItem::Kind::instr || call.instr.op != Op::call ||
+            call.instr.cond != Cond::none || call.instr.dst.base != Base::routine ||
+            call.instr.dst.name == nullptr || std::string_view(call.instr.dst.name) != ".neg")
+            return false;
+    }
+    return true;
+}
+
 // The value of the constant whose load is all the code written from mark on.
 std::optional<long> Compiler::constant_from(ListMark mark) const {
-    if (last_constant_.out != out_ || last_constant_.start != mark ||
-        last_constant_.end != out_->position())
-        return std::nullopt;
+    if (last_constant_.start != mark || !constant_load_at_end()) return std::nullopt;
     return last_constant_.value;
 }
 
 // The value of the constant whose load is the last code written.
 std::optional<long> Compiler::constant_ending_here() const {
-    if (last_constant_.out != out_ || last_constant_.end != out_->position()) return std::nullopt;
+    if (!constant_load_at_end()) return std::nullopt;
     return last_constant_.value;
 }
 
@@ -170,20 +195,6 @@ bool Compiler::multiply_by_pushed_constant(long value, LValue& lv, const LValue&
     gen_pop();
     gen_constant_step(*step);
     plain_number(lv, arithmetic_result(lv.type, lv2.type));
-    return true;
-}
-
-// Under -O, "-k" of a 16-bit constant whose load was the last code written: the load of -k in
-// its place, so that an operator after it still sees a constant.
-bool Compiler::negate_constant(LValue& lv) {
-    if (!opt_.optimise || lv.type.is_long() || lv.type.is_pointer()) return false;
-    const std::optional<long> value = constant_ending_here();
-    if (!value || !take_back_output(last_constant_.start)) return false;
-    const ListMark start = out_->position();
-    const int negated = wrap16(-*value);
-    gen_load_number(negated);
-    last_constant_ = ConstantLoad{out_, start, out_->position(), negated};
-    plain_number(lv, promoted(lv.type));
     return true;
 }
 
@@ -309,7 +320,10 @@ void Compiler::compile_call(const SymbolEntry* sym, const Shape* callee) {
     // A prototype or a definition gave the number of arguments.
     if (params != kParamsUnknown && (variadic ? given < params : given != params))
         report_error("wrong number of arguments", sym != nullptr ? sym->name.data() : "");
-    if (opt_.arg_count) gen_arg_count(count / kIntSize);
+    // Only a function with "..." reads the count; under -O a call of one that a prototype or
+    // definition shows to have none goes without it.
+    const bool count_read = !opt_.optimise || params == kParamsUnknown || variadic;
+    if (opt_.arg_count && count_read) gen_arg_count(count / kIntSize);
     if (sym != nullptr) {
         gen_call_named(sym->name.data());
     } else {
@@ -818,11 +832,16 @@ int Compiler::parse_unary(LValue& lv) {
         if (parse_unary(lv) != 0) gen_rvalue(lv);
         refuse_record(lv.type);
         complete_long(lv);
-        if (op == '-' && negate_constant(lv)) return 0;
+        const std::optional<long> negated = constant_ending_here();
+        const ConstantLoad before = last_constant_;
         if (lv.type.is_long()) {
             gen_call_runtime(op == '-' ? ".lminus" : op == '~' ? ".lcom" : ".llneg");
         } else {
             gen_call_runtime(op == '-' ? ".neg" : op == '~' ? ".com" : ".lneg");
+            // The load and its negation are the constant -k to an operator after them.
+            if (op == '-' && negated)
+                last_constant_ = ConstantLoad{out_, before.start, out_->position(),
+                                              wrap16(-*negated), before.negations + 1};
         }
         CType result = promoted(lv.type);
         plain_number(lv, op == '!' || result.is_pointer() ? kIntType : result);

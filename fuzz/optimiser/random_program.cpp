@@ -98,9 +98,14 @@ constexpr std::array<std::string_view, 20> kSpecialConstants{
 constexpr std::array<std::string_view, 10> kLongConstants{
     "70000",      "100000L", "0x12345678", "(-1L)",      "2147483647",
     "0x80000000", "65536",   "(-70000)",   "0xFFFFFFFF", "1L"};
-constexpr std::array<std::string_view, 20> kDivisors{
-    "1",    "2",    "3",     "7",   "8",      "10",   "16", "100", "256",   "(-2)",
-    "(-3)", "(-7)", "(-16)", "255", "0x7FFF", "1000", "3U", "7L",  "(-5L)", "100000"};
+constexpr std::array<std::string_view, 26> kDivisors{
+    "1",     "2",      "3",    "7",     "8",    "10",     "16",     "100",    "256",
+    "(-2)",  "(-3)",   "(-7)", "(-16)", "255",  "0x7FFF", "1000",   "3U",     "7L",
+    "(-5L)", "100000", "4",    "128",   "4096", "64U",    "0x4000", "0x8000U"};
+// Constant factors: powers of two (shifts), their negatives and neighbours (the routine).
+constexpr std::array<std::string_view, 14> kFactors{"0",   "1",      "2",       "4",    "8",
+                                                    "256", "0x4000", "0x8000",  "(-1)", "(-4)",
+                                                    "3",   "8U",     "0x8000U", "16L"};
 constexpr std::array<std::string_view, 14> kBinary{"+", "-",  "*", "&",  "|",  "^",  "+",
                                                    "<", "<=", ">", ">=", "==", "!=", "&&"};
 constexpr std::array<std::string_view, 9> kCasts{"char", "unsigned char", "signed char",
@@ -253,6 +258,15 @@ private:
         }
     }
 
+    // A product with a constant factor, on either side.
+    Expr product(const Scope& scope, int budget) {
+        Expr a = expr(scope, budget - 1);
+        const std::string_view factor = in_->pick(kFactors);
+        const bool wide = a.wide || factor.find('L') != std::string_view::npos;
+        if (in_->below(2) == 0) return {std::string(factor) + " * (" + a.text + ")", wide};
+        return {"(" + a.text + ") * " + std::string(factor), wide};
+    }
+
     std::string shift_count(const Scope& scope, bool wide) {
         const unsigned width = wide ? 32 : 16;
         if (in_->below(2) == 0) return std::to_string(in_->below(width));
@@ -287,7 +301,7 @@ private:
             Expr b = expr(scope, budget - 1);
             result = {"(" + c.text + ") ? (" + a.text + ") : (" + b.text + ")", a.wide || b.wide};
         } else if (k < 17) {
-            result = division(scope, budget);
+            result = in_->below(3) == 0 ? product(scope, budget) : division(scope, budget);
         } else if (k < 19) {
             Expr a = expr(scope, budget - 1);
             const std::string op = in_->below(2) == 0 ? " << " : " >> ";
@@ -348,6 +362,10 @@ private:
         case 1:
         case 2: out += line + " = " + expr(scope, 3).text + ";\n"; return;
         case 3:
+            if (in_->below(3) == 0) {
+                out += line + " *= " + std::string(in_->pick(kFactors)) + ";\n";
+                return;
+            }
             out +=
                 line + " " + std::string(in_->pick(kCompound)) + " " + expr(scope, 2).text + ";\n";
             return;

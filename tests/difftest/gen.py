@@ -399,6 +399,11 @@ class Gen:
                     b = self.shift_count(scope)
                 if op in ('/', '%'):
                     b = self.divisor(b)
+                if op in ('*', '/', '%') and r.randrange(3) == 0:
+                    # By a power of two or a neighbour: shifts and masks, or the routine.
+                    b = self.power_of_two(op != '*')
+                    if op == '*' and r.randrange(2):
+                        a, b = b, a
                 kit = "%s %s %s" % (self.paren(a, p), op, self.paren(b, p + 1))
                 works_unsigned, result_unsigned = binary_unsigned(op, a, b)
                 form = HOST_UNSIGNED.get(op, HOST_BINARY[op]) if works_unsigned else HOST_BINARY[op]
@@ -439,6 +444,24 @@ class Gen:
             return Node(str(v), "((I)%d)" % v, 15)
         e = self.expr(scope, 1)
         return Node("(%s & 15)" % self.paren(e, 9), "W((%s) & 15)" % e.host, 15)
+
+    def power_of_two(self, dividing):
+        """A constant that is a power of two, one of its negatives or a number beside one,
+        written as an int, a hexadecimal int or with U."""
+        r = self.r
+        v = r.choice([1 << k for k in range(15)] + [-1, -2, -8, -256, 3, 6, 0x8000, 0])
+        if dividing and (v == 0 or (STANDARD and v == -1)):
+            v = 8
+        if v == 0x8000:
+            # An int here and unsigned in C, unless written with U.
+            if STANDARD or r.randrange(2):
+                return Node("0x8000U", "((I)-32768)", 15, True)
+            return Node("0x8000", "((I)-32768)", 15)
+        if v > 0 and r.randrange(3) == 0:
+            return Node("%dU" % v, "((I)%d)" % v, 15, True)
+        if v < 0:
+            return Node("(%d)" % v, "((I)%d)" % v, 15)
+        return Node(str(v), "((I)%d)" % v, 15)
 
     def divisor(self, n):
         """n as a divisor: as it is, or where only standard C counts, made odd so never 0."""
@@ -501,6 +524,8 @@ class Gen:
                 e = self.shift_count(scope)
             if b in ('/', '%'):
                 e = self.divisor(e)
+            if b in ('*', '/', '%') and r.randrange(3) == 0:
+                e = self.power_of_two(b != '*')
             target = var_node(lv)
             form = HOST_BINARY[b]
             if binary_unsigned(b, target, e)[0]:

@@ -110,8 +110,9 @@ TEST(PowerOfTwo, ShiftsWhereTheOperandsAllow) {
         {"i %= 16", true, false},
         {"i = c * 2", true, false},
         {"i = (4) * i", true, false},
-        {"u = u * -4", true, false}, // a negated constant is one under -O
+        {"u = u * -4", false, false}, // a negated constant is one too
         {"i = i / -(-4)", true, false},
+        {"u = -8 * u", false, false},
         // What shifts and masks cannot do stays a call.
         {"u = u / 6", true, true},
         {"u = u % 0", true, true},

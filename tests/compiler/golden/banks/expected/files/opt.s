@@ -87,7 +87,6 @@ _level:
 	PUSH	HL
 	LD	HL,#_tiles
 	PUSH	HL
-	LD	A,#2
 	CALL	_draw
 	LDA	SP,4(SP)
 	LD	DE,#bank(_level)

@@ -47,7 +47,6 @@ _twice:
 	LD	H,(HL)
 	LD	L,A
 	PUSH	HL
-	LD	A,#2
 	CALL	_add
 	LDA	SP,4(SP)
 	ADD	HL,HL

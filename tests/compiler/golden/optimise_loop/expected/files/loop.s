@@ -146,7 +146,6 @@ _ticks:
 	JR	NC,.13
 .12:
 
-	LD	A,#0
 	CALL	_sum
 	LD	D,H
 	LD	E,L
