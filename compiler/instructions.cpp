@@ -217,8 +217,6 @@ public:
         used_ += s.size();
     }
     void append(const char* s, std::size_t n) { append(std::string_view(s, n)); }
-    // Where the text written so far ends in out.
-    std::size_t size() const { return out_.size() + used_; }
     void flush() {
         out_.append(buffer_.data(), used_);
         used_ = 0;
@@ -327,12 +325,9 @@ std::string_view mnemonic(Op op) {
 
 namespace {
 
-void put_instr(LineWriter& out, const Instr& instr) {
-    out.append(instr.double_indent ? std::string_view("\t\t") : std::string_view("\t"));
-    out.append(mnemonic(instr.op));
+void put_operands(LineWriter& out, const Instr& instr) {
     const bool has_cond = instr.cond != Cond::none;
     const bool has_dst = instr.dst.kind != Operand::Kind::none;
-    if (has_cond || has_dst) out.push_back('\t');
     if (has_cond) {
         out.append(kCondNames[static_cast<std::size_t>(instr.cond)]);
         if (has_dst) out.push_back(',');
@@ -342,17 +337,31 @@ void put_instr(LineWriter& out, const Instr& instr) {
         out.push_back(',');
         put_operand_text(out, instr.src);
     }
+}
+
+void put_instr(LineWriter& out, const Instr& instr) {
+    out.append(instr.double_indent ? std::string_view("\t\t") : std::string_view("\t"));
+    out.append(mnemonic(instr.op));
+    if (instr.cond != Cond::none || instr.dst.kind != Operand::Kind::none) {
+        out.push_back('\t');
+        put_operands(out, instr);
+    }
     out.push_back('\n');
 }
 
 } // namespace
+
+void print_operands(const Instr& instr, std::string& out) {
+    LineWriter writer(out);
+    put_operands(writer, instr);
+}
 
 void print(const Instr& instr, std::string& out) {
     LineWriter writer(out);
     put_instr(writer, instr);
 }
 
-void print(const InstrList& list, std::string& text, std::vector<TextSpan>* asm_spans) {
+void print(const InstrList& list, std::string& text) {
     LineWriter out(text);
     for (const ListItem& item : list.items()) {
         switch (item.kind) {
@@ -361,13 +370,8 @@ void print(const InstrList& list, std::string& text, std::vector<TextSpan>* asm_
             put_value(out, item.instr.dst);
             out.append(":\n\n");
             break;
-        case ListItem::Kind::text: out.append(list.text_of(item)); break;
-        case ListItem::Kind::asm_text: {
-            const std::size_t begin = out.size();
-            out.append(list.text_of(item));
-            if (asm_spans != nullptr) asm_spans->push_back(TextSpan{begin, out.size()});
-            break;
-        }
+        case ListItem::Kind::text:
+        case ListItem::Kind::asm_text: out.append(list.text_of(item)); break;
         }
     }
 }

@@ -192,16 +192,11 @@ private:
     std::string text_;
 };
 
-// A byte range of printed text: [begin, end).
-struct TextSpan {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-};
-
-// The list as the assembler reads it, appended to out; asm_spans, when given, receives the
-// ranges of out that hold #asm text.
-void print(const InstrList& list, std::string& out, std::vector<TextSpan>* asm_spans = nullptr);
+// The list as the assembler reads it, appended to out.
+void print(const InstrList& list, std::string& out);
 void print(const Instr& instr, std::string& out);
+// What follows the mnemonic and its tab: the condition and the operands.
+void print_operands(const Instr& instr, std::string& out);
 void print_operand(const Operand& operand, std::string& out);
 std::string_view mnemonic(Op op);
 

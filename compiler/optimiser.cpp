@@ -1,8 +1,9 @@
-// molvex -O. The code of a top-level item is read back as a list of lines and rewritten by
-// local rules until none applies. A rule looks at a run of instructions with no label or other
-// line between them; what it needs to know beyond the run (that HL or DE is not read again) it
-// finds by following the code forward through labels and jumps. Lines of #asm text, directives
-// and anything not written by the code generator are barriers that no rule moves code across.
+// molvex -O. The instruction list of a top-level item is taken as a list of lines (an
+// instruction's operands written out) and rewritten by local rules until none applies. A rule looks
+// at a run of instructions with no label or other line between them; what it needs to know beyond
+// the run (that HL or DE is not read again) it finds by following the code forward through labels
+// and jumps. Lines of #asm text, directives and anything not written by the code generator are
+// barriers that no rule moves code across.
 #include "optimiser.h"
 
 #include <algorithm>
@@ -95,29 +96,103 @@ void put_replacing(std::vector<Item>& out, std::vector<Item>& replacement, std::
     out.push_back(std::move(kept));
 }
 
-std::vector<Item> parse(std::string_view text, const std::vector<TextSpan>& opaque) {
-    auto span = opaque.begin();
-    std::vector<Item> items;
-    std::size_t pos = 0;
-    std::string marks;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        while (span != opaque.end() && span->end <= pos) ++span;
-        const bool in_opaque = span != opaque.end() && pos >= span->begin;
-        const std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (!in_opaque && is_line_mark(line)) {
-            marks.append(line).push_back('\n');
-            continue;
+// The lines of an item's list, each as the rules read it. An instruction is taken as it is;
+// only the text that is no instruction is split into its lines, a line of #asm text (one that
+// begins in it) kept opaque.
+class LineReader {
+public:
+    void add(const Instr& instr) {
+        if (!partial_.empty()) {
+            std::string line = std::exchange(partial_, {});
+            print(instr, line);
+            line.pop_back();
+            add_line(line, partial_opaque_);
+            return;
         }
-        items.push_back(parse_line(line, in_opaque));
-        items.back().marks = std::exchange(marks, {});
+        args_.clear();
+        print_operands(instr, args_);
+        last_line_empty_ = false;
+        add_item(instruction(std::string(mnemonic(instr.op)), args_));
     }
-    // Marks after the last line stay where they were.
-    std::vector<Item> none;
-    put_replacing(items, none, std::move(marks));
-    return items;
+    void add_text(std::string_view text, bool opaque) {
+        while (!text.empty()) {
+            const std::size_t end = text.find('\n');
+            if (end == std::string_view::npos) {
+                if (partial_.empty()) partial_opaque_ = opaque;
+                partial_.append(text);
+                return;
+            }
+            if (partial_.empty()) {
+                add_line(text.substr(0, end), opaque);
+            } else {
+                partial_.append(text.substr(0, end));
+                add_line(std::exchange(partial_, {}), partial_opaque_);
+            }
+            text.remove_prefix(end + 1);
+        }
+    }
+    // The items, and whether the text ends with a line's end.
+    std::vector<Item> finish(bool& final_newline) {
+        final_newline = partial_.empty();
+        if (!final_newline) {
+            add_line(std::exchange(partial_, {}), partial_opaque_);
+        } else if (last_line_empty_) {
+            // An empty last line is taken for the end of the one before it; marks before it
+            // stay after the last item.
+            marks_.insert(0, items_.back().marks);
+            items_.pop_back();
+        }
+        // Marks after the last line stay where they were.
+        std::vector<Item> none;
+        put_replacing(items_, none, std::move(marks_));
+        return std::move(items_);
+    }
+
+private:
+    void add_line(std::string_view line, bool opaque) {
+        last_line_empty_ = line.empty();
+        if (!opaque && is_line_mark(line)) {
+            marks_.append(line).push_back('\n');
+            return;
+        }
+        add_item(parse_line(line, opaque));
+    }
+    void add_item(Item item) {
+        item.marks = std::exchange(marks_, {});
+        items_.push_back(std::move(item));
+    }
+
+    std::vector<Item> items_;
+    std::string marks_;
+    std::string partial_; // a line begun and not ended yet
+    bool partial_opaque_ = false;
+    bool last_line_empty_ = false;
+    std::string args_;
+};
+
+std::vector<Item> read_lines(const InstrList& list, bool& final_newline) {
+    LineReader reader;
+    std::string label;
+    for (const ListItem& item : list.items()) {
+        switch (item.kind) {
+        case ListItem::Kind::instr: reader.add(item.instr); break;
+        case ListItem::Kind::label:
+            label.clear();
+            print_operand(item.instr.dst, label);
+            label.append(":\n\n");
+            reader.add_text(label, false);
+            break;
+        case ListItem::Kind::text: reader.add_text(list.text_of(item), false); break;
+        case ListItem::Kind::asm_text: reader.add_text(list.text_of(item), true); break;
+        }
+    }
+    return reader.finish(final_newline);
+}
+
+bool holds_asm(const InstrList& list) {
+    for (const ListItem& item : list.items())
+        if (item.kind == ListItem::Kind::asm_text) return true;
+    return false;
 }
 
 std::string render(const std::vector<Item>& items, bool final_newline) {
@@ -234,9 +309,9 @@ Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl, Returned re
 
 class Optimiser {
 public:
-    Optimiser(std::vector<Item> items, const ItemFacts& facts)
+    Optimiser(std::vector<Item> items, const ItemFacts& facts, bool bc_free)
         : items_(std::move(items)), returned_{facts.value_returned, facts.wide_value_returned},
-          bc_free_(facts.opaque.empty()) {}
+          bc_free_(bc_free) {}
 
     std::vector<Item> run() {
         // Each phase to its end before the next: the later rules match what the earlier ones
@@ -2396,12 +2471,11 @@ private:
 
 } // namespace
 
-std::string optimise_code(std::string_view text, const ItemFacts& facts) {
-    if (text.empty()) return {};
-    const bool final_newline = text.back() == '\n';
-    if (final_newline) text.remove_suffix(1);
-    std::vector<Item> items = parse(text, facts.opaque);
-    return render(Optimiser(std::move(items), facts).run(), final_newline);
+std::string optimise_code(const InstrList& list, const ItemFacts& facts) {
+    if (list.empty()) return {};
+    bool final_newline = true;
+    std::vector<Item> items = read_lines(list, final_newline);
+    return render(Optimiser(std::move(items), facts, !holds_asm(list)).run(), final_newline);
 }
 
 } // namespace molvex

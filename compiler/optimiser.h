@@ -11,14 +11,13 @@
 
 namespace molvex {
 
-// What the code generator knows of the item beyond its text.
+// What the code generator knows of the item beyond its list.
 struct ItemFacts {
-    std::vector<TextSpan> opaque;     // #asm text: kept as it is, nothing moved across it
     bool value_returned = true;       // a RET hands HL to the caller
     bool wide_value_returned = false; // and DE too (a long, or a structure)
 };
 
-// The text rewritten.
-std::string optimise_code(std::string_view text, const ItemFacts& facts);
+// The item's list rewritten, as text. #asm text is kept as it is, and nothing is moved across it.
+std::string optimise_code(const InstrList& list, const ItemFacts& facts);
 
 } // namespace molvex

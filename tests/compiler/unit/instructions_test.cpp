@@ -77,15 +77,14 @@ TEST(InstrList, LabelsTextAndAsmKeepTheirOrder) {
     tail.write("; tail\n");
     list.append(tail);
     std::string out;
-    std::vector<TextSpan> spans;
-    print(list, out, &spans);
+    print(list, out);
     const std::string expected = "; a comment\n\tPUSH\tHL\n.4:\n\n_f:\n\n\t.db\t1,2\n"
                                  "\tnop\n\thalt\n\tRET\n; tail\n";
     EXPECT_EQ(out, expected);
-    // Text written in pieces stays one item; the #asm lines are one span.
-    EXPECT_EQ(list.items().size(), 8u);
-    ASSERT_EQ(spans.size(), 1u);
-    EXPECT_EQ(out.substr(spans[0].begin, spans[0].end - spans[0].begin), "\tnop\n\thalt\n");
+    // Text written in pieces stays one item, and so do the #asm lines.
+    ASSERT_EQ(list.items().size(), 8u);
+    EXPECT_EQ(list.items()[5].kind, ListItem::Kind::asm_text);
+    EXPECT_EQ(list.text_of(list.items()[5]), "\tnop\n\thalt\n");
 }
 
 TEST(InstrList, TakesBackWhatFollowsAMark) {
