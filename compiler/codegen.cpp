@@ -109,7 +109,8 @@ void Compiler::gen_local_address(const SymbolEntry& sym) {
         gen_load(Reg::hl, imm_label(sym.offset));
         return;
     }
-    gen_stack_address(sym.offset);
+    // A whole local: its slot is as wide as the local.
+    gen_stack_address(sym.offset, sym.bytes != 0 ? sym.bytes : sym.type.size());
 }
 
 // HL = the address of the byte at offset in a local: on the stack, or a static's (a compound
@@ -122,10 +123,11 @@ void Compiler::gen_object_address(const SymbolEntry& sym, int offset) {
     gen_load(Reg::hl, imm_label(sym.offset, wrap16(offset)));
 }
 
-// HL = the address of the stack slot at offset (a level as stack_offset counts it). The slot
-// operand keeps the level and the depth; it is written as their difference, SP's distance.
-void Compiler::gen_stack_address(int offset) {
-    gen_load(Reg::hl, slot(offset, stack_offset_, 0));
+// HL = the address of the stack slot at offset (a level as stack_offset counts it), width bytes
+// wide (0: a part of a local, or a block of the generator's own). The slot operand keeps the
+// level and the depth; it is written as their difference, SP's distance.
+void Compiler::gen_stack_address(int offset, int width) {
+    gen_load(Reg::hl, slot(offset, stack_offset_, width));
     emit(Op::add, HL, SP);
 }
 

@@ -393,7 +393,7 @@ private:
     void gen_push_value_under_top(const CType& type);
     void gen_long_switch_range(int beyond_cases);
     void gen_local_address(const SymbolEntry& sym);
-    void gen_stack_address(int offset);
+    void gen_stack_address(int offset, int width = 0);
     void gen_object_address(const SymbolEntry& sym, int offset);
     void gen_constant(const ConstValue& value);
     void gen_initial_data(const SymbolEntry* global, int label, const CType& element, int count,

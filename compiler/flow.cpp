@@ -62,17 +62,6 @@ bool ends_block(const Instr& instr) {
     }
 }
 
-RegSet cond_flag(Cond cond) {
-    switch (cond) {
-    case Cond::none: return 0;
-    case Cond::z:
-    case Cond::nz: return flag_z;
-    case Cond::c:
-    case Cond::nc: return flag_c;
-    }
-    return 0;
-}
-
 bool is_identifier_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '.' || c == '$';

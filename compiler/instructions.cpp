@@ -109,7 +109,7 @@ Operand slot(int level, int depth, int width) {
     o.kind = Operand::Kind::slot;
     o.id = level;
     o.value = depth;
-    o.width = static_cast<std::uint8_t>(width);
+    o.width = static_cast<std::uint16_t>(width);
     return o;
 }
 
@@ -591,18 +591,18 @@ RegSet operand_regs(const Operand& o, Use use, bool want_read) {
     }
 }
 
+} // namespace
+
 RegSet cond_flag(Cond cond) {
     switch (cond) {
     case Cond::none: return 0;
     case Cond::z:
-    case Cond::nz: return flag_z;
+    case Cond::nz: return regs::flag_z;
     case Cond::c:
-    case Cond::nc: return flag_c;
+    case Cond::nc: return regs::flag_c;
     }
     return 0;
 }
-
-} // namespace
 
 const std::vector<OpInfo>& op_table() {
     static const std::vector<OpInfo> table = build_table();

@@ -86,14 +86,16 @@ struct Operand {
         mem_abs, // (value): memory at an address
         high_c,  // (C): FF00+C
         sp_plus, // n(SP), the operand of LDA
-        slot,    // the offset from SP of a stack slot, as an immediate: #(level - depth)
+        slot,    // the offset from SP of a stack slot, as an immediate: #(id - value)
     };
     Kind kind = Kind::none;
     Reg reg = Reg::none;
     Base base = Base::number;
     // A label or name is written with "+0" too (the string pool's places).
     bool offset_always = false;
-    std::uint8_t width = 0; // of a slot: its bytes
+    // Of a slot: the bytes of the local whose address it gives, 0 for a part of one or a block
+    // of the generator's own (a structure's copy, the named arguments of a variable list).
+    std::uint16_t width = 0;
     // The number, the bytes after the base, or the skip; of a slot, the stack depth at the
     // instruction (the level the generator's stack_offset gives).
     std::int32_t value = 0;
@@ -213,6 +215,8 @@ constexpr RegSet af = a | flags;
 constexpr RegSet all = a | bc | de | hl | sp | flags;
 } // namespace regs
 RegSet regs_of(Reg r);
+// The flag a condition tests.
+RegSet cond_flag(Cond cond);
 
 // The operand forms the table tells apart.
 enum class Form : std::uint8_t {

@@ -56,6 +56,13 @@ TEST(InstrPrinter, EachOperandKind) {
     for (const auto& c : cases) EXPECT_EQ(printed(c.instr), c.text);
 }
 
+TEST(InstrPrinter, ASlotIsWrittenAsItsDistanceFromSp) {
+    // A local of 300 bytes at level -310, the stack 20 bytes deeper: 20 bytes above SP.
+    const Operand local = slot(-310, -330, 300);
+    EXPECT_EQ(local.width, 300);
+    EXPECT_EQ(printed({Op::ld, Cond::none, false, reg(Reg::hl), local}), "\tLD\tHL,#20\n");
+}
+
 TEST(InstrPrinter, ThePoolsOffsetIsWrittenEvenWhenZero) {
     Operand pool = imm_label(3, 0);
     pool.offset_always = true;
