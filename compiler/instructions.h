@@ -184,6 +184,9 @@ public:
     bool take_back(ListMark mark);
     bool empty() const { return items_.empty(); }
     const std::vector<ListItem>& items() const { return items_; }
+    // For a pass over the list: instructions and labels may be changed, dropped or put in; a
+    // text item keeps its bytes in the store, so it may be moved or dropped but not made.
+    std::vector<ListItem>& items() { return items_; }
     std::string_view text_of(const ListItem& item) const {
         return std::string_view(text_).substr(item.begin, item.end - item.begin);
     }

@@ -110,6 +110,22 @@ TEST(InstrList, TakesBackWhatFollowsAMark) {
     EXPECT_EQ(out, "; kept\n\tRET\n");
 }
 
+TEST(InstrList, APassChangesItsItemsInPlace) {
+    InstrList list;
+    list.add(Op::push, reg(Reg::hl));
+    list.write("; kept\n");
+    list.add(Op::pop, reg(Reg::de));
+    std::vector<ListItem>& items = list.items();
+    items.erase(items.begin()); // the push and the pop made one load
+    items.back().instr = Instr{Op::ld, Cond::none, false, reg(Reg::d), reg(Reg::h)};
+    items.insert(items.end(),
+                 ListItem{ListItem::Kind::instr, instr(Op::ld, reg(Reg::e), reg(Reg::l))});
+    list.write("; after\n");
+    std::string out;
+    print(list, out);
+    EXPECT_EQ(out, "; kept\n\tLD\tD,H\n\tLD\tE,L\n; after\n");
+}
+
 TEST(InstrTable, ReadsAndWritesOfTheOperands) {
     const Instr load_pair{Op::ld, Cond::none, false, reg(Reg::de), imm(1)};
     EXPECT_EQ(reads(load_pair), 0);
