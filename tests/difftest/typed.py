@@ -253,6 +253,39 @@ class Kernels:
                 out.append("%sT((int)krec((unsigned char)(%s) %% 9, %s));" % (ind, a, b))
         return out
 
+    # ---- a function of one busy int
+
+    def hot(self, j):
+        """`int kwJ(int n)`: an int local used in every statement of a loop, with few calls
+        among them, so that the optimiser keeps it in a register and saves it around each
+        call; the calls' values stored into it, added to it, stored by it as an index."""
+        r = self.r
+        scope = {'v': 'i', 'w': 'i', 'i': 'i'}
+        small = lambda: self.expr(scope, 1)[0]
+        forms = [
+            lambda: "v = v * 3 + %s;" % small(),
+            lambda: "v += ka[(%s) & 3];" % small(),
+            lambda: "v = kc(v, %s);" % small(),
+            lambda: "v = kc(%s, v) + v;" % small(),
+            lambda: "v -= kc(v, w);",
+            lambda: "ka[v & 3] = kc(w, v);",
+            lambda: "v = v > %s ? kc(v, i) : v - i;" % small(),
+            lambda: "if (kc(v, i) & 1) v++;",
+            lambda: "if ((%s) & 1) continue;" % small(),
+            lambda: "if (v > %s) break;" % small(),
+            lambda: "w ^= v;",
+            lambda: "v = (%s);" % self.expr(scope, 2)[0],
+        ]
+        lines = ["", "int kw%d(int n)" % j, "{",
+                 "\tint v = %s, w = %s, i;" % (self.literal('i')[0], self.literal('i')[0]),
+                 "\tint ka[4] = {%s};" % ", ".join(self.literal('i')[0] for _ in range(4))]
+        if r.randrange(2):
+            lines.append("\tif (n == 0) return kc(v, w);")
+        lines.append("\tfor (i = 0; i < n; i++) {")
+        lines += ["\t\t" + r.choice(forms)() for _ in range(r.randrange(2, 6))]
+        lines += ["\t}", "\treturn v + w + ka[0] + ka[3];", "}"]
+        return lines
+
     # ---- the whole
 
     def locals(self):
@@ -311,6 +344,8 @@ class Kernels:
             decl = ", ".join("%s p%d" % (TYPES[t][0], j) for j, t in enumerate(ps))
             text.append("%s %s(%s) { return %s; }" % (TYPES[result][0], name, decl, e))
             self.pure[name] = (ps, result)
+        e, _ = self.expr({'a': 'i', 'b': 'i'}, 2)
+        text.append("int kc(int a, int b) { return %s; }" % e)
         e, _ = self.expr({'n': 'uc', 'a': 'l'}, 3)
         text += ["unsigned long krec(unsigned char n, long a)", "{",
                  "\tif (n == 0) return a;", "\treturn krec(n - 1, %s) + n;" % e, "}"]
@@ -327,4 +362,7 @@ class Kernels:
             text.append("\treturn %s;" % " + ".join("(int)%s" % v for v in values))
             text.append("}")
             calls.append("\tT(k%d());" % j)
+        for j in range(4):
+            text += self.hot(j)
+            calls += ["\tT(kw%d(%d));" % (j, n) for n in (0, 1, r.randrange(2, 7))]
         return text, calls
