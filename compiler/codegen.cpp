@@ -45,6 +45,9 @@ void Compiler::emit_pending() {
         item_facts_ = {};
     }
     item_.clear();
+    // The places of the list begin again: a constant noted in the item before is not one
+    // loaded at the same place of the next.
+    last_constant_ = {};
 }
 
 const char* Compiler::kept_name(std::string_view name) {

@@ -743,6 +743,8 @@ int Compiler::compound_literal(CType type, LValue& lv) {
         count = initialise_local_list(literal, array ? count : 1);
     }
     out_ = saved_out;
+    // A constant noted in the stores' list names no place of another.
+    if (last_constant_.out == &stores) last_constant_ = {};
     const int bytes = (array ? count : 1) * type.size();
     gen_storage_area();
     print_label(literal.offset);

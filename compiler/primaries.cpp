@@ -204,7 +204,10 @@ int Compiler::size_of_expression() {
     LValue lv;
     int k = parse_unary(lv);
     out_ = saved_out;
-    if (out_ != &discard_) discard_.clear();
+    if (out_ != &discard_) {
+        discard_.clear();
+        if (last_constant_.out == &discard_) last_constant_ = {};
+    }
     stack_offset_ = saved_stack;
     label_counter_ = saved_labels;
     literal_count_ = saved_literals;
