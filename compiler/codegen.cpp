@@ -883,4 +883,94 @@ void Compiler::gen_negate() {
     emit(Op::ld, H, A);
 }
 
+// The same steps on the long in DE:HL. A signed long's quotient and remainder are not among
+// them (constant_step leaves those to the routines).
+void Compiler::gen_long_constant_step(const ConstantStep& step) {
+    using Kind = ConstantStep::Kind;
+    switch (step.kind) {
+    case Kind::zero:
+        gen_load(Reg::de, imm(0));
+        gen_load_number(0);
+        break;
+    case Kind::unchanged: break;
+    case Kind::shift_left: gen_long_shift_left(step.k); break;
+    case Kind::shift_left_negated:
+        gen_long_shift_left(step.k);
+        gen_call_runtime(".lminus");
+        break;
+    case Kind::shift_right: gen_long_shift_right(step.k); break;
+    case Kind::low_bits: gen_long_low_bits(step.k); break;
+    case Kind::signed_divide:
+    case Kind::signed_remainder: break;
+    }
+}
+
+// DE:HL times 2^k (0 <= k <= 31): whole bytes moved up, then a doubling for each step left.
+void Compiler::gen_long_shift_left(int k) {
+    if (k >= 16) {
+        emit(Op::ld, D, H);
+        emit(Op::ld, E, L);
+        gen_load_number(0);
+        if (k >= 24) {
+            emit(Op::ld, D, E);
+            emit(Op::ld, E, imm(0));
+        }
+        gen_repeated({instr(Op::sla, E), instr(Op::rl, D)}, k % 8);
+        return;
+    }
+    if (k >= 8) {
+        emit(Op::ld, D, E);
+        emit(Op::ld, E, H);
+        emit(Op::ld, H, L);
+        emit(Op::ld, L, imm(0));
+    }
+    gen_repeated({instr(Op::add, HL, HL), instr(Op::rl, E), instr(Op::rl, D)}, k % 8);
+}
+
+// DE:HL shifted right k times (1 <= k <= 31) with zeros: whole bytes moved down, then a bit at
+// a time.
+void Compiler::gen_long_shift_right(int k) {
+    if (k >= 16) {
+        emit(Op::ld, L, E);
+        emit(Op::ld, H, D);
+        gen_load(Reg::de, imm(0));
+        if (k >= 24) {
+            emit(Op::ld, L, H);
+            emit(Op::ld, H, imm(0));
+        }
+        gen_repeated({instr(Op::srl, H), instr(Op::rr, L)}, k % 8);
+        return;
+    }
+    if (k >= 8) {
+        emit(Op::ld, L, H);
+        emit(Op::ld, H, E);
+        emit(Op::ld, E, D);
+        emit(Op::ld, D, imm(0));
+    }
+    gen_repeated({instr(Op::srl, D), instr(Op::rr, E), instr(Op::rr, H), instr(Op::rr, L)}, k % 8);
+}
+
+// The low k bits of DE:HL (1 <= k <= 31): the byte that holds the top one masked, the bytes
+// above it cleared.
+void Compiler::gen_long_low_bits(int k) {
+    if (k <= 16) {
+        if (k < 16) gen_low_bits(k);
+        gen_load(Reg::de, imm(0));
+        return;
+    }
+    const int mask = (1 << (k - 16)) - 1;
+    if (k < 24) {
+        emit(Op::ld, A, E);
+        gen_byte_operation(Op::and_, mask);
+        emit(Op::ld, E, A);
+        emit(Op::ld, D, imm(0));
+    } else if (k == 24) {
+        emit(Op::ld, D, imm(0));
+    } else {
+        emit(Op::ld, A, D);
+        gen_byte_operation(Op::and_, mask >> 8);
+        emit(Op::ld, D, A);
+    }
+}
+
 } // namespace molvex

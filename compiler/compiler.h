@@ -454,6 +454,10 @@ private:
     void gen_low_bits(int k);
     void gen_signed_remainder(int k);
     void gen_negate();
+    void gen_long_constant_step(const ConstantStep& step);
+    void gen_long_shift_left(int k);
+    void gen_long_shift_right(int k);
+    void gen_long_low_bits(int k);
 
     // ---- where the file's code and data go: #pragma bank, #pragma save (placement.cpp)
     bool match_pragma();
@@ -611,7 +615,7 @@ private:
     bool take_back_output(ListMark mark);
     bool step_by_constant_right(char op, LValue& lv, const LValue& lv2, const OperandPush& push);
     bool multiply_by_constant_left(LValue& lv);
-    bool multiply_by_pushed_constant(long value, LValue& lv, const LValue& lv2);
+    bool multiply_by_pushed_constant(long value, LValue& lv, LValue& lv2);
     void gen_rvalue(const LValue& lv);
     void gen_store(const LValue& lv);
     void check_writable(const LValue& lv);

@@ -81,6 +81,8 @@ CType Compiler::balance(const LValue& left, LValue& right) {
 // ---- "*", "/" and "%" by a constant power of two
 
 Compiler::OperandPush Compiler::push_left_operand(LValue& lv) {
+    // A long constant's high word is loaded before the mark: only the push is taken back.
+    complete_long(lv);
     OperandPush push{out_->position(), {}, stack_offset_};
     push_operand(lv);
     push.after = out_->position();
@@ -88,12 +90,34 @@ Compiler::OperandPush Compiler::push_left_operand(LValue& lv) {
 }
 
 // Under -O always; without it only where an operand's type is one the old dialect did not
-// have (an unsigned one), so that every old program compiles as it did. Two 16-bit numbers.
+// have (an unsigned one, a long), so that every old program compiles as it did. Numbers only.
 bool Compiler::shifts_allowed(const CType& left, const CType& right) const {
     for (const CType* type : {&left, &right})
-        if (type->is_pointer() || type->is_long() || type->is_record()) return false;
-    return opt_.optimise || left.is_unsigned || right.is_unsigned;
+        if (type->is_pointer() || type->is_record()) return false;
+    return opt_.optimise || left.is_unsigned || right.is_unsigned || left.is_long() ||
+           right.is_long();
 }
+
+namespace {
+
+// A constant of type as an operand of a long operation: an int's value widened by its sign,
+// an unsigned int's with zeros.
+long long long_operand(long value, const CType& type) {
+    if (type.is_long()) return value;
+    if (type.is_unsigned) return value & 0xFFFF;
+    return wrap16(value);
+}
+
+// The steps of "x op value" in the operation's type, the operand being of value_type.
+std::optional<ConstantStep> operation_step(char op, long value, const CType& value_type,
+                                           const CType& type, bool non_negative) {
+    if (type.is_long())
+        return constant_step(op, long_operand(value, value_type), type.is_unsigned, non_negative,
+                             true);
+    return constant_step(op, value, type.is_unsigned, non_negative);
+}
+
+} // namespace
 
 // Whether the code of out_ from the record's start on is the load it records, and nothing
 // else: LD HL,#k, and a CALL .neg after it for each negation. The instructions themselves are
@@ -149,12 +173,18 @@ bool Compiler::step_by_constant_right(char op, LValue& lv, const LValue& lv2,
     const std::optional<long> value = constant_from(push.after);
     if (!value) return false;
     const CType type = arithmetic_result(lv.type, lv2.type);
-    const bool non_negative = lv.type.is_byte() && lv.type.is_unsigned;
+    // An unsigned char, or an unsigned int in a long, is never negative.
+    const bool non_negative = lv.type.is_unsigned && !lv.type.is_long();
     const std::optional<ConstantStep> step =
-        constant_step(op, *value, type.is_unsigned, non_negative);
+        operation_step(op, *value, lv2.type, type, non_negative);
     if (!step || !take_back_output(push.before)) return false;
     stack_offset_ = push.depth;
-    gen_constant_step(*step);
+    if (type.is_long()) {
+        if (!lv.type.is_long()) gen_widen(lv.type);
+        gen_long_constant_step(*step);
+    } else {
+        gen_constant_step(*step);
+    }
     lv.type = type;
     return true;
 }
@@ -163,38 +193,52 @@ bool Compiler::step_by_constant_right(char op, LValue& lv, const LValue& lv2,
 // shifted, with -O or for an unsigned k (the right operand's type is not known yet). False,
 // with nothing read or written, otherwise.
 bool Compiler::multiply_by_constant_left(LValue& lv) {
-    if (lv.type.is_long() || lv.type.is_pointer()) return false;
-    if (!opt_.optimise && !lv.type.is_unsigned) return false;
+    if (lv.type.is_pointer()) return false;
+    if (!opt_.optimise && !lv.type.is_unsigned && !lv.type.is_long()) return false;
     const std::optional<long> value = constant_ending_here();
-    if (!value) return false;
-    const std::optional<ConstantStep> step = constant_step('*', *value, false, false);
-    if (!step || !take_back_output(last_constant_.start)) return false;
+    if (!value || !operation_step('*', *value, lv.type, lv.type, false) ||
+        !take_back_output(last_constant_.start))
+        return false;
+    lv.high_pending = false; // the constant's high word is in the steps
     LValue lv2;
     if (parse_unary(lv2) != 0) gen_rvalue(lv2);
     refuse_record(lv2.type);
-    if (lv2.type.is_long() || lv2.type.is_pointer()) {
+    complete_long(lv2);
+    const CType type = arithmetic_result(lv.type, lv2.type);
+    const std::optional<ConstantStep> step = operation_step('*', *value, lv.type, type, false);
+    if (!step || lv2.type.is_pointer()) {
         // The routine after all, the constant loaded second: the product is the same.
         push_operand(lv2);
         LValue constant{nullptr, {}, lv.type};
-        gen_load_constant(ConstValue{*value}, kIntType);
-        const CType type = balance(lv2, constant);
-        gen_operation(".mul", type);
-        plain_number(lv, type);
-        return true;
+        gen_load_constant(ConstValue{*value}, lv.type);
+        gen_operation(".mul", balance(lv2, constant));
+    } else if (type.is_long()) {
+        if (!lv2.type.is_long()) gen_widen(lv2.type);
+        gen_long_constant_step(*step);
+    } else {
+        gen_constant_step(*step);
     }
-    gen_constant_step(*step);
-    plain_number(lv, arithmetic_result(lv.type, lv2.type));
+    plain_number(lv, type);
     return true;
 }
 
 // "k * x" with k pushed before x's type was known: popped unread and x shifted.
-bool Compiler::multiply_by_pushed_constant(long value, LValue& lv, const LValue& lv2) {
+bool Compiler::multiply_by_pushed_constant(long value, LValue& lv, LValue& lv2) {
     if (!shifts_allowed(lv.type, lv2.type)) return false;
-    const std::optional<ConstantStep> step = constant_step('*', value, false, false);
+    const CType type = arithmetic_result(lv.type, lv2.type);
+    const std::optional<ConstantStep> step = operation_step('*', value, lv.type, type, false);
     if (!step) return false;
-    gen_pop();
-    gen_constant_step(*step);
-    plain_number(lv, arithmetic_result(lv.type, lv2.type));
+    if (type.is_long()) {
+        // DE holds the long's high word: the constant is dropped from the stack unread.
+        complete_long(lv2);
+        if (!lv2.type.is_long()) gen_widen(lv2.type);
+        stack_offset_ = gen_adjust_stack(stack_offset_ + kIntSize);
+        gen_long_constant_step(*step);
+    } else {
+        gen_pop();
+        gen_constant_step(*step);
+    }
+    plain_number(lv, type);
     return true;
 }
 
@@ -392,7 +436,7 @@ int Compiler::parse_assignment(LValue& lv) {
     const OperandPush push = push_left_operand(lv);
     if (parse_assignment(lv2) != 0) gen_rvalue(lv2);
     if ((op == '*' || op == '/' || op == '%') && step_by_constant_right(op, lv, lv2, push)) {
-        if (to_bool) gen_to_bool(kIntType);
+        if (to_bool) gen_to_bool(lv.type);
         gen_store(target);
         lv = target;
         return 0;

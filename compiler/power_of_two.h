@@ -10,6 +10,8 @@
 //                 (-7 % 2 is -1), as the run-time's .div gives it.
 // A left operand that cannot be negative (an unsigned char promoted to int) takes the unsigned
 // forms. A divisor of 0, a negative one and any other number are left to the run-time.
+// A long (32 bits, in DE:HL) takes the same rule for "*" and for an unsigned or non-negative
+// left operand of "/" and "%"; a signed long quotient or remainder stays the routine's.
 #pragma once
 
 #include <optional>
@@ -33,37 +35,38 @@ struct ConstantStep {
     bool operator==(const ConstantStep&) const = default;
 };
 
-// k where u (0 to 0xFFFF) is 2^k, else -1.
-inline int power_of_two_exponent(long u) {
-    for (int k = 0; k < 16; ++k)
-        if (u == 1L << k) return k;
+// k where u (below 2^bits) is 2^k, else -1.
+inline int power_of_two_exponent(long long u, int bits = 16) {
+    for (int k = 0; k < bits; ++k)
+        if (u == 1LL << k) return k;
     return -1;
 }
 
-// The steps of "x op value" (op '*', '/' or '%'), value taken modulo 2^16 (as the operation's
-// type holds it), or none where the run-time's routine must do it.
-inline std::optional<ConstantStep> constant_step(char op, long value, bool is_unsigned,
-                                                 bool non_negative) {
+// The steps of "x op value" (op '*', '/' or '%') in 16 bits, or with wide in 32, value taken
+// modulo 2^16 or 2^32 (as the operation's type holds it), or none where the run-time's routine
+// must do it.
+inline std::optional<ConstantStep> constant_step(char op, long long value, bool is_unsigned,
+                                                 bool non_negative, bool wide = false) {
     using Kind = ConstantStep::Kind;
-    const long u = value & 0xFFFF;
-    const int k = power_of_two_exponent(u);
+    const int bits = wide ? 32 : 16;
+    const long long all = (1LL << bits) - 1;
+    const long long u = value & all;
+    const int k = power_of_two_exponent(u, bits);
     if (op == '*') {
         if (u == 0) return ConstantStep{Kind::zero};
         if (k == 0) return ConstantStep{Kind::unchanged};
         if (k > 0) return ConstantStep{Kind::shift_left, k};
-        const int negated = power_of_two_exponent(-u & 0xFFFF);
+        const int negated = power_of_two_exponent(-u & all, bits);
         if (negated >= 0) return ConstantStep{Kind::shift_left_negated, negated};
         return std::nullopt;
     }
     // A divisor that is a power of two and positive in the operation's type.
-    if (k < 0 || (!is_unsigned && u >= 0x8000)) return std::nullopt;
+    if (k < 0 || (!is_unsigned && u > all >> 1)) return std::nullopt;
     const bool logical = is_unsigned || non_negative;
-    if (op == '/') {
-        if (k == 0) return ConstantStep{Kind::unchanged};
-        return ConstantStep{logical ? Kind::shift_right : Kind::signed_divide, k};
-    }
-    if (op != '%') return std::nullopt;
-    if (k == 0) return ConstantStep{Kind::zero};
+    if (op != '/' && op != '%') return std::nullopt;
+    if (k == 0) return ConstantStep{op == '/' ? Kind::unchanged : Kind::zero};
+    if (wide && !logical) return std::nullopt;
+    if (op == '/') return ConstantStep{logical ? Kind::shift_right : Kind::signed_divide, k};
     return ConstantStep{logical ? Kind::low_bits : Kind::signed_remainder, k};
 }
 

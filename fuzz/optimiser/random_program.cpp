@@ -98,14 +98,14 @@ constexpr std::array<std::string_view, 20> kSpecialConstants{
 constexpr std::array<std::string_view, 10> kLongConstants{
     "70000",      "100000L", "0x12345678", "(-1L)",      "2147483647",
     "0x80000000", "65536",   "(-70000)",   "0xFFFFFFFF", "1L"};
-constexpr std::array<std::string_view, 26> kDivisors{
-    "1",     "2",      "3",    "7",     "8",    "10",     "16",     "100",    "256",
-    "(-2)",  "(-3)",   "(-7)", "(-16)", "255",  "0x7FFF", "1000",   "3U",     "7L",
-    "(-5L)", "100000", "4",    "128",   "4096", "64U",    "0x4000", "0x8000U"};
+constexpr std::array<std::string_view, 28> kDivisors{
+    "1",    "2",    "3",     "7",   "8",      "10",      "16",      "100",   "256",   "(-2)",
+    "(-3)", "(-7)", "(-16)", "255", "0x7FFF", "1000",    "3U",      "7L",    "(-5L)", "100000",
+    "4",    "128",  "4096",  "64U", "0x4000", "0x8000U", "65536UL", "0x100L"};
 // Constant factors: powers of two (shifts), their negatives and neighbours (the routine).
-constexpr std::array<std::string_view, 14> kFactors{"0",   "1",      "2",       "4",    "8",
-                                                    "256", "0x4000", "0x8000",  "(-1)", "(-4)",
-                                                    "3",   "8U",     "0x8000U", "16L"};
+constexpr std::array<std::string_view, 16> kFactors{
+    "0",    "1",    "2", "4",  "8",       "256", "0x4000", "0x8000",
+    "(-1)", "(-4)", "3", "8U", "0x8000U", "16L", "65536L", "0x1000000UL"};
 constexpr std::array<std::string_view, 14> kBinary{"+", "-",  "*", "&",  "|",  "^",  "+",
                                                    "<", "<=", ">", ">=", "==", "!=", "&&"};
 constexpr std::array<std::string_view, 9> kCasts{"char", "unsigned char", "signed char",

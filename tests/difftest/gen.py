@@ -874,6 +874,24 @@ class Gen:
         # A decimal beyond int: a long without a suffix.
         return LNode("%d" % signed, "((L)%d)" % signed, 15, 'l')
 
+    def long_power_of_two(self, dividing):
+        """A power of two up to 2^31 (or its negative, or a neighbour) as a long, an unsigned
+        long or, when small, an int."""
+        r = self.r
+        v = r.choice([1 << k for k in range(32)] + [-1, -4, -65536, 3, 0x10001, 0])
+        if dividing and (v == 0 or v == -1):
+            v = 0x10000
+        if v == 1 << 31:
+            return LNode("0x80000000UL", "((M)0x80000000U)", 15, 'm')
+        k = r.randrange(3)
+        if v < 0:
+            return LNode("(%dL)" % v, "((L)%d)" % v, 15, 'l')
+        if k == 0 and v <= 16384:
+            return LNode("%d" % v, "((I)%d)" % v, 15, 'i')
+        if k == 1:
+            return LNode("%dUL" % v, "((M)%uU)" % v, 15, 'm')
+        return LNode("%dL" % v, "((L)%d)" % v, 15, 'l')
+
     def long_leaf(self, scope):
         r = self.r
         k = r.randrange(10)
@@ -917,6 +935,10 @@ class Gen:
             b = self.long_expr(scope, budget - 1)
             if op in ('/', '%'):
                 b = self.divisor(b)
+            if op in ('*', '/', '%') and r.randrange(3) == 0:
+                b = self.long_power_of_two(op != '*')
+                if op == '*' and r.randrange(2):
+                    a, b = b, a
             kit = "%s %s %s" % (self.paren(a, p), op, self.paren(b, p + 1))
             t = long_result(a, b)
             x, y = long_of(a, t), long_of(b, t)

@@ -58,6 +58,33 @@ TEST(PowerOfTwo, ConstantsGiveTheirSteps) {
     }
 }
 
+TEST(PowerOfTwo, LongConstantsGiveTheirSteps) {
+    const struct {
+        char op;
+        long long value;
+        bool is_unsigned;
+        bool non_negative;
+        std::optional<ConstantStep> step;
+    } cases[] = {
+        {'*', 0x10000, false, false, ConstantStep{Kind::shift_left, 16}},
+        {'*', 0x80000000LL, false, false, ConstantStep{Kind::shift_left, 31}},
+        {'*', -0x10000, false, false, ConstantStep{Kind::shift_left_negated, 16}},
+        {'*', 0xFFFF, false, false, std::nullopt}, // 65535 as a long
+        {'/', 0x1000000, true, false, ConstantStep{Kind::shift_right, 24}},
+        {'/', 0x80000000LL, true, false, ConstantStep{Kind::shift_right, 31}},
+        {'/', 4, false, true, ConstantStep{Kind::shift_right, 2}},
+        {'/', 4, false, false, std::nullopt}, // a signed long quotient: the routine
+        {'/', 1, false, false, ConstantStep{Kind::unchanged}},
+        {'%', 0x10000, true, false, ConstantStep{Kind::low_bits, 16}},
+        {'%', 4, false, false, std::nullopt},
+        {'%', 1, false, false, ConstantStep{Kind::zero}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(molvex::constant_step(c.op, c.value, c.is_unsigned, c.non_negative, true), c.step)
+            << c.op << " " << c.value << (c.is_unsigned ? " unsigned" : "");
+    }
+}
+
 // The code of one expression statement in a function that declares the names used.
 std::string code_of(const std::string& expression, bool optimise) {
     const std::string source = "unsigned u; int i; char c; unsigned char uc; long l;\n"
@@ -74,7 +101,8 @@ std::string code_of(const std::string& expression, bool optimise) {
 }
 
 bool calls_routine(const std::string& code) {
-    for (const char* routine : {".mul", ".div", ".udiv", ".lmul", ".ldiv", ".ludiv"}) {
+    for (const char* routine :
+         {".mul", ".div", ".udiv", ".lmul", ".ldiv", ".ludiv", ".lmod", ".lumod"}) {
         if (code.find(std::string("CALL\t") + routine + "\n") != std::string::npos) return true;
     }
     return false;
@@ -120,9 +148,24 @@ TEST(PowerOfTwo, ShiftsWhereTheOperandsAllow) {
         {"i = i / 0x8000", true, true},
         {"i = i % (4 + 0)", true, true},
         {"u = u / 4 + i / 3", true, true},
-        {"l = l * 4", true, true},
-        {"ul = ul / 4", true, true},
-        {"l = 4 * l", true, true},
+        // Longs are new to the dialect too: shifted and masked in every build, except a signed
+        // quotient and remainder.
+        {"l = l * 4", false, false},
+        {"l = 4 * l", false, false},
+        {"l = l * 65536L", false, false},
+        {"l = 0x10000L * l", false, false},
+        {"l = l * -2", false, false},
+        {"l = i * 4L", false, false},
+        {"l = 4L * i", false, false},
+        {"l *= 8", false, false},
+        {"ul = ul / 4", false, false},
+        {"ul = ul % 0x10000", false, false},
+        {"ul %= 256", false, false},
+        {"l = u / 4L", false, false}, // an unsigned int is never negative as a long
+        {"l = l / 4", true, true},
+        {"l = l % 4", true, true},
+        {"l = l * 0xFFFFu", true, true},
+        {"l = 0xFFFFu * l", true, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(calls_routine(code_of(c.expression, false)), c.plain_calls)

@@ -1,14 +1,22 @@
 /* "*", "/" and "%" by constants (powers of two and the neighbours left to the
- * run-time) in every operand order and assignment form, against the values C gives at
- * 16 bits. Written by make_main.py; change the script, not this file. */
+ * run-time) in every operand order and assignment form, against the values C gives:
+ * ints of 16 bits, longs of 32. Written by power_of_two/make_main.py; change the
+ * script, not this file. */
 int checks, failed;
 const int *want;
+const long *lwant;
 
 /* Each result against the next expected value. */
 void ok(int got)
 {
 	checks++;
 	if (got != *want++ && !failed) failed = checks;
+}
+
+void okl(long got)
+{
+	checks++;
+	if (got != *lwant++ && !failed) failed = checks;
 }
 
 const int signed_forms_want[] = {
@@ -1107,35 +1115,35 @@ int main()
 	want = unsigned_forms_want + 588;
 	unsigned_forms(0x9u);
 	want = unsigned_forms_want + 686;
-	unsigned_forms(0x7fu);
+	unsigned_forms(0x7Fu);
 	want = unsigned_forms_want + 784;
 	unsigned_forms(0x80u);
 	want = unsigned_forms_want + 882;
 	unsigned_forms(0x81u);
 	want = unsigned_forms_want + 980;
-	unsigned_forms(0xffu);
+	unsigned_forms(0xFFu);
 	want = unsigned_forms_want + 1078;
 	unsigned_forms(0x100u);
 	want = unsigned_forms_want + 1176;
 	unsigned_forms(0x101u);
 	want = unsigned_forms_want + 1274;
-	unsigned_forms(0x3e8u);
+	unsigned_forms(0x3E8u);
 	want = unsigned_forms_want + 1372;
-	unsigned_forms(0x7fffu);
+	unsigned_forms(0x7FFFu);
 	want = unsigned_forms_want + 1470;
 	unsigned_forms(0x8000u);
 	want = unsigned_forms_want + 1568;
 	unsigned_forms(0x8001u);
 	want = unsigned_forms_want + 1666;
-	unsigned_forms(0xc000u);
+	unsigned_forms(0xC000u);
 	want = unsigned_forms_want + 1764;
-	unsigned_forms(0xfffeu);
+	unsigned_forms(0xFFFEu);
 	want = unsigned_forms_want + 1862;
-	unsigned_forms(0xffffu);
+	unsigned_forms(0xFFFFu);
 	want = unsigned_forms_want + 1960;
-	unsigned_forms(0xabcdu);
+	unsigned_forms(0xABCDu);
 	want = unsigned_forms_want + 2058;
-	unsigned_forms(0xc350u);
+	unsigned_forms(0xC350u);
 	want = byte_forms_want + 0;
 	byte_forms(0);
 	want = byte_forms_want + 49;

@@ -2,6 +2,8 @@ unsigned u;
 unsigned char c;
 int i;
 unsigned *p;
+long l;
+unsigned long ul;
 
 int main()
 {
@@ -27,5 +29,13 @@ int main()
     i = i * 4;
     i = u / 6;
     i = u % 0;
+    l = l * 4;
+    l = 65536L * i;
+    l *= 0x100;
+    ul = ul / 0x10000;
+    ul = ul / 2;
+    ul = ul % 256;
+    ul %= 0x1000000;
+    l = l / 4;
     return 0;
 }

@@ -168,6 +168,104 @@ _main:
 	POP	HL
 	POP	DE
 	LD	(_i),HL
+	LD	HL,(_l+2)
+	LD	D,H
+	LD	E,L
+	LD	HL,(_l)
+	ADD	HL,HL
+	RL	E
+	RL	D
+	ADD	HL,HL
+	RL	E
+	RL	D
+	LD	(_l),HL
+	LD	A,E
+	LD	(_l+2),A
+	LD	A,D
+	LD	(_l+3),A
+		LD	HL,(_i)
+	CALL	.lsxt
+	LD	D,H
+	LD	E,L
+	LD	HL,#0
+	LD	(_l),HL
+	LD	A,E
+	LD	(_l+2),A
+	LD	A,D
+	LD	(_l+3),A
+	LD	HL,(_l+2)
+	LD	D,H
+	LD	E,L
+	LD	HL,(_l)
+	LD	D,E
+	LD	E,H
+	LD	H,L
+	LD	L,#0
+	LD	(_l),HL
+	LD	A,E
+	LD	(_l+2),A
+	LD	A,D
+	LD	(_l+3),A
+	LD	HL,(_ul+2)
+	LD	D,H
+	LD	E,L
+	LD	HL,(_ul)
+	LD	L,E
+	LD	H,D
+	LD	DE,#0
+	LD	(_ul),HL
+	LD	A,E
+	LD	(_ul+2),A
+	LD	A,D
+	LD	(_ul+3),A
+	LD	HL,(_ul+2)
+	LD	D,H
+	LD	E,L
+	LD	HL,(_ul)
+	SRL	D
+	RR	E
+	RR	H
+	RR	L
+	LD	(_ul),HL
+	LD	A,E
+	LD	(_ul+2),A
+	LD	A,D
+	LD	(_ul+3),A
+	LD	HL,(_ul+2)
+	LD	D,H
+	LD	E,L
+	LD	HL,(_ul)
+	LD	H,#0
+	LD	DE,#0
+	LD	(_ul),HL
+	LD	A,E
+	LD	(_ul+2),A
+	LD	A,D
+	LD	(_ul+3),A
+	LD	HL,(_ul+2)
+	LD	D,H
+	LD	E,L
+	LD	HL,(_ul)
+	LD	D,#0
+	LD	(_ul),HL
+	LD	A,E
+	LD	(_ul+2),A
+	LD	A,D
+	LD	(_ul+3),A
+	LD	HL,(_l+2)
+	LD	D,H
+	LD	E,L
+	LD	HL,(_l)
+	PUSH	DE
+	PUSH	HL
+	LD	HL,#4
+	CALL	.lsxt
+	CALL	.ldiv
+	LD	(_l),HL
+	LD	A,E
+	LD	(_l+2),A
+	LD	A,D
+	LD	(_l+3),A
 	LD	HL,#0
 	JP	.1
 .1:
@@ -187,8 +285,14 @@ _i:
 	.globl	_p
 _p:
 	.ds	2
+	.globl	_l
+_l:
+	.ds	4
+	.globl	_ul
+_ul:
+	.ds	4
 	.globl	_main
 
 ; 0 error(s) in compilation
 ; literal pool : 0
-; global pool : 110
+; global pool : 154
