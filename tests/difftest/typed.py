@@ -98,6 +98,14 @@ class Kernels:
         return "%s[(%s) & 3]" % (name, i), scope[name]
 
     def divisor(self, scope, depth):
+        r = self.r
+        if r.randrange(3) == 0:
+            # A constant power of two, which the compiler may turn into shifts and masks.
+            t = r.choice(['i', 'i', 'u', 'l'])
+            v = 1 << r.randrange(1, 15)
+            if t != 'u' and r.randrange(3) == 0:
+                return "(-%d%s)" % (v, SUFFIX[t]), t
+            return "%d%s" % (v, SUFFIX[t]), t
         text, t = self.expr(scope, depth)
         # From 2 to 100 away from 0, either side: never 0, never -1.
         d = "((%s) %% 50%s + 51)" % (text, 'U' if TYPES[t][2] else '')
@@ -147,8 +155,13 @@ class Kernels:
             f, (params, result) = r.choice(sorted(self.pure.items()))
             args = [self.expr(scope, depth - 1)[0] for _ in params]
             return "%s(%s)" % (f, ", ".join(args)), result
-        op = r.choice(['+', '-', '*', '&', '|', '^', '+', '-'])
+        op = r.choice(['+', '-', '*', '&', '|', '^', '+', '-', '*2'])
         a, ta = self.expr(scope, depth - 1)
+        if op == '*2':
+            # A product by a power of two, on either side.
+            k = "%d" % (1 << r.randrange(0, 15))
+            return ("(%s * %s)" % (a, k) if r.randrange(2) else "(%s * %s)" % (k, a)), \
+                usual(ta, 'i')
         b, tb = self.expr(scope, depth - 1)
         return "(%s %s %s)" % (a, op, b), usual(ta, tb)
 
