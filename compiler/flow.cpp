@@ -281,7 +281,9 @@ void FlowGraph::mark_reached() {
         const bool function =
             first.kind == ListItem::Kind::label && first.instr.dst.base != Base::label;
         const bool named_label = first.kind == ListItem::Kind::label && has_opaque_;
-        block.entry = b == 0 || function || named_label || address_taken_[block.begin];
+        // Opaque text may define labels of its own that code elsewhere jumps to.
+        block.entry =
+            b == 0 || function || named_label || block.opaque || address_taken_[block.begin];
         if (block.entry) {
             block.reached = true;
             work.push_back(b);

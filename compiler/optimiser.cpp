@@ -6,6 +6,10 @@
 // barriers that no rule moves code across.
 #include "optimiser.h"
 
+#include "flow.h"
+#include "instruction_reader.h"
+#include "passes.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -359,6 +363,8 @@ public:
         run_phases(after_registers);
         index_labels();
         if (invert_loops()) run_phases(after_inversion);
+        // A jump the rules then change may leave a label that nothing names.
+        for (int round = 0; round < 4 && remove_unreached(); ++round) run_phases(after_inversion);
         index_labels();
         short_jumps();
         return std::move(items_);
@@ -518,6 +524,63 @@ private:
             }
         }
         return 0;
+    }
+
+    // ---- code the rules leave unreached
+
+    // The lines read back as an instruction list, and what the list's pass finds unreached
+    // removed: the blocks that no jump reaches any more, with their labels.
+    bool remove_unreached() {
+        InstructionReader reader;
+        InstrList list;
+        std::vector<std::size_t> at(items_.size());
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            const Item& item = items_[i];
+            switch (item.kind) {
+            case Item::Kind::instruction:
+                if (std::optional<Instr> instr = reader.read(item.op, item.args)) {
+                    list.add(*instr);
+                } else {
+                    list.write_asm(item.op + "\n");
+                }
+                break;
+            case Item::Kind::label: list.define(reader.label(item.text)); break;
+            case Item::Kind::neutral: list.write(item.text + "\n"); break;
+            case Item::Kind::barrier:
+                if (text_without_code(item.text)) {
+                    list.write(item.text + "\n");
+                } else {
+                    list.write_asm(item.text + "\n");
+                }
+                break;
+            }
+            at[i] = list.items().size() - 1;
+        }
+        ItemFacts facts;
+        facts.value_returned = returned_.hl;
+        facts.wide_value_returned = returned_.de;
+        const std::vector<bool> dropped = unreachable_items(list, facts);
+        std::vector<Item> out;
+        out.reserve(items_.size());
+        bool changed = false;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            const bool code =
+                items_[i].kind == Item::Kind::instruction || items_[i].kind == Item::Kind::label;
+            if (!code || !dropped[at[i]]) {
+                out.push_back(std::move(items_[i]));
+                continue;
+            }
+            std::vector<Item> none;
+            put_replacing(out, none, std::move(items_[i].marks));
+            changed = true;
+            // The blank line after a label goes with it.
+            if (items_[i].kind == Item::Kind::label && i + 1 < items_.size() &&
+                items_[i + 1].kind == Item::Kind::neutral && items_[i + 1].text.empty() &&
+                items_[i + 1].marks.empty())
+                ++i;
+        }
+        items_ = std::move(out);
+        return changed;
     }
 
     // ---- loops tested at the bottom

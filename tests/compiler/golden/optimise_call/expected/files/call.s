@@ -29,8 +29,6 @@ _add:
 	LD	L,A
 	ADD	HL,DE
 	DEC	HL
-.1:
-
 	RET
 _twice:
 

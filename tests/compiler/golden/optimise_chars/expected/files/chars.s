@@ -23,8 +23,6 @@ _copy:
 	INC	HL
 	LD	B,(HL)
 
-.2:
-
 	LDA	HL,4(SP)
 	LD	A,(HL+)
 	LD	D,(HL)
@@ -51,16 +49,12 @@ _copy:
 .3:
 
 	LD	HL,#0
-.1:
-
 	RET
 _compare:
 	LDA	HL,4(SP)
 	LD	C,(HL)
 	INC	HL
 	LD	B,(HL)
-
-.5:
 
 	LD	A,(BC)
 	LD	E,A
@@ -186,8 +180,6 @@ _put:
 	LDA	HL,2(SP)
 	LD	A,(HL)
 	LD	(DE),A
-.12:
-
 	RET
 _globals:
 
@@ -233,8 +225,6 @@ _bytes:
 	LD	A,(_sum)
 	INC	A
 	LD	(_sum),A
-.16:
-
 	RET
 	.area	_DATA
 	.globl	_g

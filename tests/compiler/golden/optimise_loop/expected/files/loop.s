@@ -26,20 +26,6 @@ _sum:
 	LD	(HL),#0
 	LD	C,#0
 	LD	B,#0
-.2:
-
-	LD	A,B
-	XOR	#128
-	LD	H,A
-	LD	A,C
-	SUB	#64
-	LD	A,H
-	SBC	A,#128
-	JR	C,.4
-	JR	.5
-.3:
-
-	INC	BC
 	LD	A,B
 	XOR	#128
 	LD	H,A
@@ -87,8 +73,6 @@ _sum:
 	LD	H,(HL)
 	LD	L,A
 	LD	H,#0
-.1:
-
 	LDA	SP,4(SP)
 	RET
 _count_down:
@@ -96,8 +80,6 @@ _count_down:
 	LD	C,(HL)
 	INC	HL
 	LD	B,(HL)
-
-.7:
 
 	BIT	7,B
 	JR	NZ,.8
@@ -109,8 +91,6 @@ _count_down:
 	BIT	7,B
 	JR	Z,.7b
 .8:
-
-.6:
 
 	RET
 _ticks:
@@ -124,8 +104,6 @@ _ticks:
 	LD	(HL),#0
 	INC	HL
 	LD	(HL),#0
-.10:
-
 	LDA	HL,3(SP)
 	LD	A,(HL)
 	XOR	#128
@@ -187,15 +165,11 @@ _ticks:
 	LD	A,(HL+)
 	LD	H,(HL)
 	LD	L,A
-.9:
-
 	LDA	SP,4(SP)
 	RET
 _lowest:
 
 	LD	HL,#-308
-.15:
-
 	RET
 _shift_down:
 
@@ -251,8 +225,6 @@ _shift_down:
 	SBC	A,#128
 	JR	C,.19
 .20:
-
-.16:
 
 	LDA	SP,2(SP)
 	RET
@@ -373,8 +345,6 @@ _move:
 	SBC	A,#128
 	JR	C,.24
 .25:
-
-.21:
 
 	LDA	SP,2(SP)
 	RET
