@@ -207,21 +207,15 @@ _calls:
 	LDA	SP,2(SP)
 	POP	DE
 	ADD	HL,DE
-.1:
-
 	LDA	SP,2(SP)
 	RET
 _defined:
 
 	LD	HL,#1
-.2:
-
 	RET
 _after:
 
 	CALL	_defined
-.3:
-
 	RET
 	.area	_DATA
 	.globl	_add
