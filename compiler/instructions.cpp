@@ -213,7 +213,13 @@ public:
             append_long(s);
             return;
         }
-        std::memcpy(buffer_.data() + used_, s.data(), s.size());
+        // Most pieces are a few characters, for which a call of memcpy costs more than a loop.
+        char* to = buffer_.data() + used_;
+        if (s.size() <= 16) {
+            for (char c : s) *to++ = c;
+        } else {
+            std::memcpy(to, s.data(), s.size());
+        }
         used_ += s.size();
     }
     void append(const char* s, std::size_t n) { append(std::string_view(s, n)); }
