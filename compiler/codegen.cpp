@@ -21,6 +21,18 @@ const Operand DE = reg(Reg::de);
 const Operand HL = reg(Reg::hl);
 const Operand SP = reg(Reg::sp);
 
+// The condition under which a byte comparison's op holds after CP of its two sides (the
+// right one first for > and <=, which are then < and >= turned round).
+Cond byte_order_holds(char op) {
+    switch (op) {
+    case '=': return Cond::z;
+    case '!': return Cond::nz;
+    case '<':
+    case '>': return Cond::c;
+    default: return Cond::nc;
+    }
+}
+
 } // namespace
 
 void Compiler::out_number(long n) {
@@ -733,6 +745,56 @@ void Compiler::gen_repeated(std::initializer_list<Instr> instrs, int count) {
 }
 
 // A = 0 when A is positive or 0, FF when it is negative.
+// The comparison op of E with L, two chars widened alike (signed ones by their sign), as
+// their ints compare; its truth in HL as 0 or 1.
+void Compiler::gen_byte_compare(char op, bool is_signed) {
+    const bool turned = op == '>' || op == 'l';
+    const Operand& first = turned ? L : E;
+    const Operand& second = turned ? E : L;
+    const bool ordered = op != '=' && op != '!';
+    if (is_signed && ordered) {
+        // Both signs flipped: the signed order becomes the unsigned one.
+        emit(Op::ld, A, second);
+        emit(Op::xor_, imm(128));
+        emit(Op::ld, second, A);
+    }
+    emit(Op::ld, A, first);
+    if (is_signed && ordered) emit(Op::xor_, imm(128));
+    emit(Op::cp, second);
+    gen_flag_value(byte_order_holds(op));
+}
+
+// The comparison op of L, a char widened as is_signed says, with the constant k of its range
+// (for > and <=, one below the range's top), as their ints compare; its truth in HL.
+void Compiler::gen_byte_compare_constant(char op, bool is_signed, long k) {
+    emit(Op::ld, A, L);
+    if (op == '=' || op == '!') {
+        if (k == 0) {
+            emit(Op::or_, A);
+        } else {
+            emit(Op::cp, imm(static_cast<int>(k & 0xFF)));
+        }
+        gen_flag_value(byte_order_holds(op));
+        return;
+    }
+    // A signed byte moved up by 128 orders as an unsigned one.
+    long biased = is_signed ? k + 128 : k;
+    if (is_signed) emit(Op::xor_, imm(128));
+    // x > k is x >= k + 1, and x <= k is x < k + 1.
+    const bool above = op == '>' || op == 'l';
+    if (above) ++biased;
+    emit(Op::cp, imm(static_cast<int>(biased)));
+    const bool below = op == '<' || op == 'l';
+    gen_flag_value(below ? Cond::c : Cond::nc);
+}
+
+// The flag's truth as 0 or 1 in HL; under -O a branch on it becomes a jump on the flag.
+void Compiler::gen_flag_value(Cond holds) {
+    gen_load(Reg::hl, imm(0));
+    emit(Op::jr, opposite(holds), target_skip(3));
+    emit(Op::inc, L);
+}
+
 void Compiler::gen_sign_of_a() {
     emit(Op::add, A, A);
     emit(Op::sbc, A, A);

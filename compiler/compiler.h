@@ -445,6 +445,9 @@ private:
     void gen_byte_operation(Op op, int n);
     void gen_repeated(std::initializer_list<Instr> instrs, int count);
     void gen_sign_of_a();
+    void gen_byte_compare(char op, bool is_signed);
+    void gen_byte_compare_constant(char op, bool is_signed, long k);
+    void gen_flag_value(Cond holds);
     void gen_shift_left(int k);
     void gen_shift_through_a(int count);
     void gen_shift_right(int k);
@@ -614,6 +617,7 @@ private:
     std::optional<long> constant_ending_here() const;
     bool take_back_output(ListMark mark);
     bool step_by_constant_right(char op, LValue& lv, const LValue& lv2, const OperandPush& push);
+    bool compare_bytes(char op, const CType* left, const CType* right, const OperandPush& push);
     bool multiply_by_constant_left(LValue& lv);
     bool multiply_by_pushed_constant(long value, LValue& lv, LValue& lv2);
     void gen_rvalue(const LValue& lv);

@@ -34,6 +34,29 @@ CType number_result(const LValue& a, const LValue& b) {
     return arithmetic_result(a.type, b.type);
 }
 
+// Which bytes an operand of a comparison is known to fit as C promotes it: an unsigned one
+// (0 to 255), a signed one (-128 to 127), or both.
+enum ByteRange : unsigned { no_byte = 0, unsigned_byte = 1, signed_byte = 2 };
+
+// A char object's value as it is read: widened by its sign, or an unsigned one with a zero
+// high byte.
+unsigned fetched_range(const CType& type) {
+    if (!type.is_byte()) return no_byte;
+    return type.is_unsigned ? unsigned_byte : signed_byte;
+}
+
+unsigned constant_range(long k) {
+    unsigned range = no_byte;
+    if (k >= 0 && k <= 255) range |= unsigned_byte;
+    if (k >= -128 && k <= 127) range |= signed_byte;
+    return range;
+}
+
+// The greatest value of a byte of the range.
+long top_of(unsigned range) {
+    return range == signed_byte ? 127 : 255;
+}
+
 } // namespace
 
 CType Compiler::parse_expression(bool allow_comma, bool whole_long) {
@@ -186,6 +209,38 @@ bool Compiler::step_by_constant_right(char op, LValue& lv, const LValue& lv2,
         gen_constant_step(*step);
     }
     lv.type = type;
+    return true;
+}
+
+// Under -O, a comparison whose operands both fit a byte alike (char objects as they are read,
+// or one and a constant): the bytes compared, which order as the promoted ints do. left and
+// right are the types of operands fetched from objects, null for any other; op is one of
+// < > l (<=) g (>=) = !. False, with nothing written, where the words must be compared.
+bool Compiler::compare_bytes(char op, const CType* left, const CType* right,
+                             const OperandPush& push) {
+    if (!opt_.optimise || left == nullptr) return false;
+    std::optional<long> constant;
+    unsigned range = fetched_range(*left);
+    if (right != nullptr) {
+        range &= fetched_range(*right);
+    } else {
+        constant = constant_from(push.after);
+        if (!constant) return false;
+        range &= constant_range(*constant);
+    }
+    if (range == no_byte) return false;
+    const bool is_signed = range == signed_byte;
+    if (!constant) {
+        gen_pop();
+        gen_byte_compare(op, is_signed);
+        return true;
+    }
+    // Greater than the top value, or at most it, is known without a comparison: left to the
+    // word code.
+    if ((op == '>' || op == 'l') && *constant == top_of(range)) return false;
+    if (!take_back_output(push.before)) return false;
+    stack_offset_ = push.depth;
+    gen_byte_compare_constant(op, is_signed, *constant);
     return true;
 }
 
@@ -653,6 +708,7 @@ int Compiler::parse_equality(LValue& lv) {
     if (!at_token("==") && !at_token("!=")) return k;
     refuse_record(lv.type);
     if (k != 0) gen_rvalue(lv);
+    bool left_fetched = k != 0;
     for (;;) {
         const char* routine = nullptr;
         if (match_token("==")) {
@@ -662,14 +718,19 @@ int Compiler::parse_equality(LValue& lv) {
         } else {
             return 0;
         }
-        push_operand(lv);
+        const OperandPush push = push_left_operand(lv);
         LValue lv2;
         const SourceSpot right_from = here_span();
-        if (parse_relational(lv2) != 0) gen_rvalue(lv2);
+        const int k2 = parse_relational(lv2);
+        if (k2 != 0) gen_rvalue(lv2);
         check_hex_rule_comparison(left_hex, lv.type, hex_rule_operand(right_from), lv2.type, false);
         left_hex = false;
         refuse_record(lv2.type);
-        gen_operation(routine, balance(lv, lv2));
+        const char op = routine[2] == 'q' ? '=' : '!';
+        if (!compare_bytes(op, left_fetched ? &lv.type : nullptr, k2 != 0 ? &lv2.type : nullptr,
+                           push))
+            gen_operation(routine, balance(lv, lv2));
+        left_fetched = false;
         plain_number(lv);
     }
 }
@@ -687,6 +748,7 @@ int Compiler::parse_relational(LValue& lv) {
     if (!at_op()) return k;
     refuse_record(lv.type);
     if (k != 0) gen_rvalue(lv);
+    bool left_fetched = k != 0;
     for (;;) {
         skip_blanks();
         if (!at_op()) return 0;
@@ -698,13 +760,22 @@ int Compiler::parse_relational(LValue& lv) {
         } else {
             op = next_input_char();
         }
-        push_operand(lv);
+        const OperandPush push = push_left_operand(lv);
         LValue lv2;
         const SourceSpot right_from = here_span();
-        if (parse_shift(lv2) != 0) gen_rvalue(lv2);
+        const int k2 = parse_shift(lv2);
+        if (k2 != 0) gen_rvalue(lv2);
         check_hex_rule_comparison(left_hex, lv.type, hex_rule_operand(right_from), lv2.type, true);
         left_hex = false;
         refuse_record(lv2.type);
+        if (compare_bytes(op, left_fetched ? &lv.type : nullptr, k2 != 0 ? &lv2.type : nullptr,
+                          push)) {
+            left_fetched = false;
+            plain_number(lv);
+            skip_blanks();
+            continue;
+        }
+        left_fetched = false;
         const CType type = balance(lv, lv2);
         bool is_unsigned = type.is_long()
                                ? type.is_unsigned

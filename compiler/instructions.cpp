@@ -72,6 +72,20 @@ Operand target_number(std::int32_t number) {
     return with_kind(imm(number), Operand::Kind::target);
 }
 
+Operand target_skip(int bytes) {
+    return with_kind(imm_skip(bytes), Operand::Kind::target);
+}
+
+Cond opposite(Cond cond) {
+    switch (cond) {
+    case Cond::z: return Cond::nz;
+    case Cond::nz: return Cond::z;
+    case Cond::c: return Cond::nc;
+    case Cond::nc: return Cond::c;
+    default: return Cond::none;
+    }
+}
+
 Operand bit_number(int n) {
     return with_kind(imm(n), Operand::Kind::bit);
 }

@@ -18,6 +18,9 @@ enum class Reg : std::uint8_t { none, a, f, b, c, d, e, h, l, af, bc, de, hl, sp
 // The condition of a jump, call or return.
 enum class Cond : std::uint8_t { none, z, nz, c, nc };
 
+// The condition that holds where cond fails.
+Cond opposite(Cond cond);
+
 // Every mnemonic of the processor, and LDA, the assembler's address arithmetic on SP.
 enum class Op : std::uint8_t {
     nop,
@@ -130,6 +133,7 @@ Operand target_label(int label);
 Operand target_global(const char* name);
 Operand target_routine(const char* name);
 Operand target_number(std::int32_t number);
+Operand target_skip(int bytes);
 Operand bit_number(int n);
 Operand mem(Reg pair);
 Operand mem_inc();

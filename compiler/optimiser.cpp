@@ -322,8 +322,9 @@ public:
         // leave.
         using Rule = std::size_t (Optimiser::*)(std::size_t, std::vector<Item>&) const;
         const std::vector<std::vector<Rule>> phases = {
-            {&Optimiser::local_address, &Optimiser::inline_access, &Optimiser::merge_stack_moves,
-             &Optimiser::operand_without_stack, &Optimiser::negated_constant},
+            {&Optimiser::flag_value_branch, &Optimiser::local_address, &Optimiser::inline_access,
+             &Optimiser::merge_stack_moves, &Optimiser::operand_without_stack,
+             &Optimiser::negated_constant},
             {&Optimiser::fused_compare_constant, &Optimiser::constant_operand,
              &Optimiser::constant_store, &Optimiser::step_in_place, &Optimiser::fused_compare,
              &Optimiser::address_to_de, &Optimiser::redundant_load, &Optimiser::test_value},
@@ -2305,6 +2306,21 @@ private:
     static void emit_branch(std::vector<Item>& out, const std::string& flag, bool when_true,
                             const std::string& target) {
         out.push_back(instruction("JP", (when_true ? flag : inverse(flag)) + "," + target));
+    }
+
+    // A flag's truth made 0 or 1 in HL (LD HL,#0 / JR cc,$+3 / INC L) only to be branched on:
+    // the jump taken on the flag itself.
+    std::size_t flag_value_branch(std::size_t i, std::vector<Item>& out) const {
+        if (!is(i, "LD", "HL,#0") || !is_op(i + 1, "JR") || !is(i + 2, "INC", "L")) return 0;
+        const std::string& skip = items_[i + 1].args;
+        const std::size_t comma = skip.find(',');
+        if (comma == std::string::npos || skip.substr(comma + 1) != "$+3") return 0;
+        std::string target;
+        bool when_true = false;
+        if (!branch_on_result(i + 2, target, when_true)) return 0;
+        // HL is 1 where the skip is not taken.
+        emit_branch(out, inverse(skip.substr(0, comma)), when_true, target);
+        return 6;
     }
 
     // A comparison of DE with HL and the branch on it, inline.
