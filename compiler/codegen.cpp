@@ -21,8 +21,8 @@ const Operand DE = reg(Reg::de);
 const Operand HL = reg(Reg::hl);
 const Operand SP = reg(Reg::sp);
 
-// The condition under which a byte comparison's op holds after CP of its two sides (the
-// right one first for > and <=, which are then < and >= turned round).
+// The condition under which a byte comparison's op holds after CP (or XOR) of its two sides (the
+// right one first for > and <=, which are then < and >= turned round, and for = and !).
 Cond byte_order_holds(char op) {
     switch (op) {
     case '=': return Cond::z;
@@ -748,7 +748,8 @@ void Compiler::gen_repeated(std::initializer_list<Instr> instrs, int count) {
 // The comparison op of E with L, two chars widened alike (signed ones by their sign), as
 // their ints compare; its truth in HL as 0 or 1.
 void Compiler::gen_byte_compare(char op, bool is_signed) {
-    const bool turned = op == '>' || op == 'l';
+    // Equality either way round: A takes the right side, which was loaded last.
+    const bool turned = op == '>' || op == 'l' || op == '=' || op == '!';
     const Operand& first = turned ? L : E;
     const Operand& second = turned ? E : L;
     const bool ordered = op != '=' && op != '!';
@@ -760,7 +761,7 @@ void Compiler::gen_byte_compare(char op, bool is_signed) {
     }
     emit(Op::ld, A, first);
     if (is_signed && ordered) emit(Op::xor_, imm(128));
-    emit(Op::cp, second);
+    emit(ordered ? Op::cp : Op::xor_, second);
     gen_flag_value(byte_order_holds(op));
 }
 

@@ -333,7 +333,8 @@ public:
         const std::vector<std::vector<Rule>> after_registers = {
             {&Optimiser::char_tested, &Optimiser::char_compared, &Optimiser::char_stored,
              &Optimiser::char_widened_into_de, &Optimiser::byte_through_bc,
-             &Optimiser::extension_unused, &Optimiser::low_byte_arithmetic, &Optimiser::dead_step,
+             &Optimiser::byte_loaded_into_a, &Optimiser::extension_unused,
+             &Optimiser::low_byte_arithmetic, &Optimiser::dead_step,
              &Optimiser::bc_to_de_without_stack},
             {&Optimiser::operand_in_bc, &Optimiser::redundant_load},
             {&Optimiser::jumps},
@@ -1419,6 +1420,13 @@ private:
         default: out = {instruction("LD", "E,(HL)"), instruction("LD", "D,#0")}; break;
         }
         return end - i;
+    }
+
+    // LD L,(HL) / LD A,L with HL not read again: the byte loaded into A itself.
+    std::size_t byte_loaded_into_a(std::size_t i, std::vector<Item>& out) const {
+        if (!is(i, "LD", "L,(HL)") || !is(i + 1, "LD", "A,L") || !dead_from(i + 2, true)) return 0;
+        out.push_back(instruction("LD", "A,(HL)"));
+        return 2;
     }
 
     // A byte read or written through BC moved to HL or DE that is not read again: through BC.

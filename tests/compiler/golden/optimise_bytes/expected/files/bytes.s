@@ -1,0 +1,268 @@
+	; Quarnel Z80 for GameBoy.
+	; Coder   : 
+	; Version : 
+	; Date    : 
+
+	; Standard subroutines.
+
+	.globl	.gchar,.gint,.pchar,.pint,.bool
+	.globl	.sxt
+	.globl	.or,.and,.xor
+	.globl	.eq,.ne,.gt,.le,.ge,.lt,.uge,.ult,.ugt,.ule
+	.globl	.asr,.asl
+	.globl	.sub,.neg,.com,.lneg,.mul,.div
+	.globl	.case
+
+	.title	bytes
+	.module	bytes
+
+	.area	_CODE
+_below_space:
+
+	LDA	SP,-3(SP)
+	LDA	HL,0(SP)
+	LD	(HL),#0
+	INC	HL
+	LD	(HL),#0
+	LDA	HL,2(SP)
+	LD	(HL),#0
+.2:
+
+	LDA	HL,2(SP)
+	LD	E,(HL)
+	LDA	HL,5(SP)
+	LD	L,(HL)
+	LD	A,E
+	CP	L
+	JR	C,.4
+	JR	.5
+.3:
+
+	LDA	HL,2(SP)
+	LD	D,H
+	LD	E,L
+	LD	L,(HL)
+	INC	L
+	LD	A,L
+	LD	(DE),A
+	LDA	HL,2(SP)
+	LD	E,(HL)
+	LDA	HL,5(SP)
+	LD	L,(HL)
+	LD	A,E
+	CP	L
+	JR	NC,.5
+.4:
+
+	LD	DE,#_row
+	LDA	HL,2(SP)
+	LD	L,(HL)
+	LD	H,#0
+	ADD	HL,DE
+	LD	A,(HL)
+	CP	#32
+	JR	NC,.3
+	LDA	HL,0(SP)
+	INC	(HL)
+	JR	NZ,$+4
+	INC	HL
+	INC	(HL)
+.6:
+
+	LDA	HL,2(SP)
+	LD	D,H
+	LD	E,L
+	LD	L,(HL)
+	INC	L
+	LD	A,L
+	LD	(DE),A
+	LDA	HL,2(SP)
+	LD	E,(HL)
+	LDA	HL,5(SP)
+	LD	L,(HL)
+	LD	A,E
+	CP	L
+	JR	C,.4
+.5:
+
+	LDA	HL,0(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+.1:
+
+	LDA	SP,3(SP)
+	RET
+_slow:
+
+	LDA	SP,-3(SP)
+	LDA	HL,0(SP)
+	LD	(HL),#0
+	INC	HL
+	LD	(HL),#0
+	LDA	HL,2(SP)
+	LD	(HL),#0
+.8:
+
+	LDA	HL,2(SP)
+	LD	A,(HL)
+	CP	#8
+	JR	C,.10
+	JR	.11
+.9:
+
+	LDA	HL,2(SP)
+	LD	D,H
+	LD	E,L
+	LD	L,(HL)
+	INC	L
+	LD	A,L
+	LD	(DE),A
+	LDA	HL,2(SP)
+	LD	A,(HL)
+	CP	#8
+	JR	NC,.11
+.10:
+
+	LD	DE,#_speed
+	LDA	HL,2(SP)
+	LD	L,(HL)
+	LD	H,#0
+	ADD	HL,DE
+	LD	A,(HL)
+	XOR	#128
+	CP	#126
+	LD	HL,#0
+	JR	C,$+3
+	INC	L
+	LD	A,H
+	OR	L
+	JR	Z,.13
+	LD	DE,#_speed
+	LDA	HL,2(SP)
+	LD	L,(HL)
+	LD	H,#0
+	ADD	HL,DE
+	LD	A,(HL)
+	XOR	#128
+	CP	#131
+	LD	HL,#0
+	JR	NC,$+3
+	INC	L
+.13:
+
+	LD	A,H
+	OR	L
+	JR	Z,.9
+	LDA	HL,0(SP)
+	INC	(HL)
+	JR	NZ,$+4
+	INC	HL
+	INC	(HL)
+.12:
+
+	LDA	HL,2(SP)
+	LD	D,H
+	LD	E,L
+	LD	L,(HL)
+	INC	L
+	LD	A,L
+	LD	(DE),A
+	LDA	HL,2(SP)
+	LD	A,(HL)
+	CP	#8
+	JR	C,.10
+.11:
+
+	LDA	HL,0(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+.7:
+
+	LDA	SP,3(SP)
+	RET
+_length:
+
+	LDA	SP,-2(SP)
+	LDA	HL,0(SP)
+	LD	D,H
+	LD	E,L
+	LD	HL,#_name
+	LD	A,L
+	LD	(DE),A
+	INC	DE
+	LD	A,H
+	LD	(DE),A
+	LDA	SP,-2(SP)
+	LDA	HL,0(SP)
+	LD	(HL),#0
+	INC	HL
+	LD	(HL),#0
+.15:
+
+	LDA	HL,2(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+	LD	A,(HL)
+	OR	A
+	LD	HL,#0
+	JR	Z,$+3
+	INC	L
+	LD	A,H
+	OR	L
+	JR	Z,.17
+	LDA	HL,2(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+	LD	A,(HL)
+	CP	#46
+	LD	HL,#0
+	JR	Z,$+3
+	INC	L
+.17:
+
+	LD	A,H
+	OR	L
+	JR	Z,.16
+	LDA	HL,2(SP)
+	INC	(HL)
+	JR	NZ,$+4
+	INC	HL
+	INC	(HL)
+	LDA	HL,0(SP)
+	INC	(HL)
+	JR	NZ,$+4
+	INC	HL
+	INC	(HL)
+	JR	.15
+.16:
+
+	LDA	HL,0(SP)
+	LD	A,(HL+)
+	LD	H,(HL)
+	LD	L,A
+.14:
+
+	LDA	SP,4(SP)
+	RET
+	.area	_DATA
+	.globl	_row
+	.area	_BSS
+_row:
+	.ds	20
+	.globl	_speed
+_speed:
+	.ds	8
+	.globl	_name
+_name:
+	.ds	12
+	.globl	_below_space
+	.globl	_slow
+	.globl	_length
+
+; 0 error(s) in compilation
+; literal pool : 0
+; global pool : 132
