@@ -26,8 +26,6 @@ _below_space:
 	LD	(HL),#0
 	LDA	HL,2(SP)
 	LD	(HL),#0
-.2:
-
 	LDA	HL,2(SP)
 	LD	E,(HL)
 	LDA	HL,5(SP)
@@ -89,8 +87,6 @@ _below_space:
 	LD	A,(HL+)
 	LD	H,(HL)
 	LD	L,A
-.1:
-
 	LDA	SP,3(SP)
 	RET
 _slow:
@@ -102,8 +98,6 @@ _slow:
 	LD	(HL),#0
 	LDA	HL,2(SP)
 	LD	(HL),#0
-.8:
-
 	LDA	HL,2(SP)
 	LD	A,(HL)
 	CP	#8
@@ -178,8 +172,6 @@ _slow:
 	LD	A,(HL+)
 	LD	H,(HL)
 	LD	L,A
-.7:
-
 	LDA	SP,3(SP)
 	RET
 _length:
@@ -244,8 +236,6 @@ _length:
 	LD	A,(HL+)
 	LD	H,(HL)
 	LD	L,A
-.14:
-
 	LDA	SP,4(SP)
 	RET
 	.area	_DATA
