@@ -198,7 +198,7 @@ class Kernels:
         out = []
         names = sorted(n_ for n_ in scope if not n_.startswith('k'))
         for _ in range(n):
-            k = r.randrange(12)
+            k = r.randrange(13)
             if k < 5 or depth >= 2:
                 v, t = self.target(scope, names)
                 out += self.assignment(scope, v, t, ind)
@@ -260,10 +260,23 @@ class Kernels:
                 v, _ = self.target(scope, names)
                 out.append("%s%s = ktab[(unsigned)(%s) %% 3](%s, %s);" % (ind, v, e, a, b))
                 out.append("%sT((int)%s);" % (ind, v))
-            else:
+            elif k < 12:
                 a, _ = self.expr(scope, 2)
                 b, _ = self.expr(scope, 2)
                 out.append("%sT((int)krec((unsigned char)(%s) %% 9, %s));" % (ind, a, b))
+            else:
+                # Structures as values: passed, returned, copied into a block's own and back.
+                e = [self.expr(scope, 2)[0] for _ in range(3)]
+                form = r.randrange(3)
+                if form == 0:
+                    out.append("%skst[(%s) & 3] = kmod(kst[(%s) & 3], %s);" % (ind, *e))
+                elif form == 1:
+                    out.append("%sT((int)kmod(kst[(%s) & 3], %s).e);" % (ind, e[0], e[1]))
+                else:
+                    out += ["%s{" % ind, "%s\tstruct kr kl = kst[(%s) & 3];" % (ind, e[0]),
+                            "%s\tkl.d ^= %s;" % (ind, e[1]),
+                            "%s\tkst[(%s) & 3] = kl;" % (ind, e[2]),
+                            "%s\tT(kl.a + (int)kl.d);" % ind, "%s}" % ind]
         return out
 
     # ---- a function of one busy int
@@ -343,8 +356,13 @@ class Kernels:
             rows.append("{%s, %s, %s, %s, %s}" % tuple(self.literal(t)[0] for t in
                                                        ('i', 'i', 'i', 'u', 'l')))
         text.append("struct kr kst[4] = {%s};" % ", ".join(rows))
-        # Pure functions: a table of three with one signature, and two others.
+        members = {'a.a': 'sc', 'a.b': 'uc', 'a.c': 'i', 'a.d': 'u', 'a.e': 'l', 'k': 'i'}
         self.pure = {}
+        text += ["struct kr kmod(struct kr a, int k)", "{",
+                 "\ta.c += %s;" % self.expr(members, 2)[0],
+                 "\ta.e = %s;" % self.expr(members, 3)[0],
+                 "\ta.a -= k;", "\treturn a;", "}"]
+        # Pure functions: a table of three with one signature, and two others.
         params = {'x': 'l', 'y': 'uc'}
         for j in range(3):
             e, _ = self.expr(params, 3)
