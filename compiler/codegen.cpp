@@ -62,6 +62,7 @@ void Compiler::emit_pending() {
     // The places of the list begin again: a constant noted in the item before is not one
     // loaded at the same place of the next.
     last_constant_ = {};
+    last_cut_ = {};
 }
 
 const char* Compiler::kept_name(std::string_view name) {

@@ -595,7 +595,8 @@ private:
 
     // ---- expression parser (expressions.cpp)
     // whole_long: a long value is wanted in DE:HL, not only its low word.
-    CType parse_expression(bool allow_comma, bool whole_long = true);
+    // value_used: false for an expression statement or a for clause.
+    CType parse_expression(bool allow_comma, bool whole_long = true, bool value_used = true);
     void parse_condition(int label, bool when_true);
     void push_operand(LValue& lv);
     CType balance(const LValue& left, LValue& right);
@@ -620,6 +621,14 @@ private:
     bool compare_bytes(char op, const CType* left, const CType* right, const OperandPush& push);
     bool multiply_by_constant_left(LValue& lv);
     bool multiply_by_pushed_constant(long value, LValue& lv, LValue& lv2);
+    struct ValueCut {
+        const InstrList* out = nullptr;
+        ListMark start;
+        ListMark end;
+    };
+    void cut_stored_value(const CType& target);
+    bool is_value_cut(const ValueCut& cut) const;
+    void drop_unused_cut();
     void gen_rvalue(const LValue& lv);
     void gen_store(const LValue& lv);
     void check_writable(const LValue& lv);
@@ -706,6 +715,9 @@ private:
         int negations = 0; // the CALL .neg after the load (of -value for an odd count)
     };
     ConstantLoad last_constant_;
+    // The conversion that made an assignment's value the byte stored, and where it lies: an
+    // expression whose value goes nowhere takes it back.
+    ValueCut last_cut_;
     TextIn* in_ = nullptr;
 
     std::array<char, kLineMax + 1> line_{};     // the line as parsed: 7-bit characters

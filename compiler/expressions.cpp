@@ -59,10 +59,12 @@ long top_of(unsigned range) {
 
 } // namespace
 
-CType Compiler::parse_expression(bool allow_comma, bool whole_long) {
+CType Compiler::parse_expression(bool allow_comma, bool whole_long, bool value_used) {
     LValue lv;
     do {
         if (parse_assignment(lv) != 0) gen_rvalue(lv);
+        skip_blanks();
+        if (!value_used || (allow_comma && cur_char() == ',')) drop_unused_cut();
     } while (allow_comma && match_token(","));
     if (whole_long) complete_long(lv);
     return lv.type;
@@ -335,6 +337,51 @@ void Compiler::convert_for_store(LValue& value, const CType& target) {
     }
 }
 
+// The value of an assignment to a char of C's is the byte stored, as the value of that char
+// would be: `(uc += 10)` is 4 when uc was 250.
+void Compiler::cut_stored_value(const CType& target) {
+    if (!target.is_exact_byte()) return;
+    const ListMark start = out_->position();
+    gen_convert(kIntType, target);
+    last_cut_ = ValueCut{out_, start, out_->position()};
+}
+
+// Whether the code of out_ from the record's start on is one of the conversions of a value to a
+// byte (LD H,#0, or LD A,L and CALL .sxt) and nothing else. The instructions themselves are
+// checked, so that a record left from a list that has since been cleared says nothing.
+bool Compiler::is_value_cut(const ValueCut& cut) const {
+    if (cut.out != out_ || cut.end != out_->position() || cut.start.text != cut.end.text)
+        return false;
+    const std::vector<ListItem>& items = out_->items();
+    auto is = [&](std::size_t at, Op op, Reg dst, const char* routine) {
+        if (at >= items.size()) return false;
+        const ListItem& item = items[at];
+        if (item.kind != ListItem::Kind::instr || item.instr.op != op ||
+            item.instr.cond != Cond::none)
+            return false;
+        if (routine != nullptr)
+            return item.instr.dst.base == Base::routine && item.instr.dst.name != nullptr &&
+                   std::string_view(item.instr.dst.name) == routine;
+        return item.instr.dst.kind == Operand::Kind::reg && item.instr.dst.reg == dst;
+    };
+    const std::size_t first = cut.start.items;
+    if (cut.end.items == first + 1) {
+        const Operand& zero = items[first].instr.src;
+        return is(first, Op::ld, Reg::h, nullptr) && zero.kind == Operand::Kind::imm &&
+               zero.base == Base::number && zero.value == 0;
+    }
+    return cut.end.items == first + 2 && is(first, Op::ld, Reg::a, nullptr) &&
+           items[first].instr.src.kind == Operand::Kind::reg &&
+           items[first].instr.src.reg == Reg::l && is(first + 1, Op::call, Reg::none, ".sxt");
+}
+
+// An expression's value that goes nowhere: its last conversion to a byte, when the code ends
+// with one, taken back.
+void Compiler::drop_unused_cut() {
+    if (is_value_cut(last_cut_)) out_->take_back(last_cut_.start);
+    last_cut_ = {};
+}
+
 void Compiler::gen_store(const LValue& lv) {
     if (!lv.indirect_type.empty()) {
         gen_store_indirect(lv.indirect_type);
@@ -464,6 +511,7 @@ int Compiler::parse_assignment(LValue& lv) {
             report_error("incompatible structures");
         convert_for_store(lv2, target);
         gen_store(lv);
+        cut_stored_value(target);
         if (target.is_record() || target.is_long()) lv = LValue{nullptr, {}, target};
         return 0;
     }
@@ -493,6 +541,7 @@ int Compiler::parse_assignment(LValue& lv) {
     if ((op == '*' || op == '/' || op == '%') && step_by_constant_right(op, lv, lv2, push)) {
         if (to_bool) gen_to_bool(lv.type);
         gen_store(target);
+        cut_stored_value(target.type);
         lv = target;
         return 0;
     }
@@ -500,6 +549,7 @@ int Compiler::parse_assignment(LValue& lv) {
         // The value computed as a long is stored as the target's type.
         if (to_bool) gen_to_bool(lv.type);
         gen_store(target);
+        cut_stored_value(target.type);
         lv = target;
         return 0;
     }
@@ -527,6 +577,7 @@ int Compiler::parse_assignment(LValue& lv) {
     }
     if (to_bool) gen_to_bool(kIntType);
     gen_store(target);
+    cut_stored_value(target.type);
     lv = target;
     return 0;
 }
@@ -940,6 +991,7 @@ int Compiler::parse_unary(LValue& lv) {
         // A _Bool: ++ makes it 1, -- its opposite.
         if (lv.type.is_bool()) gen_to_bool(kIntType);
         gen_store(lv);
+        cut_stored_value(lv.type);
         return 0;
     }
     if (match_token("-") || match_token("~") || match_token("!")) {

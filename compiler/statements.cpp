@@ -96,7 +96,7 @@ void Compiler::dispatch_statement() {
     } else if (match_pragma()) {
         compile_pragma();
     } else {
-        parse_expression(true, false);
+        parse_expression(true, false, false);
         need_semicolon();
     }
     leave_nesting();
@@ -392,7 +392,7 @@ void Compiler::statement_for() {
         // The loop's own locals stay allocated on every path to its exit, freed after it.
         entry.stack_level = stack_offset_;
     } else if (!match_token(";")) {
-        parse_expression(true, false);
+        parse_expression(true, false, false);
         need_semicolon();
     }
     define_label(entry.cond_label);
@@ -409,7 +409,7 @@ void Compiler::statement_for() {
     if (match_token(")")) {
         entry.step_label = entry.cond_label;
     } else {
-        parse_expression(true, false);
+        parse_expression(true, false, false);
         need_token(")");
         gen_jump(entry.cond_label);
     }

@@ -69,6 +69,10 @@ struct CType {
     // A single byte in memory: loaded widened, stored as its low byte.
     bool is_byte() const { return depth == 0 && base == BaseKind::char_type; }
     bool is_bool() const { return depth == 0 && boolean; }
+    // An unsigned char or a signed char as written, a char of C's: a value of the type is
+    // always its byte. (A plain char keeps what was computed for it, as the old dialect had it,
+    // and a _Bool is made 0 or 1 on its own.)
+    bool is_exact_byte() const { return is_byte() && !boolean && (is_unsigned || signed_written); }
     // The value is an unsigned int after the integer promotions (a char becomes an int).
     bool is_unsigned_int() const { return depth == 0 && base == BaseKind::int_type && is_unsigned; }
     // A long or unsigned long: 32 bits, in DE:HL as a value.
