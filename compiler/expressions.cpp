@@ -538,6 +538,7 @@ int Compiler::parse_assignment(LValue& lv) {
     gen_rvalue(lv);
     const OperandPush push = push_left_operand(lv);
     if (parse_assignment(lv2) != 0) gen_rvalue(lv2);
+    refuse_record(lv2.type);
     if ((op == '*' || op == '/' || op == '%') && step_by_constant_right(op, lv, lv2, push)) {
         if (to_bool) gen_to_bool(lv.type);
         gen_store(target);

@@ -357,6 +357,11 @@ TEST(Reports, StructureMistakesAreNamed) {
         {"struct p { int x; } a;\nint f() { a += 1; }\nint g() { return y; }\n",
          "reports.c:2: error: illegal use of a structure\n"
          "reports.c:3: error: undeclared variable: y\n"},
+        {"struct p { int x; } a;\nunsigned n;\nint f() { n *= a; n += a; }\nint g() { return y; "
+         "}\n",
+         "reports.c:3: error: illegal use of a structure\n"
+         "reports.c:3: error: illegal use of a structure\n"
+         "reports.c:4: error: undeclared variable: y\n"},
         {"struct p { char a[20000]; char b[20000]; } v;\nint g() { return y; }\n",
          "reports.c:1: error: structure too large: b\n"
          "reports.c:2: error: undeclared variable: y\n"},
