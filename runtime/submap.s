@@ -5,7 +5,7 @@
 	.module	submap
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	_set_bkg_submap, .vram_rect, .mul
+	.globl	_set_bkg_submap, .vram_rect, .vram_rect_step, .mul
 
 BG_MAP	=	0x9800
 COLUMN_MAX	=	32		; cells of a column gathered on the stack
@@ -14,7 +14,8 @@ COLUMN_MAX	=	32		; cells of a column gathered on the stack
 ; whose top left corner is column x, row y of map, a map map_w cells wide stored row by row,
 ; into the background map at column x % 32, row y % 32, the part past its right or bottom
 ; edge wrapping round to its left or top. A column (w = 1) is gathered first and written in
-; at most two runs; a wider rectangle row by row, each row in one or two.
+; at most two runs; a wider rectangle in at most four parts, split where the map wraps, each
+; of rows map_w apart in map.
 _set_bkg_submap:
 	lda	hl,8(sp)
 	call	.sm_clip
@@ -61,52 +62,36 @@ _set_bkg_submap:
 	lda	hl,4(sp)
 	ld	a,(hl)
 	dec	a
-	jr	z,.sm_column
-.sm_row:				; column 0, row 1, source 2, w 4, h 5, map_w 8
-	pop	bc
-	push	bc
-	ld	a,#32			; E = the cells up to the right edge, or w
-	sub	c
-	ld	e,a
-	lda	hl,4(sp)
+	jp	z,.sm_column
+.sm_rect:				; column 0, row 1, source 2, w 4, h 5, map_w 8
+	lda	hl,1(sp)		; B = the rows down to the bottom edge, or h
+	ld	a,#32
+	sub	(hl)
+	lda	hl,5(sp)
+	cp	(hl)
+	jr	c,.sm_top_rows
 	ld	a,(hl)
-	cp	e
-	jr	nc,.sm_first
-	ld	e,a
-.sm_first:
-	lda	hl,2(sp)
-	ld	a,(hl+)
-	ld	h,(hl)
-	ld	l,a
-	push	de
-	ld	a,e
-	call	.sm_run
-	pop	de
-	lda	hl,4(sp)
-	ld	a,(hl)
-	sub	e
-	jr	z,.sm_row_done
-	ld	d,a			; the rest of the row, from column 0
-	lda	hl,2(sp)
-	ld	a,(hl+)
-	ld	h,(hl)
-	ld	l,a
-	ld	a,l
-	add	a,e
-	ld	l,a
-	jr	nc,.sm_rest
-	inc	h
-.sm_rest:
-	pop	bc
+.sm_top_rows:
+	ld	b,a
 	push	bc
-	ld	c,#0
-	ld	a,d
-	call	.sm_run
-.sm_row_done:				; the next row: the source map_w on, the row one down
+	call	.sm_band
+	pop	bc
+	lda	hl,5(sp)		; the rest from row 0, the source rows * map_w on
+	ld	a,(hl)
+	sub	b
+	jr	z,.sm_rect_done
+	ld	(hl),a
+	lda	hl,1(sp)
+	ld	(hl),#0
 	lda	hl,8(sp)
-	ld	c,(hl)
-	inc	hl
-	ld	b,(hl)
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+	ld	e,b
+	ld	d,#0
+	call	.mul
+	ld	b,h
+	ld	c,l
 	lda	hl,2(sp)
 	ld	a,(hl)
 	add	a,c
@@ -114,15 +99,89 @@ _set_bkg_submap:
 	ld	a,(hl)
 	adc	a,b
 	ld	(hl),a
-	lda	hl,1(sp)
-	ld	a,(hl)
-	inc	a
-	and	#31
-	ld	(hl),a
 	lda	hl,5(sp)
-	dec	(hl)
-	jr	nz,.sm_row
+	ld	b,(hl)
+	push	bc
+	call	.sm_band
+	pop	bc
+.sm_rect_done:
 	lda	sp,6(sp)
+	ret
+
+; B rows of the rectangle from its row (the frame of .sm_rect 4 further): the columns up to
+; the right edge, then the rest from column 0.
+.sm_band:
+	lda	hl,4(sp)		; C = the columns up to the right edge, or w
+	ld	a,#32
+	sub	(hl)
+	lda	hl,8(sp)
+	cp	(hl)
+	jr	c,.sm_left
+	ld	a,(hl)
+.sm_left:
+	ld	c,a
+	push	bc			; the frame 6 further
+	lda	hl,7(sp)
+	ld	a,(hl-)
+	ld	b,a
+	ld	c,(hl)
+	call	.sm_corner
+	lda	hl,8(sp)
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+	pop	bc
+	push	bc
+	call	.sm_rows
+	pop	bc
+	lda	hl,8(sp)		; the rest of each row, from column 0
+	ld	a,(hl)
+	sub	c
+	ret	z
+	push	bc
+	push	af			; the frame 8 further
+	lda	hl,9(sp)
+	ld	b,(hl)
+	ld	c,#0
+	call	.sm_corner
+	lda	hl,10(sp)
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+	pop	af
+	pop	bc
+	push	af
+	ld	a,l
+	add	a,c
+	ld	l,a
+	jr	nc,.sm_right
+	inc	h
+.sm_right:
+	pop	af
+	ld	c,a
+	push	bc
+	call	.sm_rows
+	pop	bc
+	ret
+
+; B rows of C cells from HL, map_w apart (the frame of .sm_rect 8 further), to the map at DE.
+.sm_rows:
+	push	hl
+	lda	hl,18(sp)		; d: map_w - C
+	ld	a,(hl+)
+	sub	c
+	ld	h,(hl)
+	ld	l,a
+	jr	nc,.sm_step
+	dec	h
+.sm_step:
+	push	hl			; d under the call, the source back
+	lda	hl,2(sp)
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+	call	.vram_rect_step
+	lda	sp,4(sp)
 	ret
 
 .sm_column:				; the cells one under the other, gathered on the stack
@@ -220,18 +279,6 @@ _set_bkg_submap:
 	pop	af
 	ld	b,a
 	ld	c,#1
-	ld	a,#31
-	jp	.vram_rect
-
-; A cells of a row (1-32) from HL to the background map from column C, row B on.
-.sm_run:
-	push	af
-	call	.sm_corner
-	pop	af
-	ld	c,a
-	ld	b,#1
-	ld	a,#32
-	sub	c
 	jp	.vram_rect
 
 ; DE = the background map's cell at column C, row B (0-31 each). Changes A.

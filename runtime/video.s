@@ -4,7 +4,7 @@
 	.module	video
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	.swap_hl_de, .vram_copy, .vram_rect, .ints_restore, .ints_on
+	.globl	.swap_hl_de, .vram_copy, .vram_rect, .vram_rect_step, .ints_restore, .ints_on
 	.globl	_set_tiles, _set_bkg_map, _set_win_map, _set_scroll, _scroll_by, _move_win
 	.globl	_set_palettes, _display_off, _display_on, _bkg_on, _bkg_off, _win_on, _win_off
 	.globl	_set_bkg_text, _set_win_text
@@ -153,55 +153,47 @@ _set_win_map:
 	jr	z,.mr_none
 	dec	e
 	jr	z,.mr_cut
-	lda	hl,4(sp)		; the rows follow each other in tiles
+	pop	de			; DE = the corner; tiles 2
+	ld	a,#32
+	sub	c
+	jr	z,.mr_whole_width
+	lda	hl,2(sp)		; the rows follow each other in tiles
 	ld	a,(hl+)
 	ld	h,(hl)
 	ld	l,a			; HL = tiles
-	pop	de			; DE = the corner
-	ld	a,#32
-	sub	c
-	jp	nz,.vram_rect
-	ld	c,a			; the map's whole width: one run of 32 * rows bytes
+	jp	.vram_rect
+.mr_whole_width:			; the map's whole width: one run of 32 * rows bytes
+	ld	c,a
 	srl	b
 	rr	c
 	srl	b
 	rr	c
 	srl	b
 	rr	c
-	call	.swap_hl_de
-	jp	.vram_copy
-.mr_cut:
-	push	bc			; 0: columns, 1: rows; corner 2, tiles 6, w 10
-.mr_by_rows:				; cut at the right: a row at a time, w apart in tiles
 	lda	hl,2(sp)
 	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+	call	.swap_hl_de
+	jp	.vram_copy
+.mr_cut:				; cut at the right: the rows w apart in tiles, so d is w less
+	lda	hl,8(sp)		; the columns; corner 0, tiles 4, w 8
+	ld	a,(hl+)
+	sub	c
 	ld	e,a
-	ld	d,(hl)			; DE = the corner
+	ld	a,(hl)
+	sbc	a,#0
+	ld	d,a
+	push	de			; corner 2, tiles 6
+	lda	hl,2(sp)
+	ld	e,(hl)
+	inc	hl
+	ld	d,(hl)
 	lda	hl,6(sp)
 	ld	a,(hl+)
 	ld	h,(hl)
-	ld	l,a			; HL = tiles
-.mr_row:
-	push	hl			; 0: the row in tiles; columns 2, rows 3, w 12
-	lda	hl,2(sp)
-	ld	c,(hl)
-	ld	b,#1
-	ld	a,#32			; DE then at the next row
-	sub	c
-	pop	hl
-	push	hl
-	call	.vram_rect
-	lda	hl,12(sp)
-	ld	a,(hl+)
-	ld	b,(hl)
-	ld	c,a
-	pop	hl
-	add	hl,bc
-	push	hl
-	lda	hl,3(sp)
-	dec	(hl)
-	pop	hl
-	jr	nz,.mr_row
+	ld	l,a
+	call	.vram_rect_step
 	lda	sp,4(sp)
 	ret
 .mr_none:

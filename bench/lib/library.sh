@@ -177,6 +177,11 @@ bench_library() {
     lib_blank_pair set_tiles "display on" tiles lib_tiles hand_tiles_tight hand_tiles_pop
     lib_blank_pair set_bkg_map "20 cells a row, display on" rows lib_rows hand_rows
     lib_blank_pair set_bkg_submap "a column of a map 40 wide, display on" cells lib_column hand_column
+    lib_blank_pair set_bkg_submap "13 cells a row from column 25 of a map 64 wide, display on" rows \
+        lib_rect13 hand_rect13
+    lib_pair set_bkg_map "8 rows of 20, display off" 160 "ld a,#8;call lib_rows" "ld a,#8;call hand_rows"
+    lib_pair set_bkg_submap "7 rows of 13 from column 25 of a map 64 wide, display off" 91 \
+        "ld a,#7;call lib_rect13" "ld a,#7;call hand_rect13"
 }
 
 print_library() {

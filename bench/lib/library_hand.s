@@ -417,3 +417,63 @@ hn_next:
 	dec	a
 	jr	nz,hn_cell
 	ret
+
+; A rows of the 13 by A rectangle at column 25 of a map 64 wide at 0000 by set_bkg_submap:
+; each row wraps at the map's right edge after 7 cells.
+lib_rect13:
+	ld	l,a
+	ld	h,#0
+	ld	de,#25
+	push	de
+	ld	de,#0
+	push	de
+	ld	de,#13
+	push	de
+	push	hl
+	ld	hl,#0
+	push	hl
+	ld	hl,#64
+	push	hl
+	ld	a,#6
+	call	_set_bkg_submap
+	lda	sp,12(sp)
+	ret
+
+; The same by a loop: 7 cells to columns 25-31, 6 to columns 0-5, the source 64 on a row.
+hand_rect13:
+	ld	b,a
+	ld	hl,#25
+	ld	de,#0x9800+25
+hr13_row:
+	ld	c,#7
+hr13_right:
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	dec	c
+	jr	nz,hr13_right
+	ld	a,e
+	sub	#32
+	ld	e,a
+	ld	c,#6
+hr13_left:
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	dec	c
+	jr	nz,hr13_left
+	ld	a,e			; the next row: the map 32 on, the source 64
+	add	a,#32-6+25
+	ld	e,a
+	jr	nc,hr13_map
+	inc	d
+hr13_map:
+	ld	a,l
+	add	a,#64-13
+	ld	l,a
+	jr	nc,hr13_next
+	inc	h
+hr13_next:
+	dec	b
+	jr	nz,hr13_row
+	ret
