@@ -333,20 +333,33 @@ public:
         const std::vector<std::vector<Rule>> after_registers = {
             {&Optimiser::char_tested, &Optimiser::char_compared, &Optimiser::char_stored,
              &Optimiser::char_widened_into_de, &Optimiser::byte_through_bc,
-             &Optimiser::byte_loaded_into_a, &Optimiser::extension_unused,
-             &Optimiser::low_byte_arithmetic, &Optimiser::dead_step,
+             &Optimiser::byte_loaded_into_a, &Optimiser::byte_step_in_place, &Optimiser::steps_in_a,
+             &Optimiser::extension_unused, &Optimiser::low_byte_arithmetic, &Optimiser::dead_step,
              &Optimiser::bc_to_de_without_stack},
             {&Optimiser::operand_in_bc, &Optimiser::redundant_load},
             {&Optimiser::jumps},
             {&Optimiser::loop_tail},
             {&Optimiser::jumps},
-            {&Optimiser::redundant_load, &Optimiser::base_plus_bc, &Optimiser::word_element_of_bc,
-             &Optimiser::dead_load_of_a, &Optimiser::copy_of_bc, &Optimiser::high_byte_fetch,
-             &Optimiser::operand_without_stack, &Optimiser::constant_to_de,
-             &Optimiser::store_without_push, &Optimiser::constant_sum,
-             &Optimiser::word_fetch_narrowed, &Optimiser::bc_to_de_without_stack,
-             &Optimiser::low_byte_arithmetic, &Optimiser::dead_step, &Optimiser::step_in_a,
-             &Optimiser::dead_byte_load, &Optimiser::pushed_constant, &Optimiser::offsets_added},
+            {&Optimiser::redundant_load,
+             &Optimiser::base_plus_bc,
+             &Optimiser::word_element_of_bc,
+             &Optimiser::dead_load_of_a,
+             &Optimiser::copy_of_bc,
+             &Optimiser::high_byte_fetch,
+             &Optimiser::operand_without_stack,
+             &Optimiser::constant_to_de,
+             &Optimiser::store_without_push,
+             &Optimiser::constant_sum,
+             &Optimiser::word_fetch_narrowed,
+             &Optimiser::bc_to_de_without_stack,
+             &Optimiser::low_byte_arithmetic,
+             &Optimiser::dead_step,
+             &Optimiser::step_in_a,
+             &Optimiser::byte_step_in_place,
+             &Optimiser::steps_in_a,
+             &Optimiser::dead_byte_load,
+             &Optimiser::pushed_constant,
+             &Optimiser::offsets_added},
         };
         const std::vector<std::vector<Rule>> after_inversion = {
             {&Optimiser::jumps},
@@ -2037,6 +2050,80 @@ private:
                    instruction("DEC", "(HL)")};
         }
         return end - i;
+    }
+
+    // A byte stepped where it lies (x++, x -= 2 of a char at HL, its value unused): the
+    // address copied to DE, the byte fetched, stepped in L and stored through DE, done on
+    // (HL) itself. By one it is INC (HL) or DEC (HL), with the same flags; by more, in A.
+    std::size_t byte_step_in_place(std::size_t i, std::vector<Item>& out) const {
+        const bool through_de = sequence_at(i, {{"LD", "D,H"}, {"LD", "E,L"}});
+        if ((!through_de && !sequence_at(i, {{"LD", "B,H"}, {"LD", "C,L"}})) ||
+            !is(i + 2, "LD", "L,(HL)") || in_short_skip(i + 3))
+            return 0;
+        std::size_t k = i + 3;
+        if (is(k, "LD", "H,#0")) ++k;
+        const bool up = is(k, "INC", "L") || is(k, "INC", "HL");
+        if (!up && !is(k, "DEC", "L") && !is(k, "DEC", "HL")) return 0;
+        const std::string step = up ? "INC" : "DEC";
+        long count = 0;
+        while (is(k, step, "L") || is(k, step, "HL")) {
+            ++count;
+            ++k;
+        }
+        if (!sequence_at(k, {{"LD", "A,L"}, {"LD", through_de ? "(DE),A" : "(BC),A"}})) return 0;
+        k += 2;
+        // The value of x++ is the old one: the generator steps it back.
+        const std::string back = up ? "DEC" : "INC";
+        for (long n = 0; n < count && (is(k, back, "L") || is(k, back, "HL")); ++n) ++k;
+        if (!dead_from(k, true) || !(through_de ? dead_from(k, false) : bc_dead_from(k))) return 0;
+        if (count == 1 && a_dead_from(k)) {
+            out = {instruction(step, "(HL)")};
+            return k - i;
+        }
+        if (count > 1 && !flags_dead_from(k)) return 0;
+        out = {instruction("LD", "A,(HL)")};
+        if (count == 1)
+            out.push_back(instruction(step, "A"));
+        else
+            out.push_back(instruction(up ? "ADD" : "SUB", (up ? "A," : "") + immediate(count)));
+        out.push_back(instruction("LD", "(HL),A"));
+        return k - i;
+    }
+
+    // Whether BC is written before it is read on the straight code from i (a label, a jump or
+    // a call on the way: not known), or the function returns first.
+    bool bc_dead_from(std::size_t i) const {
+        for (int steps = 0; i < items_.size() && steps < 32; ++i, ++steps) {
+            const Item& item = items_[i];
+            if (item.kind == Item::Kind::neutral) continue;
+            if (item.kind != Item::Kind::instruction) return false;
+            if (item.op == "RET" && item.args.empty()) return true;
+            if (item.op == "JP" || item.op == "JR" || item.op == "CALL" || item.op == "RST" ||
+                item.op == "RET" || item.op == "RETI" || item.op == "PUSH" || item.op == "POP")
+                return false;
+            if (item.op == "LD" && item.args.starts_with("B,") && is_op(i + 1, "LD") &&
+                items_[i + 1].args.starts_with("C,") &&
+                !names_register(std::string_view(item.args).substr(2), "B", "C", "BC") &&
+                !names_register(std::string_view(items_[i + 1].args).substr(2), "B", "C", "BC"))
+                return true;
+            if (names_register(item.args, "B", "C", "BC")) return false;
+        }
+        return false;
+    }
+
+    // LD L,A / INC L (DEC L) two or more times / LD A,L: the steps one ADD (SUB) on A, where
+    // the flags are not read after.
+    std::size_t steps_in_a(std::size_t i, std::vector<Item>& out) const {
+        if (!is(i, "LD", "L,A") || in_short_skip(i + 1)) return 0;
+        const bool up = is(i + 1, "INC", "L");
+        if (!up && !is(i + 1, "DEC", "L")) return 0;
+        std::size_t k = i + 1;
+        while (is(k, up ? "INC" : "DEC", "L")) ++k;
+        const long count = static_cast<long>(k - i - 1);
+        if (count < 2 || !is(k, "LD", "A,L") || !flags_dead_from(k + 1)) return 0;
+        out = {instruction(up ? "ADD" : "SUB", (up ? "A," : "") + immediate(count)),
+               instruction("LD", "L,A")};
+        return k + 1 - i;
     }
 
     // LD HL,#n / ADD HL,SP: the address of a local in one instruction.

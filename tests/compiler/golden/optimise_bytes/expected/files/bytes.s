@@ -37,12 +37,7 @@ _below_space:
 .3:
 
 	LDA	HL,2(SP)
-	LD	D,H
-	LD	E,L
-	LD	L,(HL)
-	INC	L
-	LD	A,L
-	LD	(DE),A
+	INC	(HL)
 	LDA	HL,2(SP)
 	LD	E,(HL)
 	LDA	HL,5(SP)
@@ -68,12 +63,7 @@ _below_space:
 .6:
 
 	LDA	HL,2(SP)
-	LD	D,H
-	LD	E,L
-	LD	L,(HL)
-	INC	L
-	LD	A,L
-	LD	(DE),A
+	INC	(HL)
 	LDA	HL,2(SP)
 	LD	E,(HL)
 	LDA	HL,5(SP)
@@ -106,12 +96,7 @@ _slow:
 .9:
 
 	LDA	HL,2(SP)
-	LD	D,H
-	LD	E,L
-	LD	L,(HL)
-	INC	L
-	LD	A,L
-	LD	(DE),A
+	INC	(HL)
 	LDA	HL,2(SP)
 	LD	A,(HL)
 	CP	#8
@@ -156,12 +141,7 @@ _slow:
 .12:
 
 	LDA	HL,2(SP)
-	LD	D,H
-	LD	E,L
-	LD	L,(HL)
-	INC	L
-	LD	A,L
-	LD	(DE),A
+	INC	(HL)
 	LDA	HL,2(SP)
 	LD	A,(HL)
 	CP	#8
