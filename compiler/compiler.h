@@ -483,6 +483,7 @@ private:
     bool inline_specifier_follows();
     const Record* read_record(bool is_union);
     void read_members(Record& record);
+    void add_anonymous_member(Record& record, const CType& type);
     enum class Declarator { named, function, unnamed };
     Declarator read_declarator(int type_count, CType& type, Name& name, int& count);
     Record* find_tag(const Name& tag, bool this_block_only);
@@ -784,6 +785,9 @@ private:
     bool first_stored_ = false; // the next scalar of that list was stored before it was known
     // A chain of designators goes on into the part about to be read ("[2].y = 5").
     bool designator_entry_ = false;
+    // ".b" of a member of an anonymous member chose that member; the name is then the
+    // designator of its list, as if written there.
+    Name pending_designator_{};
     // A list without braces met a designator of an enclosing list after taking the "," before it.
     bool designator_comma_taken_ = false;
     // The long parameters of the list read last, one bit each.

@@ -166,8 +166,9 @@ bool Compiler::refuse_unsupported_type() {
 // ---- structures, unions and typedef names
 
 const Member* Record::find(const char* name) const {
-    for (const Member& m : members)
-        if (word_length(m.name.data(), name, kNameMax) != 0) return &m;
+    for (const std::vector<Member>* list : {&members, &reached})
+        for (const Member& m : *list)
+            if (m.name[0] != 0 && word_length(m.name.data(), name, kNameMax) != 0) return &m;
     return nullptr;
 }
 
@@ -235,6 +236,11 @@ void Compiler::read_members(Record& record) {
             continue;
         }
         const int type_count = specified_count_;
+        if (type.is_record() && type.depth == 0 && type.record != nullptr &&
+            type.record->tag[0] == 0 && match_token(";")) {
+            add_anonymous_member(record, type);
+            continue;
+        }
         for (;;) {
             CType t = type;
             Name name{};
@@ -270,6 +276,29 @@ void Compiler::read_members(Record& record) {
         need_semicolon();
     }
     record.complete = true;
+}
+
+// "struct { ... };" or "union { ... };" without a name among members: it lies as a member
+// does, and its members (and theirs) are reached as members of the record that holds it.
+void Compiler::add_anonymous_member(Record& record, const CType& type) {
+    const Record& inner = *type.record;
+    const int base = record.is_union ? 0 : record.size;
+    if (base + inner.size > kObjectMax) {
+        report_error("structure too large");
+        return;
+    }
+    for (const std::vector<Member>* list : {&inner.members, &inner.reached}) {
+        for (const Member& m : *list) {
+            if (m.name[0] == 0) continue;
+            if (record.find(m.name.data()) != nullptr) {
+                report_already_defined(m.name.data());
+                continue;
+            }
+            record.reached.push_back(Member{m.name, m.type, base + m.offset, m.count});
+        }
+    }
+    record.members.push_back(Member{Name{}, type, base, 0});
+    record.size = std::max(record.size, base + inner.size);
 }
 
 // The declarator of a member or a typedef on top of type: "*"s, the name, "[size]"s, or a

@@ -505,6 +505,7 @@ void Compiler::need_designated_value() {
 
 // Whether a designator follows: ".member" or "[index]", which no value begins with.
 bool Compiler::designator_follows() {
+    if (pending_designator_[0] != 0) return true;
     skip_blanks();
     return (cur_char() == '.' && is_alpha(peek_char())) || cur_char() == '[';
 }
@@ -513,15 +514,26 @@ bool Compiler::designator_follows() {
 // "[index]" of an array of count elements of element bytes each (count 0: of the size its list
 // gives). index is the member's or the element's. False after a reported error.
 bool Compiler::read_designator(const Record* record, int count, int element, int& index) {
-    if (record != nullptr && match_token(".")) {
-        Name name{};
-        if (!read_symbol_name(name)) {
+    if (record != nullptr && (pending_designator_[0] != 0 || match_token("."))) {
+        Name name = pending_designator_;
+        pending_designator_ = Name{};
+        if (name[0] == 0 && !read_symbol_name(name)) {
             report_illegal_name();
             return false;
         }
         for (std::size_t m = 0; m < record->members.size(); ++m) {
             if (word_length(record->members[m].name.data(), name.data(), kNameMax) == 0) continue;
             index = static_cast<int>(m);
+            return true;
+        }
+        // A member of an anonymous member: that member, its list designated by the name.
+        for (std::size_t m = 0; m < record->members.size(); ++m) {
+            const Member& member = record->members[m];
+            if (member.name[0] != 0 || !member.type.is_record() || member.type.record == nullptr ||
+                member.type.record->find(name.data()) == nullptr)
+                continue;
+            index = static_cast<int>(m);
+            pending_designator_ = name;
             return true;
         }
         report_error("no such member", name.data());

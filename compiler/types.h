@@ -190,8 +190,12 @@ struct Record {
     bool is_union = false;
     bool complete = false;
     int size = 0;
-    std::vector<Member> members;
+    std::vector<Member> members; // an anonymous structure or union among them without a name
+    // The members of the anonymous ones, reached by name as members of this one: their
+    // offsets from this one's start.
+    std::vector<Member> reached;
 
+    // A member by its name, also one of an anonymous member.
     const Member* find(const char* name) const;
 };
 
