@@ -332,13 +332,14 @@ class Kernels:
         """A walk through the array of structures by pointer, members of each type."""
         r = self.r
         lines = ["\tfor (kp = kst; kp < kst + 4; kp++) {"]
-        members = {'kp->a': 'sc', 'kp->b': 'uc', 'kp->c': 'i', 'kp->d': 'u', 'kp->e': 'l'}
+        members = {'kp->a': 'sc', 'kp->b': 'uc', 'kp->c': 'i', 'kp->d': 'u', 'kp->e': 'l',
+                   'kp->f': 'i', 'kp->g': 'uc'}
         inner = dict(scope)
         inner.update(members)
         for _ in range(r.randrange(1, 4)):
             m = r.choice(sorted(members))
             lines += self.assignment(inner, m, members[m], "\t\t")
-        lines.append("\t\tT(kp->a + kp->b + kp->c + (int)kp->d + (int)kp->e);")
+        lines.append("\t\tT(kp->a + kp->b + kp->c + (int)kp->d + (int)kp->e + kp->f);")
         lines.append("\t}")
         lines.append("\tkp = kst + 1;")
         e, _ = self.expr(inner, 2)
@@ -350,11 +351,12 @@ class Kernels:
         """The C text of the shared parts and of `kernels` functions; and the calls of main."""
         r = self.r
         text = ["struct kr {", "\tsigned char a;", "\tunsigned char b;", "\tint c;",
-                "\tunsigned d;", "\tlong e;", "};"]
+                "\tunsigned d;", "\tlong e;", "\tunion {", "\t\tint f;", "\t\tunsigned char g;",
+                "\t};", "};"]
         rows = []
         for _ in range(4):
-            rows.append("{%s, %s, %s, %s, %s}" % tuple(self.literal(t)[0] for t in
-                                                       ('i', 'i', 'i', 'u', 'l')))
+            rows.append("{%s, %s, %s, %s, %s, %s}" % tuple(self.literal(t)[0] for t in
+                                                           ('i', 'i', 'i', 'u', 'l', 'i')))
         text.append("struct kr kst[4] = {%s};" % ", ".join(rows))
         members = {'a.a': 'sc', 'a.b': 'uc', 'a.c': 'i', 'a.d': 'u', 'a.e': 'l', 'k': 'i'}
         self.pure = {}
