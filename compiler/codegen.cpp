@@ -712,8 +712,15 @@ void Compiler::gen_mod(bool is_unsigned) {
 
 // ---- "*", "/" and "%" by a power of two, on HL; A and DE are free
 
-void Compiler::gen_constant_step(const ConstantStep& step) {
+// byte: HL holds an unsigned char (H is 0), so a quotient needs the low byte only.
+void Compiler::gen_constant_step(const ConstantStep& step, bool byte) {
     using Kind = ConstantStep::Kind;
+    if (byte && step.kind == Kind::shift_right) {
+        gen_byte_shift_right(step.k);
+        return;
+    }
+    // A byte's remainder of 2^8 or more is the byte itself.
+    if (byte && step.kind == Kind::low_bits && step.k >= 8) return;
     switch (step.kind) {
     case Kind::zero: gen_load_number(0); break;
     case Kind::unchanged: break;
@@ -844,6 +851,27 @@ void Compiler::gen_shift_right(int k) {
     gen_byte_operation(Op::and_, 0xFF >> rest);
     emit(Op::ld, L, A);
     emit(Op::ld, H, imm(0));
+}
+
+// L shifted right k times (1 <= k <= 15) where H is 0: a bit at a time up to 3, the nibbles
+// swapped for 4, the byte rotated round from 5.
+void Compiler::gen_byte_shift_right(int k) {
+    if (k >= 8) {
+        gen_load_number(0);
+        return;
+    }
+    if (k < 4) {
+        gen_repeated({instr(Op::srl, L)}, k);
+        return;
+    }
+    emit(Op::ld, A, L);
+    if (k == 4) {
+        emit(Op::swap, A);
+    } else {
+        gen_repeated({instr(Op::rlca)}, 8 - k);
+    }
+    gen_byte_operation(Op::and_, 0xFF >> k);
+    emit(Op::ld, L, A);
 }
 
 // HL shifted right k times (1 <= k <= 14) with copies of its sign bit.

@@ -440,7 +440,8 @@ private:
     void gen_dec(const LValue& lv);
     void gen_binary(const char* routine);
     void gen_mod(bool is_unsigned);
-    void gen_constant_step(const ConstantStep& step);
+    void gen_constant_step(const ConstantStep& step, bool byte = false);
+    void gen_byte_shift_right(int k);
     void gen_load_number(int n);
     void gen_byte_operation(Op op, int n);
     void gen_repeated(std::initializer_list<Instr> instrs, int count);

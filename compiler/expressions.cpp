@@ -208,7 +208,8 @@ bool Compiler::step_by_constant_right(char op, LValue& lv, const LValue& lv2,
         if (!lv.type.is_long()) gen_widen(lv.type);
         gen_long_constant_step(*step);
     } else {
-        gen_constant_step(*step);
+        // An unsigned char's high byte is 0: a quotient or remainder of it is a byte's.
+        gen_constant_step(*step, lv.type.is_byte() && lv.type.is_unsigned);
     }
     lv.type = type;
     return true;

@@ -115,16 +115,40 @@ _main:
 		LD	A,(_c)
 	LD	L,A
 	LD	H,#0
-	SRL	H
-	RR	L
-	SRL	H
-	RR	L
+	SRL	L
+	SRL	L
 	LD	(_i),HL
 		LD	A,(_c)
 	LD	L,A
 	LD	H,#0
 	LD	A,L
 	AND	#3
+	LD	L,A
+	LD	H,#0
+	LD	(_i),HL
+		LD	A,(_c)
+	LD	L,A
+	LD	H,#0
+	LD	A,L
+	SWAP	A
+	AND	#15
+	LD	L,A
+	LD	(_i),HL
+		LD	A,(_c)
+	LD	L,A
+	LD	H,#0
+	LD	A,L
+	RLCA
+	RLCA
+	AND	#3
+	LD	L,A
+	LD	(_i),HL
+		LD	A,(_c)
+	LD	L,A
+	LD	H,#0
+	LD	HL,#0
+	LD	(_i),HL
+		LD	A,(_c)
 	LD	L,A
 	LD	H,#0
 	LD	(_i),HL
