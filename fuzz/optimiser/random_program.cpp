@@ -354,43 +354,42 @@ private:
         return {v.name, v.wide};
     }
 
+    // A store of any kind, as a statement or, outside pure code, with its value mixed in.
     void assignment(const Scope& scope, std::string& out, int depth) {
+        const std::string text = assignment_text(scope);
+        if (!scope.pure && in_->below(4) == 0) {
+            out += indent(depth) + "mix(" + text + ");\n";
+        } else {
+            out += indent(depth) + text + ";\n";
+        }
+    }
+
+    std::string assignment_text(const Scope& scope) {
         const Place place = lvalue(scope);
-        const std::string line = indent(depth) + place.text;
+        const std::string& line = place.text;
         switch (in_->below(7)) {
         case 0:
         case 1:
-        case 2: out += line + " = " + expr(scope, 3).text + ";\n"; return;
+        case 2: return line + " = " + expr(scope, 3).text;
         case 3:
-            if (in_->below(3) == 0) {
-                out += line + " *= " + std::string(in_->pick(kFactors)) + ";\n";
-                return;
-            }
-            out +=
-                line + " " + std::string(in_->pick(kCompound)) + " " + expr(scope, 2).text + ";\n";
-            return;
+            if (in_->below(3) == 0) return line + " *= " + std::string(in_->pick(kFactors));
+            return line + " " + std::string(in_->pick(kCompound)) + " " + expr(scope, 2).text;
         case 4: {
             const std::string op = in_->below(2) == 0 ? " /= " : " %= ";
-            if (in_->below(2) == 0) {
-                out += line + op + std::string(in_->pick(kDivisors)) + ";\n";
-            } else {
-                out += line + op + "(((" + expr(scope, 2).text + ") & 127) + 1);\n";
-            }
-            return;
+            if (in_->below(2) == 0) return line + op + std::string(in_->pick(kDivisors));
+            return line + op + "(((" + expr(scope, 2).text + ") & 127) + 1)";
         }
         case 5: {
             const std::string op = in_->below(2) == 0 ? " <<= " : " >>= ";
-            out += line + op + shift_count(scope, place.wide) + ";\n";
-            return;
+            return line + op + shift_count(scope, place.wide);
         }
         default: {
             static constexpr std::array<std::string_view, 4> forms{"++", "--", "pre++", "pre--"};
             const std::string_view form = in_->pick(forms);
-            if (form.starts_with("pre"))
-                out += indent(depth) + std::string(form.substr(3)) + place.text + ";\n";
-            else
-                out += line + std::string(form) + ";\n";
-            return;
+            if (form.starts_with("pre")) return std::string(form.substr(3)) + line;
+            // "*p++" would step the pointer, not what it points to.
+            if (line.starts_with('*')) return "(" + line + ")" + std::string(form);
+            return line + std::string(form);
         }
         }
     }

@@ -539,6 +539,57 @@ class Gen:
             hop = '+' if op == '++' else '-'
             out.append(("%s%s;" % (ind, kit), "%s%s = W((I)%s %s 1);" % (ind, lvh, lvh, hop)))
 
+    def byte_value(self, scope, out, ind):
+        """An unsigned char's assignment, compound assignment, ++ or -- whose value is read: the
+        value the byte then holds (for x++ and x-- the one before), traced as it is, compared
+        with a constant, made part of a sum, or tested by an if."""
+        r = self.r
+        v = r.choice(['uc0'] + [n for n in scope['vars'] if n in BYTES_UNSIGNED])
+        value = "(I)%s" % v
+        before = after = ""
+        k = r.randrange(5)
+        if k < 2:
+            e = self.expr(scope, 3)
+            kit = "%s = %s" % (v, self.paren(e, 2))
+            before = "%s = %s; " % (v, e.host)
+        elif k < 4:
+            op = r.choice(COMPOUND)
+            b = op[:-1]
+            e = self.expr(scope, 2)
+            if b in ('<<', '>>'):
+                e = self.shift_count(scope)
+            if b in ('/', '%'):
+                e = self.divisor(e)
+            form = HOST_BINARY[b]
+            if binary_unsigned(b, var_node(v), e)[0]:
+                form = HOST_UNSIGNED.get(b, form)
+            kit = "%s %s %s" % (v, op, self.paren(e, 2))
+            before = "%s = %s; " % (v, form.format(a=value, b=e.host))
+        else:
+            op = r.choice(['++', '--'])
+            step = "%s = W(%s %s 1); " % (v, value, op[0])
+            if r.randrange(2):
+                kit, before = op + v, step
+            else:
+                kit, after = v + op, " " + step
+        k = r.randrange(5)
+        if k == 0:
+            c = r.choice([0, 1, 44, 127, 128, 255, 256, r.randrange(256)])
+            cmp = r.choice(['==', '!=', '<', '>'])
+            kit = "T((%s) %s %d);" % (kit, cmp, c)
+            host = "T(%s %s %d);" % (value, cmp, c)
+        elif k == 1:
+            c = r.randrange(-300, 300)
+            kit = "T((%s) + %d);" % (kit, c)
+            host = "T(W(%s + %d));" % (value, c)
+        elif k == 2:
+            kit = "if (%s) T(1); else T(2);" % kit
+            host = "if (%s) T(1); else T(2);" % value
+        else:
+            kit = "T(%s);" % kit
+            host = "T(%s);" % value
+        out.append((ind + kit, ind + before + host + after))
+
     def trace(self, scope, out, ind):
         e = self.expr(scope, DEPTH)
         out.append(("%sT(%s);" % (ind, e.kit), "%sT(%s);" % (ind, e.host)))
@@ -552,7 +603,10 @@ class Gen:
         k = r.randrange(21)
         nest = len(ind) < 12
         if k < 7:
-            self.assign(scope, out, ind)
+            if r.randrange(5) == 0:
+                self.byte_value(scope, out, ind)
+            else:
+                self.assign(scope, out, ind)
         elif k < 11:
             self.trace(scope, out, ind)
         elif k < 13 and nest:

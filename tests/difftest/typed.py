@@ -168,25 +168,43 @@ class Kernels:
     # ---- statements
 
     def assignment(self, scope, lvalue, t, ind):
+        return ["%s%s;" % (ind, self.store(scope, lvalue, t))]
+
+    def store(self, scope, lvalue, t):
+        """An assignment, compound assignment, ++ or -- of lvalue, of type t."""
         r = self.r
         k = r.randrange(6)
         if k == 0:
             op = r.choice(['++', '--'])
-            return ["%s%s%s;" % (ind, op, lvalue) if r.randrange(2) else
-                    "%s%s%s;" % (ind, lvalue, op)]
+            return op + lvalue if r.randrange(2) else lvalue + op
         if k < 3:
             e, _ = self.expr(scope, 3)
-            return ["%s%s = %s;" % (ind, lvalue, e)]
+            return "%s = %s" % (lvalue, e)
         op = r.choice(['+=', '-=', '*=', '&=', '|=', '^=', '<<=', '>>=', '/=', '%='])
         if op in ('<<=', '>>='):
             n, _ = self.expr(scope, 2)
             width = 31 if promoted(t) in ('l', 'm') else 15
-            return ["%s%s %s ((%s) & %d);" % (ind, lvalue, op, n, width)]
+            return "%s %s ((%s) & %d)" % (lvalue, op, n, width)
         if op in ('/=', '%='):
             d, _ = self.divisor(scope, 2)
-            return ["%s%s %s %s;" % (ind, lvalue, op, d)]
+            return "%s %s %s" % (lvalue, op, d)
         e, _ = self.expr(scope, 3)
-        return ["%s%s %s %s;" % (ind, lvalue, op, e)]
+        return "%s %s %s" % (lvalue, op, e)
+
+    def stored_value(self, scope, lvalue, t, ind):
+        """A store whose value is read: the value the object then holds, of its own type (the
+        one before for x++ and x--), traced, compared with a constant or tested by an if."""
+        r = self.r
+        e = "(%s)" % self.store(scope, lvalue, t)
+        k = r.randrange(4)
+        if k == 0:
+            c = r.choice([0, 1, 44, 127, 128, 255, -1, -128, 32767])
+            return ["%sT((int)(%s %s %d));" % (ind, e, r.choice(['==', '!=', '<', '>']), c)]
+        if k == 1:
+            return ["%sif (%s) T(1); else T(2);" % (ind, e)]
+        if t in ('l', 'm') and r.randrange(2):
+            return ["%sT((int)(%s >> 16));" % (ind, e)]
+        return ["%sT((int)%s);" % (ind, e)]
 
     def target(self, scope, names):
         # A variable or an array's element to store into, and its type.
@@ -201,7 +219,10 @@ class Kernels:
             k = r.randrange(13)
             if k < 5 or depth >= 2:
                 v, t = self.target(scope, names)
-                out += self.assignment(scope, v, t, ind)
+                if r.randrange(4) == 0:
+                    out += self.stored_value(scope, v, t, ind)
+                else:
+                    out += self.assignment(scope, v, t, ind)
                 if r.randrange(2):
                     out.append("%sT((int)%s);" % (ind, v))
             elif k < 6:
@@ -214,8 +235,18 @@ class Kernels:
                 c = "k%d" % depth
                 start, stop = r.randrange(256), r.randrange(256)
                 step = r.choice([1, 3, 5, 255, 253, 37])
-                out.append("%sfor (%s = %d; %s != %d; %s += %d) {" % (ind, c, start, c, stop, c,
-                                                                      step))
+                # The step in the test too: the value of c += step (or ++c, --c) is the byte.
+                stepped = {1: "++%s" % c, 255: "--%s" % c}.get(step, "(%s += %d)" % (c, step))
+                form = r.randrange(3)
+                if form == 0:
+                    out.append("%sfor (%s = %d; %s != %d; %s += %d) {" % (ind, c, start, c, stop,
+                                                                          c, step))
+                elif form == 1:
+                    out.append("%s%s = %d;" % (ind, c, start))
+                    out.append("%swhile (%s != %d) {" % (ind, stepped, stop))
+                else:
+                    out.append("%s%s = %d;" % (ind, c, start))
+                    out.append("%sdo {" % ind)
                 inner = dict(scope)
                 inner[c] = 'uc'
                 body = self.statements(inner, ind + "\t", r.randrange(1, 3), depth + 1)
@@ -224,7 +255,8 @@ class Kernels:
                     body.insert(r.randrange(len(body) + 1),
                                 "%s\tif (%s) %s;" % (ind, e, r.choice(['break', 'continue'])))
                 out += body
-                out.append("%s}" % ind)
+                out.append("%s} while (%s != %d);" % (ind, stepped, stop) if form == 2 else
+                           "%s}" % ind)
             elif k < 9:
                 e, t = self.expr(scope, 3)
                 cast = r.choice(['signed char', 'unsigned char', 'int', 'unsigned', 'long'])
