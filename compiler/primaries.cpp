@@ -19,6 +19,7 @@ int Compiler::parse_primary(LValue& lv) {
         if (at_token(",")) {
             while (match_token(",")) {
                 if (k != 0) gen_rvalue(lv);
+                drop_unused_cut();
                 k = parse_assignment(lv);
             }
             if (k != 0 && !lv.type.is_record()) {

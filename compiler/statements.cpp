@@ -537,12 +537,11 @@ void Compiler::statement_return() {
         // An unsigned char or signed char function's value is a byte, whatever was computed
         // for it. A plain char function keeps the whole value in HL, as programs of the old
         // dialect had it.
-        const bool byte_result =
-            return_type_.is_byte() && (return_type_.is_unsigned || return_type_.signed_written);
-        const bool same_byte = type.is_byte() && type.is_unsigned == return_type_.is_unsigned;
+        const bool byte_result = return_type_.is_exact_byte();
         if (return_type_.is_bool()) {
             gen_to_bool(type);
-        } else if (return_type_.is_long() || (byte_result && !same_byte)) {
+        } else if (return_type_.is_long() ||
+                   (byte_result && !holds_byte_range(type, return_type_))) {
             gen_convert(type, return_type_);
         }
     }

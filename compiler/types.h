@@ -220,6 +220,13 @@ constexpr CType kCharType{BaseKind::char_type, false, 0, 0};
 constexpr CType kLongType{BaseKind::long_type, false, 0, 0};
 constexpr CType kUnsignedLongType{BaseKind::long_type, true, 0, 0};
 
+// Whether every value of type from lies in the range of the char of C's to already: a _Bool's,
+// and that of a char of C's of the same sign. A plain char's value may be any int.
+inline bool holds_byte_range(const CType& from, const CType& to) {
+    if (from.is_bool()) return true;
+    return from.is_exact_byte() && from.is_unsigned == to.is_unsigned;
+}
+
 // The stack bytes of an argument: a word, two for a long, or a structure's bytes rounded up
 // to words.
 inline int argument_bytes(const CType& t) {
