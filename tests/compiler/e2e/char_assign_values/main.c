@@ -40,6 +40,7 @@ int assign_from_s_to_u(void) { signed char s = -2; unsigned char u; return u = s
 int assign_chain(void) { unsigned char u; int x; x = u = 300; return x; }
 int assign_to_long(void) { signed char s; long l; l = s = 200; return l == -56; }
 int plain_char_kept(void) { char c; return c = 300; }
+int plain_char_step(void) { char c = 127; return ++c; }
 int add_u(void) { unsigned char u = 200; return (u += 100) == 44; }
 int sub_u(void) { unsigned char u = 200; return u -= 201; }
 int sub_s(void) { signed char s = -128; return s -= 1; }
@@ -106,6 +107,7 @@ const struct check checks[] = {
 	{assign_chain, 44},
 	{assign_to_long, 1},
 	{plain_char_kept, 300},
+	{plain_char_step, 128},
 	{add_u, 1},
 	{sub_u, 255},
 	{sub_s, 127},

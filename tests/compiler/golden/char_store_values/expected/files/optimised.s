@@ -30,11 +30,7 @@ _stores:
 	INC	A
 	LD	(_u),A
 	LD	A,(_s)
-	LD	L,A
-	INC	L
-	INC	L
-	INC	L
-	LD	A,L
+	ADD	A,#3
 	LD	(_s),A
 	LD	D,B
 	LD	E,C
@@ -46,35 +42,8 @@ _stores:
 	LD	HL,#0
 	LD	A,L
 	LD	(_u),A
-.2:
-
 	LD	A,(_u)
-	LD	L,A
-	LD	H,#0
-	LD	A,H
-	XOR	#128
-	LD	H,A
-	LD	A,L
-	SUB	#10
-	LD	A,H
-	SBC	A,#128
-	JR	C,.4
-	JR	.5
-.3:
-
-	LD	A,(_u)
-	INC	A
-	LD	(_u),A
-	LD	A,(_u)
-	LD	L,A
-	LD	H,#0
-	LD	A,H
-	XOR	#128
-	LD	H,A
-	LD	A,L
-	SUB	#10
-	LD	A,H
-	SBC	A,#128
+	CP	#10
 	JR	NC,.5
 .4:
 
@@ -83,29 +52,16 @@ _stores:
 	LD	(_s),A
 	LD	H,B
 	LD	L,C
-	LD	L,(HL)
-	INC	L
-	LD	A,L
-	LD	(BC),A
+	INC	(HL)
 	LD	A,(_u)
 	INC	A
 	LD	(_u),A
 	LD	A,(_u)
-	LD	L,A
-	LD	H,#0
-	LD	A,H
-	XOR	#128
-	LD	H,A
-	LD	A,L
-	SUB	#10
-	LD	A,H
-	SBC	A,#128
+	CP	#10
 	JR	C,.4
 .5:
 
 	LD	HL,#0
-.1:
-
 	RET
 _values:
 	LDA	HL,2(SP)
@@ -126,6 +82,7 @@ _values:
 	LD	L,A
 	LD	(_s),A
 	LD	A,L
+	LD	L,A
 	ADD	A,A
 	SBC	A,A
 	LD	H,A
@@ -144,8 +101,6 @@ _values:
 	LD	A,H
 	OR	L
 	JR	NZ,.8
-.9:
-
 	LD	HL,#300
 	LD	A,L
 	LD	(_c),A
@@ -165,6 +120,7 @@ _values:
 	LD	HL,#7
 	LD	A,L
 	LD	(_u),A
+	LD	H,#0
 	ADD	HL,DE
 .6:
 

@@ -117,9 +117,7 @@ _values:
 	LD	A,L
 	LD	(_s),A
 	LD	A,L
-	ADD	A,A
-	SBC	A,A
-	LD	H,A
+	CALL	.sxt
 	JP	.6
 .7:
 
@@ -161,6 +159,7 @@ _values:
 	LD	HL,#7
 	LD	A,L
 	LD	(_u),A
+	LD	H,#0
 	POP	DE
 	ADD	HL,DE
 	JP	.6
