@@ -620,7 +620,8 @@ private:
     std::optional<long> constant_ending_here() const;
     bool take_back_output(ListMark mark);
     bool step_by_constant_right(char op, LValue& lv, const LValue& lv2, const OperandPush& push);
-    bool compare_bytes(char op, const CType* left, const CType* right, const OperandPush& push);
+    bool compare_bytes(char op, const CType* left, const CType& right_type, bool right_fetched,
+                       const OperandPush& push);
     bool multiply_by_constant_left(LValue& lv);
     bool multiply_by_pushed_constant(long value, LValue& lv, LValue& lv2);
     struct ValueCut {

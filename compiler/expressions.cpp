@@ -216,17 +216,21 @@ bool Compiler::step_by_constant_right(char op, LValue& lv, const LValue& lv2,
 }
 
 // Under -O, a comparison whose operands both fit a byte alike (char objects as they are read,
-// or one and a constant): the bytes compared, which order as the promoted ints do. left and
-// right are the types of operands fetched from objects, null for any other; op is one of
-// < > l (<=) g (>=) = !. False, with nothing written, where the words must be compared.
-bool Compiler::compare_bytes(char op, const CType* left, const CType* right,
-                             const OperandPush& push) {
+// or one and a constant): the bytes compared, which order as the promoted ints do. left is the
+// type of the left operand fetched from an object, null for any other; right_type the right
+// operand's, fetched from an object or not; op is one of < > l (<=) g (>=) = !. False, with
+// nothing written, where the words must be compared.
+bool Compiler::compare_bytes(char op, const CType* left, const CType& right_type,
+                             bool right_fetched, const OperandPush& push) {
     if (!opt_.optimise || left == nullptr) return false;
     std::optional<long> constant;
     unsigned range = fetched_range(*left);
-    if (right != nullptr) {
-        range &= fetched_range(*right);
+    if (right_fetched) {
+        range &= fetched_range(right_type);
     } else {
+        // An unsigned constant (127U) makes the comparison one without a sign, in which a
+        // negative char lies above every byte.
+        if (right_type.is_unsigned && !right_type.is_byte()) return false;
         constant = constant_from(push.after);
         if (!constant) return false;
         range &= constant_range(*constant);
@@ -780,8 +784,7 @@ int Compiler::parse_equality(LValue& lv) {
         left_hex = false;
         refuse_record(lv2.type);
         const char op = routine[2] == 'q' ? '=' : '!';
-        if (!compare_bytes(op, left_fetched ? &lv.type : nullptr, k2 != 0 ? &lv2.type : nullptr,
-                           push))
+        if (!compare_bytes(op, left_fetched ? &lv.type : nullptr, lv2.type, k2 != 0, push))
             gen_operation(routine, balance(lv, lv2));
         left_fetched = false;
         plain_number(lv);
@@ -821,8 +824,7 @@ int Compiler::parse_relational(LValue& lv) {
         check_hex_rule_comparison(left_hex, lv.type, hex_rule_operand(right_from), lv2.type, true);
         left_hex = false;
         refuse_record(lv2.type);
-        if (compare_bytes(op, left_fetched ? &lv.type : nullptr, k2 != 0 ? &lv2.type : nullptr,
-                          push)) {
+        if (compare_bytes(op, left_fetched ? &lv.type : nullptr, lv2.type, k2 != 0, push)) {
             left_fetched = false;
             plain_number(lv);
             skip_blanks();
