@@ -622,6 +622,9 @@ private:
     bool step_by_constant_right(char op, LValue& lv, const LValue& lv2, const OperandPush& push);
     bool compare_bytes(char op, const CType* left, const CType& right_type, bool right_fetched,
                        const OperandPush& push);
+    void gen_folded_constant(long value);
+    bool fold_constants(char op, long left, ListMark left_start, LValue& lv, const LValue& lv2,
+                        const OperandPush& push);
     bool multiply_by_constant_left(LValue& lv);
     bool multiply_by_pushed_constant(long value, LValue& lv, LValue& lv2);
     struct ValueCut {

@@ -251,6 +251,31 @@ bool Compiler::compare_bytes(char op, const CType* left, const CType& right_type
     return true;
 }
 
+// The load of a value worked out from constants, in place of their code: a constant again to
+// an operator after it.
+void Compiler::gen_folded_constant(long value) {
+    const ListMark start = out_->position();
+    gen_load_number(wrap16(value));
+    last_constant_ = ConstantLoad{out_, start, out_->position(), value};
+}
+
+// "k op m" of two 16-bit constants, k's load at left_start and then pushed, m's load all the
+// code since: worked out here where shifts may be, so that "x / (2 * 4)" is a shift too. False,
+// with nothing changed, otherwise.
+bool Compiler::fold_constants(char op, long left, ListMark left_start, LValue& lv,
+                              const LValue& lv2, const OperandPush& push) {
+    if (!shifts_allowed(lv.type, lv2.type) || lv.type.is_long() || lv2.type.is_long()) return false;
+    const std::optional<long> right = constant_from(push.after);
+    if (!right || left_start > push.before) return false;
+    const CType type = arithmetic_result(lv.type, lv2.type);
+    const std::optional<long> value = folded_constant(op, left, *right, type.is_unsigned);
+    if (!value || !take_back_output(left_start)) return false;
+    stack_offset_ = push.depth;
+    gen_folded_constant(*value);
+    lv.type = type;
+    return true;
+}
+
 // "k * x" where the load of k is the last code written: taken back, x computed in its place and
 // shifted, with -O or for an unsigned k (the right operand's type is not known yet). False,
 // with nothing read or written, otherwise.
@@ -262,11 +287,21 @@ bool Compiler::multiply_by_constant_left(LValue& lv) {
         !take_back_output(last_constant_.start))
         return false;
     lv.high_pending = false; // the constant's high word is in the steps
+    const ListMark right_start = out_->position();
     LValue lv2;
     if (parse_unary(lv2) != 0) gen_rvalue(lv2);
     refuse_record(lv2.type);
-    complete_long(lv2);
     const CType type = arithmetic_result(lv.type, lv2.type);
+    if (!type.is_long() && !lv2.type.is_pointer()) {
+        // "2 * 4": the product itself.
+        const std::optional<long> right = constant_from(right_start);
+        if (right && take_back_output(right_start)) {
+            gen_folded_constant(*folded_constant('*', *value, *right, type.is_unsigned));
+            plain_number(lv, type);
+            return true;
+        }
+    }
+    complete_long(lv2);
     const std::optional<ConstantStep> step = operation_step('*', *value, lv.type, type, false);
     if (!step || lv2.type.is_pointer()) {
         // The routine after all, the constant loaded second: the product is the same.
@@ -940,14 +975,15 @@ int Compiler::parse_multiplicative(LValue& lv) {
         char op = cur_char();
         match_token(std::string_view(&op, 1));
         if (op == '*' && multiply_by_constant_left(lv)) continue;
-        const std::optional<long> left_value =
-            op == '*' ? constant_ending_here() : std::optional<long>{};
+        const std::optional<long> left_value = constant_ending_here();
+        const ListMark left_start = last_constant_.start;
         const OperandPush push = push_left_operand(lv);
         LValue lv2;
         if (parse_unary(lv2) != 0) gen_rvalue(lv2);
         refuse_record(lv2.type);
+        if (left_value && fold_constants(op, *left_value, left_start, lv, lv2, push)) continue;
         if (step_by_constant_right(op, lv, lv2, push)) continue;
-        if (left_value && multiply_by_pushed_constant(*left_value, lv, lv2)) continue;
+        if (op == '*' && left_value && multiply_by_pushed_constant(*left_value, lv, lv2)) continue;
         const CType type = balance(lv, lv2);
         bool is_unsigned = type.is_unsigned;
         if (op == '*') {

@@ -9,7 +9,8 @@
 //   x % 2^k       unsigned: the low k bits; signed: the remainder takes the sign of x
 //                 (-7 % 2 is -1), as the run-time's .div gives it.
 // A left operand that cannot be negative (an unsigned char promoted to int) takes the unsigned
-// forms. A divisor of 0, a negative one and any other number are left to the run-time.
+// forms. A divisor of 0, a negative one and any other number are left to the run-time; two
+// constant operands are worked out by folded_constant.
 // A long (32 bits, in DE:HL) takes the same rule for "*" and for an unsigned or non-negative
 // left operand of "/" and "%"; a signed long quotient or remainder stays the routine's.
 #pragma once
@@ -68,6 +69,29 @@ inline std::optional<ConstantStep> constant_step(char op, long long value, bool 
     if (wide && !logical) return std::nullopt;
     if (op == '/') return ConstantStep{logical ? Kind::shift_right : Kind::signed_divide, k};
     return ConstantStep{logical ? Kind::low_bits : Kind::signed_remainder, k};
+}
+
+// "a op b" of two 16-bit constants (op '*', '/' or '%'), worked out as the run-time's routine
+// would: a quotient rounded toward zero, a remainder with the sign of a. None for a divisor of
+// 0 and for -32768 / -1, whose results are the routine's own.
+inline std::optional<long> folded_constant(char op, long a, long b, bool is_unsigned) {
+    long x = a & 0xFFFF;
+    long y = b & 0xFFFF;
+    if (!is_unsigned) {
+        x = x >= 0x8000 ? x - 0x10000 : x;
+        y = y >= 0x8000 ? y - 0x10000 : y;
+    }
+    long value = 0;
+    if (op == '*') {
+        value = x * y;
+    } else if (y == 0 || (x == -0x8000 && y == -1)) {
+        return std::nullopt;
+    } else {
+        // C's / and % on long are those of the 16-bit operation.
+        value = op == '/' ? x / y : x % y;
+    }
+    value &= 0xFFFF;
+    return is_unsigned || value < 0x8000 ? value : value - 0x10000;
 }
 
 } // namespace molvex

@@ -58,6 +58,35 @@ TEST(PowerOfTwo, ConstantsGiveTheirSteps) {
     }
 }
 
+TEST(PowerOfTwo, TwoConstantsAreWorkedOut) {
+    const struct {
+        char op;
+        long a, b;
+        bool is_unsigned;
+        std::optional<long> value;
+    } cases[] = {
+        {'*', 300, 300, false, 24464}, // 90000 wrapped
+        {'*', -1, -1, false, 1},
+        {'*', 0x8000, 2, false, 0},
+        {'*', 0xFFFF, 0xFFFF, true, 1},
+        {'/', -7, 2, false, -3}, // toward zero
+        {'%', -7, 2, false, -1}, // the sign of a
+        {'/', 7, -2, false, -3},
+        {'%', 7, -2, false, 1},
+        {'/', 0xFFFF, 2, true, 0x7FFF}, // unsigned
+        {'%', 0xFFFF, 0x10, true, 15},
+        {'/', -7, 0xFFFE, false, 3},      // 0xFFFE is -2 as an int
+        {'/', 5, 0, false, std::nullopt}, // the routine's own result
+        {'%', 5, 0, true, std::nullopt},
+        {'/', 0x8000, -1, false, std::nullopt},
+        {'%', -32768, -1, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(molvex::folded_constant(c.op, c.a, c.b, c.is_unsigned), c.value)
+            << c.a << " " << c.op << " " << c.b;
+    }
+}
+
 TEST(PowerOfTwo, LongConstantsGiveTheirSteps) {
     const struct {
         char op;
@@ -147,6 +176,11 @@ TEST(PowerOfTwo, ShiftsWhereTheOperandsAllow) {
         {"i = i / -8", true, true},
         {"i = i / 0x8000", true, true},
         {"i = i % (4 + 0)", true, true},
+        {"i = i / (2 * 4)", true, false}, // the constants' product is 8
+        {"u = u / (2u * 4u)", false, false},
+        {"u = u / (2 * 4)", true, false}, // ints alone: worked out with -O only
+        {"i = (64 / 8) * i", true, false},
+        {"i = i * (3 * 4)", true, false}, // 12: the optimiser's shifts and additions
         {"u = u / 4 + i / 3", true, true},
         // Longs are new to the dialect too: shifted and masked in every build, except a signed
         // quotient and remainder.
