@@ -93,7 +93,7 @@
 #define INT_JOYPAD 0x10
 
 /* Memory map */
-#define TILE_DATA 0x8000 /* tile n at TILE_DATA + 16 * n; the font is tiles 0x20-0x7E */
+#define TILE_DATA 0x8000 /* tile n at TILE_DATA + 16 * n; the font: 0x20-0x7E, or text_font_at */
 #define BG_MAP 0x9800    /* the text screen: BG_MAP + 32 * row + column */
 #define WIN_MAP 0x9C00
 #define OAM 0xFE00 /* sprite attributes: 40 entries of 4 bytes */
@@ -173,6 +173,16 @@ void set_bkg_text(int x, int y, const char *text); /* character codes from colum
  * column (w = 1) or row (h = 1) of a map larger than 32 by 32. */
 void set_bkg_submap(int x, int y, int w, int h, const void *map, int map_w);
 void set_win_text(int x, int y, const char *text);
+/* The text's tiles: the characters 0x20-0x7E that putchar, puts, printf, set_bkg_text and
+ * set_win_text write show as tiles first to first + 94 (first + 94 at most 383; the map holds
+ * a tile number's low byte, so 0-161 with LCDC_TILES_8000, 128-289 without it); the other
+ * codes are written as they are. At start the characters are their codes: the console's font
+ * lies at tiles 0x20-0x7E. text_font_at puts the console's font there too, text_tiles_at
+ * only moves the characters, onto tiles of the program's own. Each returns first, or -1 for
+ * a first out of range (nothing changed). Text already on the screen keeps its tiles: call
+ * them before printing, or cls() after. */
+int text_font_at(int first);
+int text_tiles_at(int first);
 /* Packed data (png2tiles -z; README, "Packed data"): unpack writes the bytes to any RAM or
  * video RAM, at once while the display is off, in its windows while it is on, and returns
  * their number; set_tiles_packed unpacks tiles to tile memory from tile first (0-383). */

@@ -1,6 +1,6 @@
-; The text screen: the font in tiles 20-7E, the background map at 9800 as 20 columns by
-; 18 rows of character codes, and a cursor. A copy of the screen in work RAM lets the
-; screen scroll without reading video RAM back.
+; The text screen: the font in tiles 20-7E (text_font_at moves it), the background map at
+; 9800 as 20 columns by 18 rows of the characters' tiles, and a cursor. A copy of the screen
+; in work RAM lets the screen scroll without reading video RAM back.
 ;
 ; Video RAM is written only while the display is in a mode that allows it (horizontal or
 ; vertical blank), so the screen works on the hardware too.
@@ -9,7 +9,7 @@
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
 	.globl	.scr_init, .putc, .font, .fill_fast, .vram_copy, .globals_fit, .trap
-	.globl	_putchar, _puts, _gotoxy, _cls, .ints_restore
+	.globl	_putchar, _puts, _gotoxy, _cls, .ints_restore, .text_tile
 
 LCDC	=	0x40		; high-page offsets of the display registers
 STAT	=	0x41
@@ -75,13 +75,25 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 	call	.copy_blank
 	call	.globals_fit
 	ret	nc
+	ld	hl,#MAP			; straight into the map, the display still off: the globals,
+	ld	de,#.ram_full_text	; which may lie in the stack, are not read
+	call	.scr_line
+	ld	hl,#MAP+STRIDE
+	call	.scr_line
 	ld	a,#LCD_ON
 	ldh	(LCDC),a
-	ld	hl,#.ram_full_text
-	push	hl
-	ld	a,#1
-	call	_puts
 	jp	.trap
+
+; Copies the text at DE up to its line feed or 0 to HL; DE after that character.
+.scr_line:
+	ld	a,(de)
+	inc	de
+	cp	#10
+	ret	z
+	or	a
+	ret	z
+	ld	(hl+),a
+	jr	.scr_line
 
 	.area	_INITEND		; the start-up calls it (crt0.s)
 	call	.scr_init
@@ -98,7 +110,8 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 .copy_blank:
 	ld	hl,#.scr_copy
 	ld	bc,#ROWS*STRIDE
-	ld	a,#BLANK
+	ld	a,(.text_tile)
+	add	a,#BLANK
 	call	.fill_fast
 	xor	a
 	ld	(.scr_x),a
@@ -164,8 +177,9 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 	or	c
 	jr	nz,.scroll_move
 	ld	b,#STRIDE		; HL is at the last row now
+	ld	a,(.text_tile)
+	add	a,#BLANK
 .scroll_blank:
-	ld	a,#BLANK
 	ld	(hl+),a
 	dec	b
 	jr	nz,.scroll_blank
@@ -224,10 +238,18 @@ LCD_ON	=	0x91		; display on, tiles at 8000, map at 9800, background on
 	ld	(.scr_x),a
 	jr	.putc_done
 
-; Writes the code A at the cursor and moves the cursor on, wrapping and scrolling first
-; when the cursor stands past the last column or below the last row.
+; Writes the code A at the cursor (20-7E as the tiles text_tiles_at chose) and moves the
+; cursor on, wrapping and scrolling first when the cursor stands past the last column or
+; below the last row.
 .put_glyph:
 	ld	c,a
+	sub	#BLANK
+	cp	#0x7F-BLANK
+	jr	nc,.pg_tile
+	ld	a,(.text_tile)
+	add	a,c
+	ld	c,a
+.pg_tile:
 	ld	a,(.scr_x)
 	cp	#COLS
 	jr	c,.pg_row

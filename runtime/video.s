@@ -7,7 +7,6 @@
 	.globl	.swap_hl_de, .vram_copy, .vram_rect, .vram_rect_step, .ints_restore, .ints_on
 	.globl	_set_tiles, _set_bkg_map, _set_win_map, _set_scroll, _scroll_by, _move_win
 	.globl	_set_palettes, _display_off, _display_on, _bkg_on, _bkg_off, _win_on, _win_off
-	.globl	_set_bkg_text, _set_win_text
 
 LCDC	=	0x40		; high-page offsets of the display registers
 SCY	=	0x42
@@ -300,55 +299,3 @@ _win_off:
 	and	b
 	ldh	(LCDC),a
 	ret
-
-; set_bkg_text(x, y, text), set_win_text(x, y, text): the character codes of the string text
-; into the background map (or the window's) from column x of row y, as set_bkg_map writes a
-; row: cut at the map's right edge; the console's cursor and its copy of the screen unchanged.
-_set_bkg_text:
-	ld	bc,#_set_bkg_map
-	jr	.map_text
-_set_win_text:
-	ld	bc,#_set_win_map
-.map_text:
-	push	bc			; 0: the map's function; text 4, y 6, x 8
-	lda	hl,8(sp)
-	ld	a,(hl+)
-	ld	e,a
-	ld	d,(hl)
-	push	de			; its arguments: x
-	lda	hl,8(sp)
-	ld	a,(hl+)
-	ld	e,a
-	ld	d,(hl)
-	push	de			; y
-	lda	hl,8(sp)
-	ld	a,(hl+)
-	ld	h,(hl)
-	ld	l,a
-	ld	d,h
-	ld	e,l			; DE = text
-.mt_length:
-	ld	a,(hl+)
-	or	a
-	jr	nz,.mt_length
-	dec	hl
-	ld	a,l
-	sub	e
-	ld	c,a
-	ld	a,h
-	sbc	a,d
-	ld	b,a
-	push	bc			; w: the length
-	ld	bc,#1
-	push	bc			; h
-	push	de			; tiles; the function at 10
-	lda	hl,10(sp)
-	ld	a,(hl+)
-	ld	h,(hl)
-	ld	l,a
-	ld	a,#5
-	call	.mt_call
-	lda	sp,12(sp)
-	ret
-.mt_call:
-	jp	(hl)
