@@ -22,9 +22,55 @@ namespace molvex {
 
 namespace {
 
+// A set of mnemonics, one bit for each Op.
+using OpSet = std::uint64_t;
+static_assert(static_cast<int>(Op::ei) < 64);
+
+constexpr OpSet ops(std::initializer_list<Op> list) {
+    OpSet set = 0;
+    for (Op op : list) set |= OpSet{1} << static_cast<int>(op);
+    return set;
+}
+
+// The bit of the mnemonic; none for a word that is no mnemonic of the processor.
+OpSet bit_of_mnemonic(std::string_view name) {
+    static const std::unordered_map<std::string_view, Op> by_name = [] {
+        std::unordered_map<std::string_view, Op> map;
+        for (int op = 0; op <= static_cast<int>(Op::ei); ++op)
+            map.emplace(mnemonic(static_cast<Op>(op)), static_cast<Op>(op));
+        return map;
+    }();
+    auto it = by_name.find(name);
+    return it == by_name.end() ? 0 : ops({it->second});
+}
+
+// A set of first operands: the registers one bit each, and one bit for any other.
+using DestSet = std::uint16_t;
+enum class Dest : std::uint8_t { a, b, c, d, e, h, l, bc, de, hl, sp, af, other };
+
+constexpr DestSet dests(std::initializer_list<Dest> list) {
+    DestSet set = 0;
+    for (Dest dest : list) set |= static_cast<DestSet>(1u << static_cast<int>(dest));
+    return set;
+}
+constexpr DestSet kAnyDest = 0x1FFF;
+
+// The bit of an instruction's first operand (before its comma).
+DestSet dest_bit(std::string_view args) {
+    static constexpr std::pair<std::string_view, Dest> kNames[] = {
+        {"A", Dest::a},   {"B", Dest::b},   {"C", Dest::c},   {"D", Dest::d},
+        {"E", Dest::e},   {"H", Dest::h},   {"L", Dest::l},   {"BC", Dest::bc},
+        {"DE", Dest::de}, {"HL", Dest::hl}, {"SP", Dest::sp}, {"AF", Dest::af}};
+    const std::string_view first = args.substr(0, args.find(','));
+    for (const auto& [name, dest] : kNames)
+        if (first == name) return dests({dest});
+    return dests({Dest::other});
+}
+
 struct Item {
     enum class Kind : std::uint8_t { instruction, label, neutral, barrier };
     Kind kind = Kind::barrier;
+    OpSet op_bit = 0; // of an instruction: its mnemonic's bit, which rules are tried on it
     std::string text; // the line of a label, neutral line or barrier; a label's name
     std::string op;   // an instruction's mnemonic and operands
     std::string args;
@@ -41,6 +87,7 @@ Item instruction(std::string op, std::string args = {}) {
     Item item;
     item.kind = Item::Kind::instruction;
     item.op = std::move(op);
+    item.op_bit = bit_of_mnemonic(item.op);
     item.args = std::move(args);
     return item;
 }
@@ -74,6 +121,7 @@ Item parse_line(std::string_view line, bool opaque) {
         if (!is_upper_word(op) || args.find_first_of(" \t;") != std::string_view::npos) return item;
         item.kind = Item::Kind::instruction;
         item.op = op;
+        item.op_bit = bit_of_mnemonic(op);
         item.args = args;
         return item;
     }
@@ -312,6 +360,14 @@ Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl, Returned re
 }
 
 class Optimiser {
+    // A rewrite at an item: the number of items it replaces, or 0; and the mnemonics its first
+    // item may have.
+    struct Rule {
+        std::size_t (Optimiser::*apply)(std::size_t, std::vector<Item>&) const;
+        OpSet first;
+        DestSet first_dest = kAnyDest; // and the first operands it may have
+    };
+
 public:
     Optimiser(std::vector<Item> items, const ItemFacts& facts, bool bc_free)
         : items_(std::move(items)), returned_{facts.value_returned, facts.wide_value_returned},
@@ -319,50 +375,74 @@ public:
 
     std::vector<Item> run() {
         // Each phase to its end before the next: the later rules match what the earlier ones
-        // leave.
-        using Rule = std::size_t (Optimiser::*)(std::size_t, std::vector<Item>&) const;
-        const std::vector<std::vector<Rule>> phases = {
-            {&Optimiser::flag_value_branch, &Optimiser::local_address, &Optimiser::inline_access,
-             &Optimiser::merge_stack_moves, &Optimiser::operand_without_stack,
-             &Optimiser::negated_constant},
-            {&Optimiser::fused_compare_constant, &Optimiser::constant_operand,
-             &Optimiser::constant_store, &Optimiser::step_in_place, &Optimiser::fused_compare,
-             &Optimiser::address_to_de, &Optimiser::redundant_load, &Optimiser::test_value},
-            {&Optimiser::word_fetch_narrowed, &Optimiser::inline_arithmetic},
+        // leave. A rule is tried only where the first instruction it matches has one of its
+        // mnemonics and first operands.
+        using enum Dest;
+        constexpr OpSet ld = ops({Op::ld}), lda = ops({Op::lda}), push = ops({Op::push}),
+                        call = ops({Op::call}), jp = ops({Op::jp}),
+                        step = ops({Op::add, Op::inc, Op::dec, Op::ld, Op::xor_});
+        constexpr DestSet widened = dests({l, e}), hl_only = dests({hl}), de_only = dests({de}),
+                          d_only = dests({d}), h_or_d = dests({h, d}),
+                          copies = dests({b, d, e, h, l}), stepped = dests({hl, a}),
+                          halves = dests({hl, h, l});
+        static const std::vector<std::vector<Rule>> phases = {
+            {{&Optimiser::flag_value_branch, ld, hl_only},
+             {&Optimiser::local_address, ld, hl_only},
+             {&Optimiser::inline_access, call},
+             {&Optimiser::merge_stack_moves, lda, dests({sp})},
+             {&Optimiser::operand_without_stack, push, hl_only},
+             {&Optimiser::negated_constant, ld, hl_only}},
+            {{&Optimiser::fused_compare_constant, ld, d_only},
+             {&Optimiser::constant_operand, ld, d_only},
+             {&Optimiser::constant_store, ld, d_only},
+             {&Optimiser::step_in_place, ld, d_only},
+             {&Optimiser::fused_compare, call},
+             {&Optimiser::address_to_de, ld, hl_only},
+             {&Optimiser::redundant_load, ld, copies},
+             {&Optimiser::test_value, ld, dests({l, a})}},
+            {{&Optimiser::word_fetch_narrowed, ld, dests({a})},
+             {&Optimiser::inline_arithmetic, call}},
         };
-        const std::vector<std::vector<Rule>> after_registers = {
-            {&Optimiser::char_tested, &Optimiser::char_compared, &Optimiser::char_stored,
-             &Optimiser::char_widened_into_de, &Optimiser::byte_through_bc,
-             &Optimiser::byte_loaded_into_a, &Optimiser::byte_step_in_place, &Optimiser::steps_in_a,
-             &Optimiser::extension_unused, &Optimiser::low_byte_arithmetic, &Optimiser::dead_step,
-             &Optimiser::bc_to_de_without_stack},
-            {&Optimiser::operand_in_bc, &Optimiser::redundant_load},
-            {&Optimiser::jumps},
-            {&Optimiser::loop_tail},
-            {&Optimiser::jumps},
-            {&Optimiser::redundant_load,
-             &Optimiser::base_plus_bc,
-             &Optimiser::word_element_of_bc,
-             &Optimiser::dead_load_of_a,
-             &Optimiser::copy_of_bc,
-             &Optimiser::high_byte_fetch,
-             &Optimiser::operand_without_stack,
-             &Optimiser::constant_to_de,
-             &Optimiser::store_without_push,
-             &Optimiser::constant_sum,
-             &Optimiser::word_fetch_narrowed,
-             &Optimiser::bc_to_de_without_stack,
-             &Optimiser::low_byte_arithmetic,
-             &Optimiser::dead_step,
-             &Optimiser::step_in_a,
-             &Optimiser::byte_step_in_place,
-             &Optimiser::steps_in_a,
-             &Optimiser::dead_byte_load,
-             &Optimiser::pushed_constant,
-             &Optimiser::offsets_added},
+        static const std::vector<std::vector<Rule>> after_registers = {
+            {{&Optimiser::char_tested, ld, dests({l})},
+             {&Optimiser::char_compared, ld, dests({l})},
+             {&Optimiser::char_stored, ld, dests({l})},
+             {&Optimiser::char_widened_into_de, ld, dests({l})},
+             {&Optimiser::byte_through_bc, ld, h_or_d},
+             {&Optimiser::byte_loaded_into_a, ld, dests({l})},
+             {&Optimiser::byte_step_in_place, ld, dests({d, b})},
+             {&Optimiser::steps_in_a, ld, dests({l})},
+             {&Optimiser::extension_unused, ld, widened},
+             {&Optimiser::low_byte_arithmetic, step, stepped},
+             {&Optimiser::dead_step, ops({Op::inc, Op::dec}), halves},
+             {&Optimiser::bc_to_de_without_stack, push, dests({bc})}},
+            {{&Optimiser::operand_in_bc, push, hl_only}, {&Optimiser::redundant_load, ld, copies}},
+            {{&Optimiser::jumps, jp}},
+            {{&Optimiser::loop_tail, jp}},
+            {{&Optimiser::jumps, jp}},
+            {{&Optimiser::redundant_load, ld, copies},
+             {&Optimiser::base_plus_bc, ld, de_only},
+             {&Optimiser::word_element_of_bc, ld, dests({de, h})},
+             {&Optimiser::dead_load_of_a, ld, dests({a})},
+             {&Optimiser::copy_of_bc, ld, h_or_d},
+             {&Optimiser::high_byte_fetch, lda, hl_only},
+             {&Optimiser::operand_without_stack, push, hl_only},
+             {&Optimiser::constant_to_de, ld, hl_only},
+             {&Optimiser::store_without_push, lda, hl_only},
+             {&Optimiser::constant_sum, ld, de_only},
+             {&Optimiser::word_fetch_narrowed, ld, dests({a})},
+             {&Optimiser::bc_to_de_without_stack, push, dests({bc})},
+             {&Optimiser::low_byte_arithmetic, step, stepped},
+             {&Optimiser::dead_step, ops({Op::inc, Op::dec}), halves},
+             {&Optimiser::step_in_a, ld, dests({l})},
+             {&Optimiser::byte_step_in_place, ld, dests({d, b})},
+             {&Optimiser::steps_in_a, ld, dests({l})},
+             {&Optimiser::dead_byte_load, ld, dests({h, l})},
+             {&Optimiser::pushed_constant, ld, hl_only},
+             {&Optimiser::offsets_added, ld, de_only}},
         };
-        const std::vector<std::vector<Rule>> after_inversion = {
-            {&Optimiser::jumps},
+        static const std::vector<std::vector<Rule>> after_inversion = {
+            {{&Optimiser::jumps, jp}},
         };
         auto run_phases = [&](const std::vector<std::vector<Rule>>& list) {
             for (const std::vector<Rule>& rules : list) {
@@ -406,6 +486,8 @@ private:
     }
 
     void index_labels() {
+        if (!labels_stale_) return;
+        labels_stale_ = false;
         labels_.clear();
         for (std::size_t i = 0; i < items_.size(); ++i)
             if (items_[i].kind == Item::Kind::label) labels_[items_[i].text] = i;
@@ -480,35 +562,51 @@ private:
         return target;
     }
 
-    template <typename Rules> bool pass(const Rules& rules) {
-        bool changed = false;
-        std::vector<Item> out;
-        out.reserve(items_.size());
-        std::size_t i = 0;
-        while (i < items_.size()) {
+    // Every rule applied once where it matches, from the start, the items as they were; a
+    // rewrite's items are not matched again in the same pass.
+    bool pass(const std::vector<Rule>& rules) {
+        struct Rewrite {
+            std::size_t at;
+            std::size_t used;
             std::vector<Item> replacement;
-            std::size_t used = rewrite(rules, i, replacement);
+        };
+        std::vector<Rewrite> rewrites;
+        std::vector<Item> replacement;
+        for (std::size_t i = 0; i < items_.size();) {
+            const std::size_t used = rewrite(rules, i, replacement);
             if (used == 0) {
-                out.push_back(items_[i]);
                 ++i;
                 continue;
             }
-            changed = true;
-            std::string marks;
-            for (std::size_t k = i; k < i + used; ++k) marks += items_[k].marks;
-            put_replacing(out, replacement, std::move(marks));
+            rewrites.push_back({i, used, std::exchange(replacement, {})});
             i += used;
         }
+        if (rewrites.empty()) return false;
+        std::vector<Item> out;
+        out.reserve(items_.size());
+        std::size_t i = 0;
+        for (Rewrite& change : rewrites) {
+            for (; i < change.at; ++i) out.push_back(std::move(items_[i]));
+            std::string marks;
+            for (std::size_t k = i; k < i + change.used; ++k) marks += items_[k].marks;
+            put_replacing(out, change.replacement, std::move(marks));
+            i += change.used;
+        }
+        for (; i < items_.size(); ++i) out.push_back(std::move(items_[i]));
         items_ = std::move(out);
-        return changed;
+        labels_stale_ = true;
+        return true;
     }
 
     // The first of the rules that applies at i: the number of items it replaces with out, or 0.
-    template <typename Rules>
-    std::size_t rewrite(const Rules& rules, std::size_t i, std::vector<Item>& out) const {
-        if (items_[i].kind != Item::Kind::instruction) return 0;
-        for (auto rule : rules) {
-            std::size_t used = (this->*rule)(i, out);
+    std::size_t rewrite(const std::vector<Rule>& rules, std::size_t i,
+                        std::vector<Item>& out) const {
+        const Item& item = items_[i];
+        if (item.kind != Item::Kind::instruction) return 0;
+        const DestSet dest = dest_bit(item.args);
+        for (const Rule& rule : rules) {
+            if ((rule.first & item.op_bit) == 0 || (rule.first_dest & dest) == 0) continue;
+            const std::size_t used = (this->*rule.apply)(i, out);
             if (used != 0) return used;
             out.clear();
         }
@@ -595,6 +693,7 @@ private:
                 ++i;
         }
         items_ = std::move(out);
+        labels_stale_ = true;
         return changed;
     }
 
@@ -658,6 +757,7 @@ private:
             }
         }
         items_ = std::move(out);
+        labels_stale_ = true;
         return true;
     }
 
@@ -1008,11 +1108,7 @@ private:
             if (!n) return false;
             SlotUse use = slot_use(i);
             // An address that goes anywhere else could reach any slot.
-            if (use.access == Access::none) {
-                if (getenv("DBG"))
-                    fprintf(stderr, "none at %zu %s\n", i, items_[i + 1].args.c_str());
-                return false;
-            }
+            if (use.access == Access::none) return false;
             const int slot = static_cast<int>(*n) + (*depths)[i];
             Slot& entry = slots[slot];
             // A use inside loops counts for the passes it is likely made.
@@ -1167,6 +1263,7 @@ private:
             ++i;
         }
         items_ = std::move(out);
+        labels_stale_ = true;
         return true;
     }
 
@@ -2634,6 +2731,7 @@ private:
             const long offset = at[*to] - (at[i] + 2);
             if (offset < -128 || offset > 127) continue;
             items_[i].op = "JR";
+            items_[i].op_bit = ops({Op::jr});
         }
     }
 
@@ -2641,6 +2739,7 @@ private:
     Returned returned_;
     bool bc_free_ = true; // no #asm text could expect BC kept across the compiled code
     std::unordered_map<std::string, std::size_t> labels_;
+    bool labels_stale_ = true; // items_ changed since labels_ was made
 };
 
 } // namespace
