@@ -13,9 +13,9 @@ COLUMN_MAX	=	32		; cells of a column gathered on the stack
 ; set_bkg_submap(x, y, w, h, map, map_w): the w by h rectangle (each 1-32; more is taken as 32)
 ; whose top left corner is column x, row y of map, a map map_w cells wide stored row by row,
 ; into the background map at column x % 32, row y % 32, the part past its right or bottom
-; edge wrapping round to its left or top. A column (w = 1) is gathered first and written in
-; at most two runs; a wider rectangle in at most four parts, split where the map wraps, each
-; of rows map_w apart in map.
+; edge wrapping round to its left or top: in at most four parts, split where the map wraps,
+; each of rows map_w apart in map. A column (w = 1) of a map more than 128 wide is gathered
+; first and written in at most two runs.
 _set_bkg_submap:
 	lda	hl,8(sp)
 	call	.sm_clip
@@ -62,7 +62,14 @@ _set_bkg_submap:
 	lda	hl,4(sp)
 	ld	a,(hl)
 	dec	a
-	jp	z,.sm_column
+	jr	nz,.sm_rect
+	lda	hl,9(sp)		; a column of a map more than 128 wide: gathered first, as the
+	ld	a,(hl-)			; rows of a rectangle would be copied one at a time
+	or	a
+	jp	nz,.sm_column
+	ld	a,(hl)
+	cp	#129
+	jp	nc,.sm_column
 .sm_rect:				; column 0, row 1, source 2, w 4, h 5, map_w 8
 	lda	hl,1(sp)		; B = the rows down to the bottom edge, or h
 	ld	a,#32
