@@ -91,10 +91,10 @@ struct Scope {
     std::string counter_prefix = "i";
 };
 
-constexpr std::array<std::string_view, 20> kSpecialConstants{
-    "32767",  "(-32767 - 1)", "255",    "256",    "128",     "127",    "(-128)",
-    "0x7F",   "0xFF",         "0xFFFF", "0x8000", "1000",    "017",    "40000U",
-    "65535U", "'a'",          "'\\n'",  "'\\0'",  "'\\x7f'", "'\\377'"};
+constexpr std::array<std::string_view, 23> kSpecialConstants{
+    "32767", "(-32767 - 1)", "255",     "256",     "128", "127",    "(-128)", "0x7F",
+    "0xFF",  "0xFFFF",       "0x8000",  "1000",    "017", "40000U", "65535U", "'a'",
+    "'\\n'", "'\\0'",        "'\\x7f'", "'\\377'", "254", "(-127)", "(-129)"};
 constexpr std::array<std::string_view, 10> kLongConstants{
     "70000",      "100000L", "0x12345678", "(-1L)",      "2147483647",
     "0x80000000", "65536",   "(-70000)",   "0xFFFFFFFF", "1L"};

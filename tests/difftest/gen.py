@@ -640,8 +640,10 @@ class Gen:
         """Statements of main only: strings, pointer walks, calls through a variable, a
         block with locals of its own, a function with a static."""
         r = self.r
-        k = r.randrange(9)
-        if k == 8 and len(ind) < 12:
+        k = r.randrange(10)
+        if k == 9:
+            self.byte_forms(out, ind)
+        elif k == 8 and len(ind) < 12:
             self.local_initialisers(scope, out, ind)
         elif k == 7:
             # Addresses of locals, written through.
@@ -741,6 +743,46 @@ class Gen:
             out.append(("%sT(a++ + --b);" % ind, "%sT(W(a + W(b - 1))); a = W(a + 1); b = W(b - 1);" % ind))
             out.append(("%sT((g0 += 3) * (g1 = 7));" % ind,
                         "%sg0 = W(g0 + 3); g1 = 7; T(W(g0 * g1));" % ind))
+
+    def byte_forms(self, out, ind):
+        """Chars of one kind compared with each other and with the edges of their range, as
+        values and as branches, stepped in place, and counting a loop."""
+        r = self.r
+        if r.randrange(2):
+            names = ['c', 'd', 'c0', 'c1', 'ca[%d]' % r.randrange(8)]
+            edges = [0, 1, -1, 126, 127, 128, -127, -128, -129, 255, 'A']
+        else:
+            names = ['ub', 'uc0']
+            edges = [0, 1, 126, 127, 128, 254, 255, 256, -1, 'A']
+        x = r.choice(names)
+        y = r.choice(names + ["'A'" if e == 'A' else str(e) for e in edges])
+        if r.randrange(3) == 0:
+            x, y = y, x
+        op = r.choice(['<', '<=', '>', '>=', '==', '!='])
+        k = r.randrange(4)
+        if k == 0:
+            out.append(("%sT(%s %s %s);" % (ind, x, op, y),) * 2)
+        elif k == 1:
+            out.append(("%sif (%s %s %s) T(1); else T(2);" % (ind, x, op, y),) * 2)
+        elif k == 2:
+            target = r.choice([n for n in names])
+            step = r.choice(['++', '--', ' += 1', ' -= 1', ' += 3', ' -= 2', ' += 200'])
+            if step in ('++', '--') and r.randrange(2):
+                out.append(("%s%s%s;" % (ind, step, target),) * 2)
+            else:
+                out.append(("%s%s%s;" % (ind, target, step),) * 2)
+            out.append(("%sT(%s);" % (ind, target),) * 2)
+        else:
+            # A char counter up to a bound, the other char tested in the body.
+            counter = 'ub' if 'ub' in names else 'd'
+            if counter == 'ub':
+                start, bound = r.choice([(0, 5), (250, 255), (120, 130), (0, 0)])
+            else:
+                start, bound = r.choice([(0, 5), (120, 127), (-3, 2), (-128, -125), (0, 0)])
+            other = r.choice([n for n in names if n != counter])
+            out.append(("%sfor (%s = %d; %s < %d; %s++)" % (ind, counter, start, counter, bound,
+                                                             counter),) * 2)
+            out.append(("%s\tif (%s %s %s) T(%s);" % (ind, other, op, counter, counter),) * 2)
 
     def local_initialisers(self, scope, out, ind):
         """A block whose locals start with values: scalars from any expression, an array from
