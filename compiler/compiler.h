@@ -67,6 +67,12 @@ struct SymbolEntry {
     bool variadic = false;         // "..." ends the parameters: more arguments may follow
     bool initialised = false;      // its storage and initial value were written at its definition
     std::uint32_t long_params = 0; // bit n: a prototype made parameter n a long
+    // The stores into it the code has made so far and what the last one stored, and whether
+    // its address was taken: what a loop needs to know its counter's range.
+    int writes = 0;
+    std::uint8_t last_write = 0; // a WriteKind
+    long written_value = 0;      // of a constant stored
+    bool address_taken = false;
     // Of a function, what its declarations said (kInlineWritten...): an inline definition is the
     // module's own unless a declaration of it says extern or leaves inline out; a static
     // inline one is the module's own always, so that a header may hold it.
@@ -77,6 +83,14 @@ struct SymbolEntry {
     // module keeps and defines. The assembly lists it .local, so that no other module's name
     // answers it.
     bool module_local() const;
+};
+
+// What the last store into a variable was.
+enum WriteKind : std::uint8_t {
+    kWriteOther = 0,
+    kWriteConstant = 1, // a constant, written_value
+    kWriteStepUp = 2,   // ++
+    kWriteStepDown = 3, // --
 };
 
 enum LinkageMark : std::uint8_t {
@@ -581,6 +595,17 @@ private:
     void statement_while();
     void statement_do();
     void statement_for();
+    // The last comparison of a local int, fetched, with a constant, and where its code lies.
+    struct CounterTest {
+        const InstrList* out = nullptr;
+        SymbolEntry* counter = nullptr;
+        char op = 0; // < > l (<=) g (>=) = !
+        long bound = 0;
+        ListMark start;
+        ListMark end;
+    };
+    bool counter_test_fits_byte(const CounterTest& test, long start, std::uint8_t step) const;
+    void narrow_counter_test(const CounterTest& test, int depth);
     void statement_switch();
     void statement_case();
     void statement_default();
@@ -661,6 +686,9 @@ private:
     int parse_postfix_rest(LValue& lv, int k);
     int postfix_step(LValue& lv, int k);
     void bool_step(const LValue& lv, bool inc);
+    void note_step(const LValue& lv, bool inc);
+    void note_counter_test(char op, const LValue& lv, const LValue& lv2, ListMark start,
+                           const OperandPush& push);
     int parse_member(LValue& lv, int k, bool arrow);
     int decay(LValue& lv);
     int subscript_number_first(LValue& lv, int k);
@@ -721,6 +749,10 @@ private:
         int negations = 0; // the CALL .neg after the load (of -value for an odd count)
     };
     ConstantLoad last_constant_;
+    CounterTest last_counter_test_;
+    // Labels, case labels and #asm text met: any in a loop's body may bring the code into it
+    // with its counter at any value.
+    int entries_ = 0;
     // The conversion that made an assignment's value the byte stored, and where it lies: an
     // expression whose value goes nowhere takes it back.
     ValueCut last_cut_;

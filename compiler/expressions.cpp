@@ -423,6 +423,10 @@ void Compiler::drop_unused_cut() {
 }
 
 void Compiler::gen_store(const LValue& lv) {
+    if (lv.symbol != nullptr) {
+        ++lv.symbol->writes;
+        lv.symbol->last_write = kWriteOther;
+    }
     if (!lv.indirect_type.empty()) {
         gen_store_indirect(lv.indirect_type);
     } else {
@@ -539,7 +543,9 @@ int Compiler::parse_assignment(LValue& lv) {
         skip_blanks();
         long number = 0;
         const bool lone = lone_number_follows(number);
+        const ListMark value_start = out_->position();
         if (parse_assignment(lv2) != 0) gen_rvalue(lv2);
+        const std::optional<long> constant = constant_from(value_start);
         const CType target =
             lv.indirect_type.empty() && lv.symbol != nullptr ? lv.symbol->type : lv.indirect_type;
         if (lone && target.is_byte() && !target.is_bool()) warn_if_cut(number, target);
@@ -551,6 +557,10 @@ int Compiler::parse_assignment(LValue& lv) {
             report_error("incompatible structures");
         convert_for_store(lv2, target);
         gen_store(lv);
+        if (lv.symbol != nullptr && constant && !lv2.high_pending) {
+            lv.symbol->last_write = kWriteConstant;
+            lv.symbol->written_value = *constant;
+        }
         cut_stored_value(target);
         if (target.is_record() || target.is_long()) lv = LValue{nullptr, {}, target};
         return 0;
@@ -826,6 +836,21 @@ int Compiler::parse_equality(LValue& lv) {
     }
 }
 
+// A local int, just fetched, compared with a constant: noted for the loop whose test it may
+// be (statement_for), which may narrow it to the low byte once it knows the counter's range.
+void Compiler::note_counter_test(char op, const LValue& lv, const LValue& lv2, ListMark start,
+                                 const OperandPush& push) {
+    last_counter_test_ = CounterTest{};
+    SymbolEntry* counter = lv.symbol;
+    if (!opt_.optimise || counter == nullptr || counter->storage != STORAGE_AUTO ||
+        counter->ident != IDENT_VARIABLE || counter->type.depth != 0 ||
+        counter->type.base != BaseKind::int_type || lv2.type.is_long())
+        return;
+    const std::optional<long> bound = constant_from(push.after);
+    if (!bound) return;
+    last_counter_test_ = CounterTest{out_, counter, op, *bound, start, start};
+}
+
 // ---- level 9: "<=", ">=", "<", ">", unsigned when a pointer takes part
 
 int Compiler::parse_relational(LValue& lv) {
@@ -833,6 +858,7 @@ int Compiler::parse_relational(LValue& lv) {
         return (cur_char() == '<' || cur_char() == '>') && !at_token("<<") && !at_token(">>");
     };
     const SourceSpot left_from = here_span();
+    const ListMark relation_start = out_->position();
     int k = parse_shift(lv);
     bool left_hex = hex_rule_operand(left_from);
     skip_blanks();
@@ -865,6 +891,7 @@ int Compiler::parse_relational(LValue& lv) {
             skip_blanks();
             continue;
         }
+        if (left_fetched) note_counter_test(op, lv, lv2, relation_start, push);
         left_fetched = false;
         const CType type = balance(lv, lv2);
         bool is_unsigned = type.is_long()
@@ -876,6 +903,8 @@ int Compiler::parse_relational(LValue& lv) {
         case '<': gen_operation(is_unsigned ? ".ult" : ".lt", type); break;
         default: gen_operation(is_unsigned ? ".ugt" : ".gt", type); break;
         }
+        if (last_counter_test_.out == out_ && last_counter_test_.start == relation_start)
+            last_counter_test_.end = out_->position();
         plain_number(lv);
         skip_blanks();
     }
@@ -1031,6 +1060,7 @@ int Compiler::parse_unary(LValue& lv) {
         // A _Bool: ++ makes it 1, -- its opposite.
         if (lv.type.is_bool()) gen_to_bool(kIntType);
         gen_store(lv);
+        note_step(lv, inc);
         cut_stored_value(lv.type);
         return 0;
     }
@@ -1103,6 +1133,7 @@ int Compiler::parse_unary(LValue& lv) {
             report_error("illegal address");
             return 0;
         }
+        if (lv.symbol != nullptr) lv.symbol->address_taken = true;
         // The address points to the object's type: the element reached through a subscript
         // or "*", or the variable named.
         CType object = kIntType;
@@ -1169,6 +1200,12 @@ void Compiler::bool_step(const LValue& lv, bool inc) {
 }
 
 // A "++" or "--" after the postfix expression, whose parse_unary result k is.
+// The store just made by ++ or -- of a variable noted as its step.
+void Compiler::note_step(const LValue& lv, bool inc) {
+    if (lv.symbol == nullptr || lv.type.is_long() || lv.type.is_bool()) return;
+    lv.symbol->last_write = inc ? kWriteStepUp : kWriteStepDown;
+}
+
 int Compiler::postfix_step(LValue& lv, int k) {
     if (match_token("++") || match_token("--")) {
         bool inc = line_[line_pos_ - 1] == '+';
@@ -1189,10 +1226,12 @@ int Compiler::postfix_step(LValue& lv, int k) {
         } else if (inc) {
             gen_inc(lv);
             gen_store(lv);
+            note_step(lv, inc);
             gen_dec(lv);
         } else {
             gen_dec(lv);
             gen_store(lv);
+            note_step(lv, inc);
             gen_inc(lv);
         }
         return 0;

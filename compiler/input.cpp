@@ -283,6 +283,7 @@ void Compiler::skip_token() {
 }
 
 void Compiler::copy_asm_block() {
+    ++entries_;
     echo_gate_ = false;
     for (;;) {
         drop_rest_of_line();

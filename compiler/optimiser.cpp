@@ -409,7 +409,7 @@ public:
              {&Optimiser::char_stored, ld, dests({l})},
              {&Optimiser::char_widened_into_de, ld, dests({l})},
              {&Optimiser::byte_through_bc, ld, h_or_d},
-             {&Optimiser::byte_loaded_into_a, ld, dests({l})},
+             {&Optimiser::byte_loaded_into_a, ld, dests({l, a})},
              {&Optimiser::byte_step_in_place, ld, dests({d, b})},
              {&Optimiser::steps_in_a, ld, dests({l})},
              {&Optimiser::extension_unused, ld, widened},
@@ -437,6 +437,7 @@ public:
              {&Optimiser::step_in_a, ld, dests({l})},
              {&Optimiser::byte_step_in_place, ld, dests({d, b})},
              {&Optimiser::steps_in_a, ld, dests({l})},
+             {&Optimiser::byte_loaded_into_a, ld, dests({l, a})},
              {&Optimiser::dead_byte_load, ld, dests({h, l})},
              {&Optimiser::pushed_constant, ld, hl_only},
              {&Optimiser::offsets_added, ld, de_only}},
@@ -1533,8 +1534,11 @@ private:
     }
 
     // LD L,(HL) / LD A,L with HL not read again: the byte loaded into A itself.
+    // So too LD A,(HL+) / LD H,(HL), the low byte of a word alone read.
     std::size_t byte_loaded_into_a(std::size_t i, std::vector<Item>& out) const {
-        if (!is(i, "LD", "L,(HL)") || !is(i + 1, "LD", "A,L") || !dead_from(i + 2, true)) return 0;
+        const bool low_of_word = sequence_at(i, {{"LD", "A,(HL+)"}, {"LD", "H,(HL)"}});
+        if (!low_of_word && !sequence_at(i, {{"LD", "L,(HL)"}, {"LD", "A,L"}})) return 0;
+        if (!dead_from(i + 2, true)) return 0;
         out.push_back(instruction("LD", "A,(HL)"));
         return 2;
     }

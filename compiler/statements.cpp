@@ -388,6 +388,7 @@ void Compiler::statement_for() {
     // The loop's declarations are a scope of their own around its body.
     const int saved_scope = scope_base_;
     scope_base_ = local_count_;
+    const int entries_before = entries_;
     if (declare_locals(true)) {
         // The loop's own locals stay allocated on every path to its exit, freed after it.
         entry.stack_level = stack_offset_;
@@ -396,15 +397,27 @@ void Compiler::statement_for() {
         need_semicolon();
     }
     define_label(entry.cond_label);
+    const ListMark test_start = out_->position();
+    const int test_depth = stack_offset_;
+    last_counter_test_ = CounterTest{};
+    CounterTest test;
     if (match_token(";")) {
         entry.cond_label = body;
     } else {
         const CType type = parse_expression(true);
         refuse_record(type);
+        if (last_counter_test_.out == out_ && last_counter_test_.start == test_start &&
+            last_counter_test_.end == out_->position())
+            test = last_counter_test_;
         gen_test_jump(body, true, type);
         gen_jump(exit);
         need_semicolon();
     }
+    // The counter's stores: the start before the test, one step, none in the body.
+    SymbolEntry* const counter = test.counter;
+    const int start_writes = counter != nullptr ? counter->writes : 0;
+    const bool started = counter != nullptr && counter->last_write == kWriteConstant;
+    const long start = counter != nullptr ? counter->written_value : 0;
     define_label(entry.step_label);
     if (match_token(")")) {
         entry.step_label = entry.cond_label;
@@ -413,13 +426,61 @@ void Compiler::statement_for() {
         need_token(")");
         gen_jump(entry.cond_label);
     }
+    const int step_writes = counter != nullptr ? counter->writes : 0;
+    const std::uint8_t step = counter != nullptr ? counter->last_write : std::uint8_t{kWriteOther};
     define_label(body);
     compile_statement(false);
+    if (started && step_writes == start_writes + 1 && counter->writes == step_writes &&
+        !counter->address_taken && entries_ == entries_before &&
+        counter_test_fits_byte(test, start, step))
+        narrow_counter_test(test, test_depth);
     gen_jump(entry.step_label);
     define_label(exit);
     restore_levels(local_copy.local_level, saved_stack);
     scope_base_ = saved_scope;
     if (pushed) pop_loop();
+}
+
+// Whether a loop's test of its counter against a constant sees the counter only in 0 to 255:
+// it starts at start and moves by one in the direction of step, stopping at the bound.
+bool Compiler::counter_test_fits_byte(const CounterTest& test, long start,
+                                      std::uint8_t step) const {
+    if (start < 0 || start > 255 || test.bound < 0) return false;
+    if (step == kWriteStepUp) {
+        // i < k stops at k, i <= k at k + 1.
+        if (test.op == '<') return test.bound <= 255;
+        if (test.op == 'l') return test.bound <= 254;
+        return false;
+    }
+    if (step == kWriteStepDown) {
+        // i > k stops at k, i >= k at k - 1.
+        if (test.op == '>') return test.bound <= 255;
+        if (test.op == 'g') return test.bound >= 1 && test.bound <= 255;
+    }
+    return false;
+}
+
+// The test, a word comparison, rewritten as the comparison of the counter's low byte: the
+// counter's high byte is 0 wherever the test is made.
+void Compiler::narrow_counter_test(const CounterTest& test, int depth) {
+    if (test.start.text != test.end.text) return;
+    const ListMark tail = out_->position();
+    const int saved_depth = stack_offset_;
+    stack_offset_ = depth;
+    gen_local_address(*test.counter);
+    gen_fetch_indirect(test.counter->type);
+    gen_byte_compare_constant(test.op, false, test.bound);
+    stack_offset_ = saved_depth;
+    std::vector<ListItem>& items = out_->items();
+    using Offset = std::vector<ListItem>::difference_type;
+    std::vector<ListItem> code(items.begin() + static_cast<Offset>(tail.items), items.end());
+    items.erase(items.begin() + static_cast<Offset>(tail.items), items.end());
+    items.erase(items.begin() + static_cast<Offset>(test.start.items),
+                items.begin() + static_cast<Offset>(test.end.items));
+    items.insert(items.begin() + static_cast<Offset>(test.start.items), code.begin(), code.end());
+    // Every place noted in the list after the test has moved.
+    last_constant_.out = nullptr;
+    last_counter_test_ = CounterTest{};
 }
 
 void Compiler::statement_switch() {
@@ -482,6 +543,7 @@ void Compiler::statement_switch() {
 // with; code falling through from above may hold the locals of enclosing blocks. The jump in
 // then allocates the same space, so both paths go on alike.
 void Compiler::define_case_label(int label, const LoopEntry& sw) {
+    ++entries_;
     int move = wrap16(stack_offset_ - sw.stack_level);
     if (move == 0) {
         define_label(label);
@@ -615,6 +677,7 @@ GotoLabel* Compiler::find_goto_label(const Name& name) {
 }
 
 void Compiler::statement_label() {
+    ++entries_;
     Name name{};
     read_symbol_name(name);
     match_token(":");

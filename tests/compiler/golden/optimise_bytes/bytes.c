@@ -30,3 +30,15 @@ int length(void)
 	}
 	return n;
 }
+
+void clear(void)
+{
+	int i;
+	for (i = 0; i < 20; i++) row[i] = 0;
+}
+
+void count_down(void)
+{
+	int i;
+	for (i = 8; i > 0; i--) speed[i - 1] = i;
+}

@@ -218,6 +218,55 @@ _length:
 	LD	L,A
 	LDA	SP,4(SP)
 	RET
+_clear:
+
+	LDA	SP,-2(SP)
+	LD	C,#0
+	LD	B,#0
+	LD	A,C
+	CP	#20
+	JR	NC,.22
+.21:
+
+	LD	HL,#_row
+	ADD	HL,BC
+	LD	(HL),#0
+	INC	BC
+	LD	A,C
+	CP	#20
+	JR	C,.21
+.22:
+
+	LDA	SP,2(SP)
+	RET
+_count_down:
+
+	LDA	SP,-2(SP)
+	LD	C,#8
+	LD	B,#0
+	LD	A,C
+	CP	#1
+	JR	C,.27
+.26:
+
+	LD	H,B
+	LD	L,C
+	DEC	HL
+	LD	DE,#_speed
+	ADD	HL,DE
+	LD	D,H
+	LD	E,L
+	LD	A,C
+	LD	(DE),A
+	LD	(DE),A
+	DEC	BC
+	LD	A,C
+	CP	#1
+	JR	NC,.26
+.27:
+
+	LDA	SP,2(SP)
+	RET
 	.area	_DATA
 	.globl	_row
 	.area	_BSS
@@ -232,7 +281,9 @@ _name:
 	.globl	_below_space
 	.globl	_slow
 	.globl	_length
+	.globl	_clear
+	.globl	_count_down
 
 ; 0 error(s) in compilation
 ; literal pool : 0
-; global pool : 132
+; global pool : 176

@@ -26,13 +26,8 @@ _sum:
 	LD	(HL),#0
 	LD	C,#0
 	LD	B,#0
-	LD	A,B
-	XOR	#128
-	LD	H,A
 	LD	A,C
-	SUB	#64
-	LD	A,H
-	SBC	A,#128
+	CP	#64
 	JR	NC,.5
 .4:
 
@@ -58,19 +53,13 @@ _sum:
 	INC	HL
 	LD	(HL),D
 	INC	BC
-	LD	A,B
-	XOR	#128
-	LD	H,A
 	LD	A,C
-	SUB	#64
-	LD	A,H
-	SBC	A,#128
+	CP	#64
 	JR	C,.4
 .5:
 
 	LDA	HL,0(SP)
-	LD	A,(HL+)
-	LD	H,(HL)
+	LD	A,(HL)
 	LD	L,A
 	LD	H,#0
 	LDA	SP,4(SP)
@@ -178,25 +167,15 @@ _shift_down:
 	LD	B,#0
 .17:
 
-	LD	A,B
-	XOR	#128
-	LD	H,A
 	LD	A,C
-	SUB	#7
-	LD	A,H
-	SBC	A,#128
+	CP	#7
 	JR	C,.19
 	JR	.20
 .18:
 
 	INC	BC
-	LD	A,B
-	XOR	#128
-	LD	H,A
 	LD	A,C
-	SUB	#7
-	LD	A,H
-	SBC	A,#128
+	CP	#7
 	JR	NC,.20
 .19:
 
@@ -216,13 +195,8 @@ _shift_down:
 	LD	A,H
 	LD	(DE),A
 	INC	BC
-	LD	A,B
-	XOR	#128
-	LD	H,A
 	LD	A,C
-	SUB	#7
-	LD	A,H
-	SBC	A,#128
+	CP	#7
 	JR	C,.19
 .20:
 
@@ -235,25 +209,15 @@ _move:
 	LD	B,#0
 .22:
 
-	LD	A,B
-	XOR	#128
-	LD	H,A
 	LD	A,C
-	SUB	#8
-	LD	A,H
-	SBC	A,#128
+	CP	#8
 	JR	C,.24
 	JR	.25
 .23:
 
 	INC	BC
-	LD	A,B
-	XOR	#128
-	LD	H,A
 	LD	A,C
-	SUB	#8
-	LD	A,H
-	SBC	A,#128
+	CP	#8
 	JR	NC,.25
 .24:
 
@@ -336,13 +300,8 @@ _move:
 .26:
 
 	INC	BC
-	LD	A,B
-	XOR	#128
-	LD	H,A
 	LD	A,C
-	SUB	#8
-	LD	A,H
-	SBC	A,#128
+	CP	#8
 	JR	C,.24
 .25:
 
