@@ -216,8 +216,13 @@ std::optional<ReplacementFile> ReplacementFile::open(const std::string& path) {
         return std::nullopt;
     }
     if (exists && access(target.c_str(), W_OK) != 0) return std::nullopt;
-    // A device or a pipe cannot be replaced, and renaming over one would destroy it.
-    if (exists && !S_ISREG(st.st_mode)) {
+    // A device or a pipe cannot be replaced, and renaming over one would destroy it. Nor can a
+    // link that leads to an open file without a name (/dev/stdout of a program whose output
+    // was removed), which written_file leaves as it is: a rename would replace the link.
+    struct stat named {};
+    const bool unnamed_link =
+        exists && lstat(target.c_str(), &named) == 0 && S_ISLNK(named.st_mode);
+    if (exists && (!S_ISREG(st.st_mode) || unnamed_link)) {
         std::FILE* stream = std::fopen(target.c_str(), "wb");
         if (stream == nullptr) return std::nullopt;
         return ReplacementFile(std::move(target), {}, stream);

@@ -34,7 +34,8 @@ std::optional<pid_t> temporary_writer(std::string_view file_name, std::string_vi
 // file, or none. A file that is not committed is removed when this is destroyed, and also when
 // a signal ends the program (Ctrl-C, kill, a closed pipe) while it is being written. A target that
 // is a symbolic link keeps the link: the file it points to is replaced. A target that exists
-// but is no regular file (/dev/null, a terminal, a pipe) is written in place instead.
+// but is no regular file (/dev/null, a terminal, a pipe), or a link to an open file whose name
+// is gone (/dev/stdout into a removed file), is written in place instead.
 // Temporaries of the same target left by a writer that was killed outright (kill -9, a power
 // cut) are removed by the next open(): only those whose process is gone and whose lock no one
 // holds, never a live writer's.

@@ -114,6 +114,23 @@ TEST_F(ReplacementFileTest, ADeviceIsWrittenInPlace) {
     }
 }
 
+// The link the system keeps to an open file whose name is gone leads nowhere by name: the file
+// is written through it, and the link (which may be /dev/stdout) stays.
+TEST_F(ReplacementFileTest, ALinkToAnUnnamedOpenFileIsWrittenThrough) {
+    write(path("gone"), "old text");
+    const int fd = open(path("gone").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    fs::remove(path("gone"));
+    fs::create_symlink("/proc/self/fd/" + std::to_string(fd), path("link"));
+    EXPECT_TRUE(kit::replace_file(path("link"), "new"));
+    EXPECT_TRUE(fs::is_symlink(path("link")));
+    EXPECT_EQ(entries(), 1u);
+    char text[16] = {};
+    EXPECT_EQ(pread(fd, text, sizeof text - 1, 0), 3);
+    EXPECT_STREQ(text, "new");
+    close(fd);
+}
+
 // An interrupted program leaves the old file and no hidden temporary beside it, and still ends
 // by its signal, so that whoever started it sees why.
 TEST_F(ReplacementFileTest, ASignalThatEndsTheProgramRemovesTheTemporary) {
