@@ -10,7 +10,9 @@ For each seed, gen.py writes the two programs; the kit's is built with tavrin, o
 and once with -z (the compiler's -O), and each run with gbrun, its trace[] read back from memory.
 The reference is the host's twin built with gcc, which prints its trace; or, with --avr, the
 kit's own program built with avr-gcc for an ATmega2560 (int 16 bits, long 32, char signed) and
-run in simavr, which needs no twin. The first differing trace entry is named. Exit status 0
+run in simavr, which needs no twin. The first differing trace entry is named; where the AVR
+reference built at -O1 differs, the program is built there again at -O0, and a cartridge that
+matches that build agrees (avr-gcc's optimiser has faults of its own), with a note. Exit status 0
 when every seed agrees.
 """
 import os
@@ -67,9 +69,9 @@ def avr_build(work, flags):
     return None
 
 
-def avr_reference(work):
+def avr_reference(work, levels=AVR_LEVELS):
     """What main.c computes built with avr-gcc and run in simavr, through avr_main.c."""
-    for level in AVR_LEVELS:
+    for level in levels:
         problem = avr_build(work, AVR_CFLAGS + [level])
         if not problem:
             break
@@ -103,9 +105,21 @@ def run_seed(kit, seed, work, cc, avr):
         return want
     for flags in BUILDS:
         problem = run_cart(kit, work, flags, *want)
-        if problem:
+        if problem and avr and not unoptimised_reference_agrees(kit, work):
             return "tavrin %s: %s" % (" ".join(flags + ["main.c"]), problem)
+        if problem:
+            # avr-gcc 5.4's -O1 has faults of its own ((x << 1) / 16 of 730 gives 171).
+            print("seed %d: the avr reference at -O1 differs from its -O0 build, which the "
+                  "cartridge matches" % seed)
+            return None
     return None
+
+
+def unoptimised_reference_agrees(kit, work):
+    """Whether main.c built with avr-gcc -O0 computes what both cartridges do."""
+    want = avr_reference(work, ("-O0",))
+    return not isinstance(want, str) and all(
+        run_cart(kit, work, flags, *want) is None for flags in BUILDS)
 
 
 def run_cart(kit, work, flags, want_screen, want_trace, want_status):
