@@ -1114,7 +1114,13 @@ int Compiler::parse_unary(LValue& lv) {
     }
     if (cur_char() == '&' && peek_char() != '&' && peek_char() != '=') {
         next_input_char();
-        if (parse_unary(lv) == 0) {
+        const int operand = parse_unary(lv);
+        // An address that may be of the stack: the optimiser keeps no slot of this function in
+        // a register through a loop that writes through pointers.
+        if (lv.symbol == nullptr || lv.symbol->storage == STORAGE_AUTO ||
+            lv.symbol->storage == STORAGE_REGISTER)
+            item_facts_.stack_address_taken = true;
+        if (operand == 0) {
             // A function named is its address already, as its name alone is.
             if (lv.symbol != nullptr && lv.symbol->ident == IDENT_FUNCTION) return 0;
             // An array named: a pointer to the whole array, at the same address.

@@ -15,15 +15,17 @@
 namespace molvex {
 
 struct Loop {
-    std::size_t header = 0;                  // the block every iteration begins with
-    std::vector<std::size_t> blocks;         // the loop's blocks in list order, the header too
-    std::vector<std::size_t> latches;        // the blocks that jump back to the header
-    std::vector<std::size_t> exits;          // the blocks outside that the loop goes on to
-    std::size_t preheader = FlowGraph::npos; // the one block outside that enters the header,
-                                             // when it goes nowhere else
-    std::size_t parent = FlowGraph::npos;    // the innermost loop around this one
-    int depth = 1;                           // 1 for a loop that no other holds
-    bool opaque = false;                     // holds #asm or other opaque text
+    std::size_t header = 0;           // the block every iteration begins with
+    std::vector<std::size_t> blocks;  // the loop's blocks in list order, the header too
+    std::vector<std::size_t> latches; // the blocks that jump back to the header
+    std::vector<std::size_t> exits;   // the blocks outside that the loop goes on to
+    // The one block outside that enters the header, where code put runs on that way only;
+    // enter_at is the place of that code, an item of the preheader or the header's first.
+    std::size_t preheader = FlowGraph::npos;
+    std::size_t enter_at = FlowGraph::npos;
+    std::size_t parent = FlowGraph::npos; // the innermost loop around this one
+    int depth = 1;                        // 1 for a loop that no other holds
+    bool opaque = false;                  // holds #asm or other opaque text
 
     bool contains(std::size_t block) const;
 };
@@ -67,5 +69,26 @@ std::vector<Induction> inductions(const LoopForest& forest, std::size_t loop);
 // The registers and flags that nothing in the loop writes, a call's clobbers counted; none
 // for an opaque loop.
 RegSet invariant_registers(const LoopForest& forest, std::size_t loop);
+
+} // namespace molvex
+
+namespace molvex {
+
+// One change of a list: the items [first, last) replaced by code; with first == last, code put
+// before item first.
+struct ListEdit {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    std::vector<Instr> code;
+};
+
+// A word of the stack that a loop reads as a pointer and steps by one (a pointer walked
+// through an array, `*to = v; to++`) kept in a pair, BC or DE, that the loop leaves free: the
+// pair loaded from the slot before the loop, stepped with it, and read in place of the slot.
+// The slot is still stepped, so it holds the pointer wherever the loop is left. Only for a
+// loop that leaves SP alone and calls nothing, whose slot no other code of the loop writes,
+// and, where the loop writes memory through a pointer not known, in a function that takes
+// no stack object's address. The edits of every loop changed, in the list's order.
+std::vector<ListEdit> pointer_in_pair(const InstrList& list, const ItemFacts& facts);
 
 } // namespace molvex

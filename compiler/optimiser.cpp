@@ -8,6 +8,7 @@
 
 #include "flow.h"
 #include "instruction_reader.h"
+#include "loops.h"
 #include "passes.h"
 
 #include <algorithm>
@@ -371,7 +372,7 @@ class Optimiser {
 public:
     Optimiser(std::vector<Item> items, const ItemFacts& facts, bool bc_free)
         : items_(std::move(items)), returned_{facts.value_returned, facts.wide_value_returned},
-          bc_free_(bc_free) {}
+          stack_address_taken_(facts.stack_address_taken), bc_free_(bc_free) {}
 
     std::vector<Item> run() {
         // Each phase to its end before the next: the later rules match what the earlier ones
@@ -461,6 +462,8 @@ public:
         if (invert_loops()) run_phases(after_inversion);
         // A jump the rules then change may leave a label that nothing names.
         for (int round = 0; round < 4 && remove_unreached(); ++round) run_phases(after_inversion);
+        for (int round = 0; round < 4 && pointers_in_pairs(); ++round) {
+        }
         index_labels();
         short_jumps();
         return std::move(items_);
@@ -644,10 +647,11 @@ private:
 
     // The lines read back as an instruction list, and what the list's pass finds unreached
     // removed: the blocks that no jump reaches any more, with their labels.
-    bool remove_unreached() {
+    // The lines read back as an instruction list; at[i] is the list's item of line i.
+    InstrList read_back(std::vector<std::size_t>& at) const {
         InstructionReader reader;
         InstrList list;
-        std::vector<std::size_t> at(items_.size());
+        at.assign(items_.size(), 0);
         for (std::size_t i = 0; i < items_.size(); ++i) {
             const Item& item = items_[i];
             switch (item.kind) {
@@ -670,9 +674,23 @@ private:
             }
             at[i] = list.items().size() - 1;
         }
+        return list;
+    }
+
+    ItemFacts facts() const {
         ItemFacts facts;
         facts.value_returned = returned_.hl;
         facts.wide_value_returned = returned_.de;
+        facts.stack_address_taken = stack_address_taken_;
+        return facts;
+    }
+
+    // The lines read back as an instruction list, and what the list's pass finds unreached
+    // removed: the blocks that no jump reaches any more, with their labels.
+    bool remove_unreached() {
+        std::vector<std::size_t> at;
+        const InstrList list = read_back(at);
+        const ItemFacts facts = this->facts();
         const std::vector<bool> dropped = unreachable_items(list, facts);
         std::vector<Item> out;
         out.reserve(items_.size());
@@ -696,6 +714,53 @@ private:
         items_ = std::move(out);
         labels_stale_ = true;
         return changed;
+    }
+
+    // ---- pointers kept in pairs through their loops
+
+    // The list pass of loops.h on the lines read back, its edits made to the lines: an
+    // instruction in the place of each it replaces.
+    bool pointers_in_pairs() {
+        std::vector<std::size_t> at;
+        const InstrList list = read_back(at);
+        const std::vector<ListEdit> edits = pointer_in_pair(list, facts());
+        if (edits.empty()) return false;
+        // The first line of each item of the list.
+        std::vector<std::size_t> line(list.items().size(), items_.size());
+        for (std::size_t i = items_.size(); i-- > 0;) line[at[i]] = i;
+        auto as_items = [](const std::vector<Instr>& code) {
+            std::vector<Item> out;
+            for (const Instr& instr : code) {
+                std::string args;
+                print_operands(instr, args);
+                out.push_back(instruction(std::string(mnemonic(instr.op)), std::move(args)));
+            }
+            return out;
+        };
+        std::vector<Item> out;
+        out.reserve(items_.size());
+        std::size_t next = 0; // the next edit
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            while (next < edits.size() && line[edits[next].first] == i &&
+                   edits[next].first == edits[next].last) {
+                std::vector<Item> put = as_items(edits[next++].code);
+                for (Item& item : put) out.push_back(std::move(item));
+            }
+            if (next < edits.size() && line[edits[next].first] == i) {
+                // The lines from the first instruction replaced to the last.
+                const ListEdit& edit = edits[next++];
+                const std::size_t last = line[edit.last - 1];
+                std::string marks;
+                for (std::size_t k = i; k <= last; ++k) marks += items_[k].marks;
+                std::vector<Item> put = as_items(edit.code);
+                put_replacing(out, put, std::move(marks));
+                i = last;
+                continue;
+            }
+            out.push_back(std::move(items_[i]));
+        }
+        items_ = std::move(out);
+        return true;
     }
 
     // ---- loops tested at the bottom
@@ -2741,6 +2806,7 @@ private:
 
     std::vector<Item> items_;
     Returned returned_;
+    bool stack_address_taken_ = false;
     bool bc_free_ = true; // no #asm text could expect BC kept across the compiled code
     std::unordered_map<std::string, std::size_t> labels_;
     bool labels_stale_ = true; // items_ changed since labels_ was made

@@ -15,6 +15,9 @@ namespace molvex {
 struct ItemFacts {
     bool value_returned = true;       // a RET hands HL to the caller
     bool wide_value_returned = false; // and DE too (a long, or a structure)
+    // "&" taken of a local or parameter, or of a part of one: a write through a pointer may
+    // reach a stack slot.
+    bool stack_address_taken = false;
 };
 
 // The item's list rewritten, as text. #asm text is kept as it is, and nothing is moved across it.

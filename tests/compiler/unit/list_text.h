@@ -31,7 +31,7 @@ inline Instr instruction(std::string_view line) {
     return *instr;
 }
 
-inline InstrList list(std::initializer_list<std::string_view> lines) {
+template <typename Lines> InstrList list_of(const Lines& lines) {
     InstrList out;
     for (std::string_view line : lines) {
         if (line.starts_with(';') || (line.starts_with('.') && !line.ends_with(':'))) {
@@ -45,6 +45,10 @@ inline InstrList list(std::initializer_list<std::string_view> lines) {
         }
     }
     return out;
+}
+
+inline InstrList list(std::initializer_list<std::string_view> lines) {
+    return list_of(lines);
 }
 
 // The list as text again, one item a line in the form list() reads.

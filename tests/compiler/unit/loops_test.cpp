@@ -184,3 +184,147 @@ TEST(Loops, InvariantRegistersAreThoseNothingInTheLoopWrites) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace molvex;
+using list_text::list;
+
+// The list with the edits made, as text.
+std::string edited(const InstrList& code, const std::vector<ListEdit>& edits) {
+    InstrList out;
+    std::size_t next = 0;
+    const std::vector<ListItem>& items = code.items();
+    for (std::size_t i = 0; i <= items.size(); ++i) {
+        while (next < edits.size() && edits[next].first == i && edits[next].last == i)
+            for (const Instr& in : edits[next++].code) out.add(in);
+        if (i == items.size()) break;
+        if (next < edits.size() && edits[next].first == i) {
+            for (const Instr& in : edits[next].code) out.add(in);
+            i = edits[next++].last - 1;
+            continue;
+        }
+        if (items[i].kind == ListItem::Kind::instr)
+            out.add(items[i].instr);
+        else if (items[i].kind == ListItem::Kind::label)
+            out.define(items[i].instr.dst);
+    }
+    return list_text::text(out);
+}
+
+// A loop of a counter in BC over a pointer at 4(SP) loaded into DE, body, stepped by one; the
+// code before the loop first.
+InstrList walk(std::initializer_list<std::string_view> body,
+               std::string_view before = "LD BC,#16") {
+    std::vector<std::string_view> lines{before,       ".2:",       "LDA HL,4(SP)",
+                                        "LD A,(HL+)", "LD D,(HL)", "LD E,A"};
+    lines.insert(lines.end(), body.begin(), body.end());
+    for (std::string_view l : {"LDA HL,4(SP)", "INC (HL)", "JR NZ,$+4", "INC HL", "INC (HL)",
+                               "DEC BC", "LD A,B", "OR C", "JR NZ,.2", "RET"})
+        lines.push_back(l);
+    return list_text::list_of(lines);
+}
+
+struct PairCase {
+    const char* name;
+    InstrList code;
+    bool address_taken;
+    InstrList expected; // the same as code where nothing changes
+};
+
+TEST(PointerInPair, KeptInAFreePairThroughItsLoop) {
+    const PairCase cases[] = {
+        {"a fill: the pointer read each round kept in DE, stepped with its slot",
+         list({"LDA HL,4(SP)", "LD C,(HL)",  "INC HL",       "LD B,(HL)", "BIT 7,B",
+               "JR NZ,.3",     ".2:",        "LD A,B",       "OR C",      "JR Z,.3",
+               "LDA HL,6(SP)", "LD A,(HL+)", "LD D,(HL)",    "LD E,A",    "LDA HL,2(SP)",
+               "LD A,(HL)",    "LD (DE),A",  "LDA HL,6(SP)", "INC (HL)",  "JR NZ,$+4",
+               "INC HL",       "INC (HL)",   "DEC BC",       "BIT 7,B",   "JR Z,.2",
+               ".3:",          "RET"}),
+         false,
+         list({"LDA HL,4(SP)", "LD C,(HL)",  "INC HL",       "LD B,(HL)", "BIT 7,B",   "JR NZ,.3",
+               "LDA HL,6(SP)", "LD A,(HL+)", "LD D,(HL)",    "LD E,A",    ".2:",       "LD A,B",
+               "OR C",         "JR Z,.3",    "LDA HL,2(SP)", "LD A,(HL)", "LD (DE),A", "INC DE",
+               "LDA HL,6(SP)", "INC (HL)",   "JR NZ,$+4",    "INC HL",    "INC (HL)",  "DEC BC",
+               "BIT 7,B",      "JR Z,.2",    ".3:",          "RET"})},
+        {"the pair loaded with the word before the loop already: no second load",
+         list({"LDA HL,4(SP)", "LD A,(HL+)", "LD D,(HL)",    "LD E,A",     "LD A,#1",   "LD (DE),A",
+               "LD C,#8",      ".2:",        "LDA HL,4(SP)", "LD A,(HL+)", "LD D,(HL)", "LD E,A",
+               "LD A,#7",      "LD (DE),A",  "LDA HL,4(SP)", "INC (HL)",   "JR NZ,$+4", "INC HL",
+               "INC (HL)",     "DEC C",      "JR NZ,.2",     "RET"}),
+         false,
+         list({"LDA HL,4(SP)", "LD A,(HL+)", "LD D,(HL)", "LD E,A", "LD A,#1", "LD (DE),A",
+               "LD C,#8", ".2:", "LD A,#7", "LD (DE),A", "INC DE", "LDA HL,4(SP)", "INC (HL)",
+               "JR NZ,$+4", "INC HL", "INC (HL)", "DEC C", "JR NZ,.2", "RET"})},
+        {"the word written between that load and the loop: loaded again",
+         list({"LDA HL,4(SP)", "LD A,(HL+)", "LD D,(HL)", "LD E,A",       "LDA HL,4(SP)",
+               "LD (HL),#0",   "LD C,#8",    ".2:",       "LDA HL,4(SP)", "LD A,(HL+)",
+               "LD D,(HL)",    "LD E,A",     "LD A,#7",   "LD (DE),A",    "LDA HL,4(SP)",
+               "INC (HL)",     "JR NZ,$+4",  "INC HL",    "INC (HL)",     "DEC C",
+               "JR NZ,.2",     "RET"}),
+         false, list({"LDA HL,4(SP)", "LD A,(HL+)", "LD D,(HL)",    "LD E,A",     "LDA HL,4(SP)",
+                      "LD (HL),#0",   "LD C,#8",    "LDA HL,4(SP)", "LD A,(HL+)", "LD D,(HL)",
+                      "LD E,A",       ".2:",        "LD A,#7",      "LD (DE),A",  "INC DE",
+                      "LDA HL,4(SP)", "INC (HL)",   "JR NZ,$+4",    "INC HL",     "INC (HL)",
+                      "DEC C",        "JR NZ,.2",   "RET"})},
+        {"a loop that calls a function: unchanged", walk({"LD A,#7", "LD (DE),A", "CALL _f"}),
+         false, walk({"LD A,#7", "LD (DE),A", "CALL _f"})},
+        {"a write through the pointer where a stack address was taken: unchanged",
+         walk({"LD A,#7", "LD (DE),A"}), true, walk({"LD A,#7", "LD (DE),A"})},
+        {"a write through an address made from SP: unchanged",
+         walk({"LDA HL,0(SP)", "ADD HL,DE", "LD (HL),#0"}), false,
+         walk({"LDA HL,0(SP)", "ADD HL,DE", "LD (HL),#0"})},
+        {"the slot written by other code than its step: unchanged",
+         walk({"LDA HL,4(SP)", "LD (HL),E"}), false, walk({"LDA HL,4(SP)", "LD (HL),E"})},
+        {"a byte of the slot written through a pair that holds its address: unchanged",
+         walk({"LDA HL,4(SP)", "LD D,H", "LD E,L", "INC DE", "LD A,#1", "LD (DE),A"}), false,
+         walk({"LDA HL,4(SP)", "LD D,H", "LD E,L", "INC DE", "LD A,#1", "LD (DE),A"})},
+        {"DE taken by other code of the loop: the pointer kept in BC",
+         list({".1:",       "LD HL,#0",  ".2:",          "LDA HL,4(SP)", "LD A,(HL+)",
+               "LD D,(HL)", "LD E,A",    "LD A,(DE)",    "LD HL,#_t",    "LD DE,#9",
+               "ADD HL,DE", "LD (HL),A", "LDA HL,4(SP)", "INC (HL)",     "JR NZ,$+4",
+               "INC HL",    "INC (HL)",  "OR A",         "JR NZ,.2",     "RET"}),
+         false,
+         list({".1:",       "LD HL,#0",  "LDA HL,4(SP)", "LD A,(HL+)",   "LD B,(HL)", "LD C,A",
+               ".2:",       "LD D,B",    "LD E,C",       "LD A,(DE)",    "LD HL,#_t", "LD DE,#9",
+               "ADD HL,DE", "LD (HL),A", "INC BC",       "LDA HL,4(SP)", "INC (HL)",  "JR NZ,$+4",
+               "INC HL",    "INC (HL)",  "OR A",         "JR NZ,.2",     "RET"})},
+        {"both pairs taken: unchanged", walk({"LD A,(DE)", "LD DE,#9", "ADD HL,DE", "LD (HL),A"}),
+         false, walk({"LD A,(DE)", "LD DE,#9", "ADD HL,DE", "LD (HL),A"})},
+        {"a load into HL becomes a copy of the pair",
+         list({"LD C,#8", ".2:", "LDA HL,4(SP)", "LD A,(HL+)", "LD H,(HL)", "LD L,A", "LD (HL),#1",
+               "LDA HL,4(SP)", "INC (HL)", "JR NZ,$+4", "INC HL", "INC (HL)", "DEC C", "JR NZ,.2",
+               "RET"}),
+         false,
+         list({"LD C,#8", "LDA HL,4(SP)", "LD A,(HL+)", "LD D,(HL)", "LD E,A", ".2:", "LD H,D",
+               "LD L,E", "LD (HL),#1", "INC DE", "LDA HL,4(SP)", "INC (HL)", "JR NZ,$+4", "INC HL",
+               "INC (HL)", "DEC C", "JR NZ,.2", "RET"})},
+        {"a pointer stepped down",
+         list({"LD C,#8", ".2:", "LDA HL,4(SP)", "LD A,(HL+)", "LD D,(HL)", "LD E,A", "LD A,#0",
+               "LD (DE),A", "LDA HL,4(SP)", "LD A,(HL)", "SUB #1", "LD (HL+),A", "JR NC,$+3",
+               "DEC (HL)", "DEC C", "JR NZ,.2", "RET"}),
+         false,
+         list({"LD C,#8", "LDA HL,4(SP)", "LD A,(HL+)", "LD D,(HL)", "LD E,A", ".2:", "LD A,#0",
+               "LD (DE),A", "DEC DE", "LDA HL,4(SP)", "LD A,(HL)", "SUB #1", "LD (HL+),A",
+               "JR NC,$+3", "DEC (HL)", "DEC C", "JR NZ,.2", "RET"})},
+        {"the value a load leaves in A read after it: the load stays, and nothing changes",
+         walk({"OR D", "LD (DE),A"}), false, walk({"OR D", "LD (DE),A"})},
+        {"the old pointer read after its step: unchanged",
+         list({"LD C,#8", ".2:", "LDA HL,4(SP)", "LD A,(HL+)", "LD D,(HL)", "LD E,A",
+               "LDA HL,4(SP)", "INC (HL)", "JR NZ,$+4", "INC HL", "INC (HL)", "XOR A", "LD (DE),A",
+               "DEC C", "JR NZ,.2", "RET"}),
+         false,
+         list({"LD C,#8", ".2:", "LDA HL,4(SP)", "LD A,(HL+)", "LD D,(HL)", "LD E,A",
+               "LDA HL,4(SP)", "INC (HL)", "JR NZ,$+4", "INC HL", "INC (HL)", "XOR A", "LD (DE),A",
+               "DEC C", "JR NZ,.2", "RET"})},
+    };
+    for (const PairCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ItemFacts facts;
+        facts.value_returned = false;
+        facts.stack_address_taken = c.address_taken;
+        EXPECT_EQ(edited(c.code, pointer_in_pair(c.code, facts)), list_text::text(c.expected));
+    }
+}
+
+} // namespace

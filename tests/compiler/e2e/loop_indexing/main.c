@@ -24,6 +24,7 @@ struct actor {
 struct actor actors[7];
 
 int checks, failed;
+unsigned char **where;
 
 void check(int cond)
 {
@@ -158,6 +159,24 @@ int main(void)
         for (i = 0; i < 5; i++)
             u += bytes[i * 11];
         check(u == 0 + 1 + 2 + 3 + 4);
+    }
+
+    /* A pointer walked through bytes, and one that a write through another pointer moves
+       in every round. */
+    {
+        unsigned char *p = bytes, *q = bytes + 20;
+        for (i = 0; i < 8; i++) {
+            *p = i + 50;
+            p++;
+        }
+        check(p == bytes + 8 && bytes[0] == 50 && bytes[7] == 57 && bytes[8] == 0);
+        where = &q;
+        for (i = 0; i < 4; i++) {
+            *q = i + 60;
+            *where = bytes + 26;
+            q++;
+        }
+        check(q == bytes + 27 && bytes[20] == 60 && bytes[21] == 3 && bytes[27] == 63);
     }
 
     /* Rows with strides: a window of a map copied into a screen buffer. */

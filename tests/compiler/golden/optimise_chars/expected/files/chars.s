@@ -32,16 +32,13 @@ _copy:
 	OR	A
 	JR	Z,.3
 .2b:
+	INC	DE
 	LDA	HL,4(SP)
 	INC	(HL)
 	JR	NZ,$+4
 	INC	HL
 	INC	(HL)
 	INC	BC
-	LDA	HL,4(SP)
-	LD	A,(HL+)
-	LD	D,(HL)
-	LD	E,A
 	LD	A,(BC)
 	LD	(DE),A
 	OR	A
