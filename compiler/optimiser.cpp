@@ -647,9 +647,9 @@ private:
 
     // The lines read back as an instruction list, and what the list's pass finds unreached
     // removed: the blocks that no jump reaches any more, with their labels.
-    // The lines read back as an instruction list; at[i] is the list's item of line i.
-    InstrList read_back(std::vector<std::size_t>& at) const {
-        InstructionReader reader;
+    // The lines read back as an instruction list, whose names point into reader; at[i] is the
+    // list's item of line i.
+    InstrList read_back(InstructionReader& reader, std::vector<std::size_t>& at) const {
         InstrList list;
         at.assign(items_.size(), 0);
         for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -688,8 +688,9 @@ private:
     // The lines read back as an instruction list, and what the list's pass finds unreached
     // removed: the blocks that no jump reaches any more, with their labels.
     bool remove_unreached() {
+        InstructionReader reader;
         std::vector<std::size_t> at;
-        const InstrList list = read_back(at);
+        const InstrList list = read_back(reader, at);
         const ItemFacts facts = this->facts();
         const std::vector<bool> dropped = unreachable_items(list, facts);
         std::vector<Item> out;
@@ -721,8 +722,9 @@ private:
     // The list pass of loops.h on the lines read back, its edits made to the lines: an
     // instruction in the place of each it replaces.
     bool pointers_in_pairs() {
+        InstructionReader reader;
         std::vector<std::size_t> at;
-        const InstrList list = read_back(at);
+        const InstrList list = read_back(reader, at);
         const std::vector<ListEdit> edits = pointer_in_pair(list, facts());
         if (edits.empty()) return false;
         // The first line of each item of the list.
