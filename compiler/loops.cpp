@@ -311,12 +311,18 @@ struct Tag {
     Origin origin = Origin::anything;
     bool high = false;
     int offset = 0;
+    bool operator==(const Tag&) const = default;
 };
 
 // The registers A to L as the code of one block leaves them.
 class StackAddresses {
 public:
     void forget() { tags_ = {}; }
+    // What either this or other may hold, where they differ anything.
+    void merge(const StackAddresses& other) {
+        for (std::size_t i = 0; i < tags_.size(); ++i)
+            if (!(tags_[i] == other.tags_[i])) tags_[i] = {};
+    }
     // SP + offset where the pair holds that.
     std::optional<int> stack_address(Reg r) const {
         const Tag& h = tags_[slot(high_of(r))];
@@ -462,9 +468,25 @@ SlotUse stack_use(const FlowGraph& graph, const Loop& loop) {
     const InstrList& list = graph.list();
     const std::vector<ListItem>& items = list.items();
     std::size_t stepped_to = 0; // the end of the word step at hand, whose skip ends a block
+    // What the registers hold where a $+n skip lands, and whether the code before goes on.
+    std::vector<std::pair<std::size_t, StackAddresses>> landings;
+    StackAddresses addresses;
+    std::size_t previous = FlowGraph::npos;
+    bool goes_on = false;
     for (std::size_t b : loop.blocks) {
         const Block& block = graph.blocks()[b];
-        StackAddresses addresses;
+        // A block without a label is entered only from the code before it and by skips.
+        const bool labelled = items[block.begin].kind == Kind::label;
+        if (labelled || previous + 1 != b || !goes_on) addresses.forget();
+        for (const auto& [at, state] : landings)
+            if (at == block.begin && !labelled) {
+                if (previous + 1 == b && goes_on)
+                    addresses.merge(state);
+                else
+                    addresses = state;
+            }
+        previous = b;
+        goes_on = true;
         for (std::size_t i = std::max(block.begin, stepped_to); i < block.end; ++i) {
             if (items[i].kind == Kind::text) continue;
             if (items[i].kind != Kind::instr) {
@@ -484,6 +506,11 @@ SlotUse stack_use(const FlowGraph& graph, const Loop& loop) {
                 continue;
             }
             const Instr& instr = items[i].instr;
+            if (is_skip(instr) && graph.jump_target(i) != FlowGraph::npos)
+                landings.push_back({graph.jump_target(i), addresses});
+            if ((instr.op == Op::jp || instr.op == Op::jr || instr.op == Op::ret) &&
+                instr.cond == Cond::none && !is_skip(instr))
+                goes_on = false;
             const OpInfo& row = info(instr);
             if (instr.op == Op::call || instr.op == Op::rst || instr.op == Op::ret ||
                 instr.op == Op::reti || (row.effects & (kMovesSp | kCallsRuntime)) != 0 ||
@@ -626,6 +653,23 @@ std::vector<ListEdit> keep_slot(const FlowGraph& graph, const Liveness& live, co
     return edits;
 }
 
+// Whether an edit changes the bytes that a $+n skip counts over: code put after the skip and
+// before where it lands, or an instruction between replaced.
+bool counted_over(const FlowGraph& graph, const std::vector<ListEdit>& edits) {
+    const std::vector<ListItem>& items = graph.list().items();
+    for (std::size_t s = 0; s < items.size(); ++s) {
+        if (items[s].kind != Kind::instr || !is_skip(items[s].instr)) continue;
+        const std::size_t lands = graph.jump_target(s);
+        for (const ListEdit& edit : edits) {
+            const std::size_t last = edit.first == edit.last ? edit.first : edit.last - 1;
+            if (lands == FlowGraph::npos ? edit.first > s : edit.first > s && edit.first < lands)
+                return true;
+            if (lands != FlowGraph::npos && last > s && last < lands) return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<ListEdit> pointer_in_pair(const InstrList& list, const ItemFacts& facts) {
@@ -661,7 +705,7 @@ std::vector<ListEdit> pointer_in_pair(const InstrList& list, const ItemFacts& fa
             }
             if (!found.empty()) break;
         }
-        if (found.empty()) continue;
+        if (found.empty() || counted_over(graph, found)) continue;
         for (std::size_t b : loop.blocks) changed[b] = true;
         changed[loop.preheader] = true;
         edits.insert(edits.end(), found.begin(), found.end());

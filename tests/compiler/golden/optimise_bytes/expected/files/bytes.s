@@ -171,12 +171,14 @@ _length:
 	LD	(HL),#0
 	INC	HL
 	LD	(HL),#0
-.15:
-
 	LDA	HL,2(SP)
 	LD	A,(HL+)
-	LD	H,(HL)
-	LD	L,A
+	LD	D,(HL)
+	LD	E,A
+.15:
+
+	LD	H,D
+	LD	L,E
 	LD	A,(HL)
 	OR	A
 	LD	HL,#0
@@ -185,10 +187,8 @@ _length:
 	LD	A,H
 	OR	L
 	JR	Z,.17
-	LDA	HL,2(SP)
-	LD	A,(HL+)
-	LD	H,(HL)
-	LD	L,A
+	LD	H,D
+	LD	L,E
 	LD	A,(HL)
 	CP	#46
 	LD	HL,#0
@@ -199,6 +199,7 @@ _length:
 	LD	A,H
 	OR	L
 	JR	Z,.16
+	INC	DE
 	LDA	HL,2(SP)
 	INC	(HL)
 	JR	NZ,$+4
