@@ -1338,7 +1338,8 @@ int Compiler::parse_postfix_rest(LValue& lv, int k) {
 }
 
 // Whether what stands before "]" is a pointer by itself: an array's or a pointer's name, or a
-// string. Any other subscript of a number stays the error it always was.
+// string, or such a name moved by + or - ("n[p + 1]"). Any other subscript of a number stays
+// the error it always was.
 bool Compiler::pointer_alone_follows() {
     const char* s = here();
     while (*s == ' ' || *s == '\t') ++s;
@@ -1356,6 +1357,15 @@ bool Compiler::pointer_alone_follows() {
     for (; is_alnum(*s); ++s)
         if (n < kNameMax) name[n++] = *s;
     while (*s == ' ' || *s == '\t') ++s;
+    if ((*s == '+' || *s == '-') && s[1] != *s && s[1] != '=' && s[1] != '>') {
+        // The rest up to the "]" that closes the subscript, on this line.
+        int depth = 0;
+        for (; *s != 0 && !(*s == ']' && depth == 0); ++s) {
+            if (*s == '(' || *s == '[') ++depth;
+            if (*s == ')' || *s == ']') --depth;
+            if (*s == '"' || *s == '\'') return false;
+        }
+    }
     if (*s != ']') return false;
     const SymbolEntry* sym = find_local(name.data());
     if (sym == nullptr) sym = find_global(name.data());

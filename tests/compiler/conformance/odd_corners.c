@@ -60,6 +60,7 @@ int main(void)
     p += 2;
     if (p->v != 30 || p - nest.a != 2 || (char *)p - (char *)&nest != 8) return 4;
     if (t[li] != 4 || (t + 4)[k] != 3 || 2[t] != 3) return 5;
+    if (k[t + 4] != 3 || 1[t + 2] != 4) return 5;
     if (g(4) != 8) return 6;
     for (i = 0; i < 10; i++);
     while (i-- > 5);
