@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace molvex {
@@ -33,16 +34,25 @@ constexpr OpSet ops(std::initializer_list<Op> list) {
     return set;
 }
 
-// The bit of the mnemonic; none for a word that is no mnemonic of the processor.
-OpSet bit_of_mnemonic(std::string_view name) {
+// A mnemonic as the lines keep it: its text, which outlives every line, and its bit (none for a
+// word that is no mnemonic of the processor).
+struct Mnemonic {
+    std::string_view text;
+    OpSet bit = 0;
+};
+
+Mnemonic mnemonic_of(std::string_view name) {
     static const std::unordered_map<std::string_view, Op> by_name = [] {
         std::unordered_map<std::string_view, Op> map;
         for (int op = 0; op <= static_cast<int>(Op::ei); ++op)
             map.emplace(mnemonic(static_cast<Op>(op)), static_cast<Op>(op));
         return map;
     }();
-    auto it = by_name.find(name);
-    return it == by_name.end() ? 0 : ops({it->second});
+    if (auto it = by_name.find(name); it != by_name.end())
+        return {mnemonic(it->second), ops({it->second})};
+    // Words of other text that look like mnemonics, kept once each.
+    static std::unordered_set<std::string> others;
+    return {*others.emplace(name).first, 0};
 }
 
 // A set of first operands: the registers one bit each, and one bit for any other.
@@ -56,24 +66,38 @@ constexpr DestSet dests(std::initializer_list<Dest> list) {
 }
 constexpr DestSet kAnyDest = 0x1FFF;
 
-// The bit of an instruction's first operand (before its comma).
+// The bit of an instruction's first operand (before its comma), read off its first letters.
 DestSet dest_bit(std::string_view args) {
-    static constexpr std::pair<std::string_view, Dest> kNames[] = {
-        {"A", Dest::a},   {"B", Dest::b},   {"C", Dest::c},   {"D", Dest::d},
-        {"E", Dest::e},   {"H", Dest::h},   {"L", Dest::l},   {"BC", Dest::bc},
-        {"DE", Dest::de}, {"HL", Dest::hl}, {"SP", Dest::sp}, {"AF", Dest::af}};
-    const std::string_view first = args.substr(0, args.find(','));
-    for (const auto& [name, dest] : kNames)
-        if (first == name) return dests({dest});
-    return dests({Dest::other});
+    const std::size_t length = std::min(args.find(','), args.size());
+    Dest dest = Dest::other;
+    if (length == 1) {
+        switch (args[0]) {
+        case 'A': dest = Dest::a; break;
+        case 'B': dest = Dest::b; break;
+        case 'C': dest = Dest::c; break;
+        case 'D': dest = Dest::d; break;
+        case 'E': dest = Dest::e; break;
+        case 'H': dest = Dest::h; break;
+        case 'L': dest = Dest::l; break;
+        default: break;
+        }
+    } else if (length == 2) {
+        const std::string_view pair = args.substr(0, 2);
+        if (pair == "BC") dest = Dest::bc;
+        if (pair == "DE") dest = Dest::de;
+        if (pair == "HL") dest = Dest::hl;
+        if (pair == "SP") dest = Dest::sp;
+        if (pair == "AF") dest = Dest::af;
+    }
+    return dests({dest});
 }
 
 struct Item {
     enum class Kind : std::uint8_t { instruction, label, neutral, barrier };
     Kind kind = Kind::barrier;
-    OpSet op_bit = 0; // of an instruction: its mnemonic's bit, which rules are tried on it
-    std::string text; // the line of a label, neutral line or barrier; a label's name
-    std::string op;   // an instruction's mnemonic and operands
+    OpSet op_bit = 0;    // of an instruction: its mnemonic's bit, which rules are tried on it
+    std::string text;    // the line of a label, neutral line or barrier; a label's name
+    std::string_view op; // an instruction's mnemonic (see mnemonic_of) and operands
     std::string args;
     // The .line directives (-g) written before this item: they ride on the code they mark
     // rather than standing between the lines that the rules match.
@@ -84,11 +108,12 @@ bool is_line_mark(std::string_view line) {
     return line.starts_with("\t.line\t");
 }
 
-Item instruction(std::string op, std::string args = {}) {
+Item instruction(std::string_view op, std::string args = {}) {
     Item item;
     item.kind = Item::Kind::instruction;
-    item.op = std::move(op);
-    item.op_bit = bit_of_mnemonic(item.op);
+    const Mnemonic kept = mnemonic_of(op);
+    item.op = kept.text;
+    item.op_bit = kept.bit;
     item.args = std::move(args);
     return item;
 }
@@ -121,8 +146,9 @@ Item parse_line(std::string_view line, bool opaque) {
         // blanks or comments.
         if (!is_upper_word(op) || args.find_first_of(" \t;") != std::string_view::npos) return item;
         item.kind = Item::Kind::instruction;
-        item.op = op;
-        item.op_bit = bit_of_mnemonic(op);
+        const Mnemonic kept = mnemonic_of(op);
+        item.op = kept.text;
+        item.op_bit = kept.bit;
         item.args = args;
         return item;
     }
@@ -322,7 +348,7 @@ struct Returned {
 // How one instruction uses the register pair HL (pair "HL") or DE.
 Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl, Returned returned) {
     const Item& item = items[i];
-    const std::string& op = item.op;
+    const std::string_view op = item.op;
     const std::string& args = item.args;
     if (op == "CALL") {
         // C functions take their arguments on the stack and keep no register; the run-time's
@@ -337,19 +363,20 @@ Use pair_use(const std::vector<Item>& items, std::size_t i, bool hl, Returned re
     if (op == "JR" && args.find('$') != std::string::npos) return Use::untouched;
     if (op == "JP" || op == "JR") return Use::unknown;
     const std::string_view pair = hl ? "HL" : "DE";
-    if (args.starts_with(std::string(pair) + ",") &&
-        !names_register(args.substr(3), hl ? "H" : "D", hl ? "L" : "E", pair) &&
+    const std::string_view operands = args;
+    if (operands.starts_with(hl ? "HL," : "DE,") &&
+        !names_register(operands.substr(3), hl ? "H" : "D", hl ? "L" : "E", pair) &&
         (op == "LD" || op == "LDA"))
         return Use::written;
     if (op == "POP" && args == pair) return Use::written;
     // Both bytes loaded in a row, in either order, from elsewhere write the whole pair.
-    const std::string high = hl ? "H," : "D,";
-    const std::string low = hl ? "L," : "E,";
-    auto byte_load = [&](const Item& load, const std::string& to) {
-        return load.kind == Item::Kind::instruction && load.op == "LD" &&
-               load.args.starts_with(to) &&
-               !(hl ? names_register(load.args.substr(2), "H", "L", "HL")
-                    : names_register(load.args.substr(2), "D", "E", "DE"));
+    const std::string_view high = hl ? "H," : "D,";
+    const std::string_view low = hl ? "L," : "E,";
+    auto byte_load = [&](const Item& load, std::string_view to) {
+        const std::string_view from = load.args;
+        return load.kind == Item::Kind::instruction && load.op == "LD" && from.starts_with(to) &&
+               !(hl ? names_register(from.substr(2), "H", "L", "HL")
+                    : names_register(from.substr(2), "D", "E", "DE"));
     };
     if (i + 1 < items.size() && ((byte_load(item, high) && byte_load(items[i + 1], low)) ||
                                  (byte_load(item, low) && byte_load(items[i + 1], high))))
@@ -472,10 +499,18 @@ public:
 private:
     bool is(std::size_t i, std::string_view op, std::string_view args) const {
         return i < items_.size() && items_[i].kind == Item::Kind::instruction &&
-               items_[i].op == op && items_[i].args == args;
+               same(items_[i].op, op) && same(items_[i].args, args);
     }
     bool is_op(std::size_t i, std::string_view op) const {
-        return i < items_.size() && items_[i].kind == Item::Kind::instruction && items_[i].op == op;
+        return i < items_.size() && items_[i].kind == Item::Kind::instruction &&
+               same(items_[i].op, op);
+    }
+    // The few bytes of a mnemonic or operands compared in place, without a call.
+    static bool same(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t k = 0; k < a.size(); ++k)
+            if (a[k] != b[k]) return false;
+        return true;
     }
     // The integer k of "LD HL,#k" at i.
     std::optional<long> constant_at(std::size_t i) const {
@@ -625,17 +660,19 @@ private:
             out = {items_[i], items_[i + 1], instruction("LD", "D,B"), instruction("LD", "E,C")};
             return 4;
         }
-        for (const auto& [hi, lo] : {std::pair{"B", "C"}, std::pair{"D", "E"}}) {
-            const std::string h = hi, l = lo;
-            if (is(i, "LD", h + ",H") && is(i + 1, "LD", l + ",L") && is(i + 2, "LD", "H," + h) &&
-                is(i + 3, "LD", "L," + l)) {
+        static constexpr std::string_view kCopiedBack[][4] = {{"B,H", "C,L", "H,B", "L,C"},
+                                                              {"D,H", "E,L", "H,D", "L,E"}};
+        for (const auto& copy : kCopiedBack) {
+            if (is(i, "LD", copy[0]) && is(i + 1, "LD", copy[1]) && is(i + 2, "LD", copy[2]) &&
+                is(i + 3, "LD", copy[3])) {
                 out = {items_[i], items_[i + 1]};
                 return 4;
             }
         }
-        for (const char* reg : {"L", "H", "E", "D"}) {
-            const std::string r = reg;
-            if (is(i, "LD", r + ",A") && is(i + 1, "LD", "A," + r)) {
+        static constexpr std::string_view kThroughA[][2] = {
+            {"L,A", "A,L"}, {"H,A", "A,H"}, {"E,A", "A,E"}, {"D,A", "A,D"}};
+        for (const auto& [to, back] : kThroughA) {
+            if (is(i, "LD", to) && is(i + 1, "LD", back)) {
                 out.push_back(items_[i]);
                 return 2;
             }
@@ -659,7 +696,7 @@ private:
                 if (std::optional<Instr> instr = reader.read(item.op, item.args)) {
                     list.add(*instr);
                 } else {
-                    list.write_asm(item.op + "\n");
+                    list.write_asm(std::string(item.op) + "\n");
                 }
                 break;
             case Item::Kind::label: list.define(reader.label(item.text)); break;
@@ -838,7 +875,7 @@ private:
             const Item& item = items_[i];
             if (item.kind == Item::Kind::label || item.kind == Item::Kind::neutral) continue;
             if (item.kind != Item::Kind::instruction) return false;
-            const std::string& op = item.op;
+            const std::string_view op = item.op;
             const std::string& args = item.args;
             if (op == "JP" && args.find(',') == std::string::npos && label_index(args)) {
                 i = *label_index(args);
@@ -952,7 +989,7 @@ private:
     // The depth after one instruction at depth d; false for one that this cannot follow.
     bool follow_stack(const Item& item, int& d,
                       std::unordered_map<std::string, int>& at_label) const {
-        const std::string& op = item.op;
+        const std::string_view op = item.op;
         const std::string& args = item.args;
         if (op == "CALL") return call_kind(item) != CallKind::other;
         if (op == "RST" || op == "EX" || op == "RETI" || op == "HALT" || op == "STOP") return false;
@@ -1356,7 +1393,7 @@ private:
             const Item& item = items_[i];
             if (item.kind == Item::Kind::neutral || item.kind == Item::Kind::label) continue;
             if (item.kind != Item::Kind::instruction) return true;
-            const std::string& op = item.op;
+            const std::string_view op = item.op;
             const std::string& args = item.args;
             if (op == "RET" && args.empty()) return false;
             if (op == "JP") {
@@ -1499,7 +1536,7 @@ private:
                 }
                 return std::nullopt;
             }
-            const std::string& op = item.op;
+            const std::string_view op = item.op;
             if (op == "CALL" || op == "RST" || op == "POP" || op == "EX" || op == "JP" ||
                 op == "JR" || op == "RET" || op == "RETI" ||
                 names_register(item.args, "D", "E", "DE"))
@@ -1781,7 +1818,7 @@ private:
     // The half of the pair (H or L, D or E) that an instruction of one register operand
     // reads: LD r,h, an operation on A with h, BIT n,h. Empty for any other.
     static std::string read_half(const Item& item, bool hl) {
-        const std::string& op = item.op;
+        const std::string_view op = item.op;
         const std::string& args = item.args;
         std::string_view operand;
         if (op == "LD" && args.size() == 3 && args[1] == ',')
@@ -1799,7 +1836,7 @@ private:
     // The instruction with its read of the pair's high or low half (H and L, or D and E) made
     // a read of B or C; nothing when it has no such form.
     static std::optional<Item> read_from_bc(const Item& item, bool hl) {
-        const std::string& op = item.op;
+        const std::string_view op = item.op;
         const std::string& args = item.args;
         // A form of one register operand names it last; LD must not load B, C or the pair.
         if (const std::string half = read_half(item, hl); !half.empty()) {
@@ -1820,7 +1857,7 @@ private:
     // Whether the instruction may change B or C.
     static bool writes_bc(const Item& item) {
         if (!names_register(item.args, "B", "C", "BC")) return false;
-        const std::string& op = item.op;
+        const std::string_view op = item.op;
         const std::string& args = item.args;
         if (op == "LD")
             return !(args == "A,(BC)" || args == "(BC),A" ||
@@ -1854,7 +1891,7 @@ private:
                 continue;
             }
             if (item.kind != Item::Kind::instruction) break;
-            const std::string& op = item.op;
+            const std::string_view op = item.op;
             if (op == "JP" || op == "JR") {
                 const std::size_t comma = item.args.find(',');
                 if (comma == std::string::npos || item.args.find('$') != std::string::npos) break;
@@ -1947,7 +1984,7 @@ private:
             const Item& item = items_[i];
             if (item.kind == Item::Kind::neutral || item.kind == Item::Kind::label) continue;
             if (item.kind != Item::Kind::instruction) return false;
-            const std::string& op = item.op;
+            const std::string_view op = item.op;
             const std::string& args = item.args;
             if (op == "JP" && args.find(',') == std::string::npos) {
                 std::optional<std::size_t> to = label_index(args);
@@ -2008,7 +2045,7 @@ private:
         for (; k < items_.size() && k - i < 48; ++k) {
             const Item& item = items_[k];
             if (item.kind != Item::Kind::instruction) return 0;
-            const std::string& op = item.op;
+            const std::string_view op = item.op;
             if (op == "POP") {
                 if (pushed == 0) break;
                 --pushed;
@@ -2053,7 +2090,7 @@ private:
         for (; k < items_.size() && k - i < 24; ++k) {
             const Item& item = items_[k];
             if (item.kind != Item::Kind::instruction) return 0;
-            const std::string& op = item.op;
+            const std::string_view op = item.op;
             if (op == "POP") break;
             if (op == "PUSH" || op == "LDA" || op == "JP" || op == "JR" || op == "CALL" ||
                 op == "RET" || op == "RST" || op == "EX" ||
@@ -2744,7 +2781,7 @@ private:
         static const char* const kPlain[] = {"A",    "B",     "C",     "D",   "E",  "H",    "L",
                                              "AF",   "BC",    "DE",    "HL",  "SP", "(HL)", "(BC)",
                                              "(DE)", "(HL+)", "(HL-)", "(C)", "NZ", "Z",    "NC"};
-        const std::string& op = item.op;
+        const std::string_view op = item.op;
         const std::string& args = item.args;
         if (op == "JP" || op == "CALL") return 3;
         if (op == "JR" || op == "LDH" || op == "STOP") return 2;
