@@ -12,6 +12,8 @@
 #include "passes.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -66,11 +68,13 @@ constexpr DestSet dests(std::initializer_list<Dest> list) {
 }
 constexpr DestSet kAnyDest = 0x1FFF;
 
-// The bit of an instruction's first operand (before its comma), read off its first letters.
-DestSet dest_bit(std::string_view args) {
-    const std::size_t length = std::min(args.find(','), args.size());
+// An instruction's first operand (before its comma), read off its first letters.
+Dest dest_of(std::string_view args) {
+    auto ends_at = [&](std::size_t n) {
+        return args.size() == n || (args.size() > n && args[n] == ',');
+    };
     Dest dest = Dest::other;
-    if (length == 1) {
+    if (ends_at(1)) {
         switch (args[0]) {
         case 'A': dest = Dest::a; break;
         case 'B': dest = Dest::b; break;
@@ -81,15 +85,14 @@ DestSet dest_bit(std::string_view args) {
         case 'L': dest = Dest::l; break;
         default: break;
         }
-    } else if (length == 2) {
-        const std::string_view pair = args.substr(0, 2);
-        if (pair == "BC") dest = Dest::bc;
-        if (pair == "DE") dest = Dest::de;
-        if (pair == "HL") dest = Dest::hl;
-        if (pair == "SP") dest = Dest::sp;
-        if (pair == "AF") dest = Dest::af;
+    } else if (ends_at(2)) {
+        static constexpr std::pair<char, char> kPairs[] = {
+            {'B', 'C'}, {'D', 'E'}, {'H', 'L'}, {'S', 'P'}, {'A', 'F'}};
+        static constexpr Dest kDests[] = {Dest::bc, Dest::de, Dest::hl, Dest::sp, Dest::af};
+        for (std::size_t k = 0; k < std::size(kPairs); ++k)
+            if (args[0] == kPairs[k].first && args[1] == kPairs[k].second) dest = kDests[k];
     }
-    return dests({dest});
+    return dest;
 }
 
 struct Item {
@@ -396,6 +399,37 @@ class Optimiser {
         DestSet first_dest = kAnyDest; // and the first operands it may have
     };
 
+    // Rules in their order, found by the mnemonic and first operand of the item at hand.
+    class RuleSet {
+    public:
+        RuleSet(std::initializer_list<Rule> rules) : rules_(rules) {
+            for (std::size_t op = 0; op < kOps; ++op) {
+                for (std::size_t dest = 0; dest < kDests; ++dest) {
+                    std::vector<std::size_t>& found = by_form_[op * kDests + dest];
+                    for (std::size_t r = 0; r < rules_.size(); ++r)
+                        if ((rules_[r].first >> op & 1) != 0 &&
+                            (rules_[r].first_dest >> dest & 1) != 0)
+                            found.push_back(r);
+                }
+            }
+        }
+        // The first of the rules for an instruction of the mnemonic bit and first operand
+        // that visit finds applying: what visit gives for it, or 0.
+        template <typename Visit> std::size_t first(OpSet op_bit, Dest dest, Visit visit) const {
+            if (op_bit == 0) return 0;
+            const std::size_t op = static_cast<std::size_t>(std::countr_zero(op_bit));
+            for (std::size_t r : by_form_[op * kDests + static_cast<std::size_t>(dest)])
+                if (const std::size_t used = visit(rules_[r])) return used;
+            return 0;
+        }
+
+    private:
+        static constexpr std::size_t kOps = 64;
+        static constexpr std::size_t kDests = static_cast<std::size_t>(Dest::other) + 1;
+        std::vector<Rule> rules_;
+        std::array<std::vector<std::size_t>, kOps * kDests> by_form_;
+    };
+
 public:
     Optimiser(std::vector<Item> items, const ItemFacts& facts, bool bc_free)
         : items_(std::move(items)), returned_{facts.value_returned, facts.wide_value_returned},
@@ -413,7 +447,7 @@ public:
                           d_only = dests({d}), h_or_d = dests({h, d}),
                           copies = dests({b, d, e, h, l}), stepped = dests({hl, a}),
                           halves = dests({hl, h, l});
-        static const std::vector<std::vector<Rule>> phases = {
+        static const std::vector<RuleSet> phases = {
             {{&Optimiser::flag_value_branch, ld, hl_only},
              {&Optimiser::local_address, ld, hl_only},
              {&Optimiser::inline_access, call},
@@ -431,7 +465,7 @@ public:
             {{&Optimiser::word_fetch_narrowed, ld, dests({a})},
              {&Optimiser::inline_arithmetic, call}},
         };
-        static const std::vector<std::vector<Rule>> after_registers = {
+        static const std::vector<RuleSet> after_registers = {
             {{&Optimiser::char_tested, ld, dests({l})},
              {&Optimiser::char_compared, ld, dests({l})},
              {&Optimiser::char_stored, ld, dests({l})},
@@ -470,16 +504,20 @@ public:
              {&Optimiser::pushed_constant, ld, hl_only},
              {&Optimiser::offsets_added, ld, de_only}},
         };
-        static const std::vector<std::vector<Rule>> after_inversion = {
+        static const std::vector<RuleSet> after_inversion = {
             {{&Optimiser::jumps, jp}},
         };
-        auto run_phases = [&](const std::vector<std::vector<Rule>>& list) {
-            for (const std::vector<Rule>& rules : list) {
+        // Whether any rule changed the lines.
+        auto run_phases = [&](const std::vector<RuleSet>& list) {
+            bool changed = false;
+            for (const RuleSet& rules : list) {
                 for (int round = 0; round < 16; ++round) {
                     index_labels();
                     if (!pass(rules)) break;
+                    changed = true;
                 }
             }
+            return changed;
         };
         run_phases(phases);
         index_labels();
@@ -487,8 +525,10 @@ public:
         run_phases(after_registers);
         index_labels();
         if (invert_loops()) run_phases(after_inversion);
-        // A jump the rules then change may leave a label that nothing names.
-        for (int round = 0; round < 4 && remove_unreached(); ++round) run_phases(after_inversion);
+        // A jump the rules then change may leave a label that nothing names; what is left
+        // unreached once is not found again unless the rules changed something.
+        for (int round = 0; round < 4 && remove_unreached(); ++round)
+            if (!run_phases(after_inversion)) break;
         for (int round = 0; round < 4 && pointers_in_pairs(); ++round) {
         }
         index_labels();
@@ -522,6 +562,12 @@ private:
     bool loads_hl(std::size_t i) const {
         return (is_op(i, "LD") || is_op(i, "LDA")) &&
                pair_use(items_, i, true, returned_) == Use::written;
+    }
+
+    // Every change of the lines goes through here, so that the labels are indexed again.
+    void replace_items(std::vector<Item> items) {
+        items_ = std::move(items);
+        labels_stale_ = true;
     }
 
     void index_labels() {
@@ -603,7 +649,7 @@ private:
 
     // Every rule applied once where it matches, from the start, the items as they were; a
     // rewrite's items are not matched again in the same pass.
-    bool pass(const std::vector<Rule>& rules) {
+    bool pass(const RuleSet& rules) {
         struct Rewrite {
             std::size_t at;
             std::size_t used;
@@ -632,24 +678,19 @@ private:
             i += change.used;
         }
         for (; i < items_.size(); ++i) out.push_back(std::move(items_[i]));
-        items_ = std::move(out);
-        labels_stale_ = true;
+        replace_items(std::move(out));
         return true;
     }
 
     // The first of the rules that applies at i: the number of items it replaces with out, or 0.
-    std::size_t rewrite(const std::vector<Rule>& rules, std::size_t i,
-                        std::vector<Item>& out) const {
+    std::size_t rewrite(const RuleSet& rules, std::size_t i, std::vector<Item>& out) const {
         const Item& item = items_[i];
         if (item.kind != Item::Kind::instruction) return 0;
-        const DestSet dest = dest_bit(item.args);
-        for (const Rule& rule : rules) {
-            if ((rule.first & item.op_bit) == 0 || (rule.first_dest & dest) == 0) continue;
+        return rules.first(item.op_bit, dest_of(item.args), [&](const Rule& rule) {
             const std::size_t used = (this->*rule.apply)(i, out);
-            if (used != 0) return used;
-            out.clear();
-        }
-        return 0;
+            if (used == 0) out.clear();
+            return used;
+        });
     }
 
     // LD L,A / LD A,L: A holds L already; LD B,H / LD C,L / LD H,B / LD L,C: HL holds BC.
@@ -749,8 +790,7 @@ private:
                 items_[i + 1].marks.empty())
                 ++i;
         }
-        items_ = std::move(out);
-        labels_stale_ = true;
+        replace_items(std::move(out));
         return changed;
     }
 
@@ -798,7 +838,7 @@ private:
             }
             out.push_back(std::move(items_[i]));
         }
-        items_ = std::move(out);
+        replace_items(std::move(out));
         return true;
     }
 
@@ -861,8 +901,7 @@ private:
                 out.push_back(std::move(label));
             }
         }
-        items_ = std::move(out);
-        labels_stale_ = true;
+        replace_items(std::move(out));
         return true;
     }
 
@@ -1367,8 +1406,7 @@ private:
             out.push_back(std::move(item));
             ++i;
         }
-        items_ = std::move(out);
-        labels_stale_ = true;
+        replace_items(std::move(out));
         return true;
     }
 
