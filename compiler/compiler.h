@@ -499,6 +499,7 @@ private:
     const Record* read_record(bool is_union);
     void read_members(Record& record);
     void add_anonymous_member(Record& record, const CType& type);
+    bool static_assertion();
     enum class Declarator { named, function, unnamed };
     Declarator read_declarator(int type_count, CType& type, Name& name, int& count);
     Record* find_tag(const Name& tag, bool this_block_only);

@@ -625,6 +625,33 @@ void Compiler::declare_constant(const Name& name, int value) {
     add_global(name.data(), IDENT_CONSTANT, kIntType, value, STORAGE_STATIC);
 }
 
+// "_Static_assert(constant, "message");" at file level or in a block: the constant checked as
+// it is read, an error with the message when it is 0. Nothing is compiled for it.
+bool Compiler::static_assertion() {
+    if (!match_keyword("_Static_assert")) return false;
+    need_token("(");
+    ConstValue value;
+    const bool constant = const_expression(value) && !value.is_address();
+    if (!constant) report_error("must be constant");
+    std::string message;
+    if (match_token(",")) {
+        // The message's text as written, adjacent literals joined.
+        skip_blanks();
+        while (cur_char() == '"') {
+            for (next_input_char(); cur_char() != 0 && cur_char() != '"'; next_input_char()) {
+                if (cur_char() == '\\' && peek_char() != 0) message += next_input_char();
+                message += cur_char();
+            }
+            if (cur_char() == '"') next_input_char();
+            skip_blanks();
+        }
+    }
+    need_token(")");
+    need_semicolon();
+    if (constant && value.value == 0) report_error("static assertion failed", message);
+    return true;
+}
+
 // ---- constant expressions: array sizes, case labels, enumeration values, initialisers
 
 bool Compiler::parse_constant_expr(int& value) {

@@ -246,6 +246,7 @@ void Compiler::top_level() {
             drop_rest_of_line();
         } else if (match_pragma()) {
             compile_pragma();
+        } else if (static_assertion()) {
         } else if (declare_globals(STORAGE_PUBLIC)) {
         } else if (!opt_.new_style) {
             compile_function_old();

@@ -141,6 +141,10 @@ void Compiler::compile_compound(bool function_body) {
 // A local declaration, or false with nothing consumed but blanks. In the first clause of a
 // "for" each name may take an initial value.
 bool Compiler::declare_locals(bool for_clause) {
+    if (!for_clause && static_assertion()) {
+        end_of_construct();
+        return true;
+    }
     // An extern declaration names a global, also from inside a function.
     if (!for_clause && match_keyword("extern")) {
         declare_globals(STORAGE_EXTERN);

@@ -2,8 +2,12 @@
  * text screen is shown (not scrolled, no window, no sprites) with "Assertion failed", the
  * file and the line of the assertion and its expression, and the exit value is 134, as for
  * abort(). With NDEBUG defined before this header is included, assert does nothing and e is
- * not evaluated. The header may be included again after NDEBUG changes. */
+ * not evaluated. The header may be included again after NDEBUG changes. static_assert is C11's
+ * name for _Static_assert, checked when the file is compiled. */
 #undef assert
+#ifndef static_assert
+#define static_assert _Static_assert
+#endif
 #ifdef NDEBUG
 #define assert(e) ((void)0)
 #else
