@@ -448,7 +448,8 @@ public:
                           copies = dests({b, d, e, h, l}), stepped = dests({hl, a}),
                           halves = dests({hl, h, l});
         static const std::vector<RuleSet> phases = {
-            {{&Optimiser::flag_value_branch, ld, hl_only},
+            {{&Optimiser::tested_again, ld, dests({a})},
+             {&Optimiser::flag_value_branch, ld, hl_only},
              {&Optimiser::local_address, ld, hl_only},
              {&Optimiser::inline_access, call},
              {&Optimiser::merge_stack_moves, lda, dests({sp})},
@@ -459,6 +460,8 @@ public:
              {&Optimiser::constant_store, ld, d_only},
              {&Optimiser::step_in_place, ld, d_only},
              {&Optimiser::fused_compare, call},
+             {&Optimiser::tested_again, ld, dests({a})},
+             {&Optimiser::flag_value_branch, ld, hl_only},
              {&Optimiser::address_to_de, ld, hl_only},
              {&Optimiser::redundant_load, ld, copies},
              {&Optimiser::test_value, ld, dests({l, a})}},
@@ -466,7 +469,8 @@ public:
              {&Optimiser::inline_arithmetic, call}},
         };
         static const std::vector<RuleSet> after_registers = {
-            {{&Optimiser::char_tested, ld, dests({l})},
+            {{&Optimiser::flag_value_branch, ld, hl_only},
+             {&Optimiser::char_tested, ld, dests({l})},
              {&Optimiser::char_compared, ld, dests({l})},
              {&Optimiser::char_stored, ld, dests({l})},
              {&Optimiser::char_widened_into_de, ld, dests({l})},
@@ -520,6 +524,9 @@ public:
             return changed;
         };
         run_phases(phases);
+        // A test that jumps on at once may leave its label named by nothing, which would part
+        // the code before it from the branch after it.
+        remove_unreached();
         index_labels();
         if (bc_free_ && keep_local_in_bc()) bc_free_ = false;
         run_phases(after_registers);
@@ -2644,6 +2651,29 @@ private:
     static void emit_branch(std::vector<Item>& out, const std::string& flag, bool when_true,
                             const std::string& target) {
         out.push_back(instruction("JP", (when_true ? flag : inverse(flag)) + "," + target));
+    }
+
+    // LD A,H / OR L / JP Z,x (or NZ) where x tests HL so again and jumps on the same flag
+    // (the join of "&&" or "||" and the branch on its value): the jump goes on at once, with
+    // A, HL and the flags as the second test leaves them.
+    std::size_t tested_again(std::size_t i, std::vector<Item>& out) const {
+        if (!sequence_at(i, {{"LD", "A,H"}, {"OR", "L"}}) || !is_op(i + 2, "JP")) return 0;
+        const std::string& args = items_[i + 2].args;
+        const std::size_t comma = args.find(',');
+        if (comma == std::string::npos) return 0;
+        const std::string flag = args.substr(0, comma);
+        if (flag != "Z" && flag != "NZ") return 0;
+        const std::optional<std::size_t> at = label_index(args.substr(comma + 1));
+        if (!at) return 0;
+        std::size_t k = *at;
+        while (k < items_.size() &&
+               (items_[k].kind == Item::Kind::label || items_[k].kind == Item::Kind::neutral))
+            ++k;
+        if (!sequence_at(k, {{"LD", "A,H"}, {"OR", "L"}}) || !is_op(k + 2, "JP") ||
+            !items_[k + 2].args.starts_with(flag + ",") || k + 2 == i + 2)
+            return 0;
+        out = {items_[i], items_[i + 1], instruction("JP", items_[k + 2].args)};
+        return 3;
     }
 
     // A flag's truth made 0 or 1 in HL (LD HL,#0 / JR cc,$+3 / INC L) only to be branched on:

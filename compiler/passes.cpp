@@ -57,7 +57,9 @@ std::vector<bool> labels_named(const FlowGraph& graph, const std::vector<bool>& 
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (dropped[i]) continue;
         const ListItem& item = items[i];
-        if (item.kind == Kind::instr && graph.jump_target(i) != FlowGraph::npos &&
+        // A $+n skip that lands on a label does not name it.
+        if (item.kind == Kind::instr && item.instr.dst.base != Base::skip &&
+            graph.jump_target(i) != FlowGraph::npos &&
             items[graph.jump_target(i)].kind == Kind::label)
             named[graph.jump_target(i)] = true;
     }

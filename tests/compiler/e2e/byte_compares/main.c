@@ -107,6 +107,24 @@ int plain_constants(char x)
 	return 1;
 }
 
+/* Chains of tests of chars, as branches and as values, against the relations of ints. */
+int chains(unsigned char a, signed char b)
+{
+	int ia = a, ib = b, r = 0, e = 0;
+	if (a < 128 && b > -2) r |= 1;
+	if (a == 0 || b < 0) r |= 2;
+	if (a && b) r |= 4;
+	if (!a || !b) r |= 8;
+	if (a > 5 && a < 200 && b != 7) r |= 16;
+	if ((a >= 127 || b <= -127) && b) r |= 32;
+	r |= (a < 1 || b > 126) << 6;
+	/* The same with | and & of values, which take no jumps. */
+	e = (ia < 128 & ib > -2) | (ia == 0 | ib < 0) << 1 | (ia != 0 & ib != 0) << 2 |
+	    (ia == 0 | ib == 0) << 3 | (ia > 5 & ia < 200 & ib != 7) << 4 |
+	    ((ia >= 127 | ib <= -127) & ib != 0) << 5 | (ia < 1 | ib > 126) << 6;
+	return r == e;
+}
+
 int main(void)
 {
 	unsigned i, j;
@@ -115,8 +133,10 @@ int main(void)
 			if (!unsigned_pair(uvals[i], uvals[j])) return 1;
 			if (VALUES(uvals[i], uvals[j]) != orders(uvals[i], uvals[j])) return 2;
 		}
-		for (j = 0; j < COUNT(svals); j++)
+		for (j = 0; j < COUNT(svals); j++) {
 			if (!mixed_pair(uvals[i], svals[j])) return 3;
+			if (!chains(uvals[i], svals[j])) return 12;
+		}
 		if (!unsigned_constants(uvals[i])) return 4;
 	}
 	for (i = 0; i < COUNT(svals); i++) {

@@ -60,8 +60,6 @@ _below_space:
 	JR	NZ,$+4
 	INC	HL
 	INC	(HL)
-.6:
-
 	LDA	HL,2(SP)
 	INC	(HL)
 	LDA	HL,2(SP)
@@ -111,12 +109,7 @@ _slow:
 	LD	A,(HL)
 	XOR	#128
 	CP	#126
-	LD	HL,#0
-	JR	C,$+3
-	INC	L
-	LD	A,H
-	OR	L
-	JR	Z,.13
+	JR	C,.9
 	LD	DE,#_speed
 	LDA	HL,2(SP)
 	LD	L,(HL)
@@ -125,21 +118,12 @@ _slow:
 	LD	A,(HL)
 	XOR	#128
 	CP	#131
-	LD	HL,#0
-	JR	NC,$+3
-	INC	L
-.13:
-
-	LD	A,H
-	OR	L
-	JR	Z,.9
+	JR	NC,.9
 	LDA	HL,0(SP)
 	INC	(HL)
 	JR	NZ,$+4
 	INC	HL
 	INC	(HL)
-.12:
-
 	LDA	HL,2(SP)
 	INC	(HL)
 	LDA	HL,2(SP)
@@ -173,31 +157,20 @@ _length:
 	LD	(HL),#0
 	LDA	HL,2(SP)
 	LD	A,(HL+)
-	LD	D,(HL)
-	LD	E,A
-.15:
-
-	LD	H,D
-	LD	L,E
+	LD	H,(HL)
+	LD	L,A
 	LD	A,(HL)
 	OR	A
-	LD	HL,#0
-	JR	Z,$+3
-	INC	L
-	LD	A,H
-	OR	L
-	JR	Z,.17
+	JR	Z,.16
+	LDA	HL,2(SP)
+	LD	A,(HL+)
+	LD	D,(HL)
+	LD	E,A
+.15b:
 	LD	H,D
 	LD	L,E
 	LD	A,(HL)
 	CP	#46
-	LD	HL,#0
-	JR	Z,$+3
-	INC	L
-.17:
-
-	LD	A,H
-	OR	L
 	JR	Z,.16
 	INC	DE
 	LDA	HL,2(SP)
@@ -210,7 +183,11 @@ _length:
 	JR	NZ,$+4
 	INC	HL
 	INC	(HL)
-	JR	.15
+	LD	H,D
+	LD	L,E
+	LD	A,(HL)
+	OR	A
+	JR	NZ,.15b
 .16:
 
 	LDA	HL,0(SP)

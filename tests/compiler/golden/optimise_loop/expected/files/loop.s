@@ -136,8 +136,6 @@ _ticks:
 	JR	NZ,$+4
 	INC	HL
 	INC	(HL)
-.14:
-
 	LDA	HL,2(SP)
 	INC	(HL)
 	JR	NZ,$+4
