@@ -122,6 +122,15 @@ void Compiler::gen_globl(const SymbolEntry& sym) {
     out_newline();
 }
 
+void Compiler::gen_static_alias(std::string_view symbol) {
+    if (symbol.empty()) return;
+    out_tab_str(".local\t");
+    out_str(symbol);
+    out_newline();
+    out_str(symbol);
+    out_str(":\n");
+}
+
 void Compiler::gen_local_address(const SymbolEntry& sym) {
     if (sym.storage == STORAGE_LSTATIC) {
         gen_load(Reg::hl, imm_label(sym.offset));
@@ -268,18 +277,19 @@ void DataBlock::add_scalar(const ConstValue& value, const CType& type) {
 // its count elements: values, then zeros. A const object lies in ROM; any other is reserved
 // in RAM, its initial bytes being kept in ROM in the same order for the start-up to copy.
 void Compiler::gen_initial_data(const SymbolEntry* global, int label, const CType& element,
-                                int count, const std::vector<ConstValue>& values) {
+                                int count, const std::vector<ConstValue>& values,
+                                std::string_view alias) {
     DataBlock data;
     for (int i = 0; i < count; ++i) {
         ConstValue value = static_cast<std::size_t>(i) < values.size() ? values[i] : ConstValue{};
         data.add_scalar(value, element);
     }
-    gen_initial_block(global, label, element.is_const_object(), data);
+    gen_initial_block(global, label, element.is_const_object(), data, alias);
 }
 
 // The bytes and words of data, eight to a line, a line for each run of one size.
 void Compiler::gen_initial_block(const SymbolEntry* global, int label, bool in_rom,
-                                 const DataBlock& data) {
+                                 const DataBlock& data, std::string_view alias) {
     auto define = [&] {
         if (global != nullptr) {
             out_name(global->name.data());
@@ -287,6 +297,7 @@ void Compiler::gen_initial_block(const SymbolEntry* global, int label, bool in_r
             print_label(label);
         }
         out_str(":\n");
+        gen_static_alias(alias);
     };
     if (in_rom) {
         gen_data_area();

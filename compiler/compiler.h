@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace molvex {
@@ -362,6 +363,11 @@ private:
     SymbolEntry* find_in_scope(const char* name);
     SymbolEntry* add_global(const char* name, int ident, CType type, int offset, int storage);
     SymbolEntry* add_local(const char* name, int ident, CType type, int value, int storage);
+    // The symbol of the function's static of this name, declared now: after the function and
+    // its name, numbered when the function repeats the name (empty when it would be too long).
+    std::string function_static_symbol(const Name& name);
+    // The locals and the names of the function whose definition begins.
+    void enter_function(const Name& name);
     // One of the names every file starts with (memory, stack), not the user's.
     bool is_predeclared(const SymbolEntry* sym) const;
     int element_count(const SymbolEntry& array) const;
@@ -411,9 +417,12 @@ private:
     void gen_object_address(const SymbolEntry& sym, int offset);
     void gen_constant(const ConstValue& value);
     void gen_initial_data(const SymbolEntry* global, int label, const CType& element, int count,
-                          const std::vector<ConstValue>& values);
-    void gen_initial_block(const SymbolEntry* global, int label, bool in_rom,
-                           const DataBlock& data);
+                          const std::vector<ConstValue>& values, std::string_view alias = {});
+    void gen_initial_block(const SymbolEntry* global, int label, bool in_rom, const DataBlock& data,
+                           std::string_view alias = {});
+    // A second name, kept to the module, for the storage of a function's static whose label
+    // was just written.
+    void gen_static_alias(std::string_view symbol);
     void gen_clear_bytes(int count);
     void gen_copy_bytes(int count);
     int gen_count_loop(int count);
@@ -788,6 +797,8 @@ private:
     int scope_base_ = 0;
     // The name of the function being compiled, for __func__.
     Name function_name_{};
+    // How many statics of each name the function has declared, which tells their symbols apart.
+    std::unordered_map<std::string, unsigned> function_statics_;
     std::array<LoopEntry, kLoopMax> loops_{};
     int loop_count_ = 0;
     std::array<CaseEntry, kCaseMax> cases_{};

@@ -1497,10 +1497,7 @@ bool Compiler::compile_function_new(const Name& name, SymbolEntry* sym, bool lab
     return_type_ = sym != nullptr ? sym->type : kIntType;
     return_space_ = -1;
     if (label_first) define_function_label(name);
-    local_count_ = 0;
-    scope_base_ = 0;
-    function_name_ = name;
-    in_function_ = true;
+    enter_function(name);
     int count = 0;
     bool variadic = false;
     bool clean = read_parameters(true, count, variadic);
@@ -1583,10 +1580,7 @@ void Compiler::compile_function_old() {
     }
     if (!match_token("(")) report_error("missing open paren");
     define_function_label(name);
-    local_count_ = 0;
-    scope_base_ = 0;
-    function_name_ = name;
-    in_function_ = true;
+    enter_function(name);
     int arg_bytes = 0;
     while (!match_token(")")) {
         Name arg{};

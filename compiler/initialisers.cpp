@@ -67,14 +67,15 @@ void Compiler::initialise_local_static(const Name& name, int ident, CType type, 
         read_record_initialiser(type, ident == IDENT_ARRAY, count, data);
         if (!added) return;
         sym->bytes = data.size();
-        gen_initial_block(nullptr, label, type.is_const_object(), data);
+        gen_initial_block(nullptr, label, type.is_const_object(), data,
+                          function_static_symbol(name));
         return;
     }
     std::vector<ConstValue> values;
     read_constant_initialiser(ident == IDENT_ARRAY, type, count, values);
     if (!added) return;
     sym->bytes = count * type.size();
-    gen_initial_data(nullptr, label, type, count, values);
+    gen_initial_data(nullptr, label, type, count, values, function_static_symbol(name));
 }
 
 // After the "=" of an automatic array, before its storage is taken: a string for a char array,

@@ -2,6 +2,8 @@
 // and switches, and the case labels of the active switches.
 #include "compiler.h"
 
+#include "c_symbols.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -65,6 +67,7 @@ SymbolEntry* Compiler::add_local(const char* name, int ident, CType type, int va
         int label = new_label();
         print_label(label);
         out_str(":\n");
+        gen_static_alias(function_static_symbol(sym.name));
         gen_def_storage();
         out_number(value);
         out_newline();
@@ -75,6 +78,21 @@ SymbolEntry* Compiler::add_local(const char* name, int ident, CType type, int va
         sym.offset = value;
     }
     return &sym;
+}
+
+std::string Compiler::function_static_symbol(const Name& name) {
+    if (!in_function_) return {};
+    const unsigned repeat = ++function_statics_[name.data()];
+    return kit::symbols::of_function_static(function_name_.data(), name.data(), repeat)
+        .value_or(std::string());
+}
+
+void Compiler::enter_function(const Name& name) {
+    local_count_ = 0;
+    scope_base_ = 0;
+    function_name_ = name;
+    function_statics_.clear();
+    in_function_ = true;
 }
 
 // A global's offset is its element count; a local's offset is a stack place or a label, so its

@@ -179,6 +179,24 @@ TEST(SymbolTable, FindsASymbolByItsNameOrItsCName) {
     EXPECT_EQ(table.find("_"), std::nullopt);
 }
 
+TEST(SymbolTable, FindsAFunctionsStaticByItsModuleFunctionAndCName) {
+    gbrun::SymbolTable table = parsed("00:0300 level._draw\n"
+                                      "00:0400 level._draw.far\n"
+                                      "00:C060 level._draw._frames\n"
+                                      "00:C062 level._draw._frames.2\n"
+                                      "00:C064 level._draw._far\n"
+                                      "00:C070 menu._draw._frames\n");
+    EXPECT_EQ(table.find("level.draw.frames"), (Place{0, 0xC060}));
+    EXPECT_EQ(table.find("level.draw.frames.2"), (Place{0, 0xC062}));
+    EXPECT_EQ(table.find("menu.draw.frames"), (Place{0, 0xC070}));
+    EXPECT_EQ(table.find("level._draw._frames"), (Place{0, 0xC060}));
+    // "module.f.far" is the trampoline; a static named "far" is found as listed.
+    EXPECT_EQ(table.find("level.draw.far"), (Place{0, 0x0400}));
+    EXPECT_EQ(table.find("level._draw._far"), (Place{0, 0xC064}));
+    EXPECT_EQ(table.find("draw.frames"), std::nullopt);
+    EXPECT_EQ(table.find("level.draw.frames.3"), std::nullopt);
+}
+
 // The line table is read as a symbol table: a place names its line only when the line does not
 // begin below the place's symbol, so the run-time after a C function is none of its lines.
 TEST(SymbolTable, NamesTheLineOfAPlace) {

@@ -1,5 +1,7 @@
 #include "symbols.h"
 
+#include "c_symbols.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -140,13 +142,18 @@ std::vector<Place> SymbolTable::places_of(std::string_view name) const {
 }
 
 std::optional<Place> SymbolTable::find(std::string_view name) const {
-    // A module's static is listed as "module._name": "module.name" is its C name.
+    // A module's static is listed as "module._name": "module.name" is its C name. A function's
+    // static is "module._f._name", named by "module.f.name" too (after a name of the module's
+    // that the first form makes, such as a trampoline's "module._f.far").
     const std::size_t dot = name.find('.');
-    const std::string in_module =
-        dot == std::string_view::npos || dot == 0
-            ? std::string()
-            : std::string(name.substr(0, dot + 1)) + "_" + std::string(name.substr(dot + 1));
-    for (const std::string& wanted : {std::string(name), "_" + std::string(name), in_module}) {
+    const bool has_module = dot != std::string_view::npos && dot != 0;
+    const std::string module = has_module ? std::string(name.substr(0, dot + 1)) : std::string();
+    const std::string_view rest = has_module ? name.substr(dot + 1) : std::string_view();
+    const std::string in_module = has_module ? module + "_" + std::string(rest) : std::string();
+    const std::string in_function =
+        has_module ? module + kit::symbols::of_c_path(rest) : std::string();
+    for (const std::string& wanted :
+         {std::string(name), "_" + std::string(name), in_module, in_function}) {
         if (wanted.empty()) continue;
         for (auto it = places_.rbegin(); it != places_.rend(); ++it)
             if (it->first == wanted) return it->second;

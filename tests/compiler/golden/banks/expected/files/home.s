@@ -27,6 +27,8 @@ _record:
 
 	.area	_BSS
 .2:
+	.local	_record._calls
+_record._calls:
 	.ds	2
 	.area	_CODE
 	LD	HL,#.2

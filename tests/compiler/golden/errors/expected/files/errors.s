@@ -73,6 +73,8 @@ _stmts:
 	LDA	SP,-2(SP)
 	.area	_BSS
 .6:
+	.local	_stmts._st
+_stmts._st:
 	.ds	2
 	.area	_CODE
 .7:

@@ -64,10 +64,14 @@ _f:
 	.dw	3
 	.area	_INITIALIZED
 .2:
+	.local	_f._calls
+_f._calls:
 	.ds	2
 	.area	_CODE
 	.area	_DATA
 .3:
+	.local	_f._steps
+_f._steps:
 	.db	1,2
 	.area	_CODE
 	LDA	SP,-6(SP)

@@ -23,10 +23,14 @@ _f:
 	LDA	SP,-3(SP)
 	.area	_BSS
 .2:
+	.local	_f._count
+_f._count:
 	.ds	2
 	.area	_CODE
 	.area	_BSS
 .3:
+	.local	_f._name
+_f._name:
 	.ds	8
 	.area	_CODE
 	LDA	SP,-2(SP)
