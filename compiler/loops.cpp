@@ -459,8 +459,10 @@ int word_step(const InstrList& list, std::size_t i, std::size_t& count) {
 struct SlotUse {
     std::vector<std::pair<std::size_t, int>> writes; // item and byte offset
     bool through_pointer = false;                    // a write through an address of no stack slot
-    bool maybe_stack = false; // a write through an address that may be a slot
-    bool leaves = false;      // moves SP or calls: not a loop for this
+    bool maybe_stack = false;                       // a write through an address that may be a slot
+    bool leaves = false;                            // moves SP or calls: not a loop for this
+    std::vector<std::pair<std::size_t, int>> reads; // of bytes of the stack
+    bool maybe_stack_read = false;                  // a read through an address that may be a slot
 };
 
 SlotUse stack_use(const FlowGraph& graph, const Loop& loop) {
@@ -516,6 +518,17 @@ SlotUse stack_use(const FlowGraph& graph, const Loop& loop) {
                 instr.op == Op::reti || (row.effects & (kMovesSp | kCallsRuntime)) != 0 ||
                 (writes(instr) & regs::sp) != 0)
                 use.leaves = true;
+            if (row.effects & kReadsMemory) {
+                const Reg at = address_register(instr.src) != Reg::none
+                                   ? address_register(instr.src)
+                                   : address_register(instr.dst);
+                const std::optional<int> offset =
+                    at == Reg::none ? std::nullopt : addresses.stack_address(at);
+                if (offset)
+                    use.reads.push_back({i, *offset});
+                else if (at != Reg::none && !addresses.not_stack(at))
+                    use.maybe_stack_read = true;
+            }
             if (row.effects & kWritesMemory) {
                 const Reg at = address_register(instr.dst);
                 const std::optional<int> offset =
@@ -590,6 +603,48 @@ bool holds_word(const FlowGraph& graph, std::size_t b, std::size_t end, int n, R
     return holds;
 }
 
+// Whether the word at n(SP) is read by no code after the loop: each exit goes on, without a
+// branch, through code that reads no memory to where the slot is freed or the function
+// returns.
+bool slot_dead_after(const FlowGraph& graph, const Loop& loop, int n) {
+    const std::vector<ListItem>& items = graph.list().items();
+    for (std::size_t exit : loop.exits) {
+        int freed = 0; // the bytes of the stack taken back since
+        std::size_t i = graph.blocks()[exit].begin;
+        for (int steps = 0;; ++steps) {
+            if (i >= items.size() || steps > 64) return false;
+            if (items[i].kind == Kind::text || items[i].kind == Kind::label) {
+                ++i;
+                continue;
+            }
+            if (items[i].kind != Kind::instr) return false;
+            const Instr& in = items[i].instr;
+            if (in.op == Op::ret || in.op == Op::reti) {
+                if (in.cond != Cond::none) return false;
+                break;
+            }
+            if (in.op == Op::lda && in.dst.kind == Operand::Kind::reg && in.dst.reg == Reg::sp &&
+                in.src.kind == Operand::Kind::sp_plus) {
+                freed += in.src.value;
+                if (freed > n + 1) break;
+                ++i;
+                continue;
+            }
+            if ((in.op == Op::jp || in.op == Op::jr) && in.cond == Cond::none && !is_skip(in)) {
+                i = graph.jump_target(i);
+                if (i == FlowGraph::npos) return false;
+                continue;
+            }
+            const OpInfo& row = info(in);
+            if ((row.effects & (kReadsMemory | kMovesSp | kTransfers | kCallsRuntime)) != 0 ||
+                ((reads(in) | writes(in)) & regs::sp) != 0)
+                return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
 // The edits that keep slot n in pair through the loop, or none where it does not pay.
 std::vector<ListEdit> keep_slot(const FlowGraph& graph, const Liveness& live, const Loop& loop,
                                 const SlotUse& use, int n, Reg pair, bool stack_address_taken) {
@@ -601,7 +656,9 @@ std::vector<ListEdit> keep_slot(const FlowGraph& graph, const Liveness& live, co
     const std::size_t head = first_instruction(graph, loop.header);
     if (head >= items.size() || (live.live_in(head) & (own | a | hl | flags)) != 0) return {};
     std::vector<ListEdit> edits;
-    int loads_dropped = 0;
+    int loads_dropped = 0, loads_kept = 0;
+    std::vector<std::size_t> steps; // the edits of the steps
+    RegSet after_steps = 0;         // what a step writes that is read after it
     std::vector<bool> covered(items.size(), false);
     for (std::size_t b : loop.blocks) {
         const Block& block = graph.blocks()[b];
@@ -613,7 +670,11 @@ std::vector<ListEdit> keep_slot(const FlowGraph& graph, const Liveness& live, co
                 // The pair stepped with the slot (whose $+n skip may end a block); nothing
                 // reads the pair's old value after.
                 if ((live.live_out(i + count - 1) & own) != 0) return {};
-                edits.push_back({i, i, {instr(step > 0 ? Op::inc : Op::dec, reg(pair))}});
+                RegSet written = 0;
+                for (std::size_t k = i; k < i + count; ++k) written |= changed_by(items[k].instr);
+                after_steps |= live.live_out(i + count - 1) & written;
+                steps.push_back(edits.size());
+                edits.push_back({i, i + count, {instr(step > 0 ? Op::inc : Op::dec, reg(pair))}});
                 for (std::size_t k = i; k < i + count; ++k) covered[k] = true;
                 continue;
             }
@@ -623,8 +684,10 @@ std::vector<ListEdit> keep_slot(const FlowGraph& graph, const Liveness& live, co
                 const RegSet after = live.live_out(i + 3);
                 // A, the flags and HL (of another pair's load) are left as the load left
                 // them where they are read; else the load stays, and loads the same word.
-                if ((after & (a | flags)) != 0 || (loaded != Reg::hl && (after & hl) != 0))
+                if ((after & (a | flags)) != 0 || (loaded != Reg::hl && (after & hl) != 0)) {
+                    ++loads_kept;
                     continue;
+                }
                 std::vector<Instr> code;
                 if (loaded != pair)
                     code = {copy_pair(loaded, pair, true), copy_pair(loaded, pair, false)};
@@ -640,6 +703,15 @@ std::vector<ListEdit> keep_slot(const FlowGraph& graph, const Liveness& live, co
     for (const auto& [item, offset] : use.writes)
         if ((offset == n || offset == n + 1) && !covered[item]) return {};
     if (loads_dropped == 0) return {};
+    // Where the loop reads the slot only by the loads that the pair replaces, and nothing
+    // reads it after the loop, the pair alone is stepped; else the slot is stepped too, and
+    // holds the pointer wherever the loop is left.
+    bool pair_alone = loads_kept == 0 && !use.maybe_stack_read && after_steps == 0 &&
+                      slot_dead_after(graph, loop, n);
+    for (const auto& [item, offset] : use.reads)
+        if ((offset == n || offset == n + 1) && !covered[item]) pair_alone = false;
+    for (std::size_t e : steps)
+        if (!pair_alone) edits[e].last = edits[e].first;
     // The load before the loop, where the preheader goes on to the header, unless the pair
     // holds the word there already.
     const std::size_t at = loop.enter_at;
@@ -661,6 +733,7 @@ bool counted_over(const FlowGraph& graph, const std::vector<ListEdit>& edits) {
         if (items[s].kind != Kind::instr || !is_skip(items[s].instr)) continue;
         const std::size_t lands = graph.jump_target(s);
         for (const ListEdit& edit : edits) {
+            if (edit.first <= s && s < edit.last) continue; // the skip is replaced too
             const std::size_t last = edit.first == edit.last ? edit.first : edit.last - 1;
             if (lands == FlowGraph::npos ? edit.first > s : edit.first > s && edit.first < lands)
                 return true;
