@@ -49,6 +49,39 @@ unsigned sum_bytes(const unsigned char *from, int n)
     return s;
 }
 
+void clear_run(unsigned char *to, unsigned n, unsigned char v)
+{
+    while (n != 0) {
+        *to = v;
+        to++;
+        n--;
+    }
+}
+
+unsigned char *copy_run(unsigned char *to, const unsigned char *from, unsigned char n)
+{
+    while (n != 0) {
+        *to = *from;
+        to++;
+        from++;
+        n--;
+    }
+    return to;
+}
+
+/* The inner walk's pointer goes on in the outer loop. */
+void rows(unsigned char *to)
+{
+    unsigned char r, c;
+    for (r = 0; r < 3; r++) {
+        for (c = 0; c < 4; c++) {
+            *to = r * 10 + c;
+            to++;
+        }
+        to += 2;
+    }
+}
+
 void make_map(void)
 {
     unsigned char x, y;
@@ -178,6 +211,17 @@ int main(void)
         }
         check(q == bytes + 27 && bytes[20] == 60 && bytes[21] == 3 && bytes[27] == 63);
     }
+
+    /* Walks stepped as statements: the pointer not read after its loop, returned after it,
+       and going on in an outer loop. */
+    clear_run(bytes + 210, 30, 9);
+    check(bytes[209] == 1 && bytes[210] == 9 && bytes[239] == 9 && bytes[240] == 1);
+    check(copy_run(bytes + 250, bytes + 208, 5) == bytes + 255);
+    check(bytes[250] == 1 && bytes[251] == 1 && bytes[252] == 9 && bytes[254] == 9 &&
+          bytes[255] == 2);
+    rows(bytes + 260);
+    check(bytes[260] == 0 && bytes[263] == 3 && bytes[264] == 1 && bytes[266] == 10 &&
+          bytes[269] == 13 && bytes[272] == 20 && bytes[275] == 23 && bytes[276] == 1);
 
     /* Rows with strides: a window of a map copied into a screen buffer. */
     make_map();
