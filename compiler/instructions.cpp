@@ -421,42 +421,50 @@ RegSet regs_of(Reg r) {
 
 namespace {
 
-bool is_r8(Reg r) {
-    return r >= Reg::a && r <= Reg::l && r != Reg::f;
-}
-
-bool fits(Form form, const Operand& o) {
+// The forms an operand fits, one bit each: what fits says of every form at once.
+std::uint32_t forms_of(const Operand& o) {
     using Kind = Operand::Kind;
-    const bool is_reg = o.kind == Kind::reg;
-    switch (form) {
-    case Form::none: return o.kind == Kind::none;
-    case Form::r8: return is_reg && is_r8(o.reg);
-    case Form::a: return is_reg && o.reg == Reg::a;
-    case Form::r16:
-        return is_reg &&
-               (o.reg == Reg::bc || o.reg == Reg::de || o.reg == Reg::hl || o.reg == Reg::sp);
-    case Form::stack16:
-        return is_reg &&
-               (o.reg == Reg::bc || o.reg == Reg::de || o.reg == Reg::hl || o.reg == Reg::af);
-    case Form::hl: return is_reg && o.reg == Reg::hl;
-    case Form::sp: return is_reg && o.reg == Reg::sp;
-    case Form::bc_de: return is_reg && (o.reg == Reg::bc || o.reg == Reg::de);
-    case Form::imm: return o.kind == Kind::imm || o.kind == Kind::slot;
-    case Form::target: return o.kind == Kind::target;
-    case Form::bit: return o.kind == Kind::bit;
-    case Form::mem_hl: return o.kind == Kind::mem_reg && o.reg == Reg::hl;
-    case Form::mem_bcde: return o.kind == Kind::mem_reg && (o.reg == Reg::bc || o.reg == Reg::de);
-    case Form::mem_inc: return o.kind == Kind::mem_inc;
-    case Form::mem_dec: return o.kind == Kind::mem_dec;
-    case Form::mem_abs: return o.kind == Kind::mem_abs;
-    case Form::high_c: return o.kind == Kind::high_c;
-    case Form::sp_short:
-        return o.kind == Kind::sp_plus && o.base == Base::number && o.value >= -128 &&
-               o.value <= 127;
-    case Form::sp_long: return o.kind == Kind::sp_plus;
-    case Form::mem_sp: return o.kind == Kind::mem_reg && o.reg == Reg::sp;
+    auto set = [](std::initializer_list<Form> forms) {
+        std::uint32_t bits = 0;
+        for (Form form : forms) bits |= std::uint32_t{1} << static_cast<int>(form);
+        return bits;
+    };
+    switch (o.kind) {
+    case Kind::none: return set({Form::none});
+    case Kind::reg:
+        switch (o.reg) {
+        case Reg::a: return set({Form::r8, Form::a});
+        case Reg::b:
+        case Reg::c:
+        case Reg::d:
+        case Reg::e:
+        case Reg::h:
+        case Reg::l: return set({Form::r8});
+        case Reg::af: return set({Form::stack16});
+        case Reg::bc:
+        case Reg::de: return set({Form::r16, Form::stack16, Form::bc_de});
+        case Reg::hl: return set({Form::r16, Form::stack16, Form::hl});
+        case Reg::sp: return set({Form::r16, Form::sp});
+        default: return 0;
+        }
+    case Kind::imm:
+    case Kind::slot: return set({Form::imm});
+    case Kind::target: return set({Form::target});
+    case Kind::bit: return set({Form::bit});
+    case Kind::mem_reg:
+        if (o.reg == Reg::hl) return set({Form::mem_hl});
+        if (o.reg == Reg::bc || o.reg == Reg::de) return set({Form::mem_bcde});
+        return o.reg == Reg::sp ? set({Form::mem_sp}) : 0;
+    case Kind::mem_inc: return set({Form::mem_inc});
+    case Kind::mem_dec: return set({Form::mem_dec});
+    case Kind::mem_abs: return set({Form::mem_abs});
+    case Kind::high_c: return set({Form::high_c});
+    case Kind::sp_plus:
+        return o.base == Base::number && o.value >= -128 && o.value <= 127
+                   ? set({Form::sp_short, Form::sp_long})
+                   : set({Form::sp_long});
     }
-    return false;
+    return 0;
 }
 
 using namespace regs;
@@ -630,11 +638,20 @@ const std::vector<OpInfo>& op_table() {
 }
 
 const OpInfo* find_info(const Instr& instr) {
+    // The rows of each operation, in the table's order: the first that fits is the one.
+    static const std::array<std::vector<const OpInfo*>, static_cast<std::size_t>(Op::ei) + 1>
+        rows_of = [] {
+            std::array<std::vector<const OpInfo*>, static_cast<std::size_t>(Op::ei) + 1> rows;
+            for (const OpInfo& row : op_table())
+                rows[static_cast<std::size_t>(row.op)].push_back(&row);
+            return rows;
+        }();
     const bool conditional = instr.cond != Cond::none;
-    for (const OpInfo& row : op_table()) {
-        if (row.op == instr.op && row.conditional == conditional && fits(row.dst, instr.dst) &&
-            fits(row.src, instr.src))
-            return &row;
+    const std::uint32_t dst = forms_of(instr.dst), src = forms_of(instr.src);
+    for (const OpInfo* row : rows_of[static_cast<std::size_t>(instr.op)]) {
+        if (row->conditional == conditional && (dst >> static_cast<int>(row->dst) & 1) != 0 &&
+            (src >> static_cast<int>(row->src) & 1) != 0)
+            return row;
     }
     return nullptr;
 }

@@ -1081,8 +1081,9 @@ private:
     // The offset of LDA HL,n(SP) or LDA SP,n(SP).
     std::optional<long> lda_offset(std::size_t i) const { return offset_of(items_[i].args); }
 
-    bool sequence_at(std::size_t i,
-                     std::initializer_list<std::pair<const char*, const char*>> body) const {
+    bool
+    sequence_at(std::size_t i,
+                std::initializer_list<std::pair<std::string_view, std::string_view>> body) const {
         for (const auto& [op, args] : body)
             if (!is(i++, op, args)) return false;
         return true;
