@@ -526,6 +526,7 @@ public:
         run_phases(phases);
         // A test that jumps on at once may leave its label named by nothing, which would part
         // the code before it from the branch after it.
+        joins_past_tests();
         remove_unreached();
         index_labels();
         if (bc_free_ && keep_local_in_bc()) bc_free_ = false;
@@ -850,6 +851,49 @@ private:
     }
 
     // ---- loops tested at the bottom
+
+    // The join of "||" branched on: L: LD A,H / OR L / JP Z,X, where every jump to L is a
+    // JP NZ,L right after LD A,H / OR L. Those jumps know HL is not 0, so the label moves after
+    // the test, which they would pass with A, HL and the flags as they leave them; the
+    // comparison before each of them then branches on its own flag.
+    bool joins_past_tests() {
+        bool changed = false;
+        for (std::size_t j = 0; j < items_.size(); ++j) {
+            if (items_[j].kind != Item::Kind::label) continue;
+            const std::string& name = items_[j].text;
+            std::size_t k = j + 1;
+            while (k < items_.size() && items_[k].kind == Item::Kind::neutral) ++k;
+            if (!sequence_at(k, {{"LD", "A,H"}, {"OR", "L"}}) || !is_op(k + 2, "JP") ||
+                !items_[k + 2].args.starts_with("Z,"))
+                continue;
+            bool all_known = true;
+            std::size_t jumps = 0;
+            for (std::size_t n = 0; n < items_.size() && all_known; ++n) {
+                const Item& item = items_[n];
+                if (item.kind == Item::Kind::label) continue;
+                const std::string& text =
+                    item.kind == Item::Kind::instruction ? item.args : item.text;
+                if (text.find(name) == std::string::npos) continue;
+                const bool known = item.kind == Item::Kind::instruction && item.op == "JP" &&
+                                   item.args == "NZ," + name && n >= 2 &&
+                                   sequence_at(n - 2, {{"LD", "A,H"}, {"OR", "L"}});
+                if (known) ++jumps;
+                all_known = known;
+            }
+            if (!all_known || jumps == 0) continue;
+            // The label goes with the empty line after it.
+            std::vector<Item> label(std::make_move_iterator(items_.begin() + static_cast<long>(j)),
+                                    std::make_move_iterator(items_.begin() + static_cast<long>(k)));
+            items_.erase(items_.begin() + static_cast<long>(j),
+                         items_.begin() + static_cast<long>(k));
+            items_.insert(items_.begin() + static_cast<long>(j + 3),
+                          std::make_move_iterator(label.begin()),
+                          std::make_move_iterator(label.end()));
+            labels_stale_ = true;
+            changed = true;
+        }
+        return changed;
+    }
 
     // A loop whose test at the top jumps out (L: test / JP cc,X / body / JP L / X:) gets a
     // copy of the test in place of its jump back, jumping to the body while the loop goes on:

@@ -105,11 +105,11 @@ _compare:
 	PUSH	BC
 	CALL	.gt
 	POP	BC
-.9:
-
 	LD	A,H
 	OR	L
 	JR	Z,.8
+.9:
+
 	LD	HL,#7
 	JR	.1
 .8:
