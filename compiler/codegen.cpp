@@ -54,8 +54,7 @@ void Compiler::emit_pending() {
         // The item is at most one function, the last one begun.
         item_facts_.value_returned = !return_type_.is_void();
         item_facts_.wide_value_returned = return_type_.is_long() || return_type_.is_record();
-        optimise_list(item_, item_facts_);
-        target_->write(optimise_code(item_, item_facts_));
+        target_->write(optimise_item(item_, item_facts_));
         item_facts_ = {};
     }
     item_.clear();

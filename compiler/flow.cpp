@@ -14,6 +14,7 @@ using namespace regs;
 
 // What any code may use but SP's value: the registers and flags.
 constexpr RegSet kScratch = a | bc | de | hl | flags;
+constexpr RegSet kKeepsBc = kScratch & ~bc;
 
 struct RoutineContract {
     std::string_view name;
@@ -21,36 +22,44 @@ struct RoutineContract {
 };
 
 // The run-time's routines whose contract is narrower than the rule of their kind: the fetches
-// and stores keep BC (and the fetches DE), and a few take one operand only.
+// and stores keep BC (and the fetches DE), and a few take one operand only and keep BC.
 constexpr RoutineContract kRoutines[] = {
     {".gint", {hl, a | hl, a | hl | flags}},
     {".gchar", {hl, a | hl | flags, a | hl | flags}},
     {".sxt", {a, a | hl | flags, a | hl | flags}},
     {".pchar", {de | hl, a | de | flags, a | de | flags}},
     {".pint", {de | hl, a | de | flags, a | de | flags}},
-    {".neg", {hl, kScratch, kScratch}},
-    {".com", {hl, kScratch, kScratch}},
-    {".bool", {hl, kScratch, kScratch}},
-    {".lneg", {hl, kScratch, kScratch}},
+    {".neg", {hl, kKeepsBc, kKeepsBc}},
+    {".com", {hl, kKeepsBc, kKeepsBc}},
+    {".bool", {hl, kKeepsBc, kKeepsBc}},
+    {".lneg", {hl, kKeepsBc, kKeepsBc}},
     // The long routines of one operand that change less than the others.
     {".lminus", {de | hl, a | de | hl | flags, a | de | hl | flags}},
-    {".lput", {de | hl | sp, a | bc | flags, a | bc | flags}},
+    {".lput", {de | hl | sp, a | bc | flags, a | bc | flags, 2}},
     {".lsxt", {hl, kScratch, kScratch}},
     {".lzxt", {hl, kScratch, kScratch}},
     {".lget", {hl, kScratch, kScratch}},
 };
 
 // The run-time's routines of the two contracts in runtime/README.md: of 16 bits (DE and HL in,
-// HL out) and of 32 bits (DE:HL in, the left long on the stack for the routines of two).
-constexpr std::string_view kWordRoutines[] = {
-    ".sub", ".mul", ".div", ".udiv", ".or", ".and", ".xor", ".asr", ".asl", ".lsr",
-    ".eq",  ".ne",  ".lt",  ".le",   ".gt", ".ge",  ".ult", ".ule", ".ugt", ".uge",
+// HL out) and of 32 bits (DE:HL in, the left long on the stack for the routines of two). Of
+// the 16-bit ones, those that need no more registers keep BC.
+constexpr std::string_view kWordRoutines[] = {".mul", ".div", ".udiv", ".asr", ".lsr"};
+constexpr std::string_view kWordRoutinesKeepingBc[] = {
+    ".sub", ".or", ".and", ".xor", ".asl", ".eq",  ".ne",  ".lt",
+    ".le",  ".gt", ".ge",  ".ult", ".ule", ".ugt", ".uge",
 };
-constexpr std::string_view kLongRoutines[] = {
-    ".ladd", ".lsub", ".lmul", ".ldiv", ".lmod", ".ludiv", ".lumod", ".land",  ".lor", ".lxor",
-    ".lasl", ".lasr", ".llsr", ".leq",  ".lne",  ".llt",   ".lle",   ".lgt",   ".lge", ".lult",
-    ".lule", ".lugt", ".luge", ".lcom", ".linc", ".ldec",  ".llneg", ".lbool",
+// The long routines of two operands, whose left one they take off the stack, and of one.
+constexpr std::string_view kLongPairRoutines[] = {
+    ".ladd", ".lsub", ".lmul", ".ldiv", ".lmod", ".ludiv", ".lumod", ".land",
+    ".lor",  ".lxor", ".lasl", ".lasr", ".llsr", ".leq",   ".lne",   ".llt",
+    ".lle",  ".lgt",  ".lge",  ".lult", ".lule", ".lugt",  ".luge",
 };
+constexpr std::string_view kLongRoutines[] = {".lcom", ".linc", ".ldec", ".llneg", ".lbool"};
+
+bool listed(std::string_view name, const auto& names) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
 
 bool ends_block(const Instr& instr) {
     switch (instr.op) {
@@ -92,12 +101,10 @@ CallContract call_contract(const Operand& target) {
     const std::string_view name = target.name;
     for (const RoutineContract& routine : kRoutines)
         if (routine.name == name) return routine.contract;
-    if (std::find(std::begin(kWordRoutines), std::end(kWordRoutines), name) !=
-        std::end(kWordRoutines))
+    if (listed(name, kWordRoutinesKeepingBc)) return {de | hl, kKeepsBc, kKeepsBc};
+    if (listed(name, kWordRoutines) || listed(name, kLongRoutines))
         return {de | hl, kScratch, kScratch};
-    if (std::find(std::begin(kLongRoutines), std::end(kLongRoutines), name) !=
-        std::end(kLongRoutines))
-        return {de | hl | sp, kScratch, kScratch};
+    if (listed(name, kLongPairRoutines)) return {de | hl | sp, kScratch, kScratch, 4};
     return unknown;
 }
 
@@ -302,7 +309,8 @@ void FlowGraph::mark_reached() {
 
 // ---- liveness
 
-Liveness::Liveness(const FlowGraph& graph) : graph_(graph) {
+Liveness::Liveness(const FlowGraph& graph, RegSet kept_across_calls)
+    : graph_(graph), kept_across_calls_(kept_across_calls) {
     const std::size_t count = graph.list().items().size();
     in_.assign(count, 0);
     out_.assign(count, 0);
@@ -346,7 +354,8 @@ RegSet Liveness::before(std::size_t item, RegSet after) const {
     switch (instr.op) {
     case Op::call: {
         const CallContract contract = call_contract(instr.dst);
-        const RegSet kept = instr.cond == Cond::none ? after & ~contract.killed : after;
+        const RegSet killed = contract.killed & ~kept_across_calls_;
+        const RegSet kept = instr.cond == Cond::none ? after & ~killed : after;
         return kept | contract.reads | tested;
     }
     case Op::rst: return all;

@@ -22,6 +22,7 @@ struct CallContract {
     RegSet reads = 0;
     RegSet killed = 0;
     RegSet clobbers = 0;
+    int removes = 0; // bytes of stack operands the routine takes off the stack
 };
 
 // The contract of a CALL (or a JP that leaves the item) to target: a C function takes its
@@ -78,7 +79,8 @@ private:
 // The registers and flags live before and after each item of the graph's list.
 class Liveness {
 public:
-    explicit Liveness(const FlowGraph& graph);
+    // kept_across_calls: what every call is taken to keep (a pass that saves it around them).
+    explicit Liveness(const FlowGraph& graph, RegSet kept_across_calls = 0);
 
     RegSet live_in(std::size_t item) const { return in_[item]; }
     RegSet live_out(std::size_t item) const { return out_[item]; }
@@ -89,6 +91,7 @@ private:
     RegSet before(std::size_t item, RegSet after) const;
 
     const FlowGraph& graph_;
+    RegSet kept_across_calls_;
     std::vector<RegSet> in_;
     std::vector<RegSet> out_;
 };

@@ -73,6 +73,16 @@ std::optional<Operand> InstructionReader::value(std::string_view s) {
     }
     if (s.starts_with("bank(_") && s.ends_with(')'))
         return imm_ref(Base::bank, 0, kept(s.substr(6, s.size() - 7)), 0);
+    // The text rules' "(_x)+2": the name in parentheses, the offset after them.
+    if (s.starts_with('(')) {
+        const std::size_t close = s.find(')');
+        if (close == std::string_view::npos || close + 1 >= s.size()) return std::nullopt;
+        std::optional<Operand> base = value(s.substr(1, close - 1));
+        std::optional<std::int32_t> n = number(s.substr(close + 1));
+        if (!base || !n || base->base == Base::number) return std::nullopt;
+        base->value += *n;
+        return base;
+    }
     if (s.starts_with('_') || s.starts_with('.')) {
         const std::size_t sign = s.find_first_of("+-", 1);
         std::int32_t offset = 0;

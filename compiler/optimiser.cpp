@@ -435,6 +435,9 @@ public:
         : items_(std::move(items)), returned_{facts.value_returned, facts.wide_value_returned},
           stack_address_taken_(facts.stack_address_taken), bc_free_(bc_free) {}
 
+    // Whether run kept a local in BC.
+    bool local_in_bc() const { return local_in_bc_; }
+
     std::vector<Item> run() {
         // Each phase to its end before the next: the later rules match what the earlier ones
         // leave. A rule is tried only where the first instruction it matches has one of its
@@ -529,7 +532,10 @@ public:
         joins_past_tests();
         remove_unreached();
         index_labels();
-        if (bc_free_ && keep_local_in_bc()) bc_free_ = false;
+        if (bc_free_ && keep_local_in_bc()) {
+            bc_free_ = false;
+            local_in_bc_ = true;
+        }
         run_phases(after_registers);
         index_labels();
         if (invert_loops()) run_phases(after_inversion);
@@ -2960,17 +2966,21 @@ private:
     Returned returned_;
     bool stack_address_taken_ = false;
     bool bc_free_ = true; // no #asm text could expect BC kept across the compiled code
+    bool local_in_bc_ = false; // the text rule of one local in BC applied
     std::unordered_map<std::string, std::size_t> labels_;
     bool labels_stale_ = true; // items_ changed since labels_ was made
 };
 
 } // namespace
 
-std::string optimise_code(const InstrList& list, const ItemFacts& facts) {
+std::string optimise_code(const InstrList& list, const ItemFacts& facts, bool* local_in_bc) {
     if (list.empty()) return {};
     bool final_newline = true;
     std::vector<Item> items = read_lines(list, final_newline);
-    return render(Optimiser(std::move(items), facts, !holds_asm(list)).run(), final_newline);
+    Optimiser optimiser(std::move(items), facts, !holds_asm(list) && !facts.bc_kept);
+    std::string code = render(optimiser.run(), final_newline);
+    if (local_in_bc != nullptr) *local_in_bc = optimiser.local_in_bc();
+    return code;
 }
 
 } // namespace molvex

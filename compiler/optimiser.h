@@ -18,9 +18,12 @@ struct ItemFacts {
     // "&" taken of a local or parameter, or of a part of one: a write through a pointer may
     // reach a stack slot.
     bool stack_address_taken = false;
+    bool bc_kept = false; // locals live in B and C: no rule may use them
 };
 
 // The item's list rewritten, as text. #asm text is kept as it is, and nothing is moved across it.
-std::string optimise_code(const InstrList& list, const ItemFacts& facts);
+// local_in_bc, when given, tells whether the rule of one local in BC applied.
+std::string optimise_code(const InstrList& list, const ItemFacts& facts,
+                          bool* local_in_bc = nullptr);
 
 } // namespace molvex

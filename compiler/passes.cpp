@@ -162,4 +162,18 @@ void optimise_list(InstrList& list, const ItemFacts& facts) {
     }
 }
 
+std::string optimise_item(InstrList& list, const ItemFacts& facts) {
+    optimise_list(list, facts);
+    bool local_in_bc = false;
+    std::string code = optimise_code(list, facts, &local_in_bc);
+    // The text rule of one local in BC follows the text rules it was made with, and is kept
+    // where it applies; elsewhere the locals go in registers where that is faster.
+    if (local_in_bc) return code;
+    ItemFacts registers_facts = facts;
+    if (!keep_locals_in_registers(list, registers_facts)) return code;
+    std::string in_registers = optimise_code(list, registers_facts);
+    if (weighted_cycles(in_registers) < weighted_cycles(code)) return in_registers;
+    return code;
+}
+
 } // namespace molvex

@@ -6,6 +6,8 @@
 #include "instructions.h"
 #include "optimiser.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace molvex {
@@ -20,7 +22,21 @@ std::vector<bool> unreachable_items(const InstrList& list, const ItemFacts& fact
 // and .line marks) removed; then the labels before code that nothing names any more.
 bool drop_jumps_to_next(InstrList& list, const ItemFacts& facts);
 
-// Every pass of the list, in their order.
+// The busiest word local or parameter of the function kept in BC, or its two busiest byte ones
+// in B and C, where every use of their slots is a read or store the generator writes and
+// nothing else uses B or C; saved around the calls after which they are read. Sets
+// facts.bc_kept.
+bool keep_locals_in_registers(InstrList& list, ItemFacts& facts);
+
+// Every pass of the list before the text rules, in their order.
 void optimise_list(InstrList& list, const ItemFacts& facts);
+
+// The clock cycles of the code of printed text, each weighted by the loops that hold it (4
+// for each, up to three): what a choice between two rewrites of an item compares.
+long weighted_cycles(std::string_view text);
+
+// The item's code under -O: its list's passes and the text rules, with the locals kept in
+// registers where that makes the code faster by weighted_cycles.
+std::string optimise_item(InstrList& list, const ItemFacts& facts);
 
 } // namespace molvex

@@ -197,6 +197,8 @@ TEST(CallContract, TheRoutinesOfEachKind) {
         {target_routine(".gchar"), hl, a | hl | flags},
         {target_routine(".pint"), de | hl, a | de | flags},
         {target_routine(".div"), de | hl, scratch},
+        {target_routine(".lt"), de | hl, scratch & ~bc},
+        {target_routine(".neg"), hl, scratch & ~bc},
         {target_routine(".ladd"), de | hl | sp, scratch},
         {target_routine(".lput"), de | hl | sp, a | bc | flags},
         {target_routine(".something"), all, 0},
@@ -209,6 +211,20 @@ TEST(CallContract, TheRoutinesOfEachKind) {
         EXPECT_EQ(named(contract.killed), named(c.killed));
         EXPECT_EQ(contract.clobbers & c.killed, c.killed);
     }
+}
+
+TEST(CallContract, TheLongRoutinesOfTwoOperandsTakeTheLeftOffTheStack) {
+    EXPECT_EQ(call_contract(target_routine(".ladd")).removes, 4);
+    EXPECT_EQ(call_contract(target_routine(".lput")).removes, 2);
+    EXPECT_EQ(call_contract(target_routine(".lcom")).removes, 0);
+    EXPECT_EQ(call_contract(target_global("f")).removes, 0);
+}
+
+TEST(Liveness, WhatCallsAreTakenToKeep) {
+    const InstrList code = list({"LD BC,#1", "CALL .mul", "LD H,B", "LD L,C", "RET"});
+    const FlowGraph graph(code, returning(true));
+    EXPECT_EQ(named(Liveness(graph).live_in(1) & bc), "");
+    EXPECT_EQ(named(Liveness(graph, bc).live_in(1) & bc), "B C");
 }
 
 TEST(TextWithoutCode, CommentsAndDirectivesOnly) {

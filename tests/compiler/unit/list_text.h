@@ -1,11 +1,13 @@
 // Instruction lists for the optimiser's tests, written as the assembler's text: one item a
 // line, without the tabs. "LD A,(HL+)", "JP NZ,.4", "CALL .gint", "JR NZ,$+4", ".3:" and
-// "_f:" define labels, a line beginning ";" or "." is text, "asm: ..." is #asm text.
+// "_f:" define labels, a line beginning ";" or "." is text, "asm: ..." is #asm text, and
+// "LD HL,@-2/-4/2" loads the offset of a stack slot: its level, the depth there, its width.
 #pragma once
 
 #include "instruction_reader.h"
 #include "instructions.h"
 
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,6 +25,14 @@ inline InstructionReader& reader() {
 }
 
 inline Instr instruction(std::string_view line) {
+    // "LD HL,@level/depth/width": the offset of a stack slot into HL.
+    if (const std::size_t at = line.find('@'); at != std::string_view::npos) {
+        int level = 0, depth = 0, width = 0;
+        if (line.substr(0, at) != "LD HL," || std::sscanf(std::string(line.substr(at + 1)).c_str(),
+                                                          "%d/%d/%d", &level, &depth, &width) != 3)
+            throw std::invalid_argument("no slot in " + std::string(line));
+        return Instr{Op::ld, Cond::none, false, reg(Reg::hl), slot(level, depth, width)};
+    }
     const std::size_t blank = line.find(' ');
     const std::string_view operands =
         blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);

@@ -86,6 +86,100 @@ TEST(ListPasses, OneRowPerRule) {
     for (const Row& row : rows) check(row);
 }
 
+bool registers(InstrList& code, const ItemFacts& facts) {
+    ItemFacts kept = facts;
+    const bool changed = keep_locals_in_registers(code, kept);
+    EXPECT_EQ(kept.bc_kept, changed);
+    return changed;
+}
+
+// Word x at level -2 of a frame of 2 bytes: stored and read.
+#define STORE_X_5 "LD HL,@-2/-2/2", "ADD HL,SP", "PUSH HL", "LD HL,#5", "POP DE", "CALL .pint"
+#define READ_X "LD HL,@-2/-2/2", "ADD HL,SP", "CALL .gint"
+
+TEST(ListPasses, LocalsInRegistersOneRowPerRule) {
+    const Row rows[] = {
+        {"a word local's stores and reads made of BC", registers,
+         list({"_f:", "LDA SP,-2(SP)", STORE_X_5, READ_X, "LDA SP,2(SP)", "RET"}), returning(true),
+         list({"_f:", "LDA SP,-2(SP)", "LD HL,#5", "LD B,H", "LD C,L", "LD H,B", "LD L,C",
+               "LDA SP,2(SP)", "RET"})},
+        {"a slot read while the store's address was pushed is 2 bytes nearer", registers,
+         list({"_f:", "LDA SP,-4(SP)", "LD HL,@-2/-4/2", "ADD HL,SP", "PUSH HL", "LD HL,@-4/-6/2",
+               "ADD HL,SP", "CALL .gint", "POP DE", "CALL .pint", "LD HL,@-2/-4/2", "ADD HL,SP",
+               "CALL .gint", "LDA SP,4(SP)", "RET"}),
+         returning(true),
+         list({"_f:", "LDA SP,-4(SP)", "LD HL,#0", "ADD HL,SP", "CALL .gint", "LD B,H", "LD C,L",
+               "LD H,B", "LD L,C", "LDA SP,4(SP)", "RET"})},
+        {"two byte locals in C and B, the busier in C", registers,
+         list({"_f:",
+               "LDA SP,-2(SP)",
+               "LD HL,@-1/-2/1",
+               "ADD HL,SP",
+               "PUSH HL",
+               "LD HL,#3",
+               "POP DE",
+               "CALL .pchar",
+               "LD HL,@-2/-2/1",
+               "ADD HL,SP",
+               "PUSH HL",
+               "LD HL,#7",
+               "POP DE",
+               "CALL .pchar",
+               "LD HL,@-1/-2/1",
+               "ADD HL,SP",
+               "CALL .gchar",
+               "LD HL,@-1/-2/1",
+               "ADD HL,SP",
+               "CALL .gchar",
+               "LD HL,@-2/-2/1",
+               "ADD HL,SP",
+               "LD L,(HL)",
+               "LD H,#0",
+               "LDA SP,2(SP)",
+               "RET"}),
+         returning(true), list({"_f:",    "LDA SP,-2(SP)", "LD HL,#3", "LD C,L",       "LD HL,#7",
+                                "LD B,L", "LD A,C",        "LD L,A",   "ADD A,A",      "SBC A,A",
+                                "LD H,A", "LD A,C",        "LD L,A",   "ADD A,A",      "SBC A,A",
+                                "LD H,A", "LD L,B",        "LD H,#0",  "LDA SP,2(SP)", "RET"})},
+        {"a local whose address goes elsewhere stays", registers,
+         list({"_f:", "LDA SP,-2(SP)", READ_X, READ_X, "LD HL,@-2/-2/2", "ADD HL,SP", "PUSH HL",
+               "CALL _g", "LDA SP,4(SP)", "RET"}),
+         returning(true),
+         list({"_f:", "LDA SP,-2(SP)", READ_X, READ_X, "LD HL,#0", "ADD HL,SP", "PUSH HL",
+               "CALL _g", "LDA SP,4(SP)", "RET"})},
+        {"saved in its slot around a C function after which it is read", registers,
+         list({"_f:", "LDA SP,-2(SP)", STORE_X_5, "CALL _g", READ_X, READ_X, READ_X, "LDA SP,2(SP)",
+               "RET"}),
+         returning(true),
+         list({"_f:",       "LDA SP,-2(SP)", "LD HL,#5", "LD B,H",    "LD C,L",       "LD HL,#0",
+               "ADD HL,SP", "LD (HL),C",     "INC HL",   "LD (HL),B", "CALL _g",      "LD HL,#0",
+               "ADD HL,SP", "LD C,(HL)",     "INC HL",   "LD B,(HL)", "LD H,B",       "LD L,C",
+               "LD H,B",    "LD L,C",        "LD H,B",   "LD L,C",    "LDA SP,2(SP)", "RET"})},
+        {"pushed around a routine that changes BC", registers,
+         list({"_f:", "LDA SP,-2(SP)", STORE_X_5, "LD DE,#3", "CALL .mul", READ_X, "LDA SP,2(SP)",
+               "RET"}),
+         returning(true),
+         list({"_f:", "LDA SP,-2(SP)", "LD HL,#5", "LD B,H", "LD C,L", "LD DE,#3", "PUSH BC",
+               "CALL .mul", "POP BC", "LD H,B", "LD L,C", "LDA SP,2(SP)", "RET"})},
+        {"not saved where it is not read again", registers,
+         list({"_f:", "LDA SP,-2(SP)", READ_X, STORE_X_5, "CALL .mul", "LDA SP,2(SP)", "RET"}),
+         returning(true),
+         list({"_f:", "LDA SP,-2(SP)", "LD H,B", "LD L,C", "LD HL,#5", "LD B,H", "LD C,L",
+               "CALL .mul", "LDA SP,2(SP)", "RET"})},
+        {"a parameter loaded from its slot on entry", registers,
+         list({"_f:", "LD HL,@2/0/2", "ADD HL,SP", "CALL .gint", "LD HL,@2/0/2", "ADD HL,SP",
+               "CALL .gint", "RET"}),
+         returning(true),
+         list({"_f:", "LD HL,#2", "ADD HL,SP", "LD C,(HL)", "INC HL", "LD B,(HL)", "LD H,B",
+               "LD L,C", "LD H,B", "LD L,C", "RET"})},
+        {"nothing where the function uses BC itself", registers,
+         list({"_f:", "LDA SP,-2(SP)", READ_X, READ_X, "LD B,#1", "LDA SP,2(SP)", "RET"}),
+         returning(true),
+         list({"_f:", "LDA SP,-2(SP)", READ_X, READ_X, "LD B,#1", "LDA SP,2(SP)", "RET"})},
+    };
+    for (const Row& row : rows) check(row);
+}
+
 TEST(ListPasses, InTheirOrderUntilNoneApplies) {
     const struct {
         InstrList in;
