@@ -206,15 +206,6 @@ void put_read(InstrList& out, Access access, int width, Reg reg8) {
     out.add(Op::ld, reg(Reg::h), reg(Reg::a));
 }
 
-void put_item(InstrList& out, const InstrList& list, const ListItem& item) {
-    switch (item.kind) {
-    case Kind::instr: out.add(item.instr); break;
-    case Kind::label: out.define(item.instr.dst); break;
-    case Kind::text: out.write(list.text_of(item)); break;
-    case Kind::asm_text: out.write_asm(list.text_of(item)); break;
-    }
-}
-
 // A promoted local: its slot, width and register (BC for a word).
 struct Home {
     int level;
@@ -261,7 +252,7 @@ bool save_around_calls(InstrList& list, const ItemFacts& facts, const std::vecto
     for (std::size_t i = 0; i < items.size(); ++i) {
         const ListItem& item = items[i];
         if (item.kind != Kind::instr || item.instr.op != Op::call) {
-            put_item(out, list, item);
+            copy_item(out, list, item);
             continue;
         }
         const CallContract contract = call_contract(item.instr.dst);
@@ -270,7 +261,7 @@ bool save_around_calls(InstrList& list, const ItemFacts& facts, const std::vecto
             if ((contract.clobbers & regs_of_home(home) & live.live_out(i)) != 0)
                 kept.push_back(home);
         if (kept.empty()) {
-            put_item(out, list, item);
+            copy_item(out, list, item);
             continue;
         }
         const bool function = item.instr.dst.base == Base::global;
@@ -540,7 +531,7 @@ bool keep_locals_in_registers(InstrList& list, ItemFacts& facts) {
         moved += shift[i];
         const ListItem& item = items[i];
         if (item.kind == Kind::label && item.instr.dst.base == Base::global) {
-            put_item(out, list, item);
+            copy_item(out, list, item);
             // A parameter is loaded from its slot on entry.
             for (const Home& home : homes)
                 if (home.level > 0) put_transfer(out, home, 0, false);
@@ -573,7 +564,7 @@ bool keep_locals_in_registers(InstrList& list, ItemFacts& facts) {
                 if (o->kind == Operand::Kind::slot) o->value += 2 * moved;
             out.add(instr);
         } else {
-            put_item(out, list, item);
+            copy_item(out, list, item);
         }
         ++i;
     }

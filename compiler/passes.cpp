@@ -86,16 +86,8 @@ bool label_may_go(const FlowGraph& graph, std::size_t i) {
 InstrList without(const InstrList& list, const std::vector<bool>& dropped) {
     InstrList out;
     const std::vector<ListItem>& items = list.items();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (dropped[i]) continue;
-        const ListItem& item = items[i];
-        switch (item.kind) {
-        case Kind::instr: out.add(item.instr); break;
-        case Kind::label: out.define(item.instr.dst); break;
-        case Kind::text: out.write(list.text_of(item)); break;
-        case Kind::asm_text: out.write_asm(list.text_of(item)); break;
-        }
-    }
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (!dropped[i]) copy_item(out, list, items[i]);
     return out;
 }
 
@@ -116,6 +108,15 @@ bool rebuild(InstrList& list, const std::vector<bool>& dropped) {
 }
 
 } // namespace
+
+void copy_item(InstrList& out, const InstrList& from, const ListItem& item) {
+    switch (item.kind) {
+    case Kind::instr: out.add(item.instr); break;
+    case Kind::label: out.define(item.instr.dst); break;
+    case Kind::text: out.write(from.text_of(item)); break;
+    case Kind::asm_text: out.write_asm(from.text_of(item)); break;
+    }
+}
 
 std::vector<bool> unreachable_items(const InstrList& list, const ItemFacts& facts) {
     const FlowGraph graph(list, facts);

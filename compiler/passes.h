@@ -28,6 +28,9 @@ bool drop_jumps_to_next(InstrList& list, const ItemFacts& facts);
 // facts.bc_kept.
 bool keep_locals_in_registers(InstrList& list, ItemFacts& facts);
 
+// The item of from appended to out, as a pass rebuilds a list.
+void copy_item(InstrList& out, const InstrList& from, const ListItem& item);
+
 // Every pass of the list before the text rules, in their order.
 void optimise_list(InstrList& list, const ItemFacts& facts);
 
