@@ -247,6 +247,7 @@ bool save_around_calls(InstrList& list, const ItemFacts& facts, const std::vecto
     const Liveness live(graph, homes_regs);
     std::optional<std::vector<int>> depths = stack_depths(graph);
     if (!depths) return false;
+    const std::vector<bool> skipped = skipped_over(graph);
     const std::vector<ListItem>& items = list.items();
     InstrList out;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -264,6 +265,7 @@ bool save_around_calls(InstrList& list, const ItemFacts& facts, const std::vecto
             copy_item(out, list, item);
             continue;
         }
+        if (skipped[i]) return false;
         const bool function = item.instr.dst.base == Base::global;
         if (item.instr.cond != Cond::none || contract.removes != 0 ||
             ((contract.reads & regs::sp) != 0 && !function))
@@ -327,8 +329,6 @@ bool fit_for_registers(const FlowGraph& graph) {
         default: break;
         }
         if (((reads(instr) | writes(instr)) & regs::bc) != 0) return false;
-        // A $+n skip counts bytes that the rewrite changes.
-        if (instr.dst.base == Base::skip || instr.src.base == Base::skip) return false;
         // SP used other than by the moves the depths follow and a slot's address.
         const bool slot_address = instr.op == Op::add && i > 0 && is_slot_address(items, i - 1);
         const bool moves_sp = instr.dst.kind == Operand::Kind::reg && instr.dst.reg == Reg::sp &&
@@ -450,6 +450,19 @@ bool keep_locals_in_registers(InstrList& list, ItemFacts& facts) {
         local.uses.push_back(use);
     }
 
+    // An access inside what a $+n skip counts over would change the bytes counted.
+    const std::vector<bool> skipped = skipped_over(graph);
+    for (auto& [level, local] : locals) {
+        for (const SlotUse& use : local.uses) {
+            bool inside =
+                std::any_of(skipped.begin() + static_cast<long>(use.at),
+                            skipped.begin() + static_cast<long>(use.end), [](bool b) { return b; });
+            if (use.access == Access::store)
+                inside = inside || skipped[use.pop] || skipped[use.pop + 1] ||
+                         (use.fetch != 0 && skipped[use.fetch]);
+            if (inside) local.escapes = true;
+        }
+    }
     // Locals whose bytes overlap are parts of one object.
     for (auto it = locals.begin(); it != locals.end(); ++it) {
         auto next = std::next(it);

@@ -31,25 +31,6 @@ bool is_note(const InstrList& list, const ListItem& item) {
     return item.kind == Kind::text && only_notes(list.text_of(item));
 }
 
-// The items that a $+n skip counts its bytes over, which must stay as they are.
-std::vector<bool> skipped_over(const FlowGraph& graph) {
-    const std::vector<ListItem>& items = graph.list().items();
-    std::vector<bool> covered(items.size(), false);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].kind != Kind::instr) continue;
-        const Instr& instr = items[i].instr;
-        if (instr.dst.base != Base::skip && instr.src.base != Base::skip) continue;
-        const int bytes = instr.dst.base == Base::skip ? instr.dst.value : instr.src.value;
-        // Up to the place counted, or, where the count lands nowhere, everything it could.
-        int counted = 0;
-        for (std::size_t k = i; k < items.size() && counted < bytes; ++k) {
-            covered[k] = true;
-            if (items[k].kind == Kind::instr) counted += byte_count(items[k].instr);
-        }
-    }
-    return covered;
-}
-
 // Which labels an instruction or text of the list names, by item of the label.
 std::vector<bool> labels_named(const FlowGraph& graph, const std::vector<bool>& dropped) {
     const std::vector<ListItem>& items = graph.list().items();
@@ -108,6 +89,24 @@ bool rebuild(InstrList& list, const std::vector<bool>& dropped) {
 }
 
 } // namespace
+
+std::vector<bool> skipped_over(const FlowGraph& graph) {
+    const std::vector<ListItem>& items = graph.list().items();
+    std::vector<bool> covered(items.size(), false);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].kind != Kind::instr) continue;
+        const Instr& instr = items[i].instr;
+        if (instr.dst.base != Base::skip && instr.src.base != Base::skip) continue;
+        const int bytes = instr.dst.base == Base::skip ? instr.dst.value : instr.src.value;
+        // Up to the place counted, or, where the count lands nowhere, everything it could.
+        int counted = 0;
+        for (std::size_t k = i; k < items.size() && counted < bytes; ++k) {
+            covered[k] = true;
+            if (items[k].kind == Kind::instr) counted += byte_count(items[k].instr);
+        }
+    }
+    return covered;
+}
 
 void copy_item(InstrList& out, const InstrList& from, const ListItem& item) {
     switch (item.kind) {

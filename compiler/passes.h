@@ -3,6 +3,7 @@
 // flow.h and the table of instruction forms, never the text of an instruction.
 #pragma once
 
+#include "flow.h"
 #include "instructions.h"
 #include "optimiser.h"
 
@@ -27,6 +28,10 @@ bool drop_jumps_to_next(InstrList& list, const ItemFacts& facts);
 // nothing else uses B or C; saved around the calls after which they are read. Sets
 // facts.bc_kept.
 bool keep_locals_in_registers(InstrList& list, ItemFacts& facts);
+
+// The items that a $+n skip counts its bytes over, the skipping instruction too: what no pass
+// may change the size of.
+std::vector<bool> skipped_over(const FlowGraph& graph);
 
 // The item of from appended to out, as a pass rebuilds a list.
 void copy_item(InstrList& out, const InstrList& from, const ListItem& item);
