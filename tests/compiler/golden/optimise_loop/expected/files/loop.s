@@ -163,15 +163,6 @@ _shift_down:
 	LDA	SP,-2(SP)
 	LD	C,#0
 	LD	B,#0
-.17:
-
-	LD	A,C
-	CP	#7
-	JR	C,.19
-	JR	.20
-.18:
-
-	INC	BC
 	LD	A,C
 	CP	#7
 	JR	NC,.20
@@ -205,8 +196,6 @@ _move:
 	LDA	SP,-2(SP)
 	LD	C,#0
 	LD	B,#0
-.22:
-
 	LD	A,C
 	CP	#8
 	JR	C,.24
@@ -295,8 +284,6 @@ _move:
 	POP	DE
 	LD	A,L
 	LD	(DE),A
-.26:
-
 	INC	BC
 	LD	A,C
 	CP	#8
