@@ -19,37 +19,44 @@
 	.area	_CODE
 _below_space:
 
+	LDA	HL,2(SP)
+	LD	B,(HL)
 	LDA	SP,-3(SP)
 	LDA	HL,0(SP)
 	LD	(HL),#0
 	INC	HL
 	LD	(HL),#0
-	LDA	HL,2(SP)
-	LD	(HL),#0
-	LDA	HL,2(SP)
-	LD	E,(HL)
-	LDA	HL,5(SP)
-	LD	L,(HL)
+	LD	HL,#0
+	LD	C,L
+	LD	L,C
+	LD	H,#0
+	LD	D,H
+	LD	E,L
+	LD	L,B
+	LD	H,#0
 	LD	A,E
 	CP	L
 	JR	C,.4
 	JR	.5
 .3:
 
-	LDA	HL,2(SP)
-	INC	(HL)
-	LDA	HL,2(SP)
-	LD	E,(HL)
-	LDA	HL,5(SP)
-	LD	L,(HL)
+	LD	L,C
+	LD	H,#0
+	INC	L
+	LD	C,L
+	LD	L,C
+	LD	H,#0
+	LD	D,H
+	LD	E,L
+	LD	L,B
+	LD	H,#0
 	LD	A,E
 	CP	L
 	JR	NC,.5
 .4:
 
 	LD	DE,#_row
-	LDA	HL,2(SP)
-	LD	L,(HL)
+	LD	L,C
 	LD	H,#0
 	ADD	HL,DE
 	LD	A,(HL)
@@ -60,12 +67,16 @@ _below_space:
 	JR	NZ,$+4
 	INC	HL
 	INC	(HL)
-	LDA	HL,2(SP)
-	INC	(HL)
-	LDA	HL,2(SP)
-	LD	E,(HL)
-	LDA	HL,5(SP)
-	LD	L,(HL)
+	LD	L,C
+	LD	H,#0
+	INC	L
+	LD	C,L
+	LD	L,C
+	LD	H,#0
+	LD	D,H
+	LD	E,L
+	LD	L,B
+	LD	H,#0
 	LD	A,E
 	CP	L
 	JR	C,.4
@@ -84,26 +95,29 @@ _slow:
 	LD	(HL),#0
 	INC	HL
 	LD	(HL),#0
-	LDA	HL,2(SP)
-	LD	(HL),#0
-	LDA	HL,2(SP)
-	LD	A,(HL)
+	LD	HL,#0
+	LD	C,L
+	LD	L,C
+	LD	H,#0
+	LD	A,L
 	CP	#8
 	JR	C,.10
 	JR	.11
 .9:
 
-	LDA	HL,2(SP)
-	INC	(HL)
-	LDA	HL,2(SP)
-	LD	A,(HL)
+	LD	L,C
+	LD	H,#0
+	INC	L
+	LD	C,L
+	LD	L,C
+	LD	H,#0
+	LD	A,L
 	CP	#8
 	JR	NC,.11
 .10:
 
 	LD	DE,#_speed
-	LDA	HL,2(SP)
-	LD	L,(HL)
+	LD	L,C
 	LD	H,#0
 	ADD	HL,DE
 	LD	A,(HL)
@@ -111,8 +125,7 @@ _slow:
 	CP	#126
 	JR	C,.9
 	LD	DE,#_speed
-	LDA	HL,2(SP)
-	LD	L,(HL)
+	LD	L,C
 	LD	H,#0
 	ADD	HL,DE
 	LD	A,(HL)
@@ -124,10 +137,13 @@ _slow:
 	JR	NZ,$+4
 	INC	HL
 	INC	(HL)
-	LDA	HL,2(SP)
-	INC	(HL)
-	LDA	HL,2(SP)
-	LD	A,(HL)
+	LD	L,C
+	LD	H,#0
+	INC	L
+	LD	C,L
+	LD	L,C
+	LD	H,#0
+	LD	A,L
 	CP	#8
 	JR	C,.10
 .11:
@@ -141,51 +157,32 @@ _slow:
 _length:
 
 	LDA	SP,-2(SP)
-	LDA	HL,0(SP)
-	LD	D,H
-	LD	E,L
 	LD	HL,#_name
-	LD	A,L
-	LD	(DE),A
-	INC	DE
-	LD	A,H
-	LD	(DE),A
+	LD	B,H
+	LD	C,L
 	LDA	SP,-2(SP)
 	LDA	HL,0(SP)
 	LD	(HL),#0
 	INC	HL
 	LD	(HL),#0
-	LDA	HL,2(SP)
-	LD	A,(HL+)
-	LD	H,(HL)
-	LD	L,A
-	LD	A,(HL)
+	LD	A,(BC)
 	OR	A
 	JR	Z,.16
-	LDA	HL,2(SP)
-	LD	A,(HL+)
-	LD	D,(HL)
-	LD	E,A
 .15b:
-	LD	H,D
-	LD	L,E
-	LD	A,(HL)
+	LD	A,(BC)
 	CP	#46
 	JR	Z,.16
-	INC	DE
-	LDA	HL,2(SP)
-	INC	(HL)
-	JR	NZ,$+4
+	LD	H,B
+	LD	L,C
 	INC	HL
-	INC	(HL)
+	LD	B,H
+	LD	C,L
 	LDA	HL,0(SP)
 	INC	(HL)
 	JR	NZ,$+4
 	INC	HL
 	INC	(HL)
-	LD	H,D
-	LD	L,E
-	LD	A,(HL)
+	LD	A,(BC)
 	OR	A
 	JR	NZ,.15b
 .16:
