@@ -314,21 +314,22 @@ Liveness::Liveness(const FlowGraph& graph, RegSet kept_across_calls)
     const std::size_t count = graph.list().items().size();
     in_.assign(count, 0);
     out_.assign(count, 0);
+    std::vector<Transfer> of_item(count);
+    for (std::size_t i = 0; i < count; ++i) of_item[i] = transfer(i);
     const std::vector<Block>& blocks = graph.blocks();
+    // A block's items as one transfer, composed from its last item back.
+    std::vector<Transfer> of_block(blocks.size());
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        Transfer& whole = of_block[b];
+        for (std::size_t i = blocks[b].end; i-- > blocks[b].begin;) {
+            whole.gen = of_item[i].gen | (whole.gen & ~of_item[i].kill);
+            whole.kill |= of_item[i].kill;
+        }
+    }
     std::vector<RegSet> block_in(blocks.size(), 0);
     auto block_out = [&](const Block& block) {
         RegSet live = block.live_on_exit;
         for (std::size_t next : block.successors) live |= block_in[next];
-        return live;
-    };
-    auto walk = [&](std::size_t b, bool record) {
-        const Block& block = blocks[b];
-        RegSet live = block.opaque ? all : block_out(block);
-        for (std::size_t i = block.end; i-- > block.begin;) {
-            if (record) out_[i] = live;
-            live = block.opaque ? all : before(i, live);
-            if (record) in_[i] = live;
-        }
         return live;
     };
     // Backward over the blocks until nothing changes: a loop needs a pass per block it spans
@@ -336,35 +337,45 @@ Liveness::Liveness(const FlowGraph& graph, RegSet kept_across_calls)
     for (bool changed = true; changed;) {
         changed = false;
         for (std::size_t b = blocks.size(); b-- > 0;) {
-            const RegSet live = walk(b, false);
+            const Block& block = blocks[b];
+            const RegSet live = block.opaque ? all : of_block[b].apply(block_out(block));
             if (live != block_in[b]) {
                 block_in[b] = live;
                 changed = true;
             }
         }
     }
-    for (std::size_t b = 0; b < blocks.size(); ++b) walk(b, true);
+    for (const Block& block : blocks) {
+        RegSet live = block.opaque ? all : block_out(block);
+        for (std::size_t i = block.end; i-- > block.begin;) {
+            out_[i] = live;
+            live = block.opaque ? all : of_item[i].apply(live);
+            in_[i] = live;
+        }
+    }
 }
 
-RegSet Liveness::before(std::size_t item, RegSet after) const {
+Liveness::Transfer Liveness::transfer(std::size_t item) const {
     const ListItem& entry = graph_.list().items()[item];
-    if (entry.kind != ListItem::Kind::instr) return after;
+    if (entry.kind != ListItem::Kind::instr) return {};
     const Instr& instr = entry.instr;
     const RegSet tested = cond_flag(instr.cond);
     switch (instr.op) {
     case Op::call: {
         const CallContract contract = call_contract(instr.dst);
         const RegSet killed = contract.killed & ~kept_across_calls_;
-        const RegSet kept = instr.cond == Cond::none ? after & ~killed : after;
-        return kept | contract.reads | tested;
+        return {static_cast<RegSet>(contract.reads | tested),
+                static_cast<RegSet>(instr.cond == Cond::none ? killed : 0)};
     }
-    case Op::rst: return all;
+    case Op::rst: return {all, all};
     // What a jump or return needs is in after already: its successors' and its exit's.
     case Op::jp:
     case Op::jr:
     case Op::ret:
-    case Op::reti: return after | tested | (instr.dst.kind == Operand::Kind::mem_reg ? all : 0);
-    default: return (after & ~writes(instr)) | reads(instr);
+    case Op::reti:
+        return {static_cast<RegSet>(tested | (instr.dst.kind == Operand::Kind::mem_reg ? all : 0)),
+                0};
+    default: return {reads(instr), writes(instr)};
     }
 }
 

@@ -86,9 +86,14 @@ public:
     RegSet live_out(std::size_t item) const { return out_[item]; }
 
 private:
-    // What is live before the item, from what is live after it (for a block's last item, the
-    // union of what its successors and its exit need).
-    RegSet before(std::size_t item, RegSet after) const;
+    // What is live before an item or a run of them: what is live after it, but what it
+    // writes, and what it reads.
+    struct Transfer {
+        RegSet gen = 0;
+        RegSet kill = 0;
+        RegSet apply(RegSet after) const { return static_cast<RegSet>((after & ~kill) | gen); }
+    };
+    Transfer transfer(std::size_t item) const;
 
     const FlowGraph& graph_;
     RegSet kept_across_calls_;
