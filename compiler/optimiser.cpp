@@ -507,6 +507,8 @@ public:
              {&Optimiser::byte_step_in_place, ld, dests({d, b})},
              {&Optimiser::steps_in_a, ld, dests({l})},
              {&Optimiser::byte_loaded_into_a, ld, dests({l, a})},
+             {&Optimiser::address_again, lda, hl_only},
+             {&Optimiser::low_byte_tested, ld, dests({h})},
              {&Optimiser::dead_byte_load, ld, dests({h, l})},
              {&Optimiser::pushed_constant, ld, hl_only},
              {&Optimiser::offsets_added, ld, de_only}},
@@ -2375,7 +2377,31 @@ private:
         k += 2;
         // The value of x++ is the old one: the generator steps it back.
         const std::string back = up ? "DEC" : "INC";
+        const std::size_t stored = k;
         for (long n = 0; n < count && (is(k, back, "L") || is(k, back, "HL")); ++n) ++k;
+        // --x tested for 0 (while (--n)): the step's own flag is the test.
+        if (k == stored && through_de && is(k, "LD", "H,#0") &&
+            (sequence_at(k + 1, {{"LD", "A,H"}, {"OR", "L"}}) ||
+             sequence_at(k + 1, {{"LD", "A,L"}, {"OR", "A"}})) &&
+            is_op(k + 3, "JP")) {
+            const std::string& jump = items_[k + 3].args;
+            const std::size_t comma = jump.find(',');
+            const std::string flag = comma == std::string::npos ? "" : jump.substr(0, comma);
+            const std::optional<std::size_t> to =
+                flag == "Z" || flag == "NZ" ? label_index(jump.substr(comma + 1)) : std::nullopt;
+            if (to && dead_from(*to, true) && dead_from(*to, false) && a_dead_from(*to) &&
+                dead_from(k + 4, true) && dead_from(k + 4, false) && a_dead_from(k + 4)) {
+                if (count == 1) {
+                    out = {instruction(step, "(HL)")};
+                } else {
+                    out = {instruction("LD", "A,(HL)"),
+                           instruction(up ? "ADD" : "SUB", (up ? "A," : "") + immediate(count)),
+                           instruction("LD", "(HL),A")};
+                }
+                out.push_back(items_[k + 3]);
+                return k + 4 - i;
+            }
+        }
         if (!dead_from(k, true) || !(through_de ? dead_from(k, false) : bc_dead_from(k))) return 0;
         if (count == 1 && a_dead_from(k)) {
             out = {instruction(step, "(HL)")};
@@ -2410,6 +2436,38 @@ private:
             if (names_register(item.args, "B", "C", "BC")) return false;
         }
         return false;
+    }
+
+    // LD H,#0 / LD A,H / OR L: with H known to be 0, L alone tested (A and the flags the same).
+    std::size_t low_byte_tested(std::size_t i, std::vector<Item>& out) const {
+        if (!sequence_at(i, {{"LD", "H,#0"}, {"LD", "A,H"}, {"OR", "L"}})) return 0;
+        out = {items_[i], instruction("LD", "A,L"), instruction("OR", "A")};
+        return 3;
+    }
+
+    // LDA HL,n(SP) / one access through HL that leaves HL alone / the same LDA again (a char
+    // counter stepped, then tested): HL holds the address still. The LDA sets flags, so they
+    // must not be read after it.
+    std::size_t address_again(std::size_t i, std::vector<Item>& out) const {
+        if (!is_op(i, "LDA") || !items_[i].args.starts_with("HL,") ||
+            !is(i + 2, "LDA", items_[i].args) || in_short_skip(i + 2) || !flags_dead_from(i + 3))
+            return 0;
+        const Item& access = items_[i + 1];
+        if (access.kind != Item::Kind::instruction) return 0;
+        const std::string& args = access.args;
+        static constexpr std::string_view kBytes[] = {"A", "B", "C", "D", "E"};
+        bool leaves_hl = (access.op == "INC" || access.op == "DEC") && args == "(HL)";
+        if (access.op == "LD" && args.starts_with("(HL),"))
+            leaves_hl =
+                args[5] == '#' || std::find(std::begin(kBytes), std::end(kBytes),
+                                            std::string_view(args).substr(5)) != std::end(kBytes);
+        if (access.op == "LD" && args.ends_with(",(HL)"))
+            leaves_hl =
+                std::find(std::begin(kBytes), std::end(kBytes),
+                          std::string_view(args).substr(0, args.size() - 5)) != std::end(kBytes);
+        if (!leaves_hl) return 0;
+        out = {items_[i], items_[i + 1]};
+        return 3;
     }
 
     // LD L,A / INC L (DEC L) two or more times / LD A,L: the steps one ADD (SUB) on A, where

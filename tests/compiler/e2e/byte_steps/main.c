@@ -101,10 +101,41 @@ int values(unsigned char start)
 	return 0;
 }
 
+/* Counted down to 0 by --n tested at once: n passes, 256 for 0. */
+int count_down(unsigned char n)
+{
+	int passes = 0;
+	do
+		passes++;
+	while (--n);
+	return passes;
+}
+
+/* n-- tested: the old value, n passes. */
+int count_after(unsigned char n)
+{
+	int passes = 0;
+	while (n--) passes++;
+	return passes;
+}
+
+int count_down_by_two(unsigned char n)
+{
+	int passes = 0;
+	while ((n -= 2) != 0) passes++;
+	return passes;
+}
+
 int main(void)
 {
 	unsigned char i;
 	int failed;
+	if (count_down(1) != 1 || count_down(2) != 2 || count_down(255) != 255 ||
+	    count_down(0) != 256)
+		return 41;
+	if (count_after(3) != 3 || count_after(0) != 0 || count_after(255) != 255) return 43;
+	if (count_down_by_two(4) != 1 || count_down_by_two(2) != 0 || count_down_by_two(0) != 127)
+		return 42;
 	for (i = 0; i < sizeof starts; i++) {
 		if ((failed = locals(starts[i])) != 0) return failed;
 		if ((failed = statics(starts[i])) != 0) return failed;

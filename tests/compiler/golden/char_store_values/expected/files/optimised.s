@@ -93,13 +93,7 @@ _values:
 
 	LD	H,B
 	LD	L,C
-	LD	L,(HL)
-	INC	L
-	LD	A,L
-	LD	(BC),A
-	LD	H,#0
-	LD	A,H
-	OR	L
+	INC	(HL)
 	JR	NZ,.8
 	LD	HL,#300
 	LD	A,L
