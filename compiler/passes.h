@@ -43,8 +43,9 @@ void optimise_list(InstrList& list, const ItemFacts& facts);
 // for each, up to three): what a choice between two rewrites of an item compares.
 long weighted_cycles(std::string_view text);
 
-// The item's code under -O: its list's passes and the text rules, with the locals kept in
-// registers where that makes the code faster by weighted_cycles.
+// The item's code under -O: its list's passes and the text rules; where the text rule of one
+// local in BC does not apply, the locals kept in registers when weighted_cycles finds that
+// faster.
 std::string optimise_item(InstrList& list, const ItemFacts& facts);
 
 } // namespace molvex
