@@ -318,6 +318,7 @@ struct Tag {
 class StackAddresses {
 public:
     void forget() { tags_ = {}; }
+    bool operator==(const StackAddresses&) const = default;
     // What either this or other may hold, where they differ anything.
     void merge(const StackAddresses& other) {
         for (std::size_t i = 0; i < tags_.size(); ++i)
@@ -465,85 +466,82 @@ struct SlotUse {
     bool maybe_stack_read = false;                  // a read through an address that may be a slot
 };
 
-SlotUse stack_use(const FlowGraph& graph, const Loop& loop) {
+// What one instruction of the loop does with the stack, noted into use.
+void note_use(const Instr& instr, std::size_t i, const StackAddresses& addresses, SlotUse& use) {
+    const OpInfo& row = info(instr);
+    if (instr.op == Op::call || instr.op == Op::rst || instr.op == Op::ret ||
+        instr.op == Op::reti || (row.effects & (kMovesSp | kCallsRuntime)) != 0 ||
+        (writes(instr) & regs::sp) != 0)
+        use.leaves = true;
+    if (row.effects & kReadsMemory) {
+        const Reg at = address_register(instr.src) != Reg::none ? address_register(instr.src)
+                                                                : address_register(instr.dst);
+        const std::optional<int> offset =
+            at == Reg::none ? std::nullopt : addresses.stack_address(at);
+        if (offset)
+            use.reads.push_back({i, *offset});
+        else if (at != Reg::none && !addresses.not_stack(at))
+            use.maybe_stack_read = true;
+    }
+    if (row.effects & kWritesMemory) {
+        const Reg at = address_register(instr.dst);
+        const std::optional<int> offset =
+            at == Reg::none ? std::nullopt : addresses.stack_address(at);
+        if (offset)
+            use.writes.push_back({i, *offset});
+        else if (at != Reg::none && addresses.not_stack(at))
+            use.through_pointer = true;
+        else if (at != Reg::none || (instr.dst.kind != Operand::Kind::mem_abs &&
+                                     instr.dst.kind != Operand::Kind::high_c))
+            use.maybe_stack = true;
+    }
+}
+
+// What the loop does with the stack's bytes. What the registers hold is followed through the
+// loop's blocks until it settles: at the header what the way in and every latch leave, at
+// another block what its predecessors leave.
+SlotUse stack_use(const LoopForest& forest, const Loop& loop) {
+    const FlowGraph& graph = forest.graph();
+    const std::vector<ListItem>& items = graph.list().items();
     SlotUse use;
-    const InstrList& list = graph.list();
-    const std::vector<ListItem>& items = list.items();
-    std::size_t stepped_to = 0; // the end of the word step at hand, whose skip ends a block
-    // What the registers hold where a $+n skip lands, and whether the code before goes on.
-    std::vector<std::pair<std::size_t, StackAddresses>> landings;
-    StackAddresses addresses;
-    std::size_t previous = FlowGraph::npos;
-    bool goes_on = false;
-    for (std::size_t b : loop.blocks) {
-        const Block& block = graph.blocks()[b];
-        // A block without a label is entered only from the code before it and by skips.
-        const bool labelled = items[block.begin].kind == Kind::label;
-        if (labelled || previous + 1 != b || !goes_on) addresses.forget();
-        for (const auto& [at, state] : landings)
-            if (at == block.begin && !labelled) {
-                if (previous + 1 == b && goes_on)
-                    addresses.merge(state);
-                else
-                    addresses = state;
-            }
-        previous = b;
-        goes_on = true;
-        for (std::size_t i = std::max(block.begin, stepped_to); i < block.end; ++i) {
-            if (items[i].kind == Kind::text) continue;
+    auto run = [&](std::size_t begin, std::size_t end, StackAddresses addresses, bool record) {
+        for (std::size_t i = begin; i < end; ++i) {
+            if (items[i].kind == Kind::text || items[i].kind == Kind::label) continue;
             if (items[i].kind != Kind::instr) {
                 addresses.forget();
                 continue;
             }
-            // A step of a word in place writes its two bytes, and leaves HL and A unknown.
-            std::size_t count = 0;
-            if (word_step(list, i, count) != 0) {
-                const int n = *slot_address(list, i);
-                use.writes.push_back({i, n});
-                use.writes.push_back({i, n + 1});
-                addresses.forget();
-                stepped_to = i + count;
-                if (stepped_to > block.end) break;
-                i = stepped_to - 1;
-                continue;
-            }
             const Instr& instr = items[i].instr;
-            if (is_skip(instr) && graph.jump_target(i) != FlowGraph::npos)
-                landings.push_back({graph.jump_target(i), addresses});
-            if ((instr.op == Op::jp || instr.op == Op::jr || instr.op == Op::ret) &&
-                instr.cond == Cond::none && !is_skip(instr))
-                goes_on = false;
-            const OpInfo& row = info(instr);
-            if (instr.op == Op::call || instr.op == Op::rst || instr.op == Op::ret ||
-                instr.op == Op::reti || (row.effects & (kMovesSp | kCallsRuntime)) != 0 ||
-                (writes(instr) & regs::sp) != 0)
-                use.leaves = true;
-            if (row.effects & kReadsMemory) {
-                const Reg at = address_register(instr.src) != Reg::none
-                                   ? address_register(instr.src)
-                                   : address_register(instr.dst);
-                const std::optional<int> offset =
-                    at == Reg::none ? std::nullopt : addresses.stack_address(at);
-                if (offset)
-                    use.reads.push_back({i, *offset});
-                else if (at != Reg::none && !addresses.not_stack(at))
-                    use.maybe_stack_read = true;
-            }
-            if (row.effects & kWritesMemory) {
-                const Reg at = address_register(instr.dst);
-                const std::optional<int> offset =
-                    at == Reg::none ? std::nullopt : addresses.stack_address(at);
-                if (offset)
-                    use.writes.push_back({i, *offset});
-                else if (at != Reg::none && addresses.not_stack(at))
-                    use.through_pointer = true;
-                else if (at != Reg::none || (instr.dst.kind != Operand::Kind::mem_abs &&
-                                             instr.dst.kind != Operand::Kind::high_c))
-                    use.maybe_stack = true;
-            }
+            if (record) note_use(instr, i, addresses, use);
             addresses.step(instr);
         }
+        return addresses;
+    };
+    const std::vector<Block>& blocks = graph.blocks();
+    const StackAddresses way_in = run(blocks[loop.preheader].begin, loop.enter_at, {}, false);
+    std::vector<std::optional<StackAddresses>> in(blocks.size()), out(blocks.size());
+    for (int round = 0; round < 32; ++round) {
+        bool changed = false;
+        for (std::size_t b : loop.blocks) {
+            std::optional<StackAddresses> entry;
+            auto meet = [&](const StackAddresses& state) {
+                if (entry)
+                    entry->merge(state);
+                else
+                    entry = state;
+            };
+            if (b == loop.header) meet(way_in);
+            for (std::size_t p : forest.predecessors(b))
+                if (loop.contains(p) && out[p]) meet(*out[p]);
+            if (!entry || (in[b] && *in[b] == *entry)) continue;
+            in[b] = entry;
+            out[b] = run(blocks[b].begin, blocks[b].end, *entry, false);
+            changed = true;
+        }
+        if (!changed) break;
     }
+    for (std::size_t b : loop.blocks)
+        run(blocks[b].begin, blocks[b].end, in[b].value_or(StackAddresses{}), true);
     return use;
 }
 
@@ -606,10 +604,11 @@ bool holds_word(const FlowGraph& graph, std::size_t b, std::size_t end, int n, R
 // Whether the word at n(SP) is read by no code after the loop: each exit goes on, without a
 // branch, through code that reads no memory to where the slot is freed or the function
 // returns.
-bool slot_dead_after(const FlowGraph& graph, const Loop& loop, int n) {
+bool slot_dead_after(const FlowGraph& graph, const Loop& loop, int n, bool stack_address_taken) {
     const std::vector<ListItem>& items = graph.list().items();
     for (std::size_t exit : loop.exits) {
         int freed = 0; // the bytes of the stack taken back since
+        StackAddresses addresses;
         std::size_t i = graph.blocks()[exit].begin;
         for (int steps = 0;; ++steps) {
             if (i >= items.size() || steps > 64) return false;
@@ -627,18 +626,36 @@ bool slot_dead_after(const FlowGraph& graph, const Loop& loop, int n) {
                 in.src.kind == Operand::Kind::sp_plus) {
                 freed += in.src.value;
                 if (freed > n + 1) break;
+                addresses.forget();
                 ++i;
                 continue;
             }
             if ((in.op == Op::jp || in.op == Op::jr) && in.cond == Cond::none && !is_skip(in)) {
                 i = graph.jump_target(i);
                 if (i == FlowGraph::npos) return false;
+                addresses.forget();
                 continue;
             }
             const OpInfo& row = info(in);
-            if ((row.effects & (kReadsMemory | kMovesSp | kTransfers | kCallsRuntime)) != 0 ||
-                ((reads(in) | writes(in)) & regs::sp) != 0)
+            const bool address_of_slot =
+                in.op == Op::lda && in.dst.kind == Operand::Kind::reg && in.dst.reg == Reg::hl;
+            if ((row.effects & (kMovesSp | kTransfers | kCallsRuntime)) != 0 ||
+                (!address_of_slot && ((reads(in) | writes(in)) & regs::sp) != 0))
                 return false;
+            // A read of another slot, or through a pointer that reaches none.
+            if (row.effects & kReadsMemory) {
+                const Reg at = address_register(in.src) != Reg::none ? address_register(in.src)
+                                                                     : address_register(in.dst);
+                const std::optional<int> offset =
+                    at == Reg::none ? std::nullopt : addresses.stack_address(at);
+                const bool elsewhere = offset ? *offset < n - freed || *offset > n - freed + 1
+                                       : at == Reg::none
+                                           ? in.src.kind == Operand::Kind::mem_abs ||
+                                                 in.dst.kind == Operand::Kind::mem_abs
+                                           : addresses.not_stack(at) && !stack_address_taken;
+                if (!elsewhere) return false;
+            }
+            addresses.step(in);
             ++i;
         }
     }
@@ -707,7 +724,7 @@ std::vector<ListEdit> keep_slot(const FlowGraph& graph, const Liveness& live, co
     // reads it after the loop, the pair alone is stepped; else the slot is stepped too, and
     // holds the pointer wherever the loop is left.
     bool pair_alone = loads_kept == 0 && !use.maybe_stack_read && after_steps == 0 &&
-                      slot_dead_after(graph, loop, n);
+                      slot_dead_after(graph, loop, n, stack_address_taken);
     for (const auto& [item, offset] : use.reads)
         if ((offset == n || offset == n + 1) && !covered[item]) pair_alone = false;
     for (std::size_t e : steps)
@@ -760,7 +777,7 @@ std::vector<ListEdit> pointer_in_pair(const InstrList& list, const ItemFacts& fa
         if (changed[loop.preheader] || std::any_of(loop.blocks.begin(), loop.blocks.end(),
                                                    [&](std::size_t b) { return changed[b]; }))
             continue;
-        const SlotUse use = stack_use(graph, loop);
+        const SlotUse use = stack_use(forest, loop);
         if (use.leaves || use.maybe_stack || (use.through_pointer && facts.stack_address_taken))
             continue;
         // The slots the loop loads as words, each tried with each free pair.

@@ -36,6 +36,8 @@ public:
 
     // Outer loops before the loops they hold.
     const std::vector<Loop>& loops() const { return loops_; }
+    // The reached blocks that go on to block b.
+    const std::vector<std::size_t>& predecessors(std::size_t b) const { return predecessors_[b]; }
     // Whether every way from an entry to block b passes through block a (a block dominates
     // itself); false for a block not reached.
     bool dominates(std::size_t a, std::size_t b) const;

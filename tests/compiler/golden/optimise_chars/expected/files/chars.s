@@ -33,11 +33,6 @@ _copy:
 	JR	Z,.3
 .2b:
 	INC	DE
-	LDA	HL,4(SP)
-	INC	(HL)
-	JR	NZ,$+4
-	INC	HL
-	INC	(HL)
 	INC	BC
 	LD	A,(BC)
 	LD	(DE),A
