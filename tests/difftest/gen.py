@@ -690,19 +690,21 @@ class Gen:
             out.append(("%s*p++ = %s;" % (ind, e.kit), "%s*p++ = %s;" % (ind, e.host)))
             out.append(("%sT(*p++);" % ind,) * 2)
             out.append(("%sT(*--p + p[-1]);" % ind, "%s--p; T(W(*p + p[-1]));" % ind))
-            # A walk stepped as a statement of its own, in a counted loop and to an end.
-            out.append(("%sp = ga + 1;" % ind,) * 2)
-            out.append(("%sfor (i1 = 0; i1 < 4; i1++) {" % ind,) * 2)
-            out.append(("%s\t*p = %s;" % (ind, e.kit), "%s\t*p = %s;" % (ind, e.host)))
-            out.append(("%s\tp++;" % ind,) * 2)
-            out.append(("%s}" % ind,) * 2)
-            out.append(("%sT(p[-1] + (p - ga));" % ind, "%sT(W(p[-1] + (p - ga)));" % ind))
-            out.append(("%ss = ca + 2;" % ind,) * 2)
-            out.append(("%swhile (s != ca + 6) {" % ind,) * 2)
-            out.append(("%s\t*s = i1;" % ind,) * 2)
-            out.append(("%s\ts++;" % ind,) * 2)
-            out.append(("%s}" % ind,) * 2)
-            out.append(("%sT(s[-1] + ca[2]);" % ind, "%sT(W(s[-1] + ca[2]));" % ind))
+            # A walk stepped as a statement of its own, in a counted loop or to an end.
+            if r.randrange(2):
+                out.append(("%sp = ga + 1;" % ind,) * 2)
+                out.append(("%sfor (iw = 0; iw < 4; iw++) {" % ind,) * 2)
+                out.append(("%s\t*p = %s;" % (ind, e.kit), "%s\t*p = %s;" % (ind, e.host)))
+                out.append(("%s\tp++;" % ind,) * 2)
+                out.append(("%s}" % ind,) * 2)
+                out.append(("%sT(p[-1] + (p - ga));" % ind, "%sT(W(p[-1] + (p - ga)));" % ind))
+            else:
+                out.append(("%ss = ca + 2;" % ind,) * 2)
+                out.append(("%swhile (s != ca + 6) {" % ind,) * 2)
+                out.append(("%s\t*s = s - ca;" % ind,) * 2)
+                out.append(("%s\ts++;" % ind,) * 2)
+                out.append(("%s}" % ind,) * 2)
+                out.append(("%sT(s[-1] + ca[2]);" % ind, "%sT(W(s[-1] + ca[2]));" % ind))
             out.append(("%ss = ca;" % ind,) * 2)
             out.append(("%swhile (s < ca + 3) T(*s++);" % ind,) * 2)
             out.append(("%sgp = p;" % ind,) * 2)
@@ -1572,14 +1574,14 @@ class Gen:
                   'ub']:
             body.append(("\tT(%s);" % v,) * 2)
         body.append(("\tfor (i0 = 0; i0 < 8; i0++) T(ga[i0] + ca[i0] + la[i0] + lc[i0]);",) * 2)
-        kit += ["int main()", "{", "\tint a, b, i0, i1;", "\tchar c, d;", "\tunsigned ua;",
+        kit += ["int main()", "{", "\tint a, b, i0, i1, iw;", "\tchar c, d;", "\tunsigned ua;",
                 "\tunsigned char ub;", "\tint *p, *q;",
                 "\tchar *s, *r;", "\tint *u;", "\tint la[8];", "\tchar lc[8];", "\tstatic int st;",
                 "\tint sum;", "\tlong ll;", "\tunsigned long lm;"]
         kit += [k for k, _ in body]
         kit += ["\tsum = 0;", "\tfor (i0 = 0; i0 < nt; i0++) sum = sum * 31 + trace[i0];",
                 '\tprintf("%d %u %x\\n", sum, sum, sum);', "\treturn nt % 100;", "}", ""]
-        host += ["int main()", "{", "\tI a, b, i0, i1;", "\tC c, d;", "\tU ua;", "\tUC ub;",
+        host += ["int main()", "{", "\tI a, b, i0, i1, iw;", "\tC c, d;", "\tU ua;", "\tUC ub;",
                  "\tI *p, *q;",
                  "\tC *s, *r;", "\tI u;", "\tI la[8];", "\tC lc[8];", "\tstatic I st;", "\tI sum;",
                  "\tL ll;", "\tM lm;",
