@@ -947,11 +947,12 @@ private:
         }
         if (!changed) return false;
         std::vector<Item> out;
+        out.reserve(items_.size());
         for (std::size_t i = 0; i < items_.size(); ++i) {
             if (replaced[i]) {
-                put_replacing(out, replace[i], items_[i].marks);
+                put_replacing(out, replace[i], std::move(items_[i].marks));
             } else {
-                out.push_back(items_[i]);
+                out.push_back(std::move(items_[i]));
             }
             if (!label_after[i].empty()) {
                 Item label;
@@ -1425,6 +1426,14 @@ private:
             replaced[i] = true;
             skip_to[i] = i + use.length;
         }
+        // What each call after which the slot is read becomes, worked out before the lines are
+        // moved. Between a store's pushed address and its tail the push is gone: the slot lies
+        // as much nearer.
+        std::vector<std::vector<Item>> around_call(items_.size());
+        const SlotUses of_best = {best, *depths, uses};
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (is_op(i, "CALL") && slot_read_from(i + 1, of_best))
+                keep_bc_around_call(i, best - (*depths)[i] - shift[i], around_call[i]);
         std::vector<Item> out;
         out.reserve(items_.size());
         // A parameter is loaded into BC on entry.
@@ -1432,7 +1441,7 @@ private:
         for (std::size_t i = 0; i < items_.size();) {
             if (!entry_done && items_[i].kind == Item::Kind::label &&
                 items_[i].text.starts_with('_')) {
-                out.push_back(items_[i]);
+                out.push_back(std::move(items_[i]));
                 out.push_back(instruction("LDA", "HL," + decimal(best) + "(SP)"));
                 out.push_back(instruction("LD", "C,(HL)"));
                 out.push_back(instruction("INC", "HL"));
@@ -1448,21 +1457,15 @@ private:
                 i = skip_to[i];
                 continue;
             }
-            Item item = items_[i];
-            if (shift[i] != 0 && item.kind == Item::Kind::instruction && item.op == "LDA" &&
-                item.args.starts_with("HL,"))
-                item.args = "HL," + decimal(*lda_offset(i) - shift[i]) + "(SP)";
-            if (is_op(i, "CALL")) {
-                const SlotUses of_best = {best, *depths, uses};
-                // Between a store's pushed address and its tail the push is gone: the slot
-                // lies as much nearer.
-                if (slot_read_from(i + 1, of_best))
-                    keep_bc_around_call(i, best - (*depths)[i] - shift[i], out);
-                else
-                    out.push_back(items_[i]);
+            if (!around_call[i].empty()) {
+                for (Item& item : around_call[i]) out.push_back(std::move(item));
                 ++i;
                 continue;
             }
+            Item item = std::move(items_[i]);
+            if (shift[i] != 0 && item.kind == Item::Kind::instruction && item.op == "LDA" &&
+                item.args.starts_with("HL,"))
+                item.args = "HL," + decimal(*offset_of(item.args) - shift[i]) + "(SP)";
             out.push_back(std::move(item));
             ++i;
         }
@@ -3023,7 +3026,7 @@ private:
     std::vector<Item> items_;
     Returned returned_;
     bool stack_address_taken_ = false;
-    bool bc_free_ = true; // no #asm text could expect BC kept across the compiled code
+    bool bc_free_ = true;      // no #asm text could expect BC kept across the compiled code
     bool local_in_bc_ = false; // the text rule of one local in BC applied
     std::unordered_map<std::string, std::size_t> labels_;
     bool labels_stale_ = true; // items_ changed since labels_ was made
