@@ -2,18 +2,33 @@
 #include "instruction_reader.h"
 
 #include <charconv>
+#include <iterator>
 
 namespace molvex {
 
 namespace {
 
 Reg register_named(std::string_view s) {
-    static constexpr std::pair<std::string_view, Reg> kNames[] = {
-        {"A", Reg::a},   {"F", Reg::f},   {"B", Reg::b},  {"C", Reg::c},   {"D", Reg::d},
-        {"E", Reg::e},   {"H", Reg::h},   {"L", Reg::l},  {"AF", Reg::af}, {"BC", Reg::bc},
-        {"DE", Reg::de}, {"HL", Reg::hl}, {"SP", Reg::sp}};
-    for (const auto& [name, r] : kNames)
-        if (s == name) return r;
+    // Read letter by letter: the reader meets a register in most operands.
+    if (s.size() == 1) {
+        switch (s[0]) {
+        case 'A': return Reg::a;
+        case 'F': return Reg::f;
+        case 'B': return Reg::b;
+        case 'C': return Reg::c;
+        case 'D': return Reg::d;
+        case 'E': return Reg::e;
+        case 'H': return Reg::h;
+        case 'L': return Reg::l;
+        default: return Reg::none;
+        }
+    }
+    if (s.size() != 2) return Reg::none;
+    static constexpr std::pair<char, char> kPairs[] = {
+        {'A', 'F'}, {'B', 'C'}, {'D', 'E'}, {'H', 'L'}, {'S', 'P'}};
+    static constexpr Reg kRegs[] = {Reg::af, Reg::bc, Reg::de, Reg::hl, Reg::sp};
+    for (std::size_t k = 0; k < std::size(kPairs); ++k)
+        if (s[0] == kPairs[k].first && s[1] == kPairs[k].second) return kRegs[k];
     return Reg::none;
 }
 
