@@ -84,12 +84,64 @@ _set_tiles:
 ; numbers at tiles (row by row) into the background map (9800) or the window's (9C00), its
 ; top left corner at column x, row y of the 32 by 32 map. The part past the map's right or
 ; bottom edge is left out; an x or y outside 0-31 writes nothing.
-_set_bkg_map:
-	ld	b,#BG_MAP >> 8
-	jr	.map_rect
 _set_win_map:
 	ld	b,#WIN_MAP >> 8
+	jr	.map_rect
+_set_bkg_map:
+	ld	b,#BG_MAP >> 8
 .map_rect:				; B = the map's page; tiles 2, h 4, w 6, y 8, x 10
+	lda	hl,4(sp)		; first the usual case, read in one pass: all four words
+	ld	a,(hl+)			; below 256, the rectangle inside the map, short of the
+	ld	c,a			; right edge (C = h, E = w, D = y, L = x)
+	ld	a,(hl+)
+	ld	e,(hl)
+	inc	hl
+	or	(hl)
+	inc	hl
+	ld	d,(hl)
+	inc	hl
+	or	(hl)
+	inc	hl
+	inc	hl
+	or	(hl)
+	dec	hl
+	ld	l,(hl)
+	jr	nz,.mr_any
+	bit	5,e			; 1 <= w < 32 and x + w <= 32
+	jr	nz,.mr_any
+	ld	a,e
+	dec	a
+	add	a,l
+	jr	c,.mr_any
+	cp	#32
+	jr	nc,.mr_any
+	ld	a,c			; 1 <= h and y + h <= 32
+	dec	a
+	add	a,d
+	jr	c,.mr_any
+	cp	#32
+	jr	nc,.mr_any
+	ld	a,d			; DE = the corner: the map + 32 * y + x
+	rrca
+	rrca
+	rrca
+	ld	h,a
+	and	#0xE0
+	or	l
+	ld	l,a
+	ld	a,h
+	and	#0x03
+	or	b
+	ld	d,a
+	ld	b,c			; B = h, C = w
+	ld	c,e
+	ld	e,l
+	lda	hl,2(sp)
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a			; HL = tiles
+	jp	.vram_rect
+.mr_any:				; the rest: each word in turn, cut at the edges
 	lda	hl,11(sp)
 	ld	a,(hl-)
 	or	a

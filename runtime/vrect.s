@@ -13,14 +13,11 @@ IF	=	0x0F
 
 	.area	_BSS
 ; Inside a window of whole rows only. The rows jump back through .vr_jump: ADD SP,#d, which
-; moves the source on to its next row, then a JP to the copies.
+; moves the source on to its next row, then a JP to the copies; the JP alone when d is 0.
 .vr_jump:	.ds	5
 .vr_sp:	.ds	2		; the stack pointer at the frame
 .vr_src:	.ds	2		; the source where the window's rows ended
 .vr_rest:	.ds	1		; the rows left after this window
-
-	.area	_INITEND		; the start-up calls it (crt0.s)
-	call	.vr_init
 
 	.area	_CODE
 VBL_LINES	=	8		; LY 144-151: a vertical blank with lines after it to come
@@ -38,7 +35,7 @@ FRAME	=	4
 ; blank less VR_FIXED, those from the check of LY to the first row's first write. A whole row
 ; of w bytes costs 36 a pair, 32 for an odd byte and VR_ROW: the step to the next row in video
 ; RAM (44) and the jump back through .vr_jump (16 for ADD SP, 16 for the JP).
-VR_FIXED	=	408		; counted below, beside the code
+VR_FIXED	=	156		; counted below, beside the code
 VR_ROW	=	76
 VR_B0	=	9*LINE+AFTER_VBL-VR_FIXED
 VR_B1	=	8*LINE+AFTER_VBL-VR_FIXED
@@ -49,73 +46,73 @@ VR_B5	=	4*LINE+AFTER_VBL-VR_FIXED
 VR_B6	=	3*LINE+AFTER_VBL-VR_FIXED
 VR_B7	=	2*LINE+AFTER_VBL-VR_FIXED
 
-; For each i from 0 to 7, the whole rows of a window at LY = 144 + i for each width w from
-; 1 to 32.
+; For each width w from 1 to 32, the whole rows of a window at LY = 144 + i for each i from
+; 0 to 7. Each is at least 1: a row of 32 (652 cycles) fits VR_B7.
 .vr_fits:
-	.db	VR_B0/(32+VR_ROW), VR_B0/(36+VR_ROW), VR_B0/(68+VR_ROW), VR_B0/(72+VR_ROW)
-	.db	VR_B0/(104+VR_ROW), VR_B0/(108+VR_ROW), VR_B0/(140+VR_ROW), VR_B0/(144+VR_ROW)
-	.db	VR_B0/(176+VR_ROW), VR_B0/(180+VR_ROW), VR_B0/(212+VR_ROW), VR_B0/(216+VR_ROW)
-	.db	VR_B0/(248+VR_ROW), VR_B0/(252+VR_ROW), VR_B0/(284+VR_ROW), VR_B0/(288+VR_ROW)
-	.db	VR_B0/(320+VR_ROW), VR_B0/(324+VR_ROW), VR_B0/(356+VR_ROW), VR_B0/(360+VR_ROW)
-	.db	VR_B0/(392+VR_ROW), VR_B0/(396+VR_ROW), VR_B0/(428+VR_ROW), VR_B0/(432+VR_ROW)
-	.db	VR_B0/(464+VR_ROW), VR_B0/(468+VR_ROW), VR_B0/(500+VR_ROW), VR_B0/(504+VR_ROW)
-	.db	VR_B0/(536+VR_ROW), VR_B0/(540+VR_ROW), VR_B0/(572+VR_ROW), VR_B0/(576+VR_ROW)
-	.db	VR_B1/(32+VR_ROW), VR_B1/(36+VR_ROW), VR_B1/(68+VR_ROW), VR_B1/(72+VR_ROW)
-	.db	VR_B1/(104+VR_ROW), VR_B1/(108+VR_ROW), VR_B1/(140+VR_ROW), VR_B1/(144+VR_ROW)
-	.db	VR_B1/(176+VR_ROW), VR_B1/(180+VR_ROW), VR_B1/(212+VR_ROW), VR_B1/(216+VR_ROW)
-	.db	VR_B1/(248+VR_ROW), VR_B1/(252+VR_ROW), VR_B1/(284+VR_ROW), VR_B1/(288+VR_ROW)
-	.db	VR_B1/(320+VR_ROW), VR_B1/(324+VR_ROW), VR_B1/(356+VR_ROW), VR_B1/(360+VR_ROW)
-	.db	VR_B1/(392+VR_ROW), VR_B1/(396+VR_ROW), VR_B1/(428+VR_ROW), VR_B1/(432+VR_ROW)
-	.db	VR_B1/(464+VR_ROW), VR_B1/(468+VR_ROW), VR_B1/(500+VR_ROW), VR_B1/(504+VR_ROW)
-	.db	VR_B1/(536+VR_ROW), VR_B1/(540+VR_ROW), VR_B1/(572+VR_ROW), VR_B1/(576+VR_ROW)
-	.db	VR_B2/(32+VR_ROW), VR_B2/(36+VR_ROW), VR_B2/(68+VR_ROW), VR_B2/(72+VR_ROW)
-	.db	VR_B2/(104+VR_ROW), VR_B2/(108+VR_ROW), VR_B2/(140+VR_ROW), VR_B2/(144+VR_ROW)
-	.db	VR_B2/(176+VR_ROW), VR_B2/(180+VR_ROW), VR_B2/(212+VR_ROW), VR_B2/(216+VR_ROW)
-	.db	VR_B2/(248+VR_ROW), VR_B2/(252+VR_ROW), VR_B2/(284+VR_ROW), VR_B2/(288+VR_ROW)
-	.db	VR_B2/(320+VR_ROW), VR_B2/(324+VR_ROW), VR_B2/(356+VR_ROW), VR_B2/(360+VR_ROW)
-	.db	VR_B2/(392+VR_ROW), VR_B2/(396+VR_ROW), VR_B2/(428+VR_ROW), VR_B2/(432+VR_ROW)
-	.db	VR_B2/(464+VR_ROW), VR_B2/(468+VR_ROW), VR_B2/(500+VR_ROW), VR_B2/(504+VR_ROW)
-	.db	VR_B2/(536+VR_ROW), VR_B2/(540+VR_ROW), VR_B2/(572+VR_ROW), VR_B2/(576+VR_ROW)
-	.db	VR_B3/(32+VR_ROW), VR_B3/(36+VR_ROW), VR_B3/(68+VR_ROW), VR_B3/(72+VR_ROW)
-	.db	VR_B3/(104+VR_ROW), VR_B3/(108+VR_ROW), VR_B3/(140+VR_ROW), VR_B3/(144+VR_ROW)
-	.db	VR_B3/(176+VR_ROW), VR_B3/(180+VR_ROW), VR_B3/(212+VR_ROW), VR_B3/(216+VR_ROW)
-	.db	VR_B3/(248+VR_ROW), VR_B3/(252+VR_ROW), VR_B3/(284+VR_ROW), VR_B3/(288+VR_ROW)
-	.db	VR_B3/(320+VR_ROW), VR_B3/(324+VR_ROW), VR_B3/(356+VR_ROW), VR_B3/(360+VR_ROW)
-	.db	VR_B3/(392+VR_ROW), VR_B3/(396+VR_ROW), VR_B3/(428+VR_ROW), VR_B3/(432+VR_ROW)
-	.db	VR_B3/(464+VR_ROW), VR_B3/(468+VR_ROW), VR_B3/(500+VR_ROW), VR_B3/(504+VR_ROW)
-	.db	VR_B3/(536+VR_ROW), VR_B3/(540+VR_ROW), VR_B3/(572+VR_ROW), VR_B3/(576+VR_ROW)
-	.db	VR_B4/(32+VR_ROW), VR_B4/(36+VR_ROW), VR_B4/(68+VR_ROW), VR_B4/(72+VR_ROW)
-	.db	VR_B4/(104+VR_ROW), VR_B4/(108+VR_ROW), VR_B4/(140+VR_ROW), VR_B4/(144+VR_ROW)
-	.db	VR_B4/(176+VR_ROW), VR_B4/(180+VR_ROW), VR_B4/(212+VR_ROW), VR_B4/(216+VR_ROW)
-	.db	VR_B4/(248+VR_ROW), VR_B4/(252+VR_ROW), VR_B4/(284+VR_ROW), VR_B4/(288+VR_ROW)
-	.db	VR_B4/(320+VR_ROW), VR_B4/(324+VR_ROW), VR_B4/(356+VR_ROW), VR_B4/(360+VR_ROW)
-	.db	VR_B4/(392+VR_ROW), VR_B4/(396+VR_ROW), VR_B4/(428+VR_ROW), VR_B4/(432+VR_ROW)
-	.db	VR_B4/(464+VR_ROW), VR_B4/(468+VR_ROW), VR_B4/(500+VR_ROW), VR_B4/(504+VR_ROW)
-	.db	VR_B4/(536+VR_ROW), VR_B4/(540+VR_ROW), VR_B4/(572+VR_ROW), VR_B4/(576+VR_ROW)
-	.db	VR_B5/(32+VR_ROW), VR_B5/(36+VR_ROW), VR_B5/(68+VR_ROW), VR_B5/(72+VR_ROW)
-	.db	VR_B5/(104+VR_ROW), VR_B5/(108+VR_ROW), VR_B5/(140+VR_ROW), VR_B5/(144+VR_ROW)
-	.db	VR_B5/(176+VR_ROW), VR_B5/(180+VR_ROW), VR_B5/(212+VR_ROW), VR_B5/(216+VR_ROW)
-	.db	VR_B5/(248+VR_ROW), VR_B5/(252+VR_ROW), VR_B5/(284+VR_ROW), VR_B5/(288+VR_ROW)
-	.db	VR_B5/(320+VR_ROW), VR_B5/(324+VR_ROW), VR_B5/(356+VR_ROW), VR_B5/(360+VR_ROW)
-	.db	VR_B5/(392+VR_ROW), VR_B5/(396+VR_ROW), VR_B5/(428+VR_ROW), VR_B5/(432+VR_ROW)
-	.db	VR_B5/(464+VR_ROW), VR_B5/(468+VR_ROW), VR_B5/(500+VR_ROW), VR_B5/(504+VR_ROW)
-	.db	VR_B5/(536+VR_ROW), VR_B5/(540+VR_ROW), VR_B5/(572+VR_ROW), VR_B5/(576+VR_ROW)
-	.db	VR_B6/(32+VR_ROW), VR_B6/(36+VR_ROW), VR_B6/(68+VR_ROW), VR_B6/(72+VR_ROW)
-	.db	VR_B6/(104+VR_ROW), VR_B6/(108+VR_ROW), VR_B6/(140+VR_ROW), VR_B6/(144+VR_ROW)
-	.db	VR_B6/(176+VR_ROW), VR_B6/(180+VR_ROW), VR_B6/(212+VR_ROW), VR_B6/(216+VR_ROW)
-	.db	VR_B6/(248+VR_ROW), VR_B6/(252+VR_ROW), VR_B6/(284+VR_ROW), VR_B6/(288+VR_ROW)
-	.db	VR_B6/(320+VR_ROW), VR_B6/(324+VR_ROW), VR_B6/(356+VR_ROW), VR_B6/(360+VR_ROW)
-	.db	VR_B6/(392+VR_ROW), VR_B6/(396+VR_ROW), VR_B6/(428+VR_ROW), VR_B6/(432+VR_ROW)
-	.db	VR_B6/(464+VR_ROW), VR_B6/(468+VR_ROW), VR_B6/(500+VR_ROW), VR_B6/(504+VR_ROW)
-	.db	VR_B6/(536+VR_ROW), VR_B6/(540+VR_ROW), VR_B6/(572+VR_ROW), VR_B6/(576+VR_ROW)
-	.db	VR_B7/(32+VR_ROW), VR_B7/(36+VR_ROW), VR_B7/(68+VR_ROW), VR_B7/(72+VR_ROW)
-	.db	VR_B7/(104+VR_ROW), VR_B7/(108+VR_ROW), VR_B7/(140+VR_ROW), VR_B7/(144+VR_ROW)
-	.db	VR_B7/(176+VR_ROW), VR_B7/(180+VR_ROW), VR_B7/(212+VR_ROW), VR_B7/(216+VR_ROW)
-	.db	VR_B7/(248+VR_ROW), VR_B7/(252+VR_ROW), VR_B7/(284+VR_ROW), VR_B7/(288+VR_ROW)
-	.db	VR_B7/(320+VR_ROW), VR_B7/(324+VR_ROW), VR_B7/(356+VR_ROW), VR_B7/(360+VR_ROW)
-	.db	VR_B7/(392+VR_ROW), VR_B7/(396+VR_ROW), VR_B7/(428+VR_ROW), VR_B7/(432+VR_ROW)
-	.db	VR_B7/(464+VR_ROW), VR_B7/(468+VR_ROW), VR_B7/(500+VR_ROW), VR_B7/(504+VR_ROW)
-	.db	VR_B7/(536+VR_ROW), VR_B7/(540+VR_ROW), VR_B7/(572+VR_ROW), VR_B7/(576+VR_ROW)
+	.db	VR_B0/(32+VR_ROW), VR_B1/(32+VR_ROW), VR_B2/(32+VR_ROW), VR_B3/(32+VR_ROW)
+	.db	VR_B4/(32+VR_ROW), VR_B5/(32+VR_ROW), VR_B6/(32+VR_ROW), VR_B7/(32+VR_ROW)
+	.db	VR_B0/(36+VR_ROW), VR_B1/(36+VR_ROW), VR_B2/(36+VR_ROW), VR_B3/(36+VR_ROW)
+	.db	VR_B4/(36+VR_ROW), VR_B5/(36+VR_ROW), VR_B6/(36+VR_ROW), VR_B7/(36+VR_ROW)
+	.db	VR_B0/(68+VR_ROW), VR_B1/(68+VR_ROW), VR_B2/(68+VR_ROW), VR_B3/(68+VR_ROW)
+	.db	VR_B4/(68+VR_ROW), VR_B5/(68+VR_ROW), VR_B6/(68+VR_ROW), VR_B7/(68+VR_ROW)
+	.db	VR_B0/(72+VR_ROW), VR_B1/(72+VR_ROW), VR_B2/(72+VR_ROW), VR_B3/(72+VR_ROW)
+	.db	VR_B4/(72+VR_ROW), VR_B5/(72+VR_ROW), VR_B6/(72+VR_ROW), VR_B7/(72+VR_ROW)
+	.db	VR_B0/(104+VR_ROW), VR_B1/(104+VR_ROW), VR_B2/(104+VR_ROW), VR_B3/(104+VR_ROW)
+	.db	VR_B4/(104+VR_ROW), VR_B5/(104+VR_ROW), VR_B6/(104+VR_ROW), VR_B7/(104+VR_ROW)
+	.db	VR_B0/(108+VR_ROW), VR_B1/(108+VR_ROW), VR_B2/(108+VR_ROW), VR_B3/(108+VR_ROW)
+	.db	VR_B4/(108+VR_ROW), VR_B5/(108+VR_ROW), VR_B6/(108+VR_ROW), VR_B7/(108+VR_ROW)
+	.db	VR_B0/(140+VR_ROW), VR_B1/(140+VR_ROW), VR_B2/(140+VR_ROW), VR_B3/(140+VR_ROW)
+	.db	VR_B4/(140+VR_ROW), VR_B5/(140+VR_ROW), VR_B6/(140+VR_ROW), VR_B7/(140+VR_ROW)
+	.db	VR_B0/(144+VR_ROW), VR_B1/(144+VR_ROW), VR_B2/(144+VR_ROW), VR_B3/(144+VR_ROW)
+	.db	VR_B4/(144+VR_ROW), VR_B5/(144+VR_ROW), VR_B6/(144+VR_ROW), VR_B7/(144+VR_ROW)
+	.db	VR_B0/(176+VR_ROW), VR_B1/(176+VR_ROW), VR_B2/(176+VR_ROW), VR_B3/(176+VR_ROW)
+	.db	VR_B4/(176+VR_ROW), VR_B5/(176+VR_ROW), VR_B6/(176+VR_ROW), VR_B7/(176+VR_ROW)
+	.db	VR_B0/(180+VR_ROW), VR_B1/(180+VR_ROW), VR_B2/(180+VR_ROW), VR_B3/(180+VR_ROW)
+	.db	VR_B4/(180+VR_ROW), VR_B5/(180+VR_ROW), VR_B6/(180+VR_ROW), VR_B7/(180+VR_ROW)
+	.db	VR_B0/(212+VR_ROW), VR_B1/(212+VR_ROW), VR_B2/(212+VR_ROW), VR_B3/(212+VR_ROW)
+	.db	VR_B4/(212+VR_ROW), VR_B5/(212+VR_ROW), VR_B6/(212+VR_ROW), VR_B7/(212+VR_ROW)
+	.db	VR_B0/(216+VR_ROW), VR_B1/(216+VR_ROW), VR_B2/(216+VR_ROW), VR_B3/(216+VR_ROW)
+	.db	VR_B4/(216+VR_ROW), VR_B5/(216+VR_ROW), VR_B6/(216+VR_ROW), VR_B7/(216+VR_ROW)
+	.db	VR_B0/(248+VR_ROW), VR_B1/(248+VR_ROW), VR_B2/(248+VR_ROW), VR_B3/(248+VR_ROW)
+	.db	VR_B4/(248+VR_ROW), VR_B5/(248+VR_ROW), VR_B6/(248+VR_ROW), VR_B7/(248+VR_ROW)
+	.db	VR_B0/(252+VR_ROW), VR_B1/(252+VR_ROW), VR_B2/(252+VR_ROW), VR_B3/(252+VR_ROW)
+	.db	VR_B4/(252+VR_ROW), VR_B5/(252+VR_ROW), VR_B6/(252+VR_ROW), VR_B7/(252+VR_ROW)
+	.db	VR_B0/(284+VR_ROW), VR_B1/(284+VR_ROW), VR_B2/(284+VR_ROW), VR_B3/(284+VR_ROW)
+	.db	VR_B4/(284+VR_ROW), VR_B5/(284+VR_ROW), VR_B6/(284+VR_ROW), VR_B7/(284+VR_ROW)
+	.db	VR_B0/(288+VR_ROW), VR_B1/(288+VR_ROW), VR_B2/(288+VR_ROW), VR_B3/(288+VR_ROW)
+	.db	VR_B4/(288+VR_ROW), VR_B5/(288+VR_ROW), VR_B6/(288+VR_ROW), VR_B7/(288+VR_ROW)
+	.db	VR_B0/(320+VR_ROW), VR_B1/(320+VR_ROW), VR_B2/(320+VR_ROW), VR_B3/(320+VR_ROW)
+	.db	VR_B4/(320+VR_ROW), VR_B5/(320+VR_ROW), VR_B6/(320+VR_ROW), VR_B7/(320+VR_ROW)
+	.db	VR_B0/(324+VR_ROW), VR_B1/(324+VR_ROW), VR_B2/(324+VR_ROW), VR_B3/(324+VR_ROW)
+	.db	VR_B4/(324+VR_ROW), VR_B5/(324+VR_ROW), VR_B6/(324+VR_ROW), VR_B7/(324+VR_ROW)
+	.db	VR_B0/(356+VR_ROW), VR_B1/(356+VR_ROW), VR_B2/(356+VR_ROW), VR_B3/(356+VR_ROW)
+	.db	VR_B4/(356+VR_ROW), VR_B5/(356+VR_ROW), VR_B6/(356+VR_ROW), VR_B7/(356+VR_ROW)
+	.db	VR_B0/(360+VR_ROW), VR_B1/(360+VR_ROW), VR_B2/(360+VR_ROW), VR_B3/(360+VR_ROW)
+	.db	VR_B4/(360+VR_ROW), VR_B5/(360+VR_ROW), VR_B6/(360+VR_ROW), VR_B7/(360+VR_ROW)
+	.db	VR_B0/(392+VR_ROW), VR_B1/(392+VR_ROW), VR_B2/(392+VR_ROW), VR_B3/(392+VR_ROW)
+	.db	VR_B4/(392+VR_ROW), VR_B5/(392+VR_ROW), VR_B6/(392+VR_ROW), VR_B7/(392+VR_ROW)
+	.db	VR_B0/(396+VR_ROW), VR_B1/(396+VR_ROW), VR_B2/(396+VR_ROW), VR_B3/(396+VR_ROW)
+	.db	VR_B4/(396+VR_ROW), VR_B5/(396+VR_ROW), VR_B6/(396+VR_ROW), VR_B7/(396+VR_ROW)
+	.db	VR_B0/(428+VR_ROW), VR_B1/(428+VR_ROW), VR_B2/(428+VR_ROW), VR_B3/(428+VR_ROW)
+	.db	VR_B4/(428+VR_ROW), VR_B5/(428+VR_ROW), VR_B6/(428+VR_ROW), VR_B7/(428+VR_ROW)
+	.db	VR_B0/(432+VR_ROW), VR_B1/(432+VR_ROW), VR_B2/(432+VR_ROW), VR_B3/(432+VR_ROW)
+	.db	VR_B4/(432+VR_ROW), VR_B5/(432+VR_ROW), VR_B6/(432+VR_ROW), VR_B7/(432+VR_ROW)
+	.db	VR_B0/(464+VR_ROW), VR_B1/(464+VR_ROW), VR_B2/(464+VR_ROW), VR_B3/(464+VR_ROW)
+	.db	VR_B4/(464+VR_ROW), VR_B5/(464+VR_ROW), VR_B6/(464+VR_ROW), VR_B7/(464+VR_ROW)
+	.db	VR_B0/(468+VR_ROW), VR_B1/(468+VR_ROW), VR_B2/(468+VR_ROW), VR_B3/(468+VR_ROW)
+	.db	VR_B4/(468+VR_ROW), VR_B5/(468+VR_ROW), VR_B6/(468+VR_ROW), VR_B7/(468+VR_ROW)
+	.db	VR_B0/(500+VR_ROW), VR_B1/(500+VR_ROW), VR_B2/(500+VR_ROW), VR_B3/(500+VR_ROW)
+	.db	VR_B4/(500+VR_ROW), VR_B5/(500+VR_ROW), VR_B6/(500+VR_ROW), VR_B7/(500+VR_ROW)
+	.db	VR_B0/(504+VR_ROW), VR_B1/(504+VR_ROW), VR_B2/(504+VR_ROW), VR_B3/(504+VR_ROW)
+	.db	VR_B4/(504+VR_ROW), VR_B5/(504+VR_ROW), VR_B6/(504+VR_ROW), VR_B7/(504+VR_ROW)
+	.db	VR_B0/(536+VR_ROW), VR_B1/(536+VR_ROW), VR_B2/(536+VR_ROW), VR_B3/(536+VR_ROW)
+	.db	VR_B4/(536+VR_ROW), VR_B5/(536+VR_ROW), VR_B6/(536+VR_ROW), VR_B7/(536+VR_ROW)
+	.db	VR_B0/(540+VR_ROW), VR_B1/(540+VR_ROW), VR_B2/(540+VR_ROW), VR_B3/(540+VR_ROW)
+	.db	VR_B4/(540+VR_ROW), VR_B5/(540+VR_ROW), VR_B6/(540+VR_ROW), VR_B7/(540+VR_ROW)
+	.db	VR_B0/(572+VR_ROW), VR_B1/(572+VR_ROW), VR_B2/(572+VR_ROW), VR_B3/(572+VR_ROW)
+	.db	VR_B4/(572+VR_ROW), VR_B5/(572+VR_ROW), VR_B6/(572+VR_ROW), VR_B7/(572+VR_ROW)
+	.db	VR_B0/(576+VR_ROW), VR_B1/(576+VR_ROW), VR_B2/(576+VR_ROW), VR_B3/(576+VR_ROW)
+	.db	VR_B4/(576+VR_ROW), VR_B5/(576+VR_ROW), VR_B6/(576+VR_ROW), VR_B7/(576+VR_ROW)
 
 ; For each width w from 1 to 32: where a row enters the copies.
 .vr_entries:
@@ -164,34 +161,17 @@ HEAD_LINES	=	7
 ; A, BC, DE and HL. In a window the source is read by POP, two bytes at a time, the stack
 ; pointer kept aside: interrupts are off and nothing is called.
 .vram_rect_step:
-	push	hl			; the frame's d in this word
-	push	de
-	lda	hl,6(sp)
-	ld	a,(hl+)
-	ld	d,(hl)
-	ld	e,a			; DE = d
-	add	a,#0x80
-	ld	a,d
-	adc	a,#0
-	jr	nz,.vr_far
-	lda	hl,2(sp)
-	ld	a,(hl)
-	ld	(hl),e
-	inc	hl
-	ld	e,a
-	ld	a,(hl)
-	ld	(hl),d
-	ld	h,a
-	ld	l,e			; HL = the source
-	pop	de
-	push	bc			; the frame's w, and the first window at once
-	push	de
 	push	hl
-	ld	d,c
-	jr	.vr_rows
-.vr_far:
-	pop	de
+	lda	hl,4(sp)
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a			; HL = d
+	add	a,#0x80
+	ld	a,h
+	adc	a,#0
+	ld	a,l
 	pop	hl
+	jr	z,.vr_go
 .vr_far_rows:				; beyond ADD SP's reach: the rows one at a time
 	push	bc
 	push	hl
@@ -226,112 +206,174 @@ HEAD_LINES	=	7
 	ld	a,c
 	or	a
 	jp	nz,.vr_head
-	push	de			; 0: the source, 2: video RAM; the frame 4 further
-	push	hl
-	lda	hl,4+F_W(sp)
-	ld	d,(hl)
-	jr	.vr_rows
-.vram_rect:
-	or	#1			; the frame: d = 0 (A 0 and the flags clear), w
-	ld	a,#0
-	push	af
-	push	bc
-	push	de			; and the first window at once
-	push	hl
-	ld	d,c
-.vr_rows:
-	dec	d			; D = w - 1
-	ld	a,#31			; C = the step in video RAM
-	sub	d
-	ld	c,a
-	di
-	ldh	a,(LCDC)
-	add	a,a
-	jr	nc,.vr_off
-	ldh	a,(LY)			; the cycles from here: 12
-	sub	#144			; 8
-	cp	#VBL_LINES		; 8
-	jp	nc,.vr_rows_line	; 12
-	rrca				; 4: the rows of w in .vr_fits, at i
-	rrca				; 4
-	rrca				; 4
-	add	a,d			; 4
-	ld	hl,#.vr_fits		; 12
-	add	a,l			; 4
-	ld	l,a			; 4
-	jr	nc,.vr_fit_at		; 12, or 8 and the 4 of INC
-	inc	h
-.vr_fit_at:
-	ld	a,(.ints_on)		; 16 (the VBlank interrupt came after the DI: taken first)
-	or	a			; 4
-	jr	z,.vr_vbl		; 8
-	ldh	a,(IF)			; 12
-	rra				; 4
-	jr	c,.vr_vbl_irq		; 8: 140 (120 with interrupts off)
-.vr_vbl:
-	ld	a,(hl)			; 8
-.vr_count:				; A = the rows this window holds
-	cp	b			; 4
-	jr	c,.vr_some		; 12, or 8 and the 4 of LD
-	ld	a,b
-.vr_some:
-	or	a			; 4
-	jr	z,.vr_none		; 8
-	ld	e,a			; 4
-	ld	a,b			; 4
-	sub	e			; 4
-	ld	(.vr_rest),a		; 16
-	ld	b,e			; 4: the rows of this window; 208 so far
-	ld	a,d			; 4: the entry of w into .vr_jump
-	add	a,a			; 4
-	ld	hl,#.vr_entries		; 12
-	add	a,l			; 4
-	ld	l,a			; 4
-	jr	nc,.vr_entry_at		; 12, or 8 and the 4 of INC
-	inc	h
-.vr_entry_at:
-	ld	a,(hl+)			; 8
-	ld	(.vr_jump+3),a		; 16
-	ld	a,(hl)			; 8
-	ld	(.vr_jump+4),a		; 16
-	lda	hl,4+F_D(sp)		; 12: the step of the source
-	ld	a,(hl)			; 8
-	ld	(.vr_jump+1),a		; 16: 332
-	pop	hl			; 12
-	pop	de			; 12
-	ld	(.vr_sp),sp		; 20
-	ld	sp,hl			; 8
-	ld	h,d			; 4
-	ld	l,e			; 4
-	jp	.vr_jump+2		; 408, then 16 and the JP's 16, which the
-				; last row's step to the next holds
-.vr_vbl_irq:
-	pop	hl
-	pop	de
-	ld	c,#0
-	ei
-	jp	.vr_window
-.vr_off:				; the display off: as long a window as a whole blank
-	ld	hl,#.vr_fits
-	ld	a,l
-	add	a,d
-	ld	l,a
-	jr	nc,.vr_vbl
-	inc	h
-	jr	.vr_vbl
-.vr_none:				; not one row: a later window
-	pop	hl
-	pop	de
-	ld	c,#0
-	jp	.vr_spent
-.vr_rows_line:				; a row from its start in the lines' blanks
-	pop	hl
-	pop	de
 	push	hl
 	lda	hl,2+F_W(sp)
 	ld	c,(hl)
+	lda	hl,2+F_D(sp)
+	ld	a,(hl)
 	pop	hl
+	lda	sp,FRAME(sp)		; a window begins with no frame
+	jr	.vr_go
+
+; A window of whole rows: HL = the source, DE = video RAM, B = the rows left, C = w, A = d
+; (-128 to 127); the return at SP. All that does not depend on the line comes before the check
+; of LY: .vr_jump written, the rows of w in .vr_fits found, the step in video RAM. Only a copy
+; that goes on after its first window has a frame, from then to its end (F_W, F_D).
+.vram_rect:
+.vr_go0:				; d = 0: the rows jump back with no ADD SP
+	di
+	ld	(.vr_sp),sp
+	push	hl
+	ld	a,c
+	dec	a
+	ld	c,a			; C = w - 1
+	add	a,a
+	ld	hl,#.vr_entries
+	add	a,l
+	ld	l,a
+	adc	a,h
+	sub	l
+	ld	h,a
+	ld	a,(hl+)
+	ld	(.vr_jump+1),a
+	ld	a,(hl)
+	ld	(.vr_jump+2),a
+	ld	a,#JP_OPCODE
+	ld	(.vr_jump),a
+	jr	.vr_go_set
+.vr_go:
+	or	a
+	jr	z,.vr_go0
+	di
+	push	de
+	ld	e,a			; DE = d
+	rlca
+	sbc	a,a
+	ld	d,a
+	ld	a,l			; the source less d, which the first ADD SP adds back
+	sub	e
+	ld	l,a
+	ld	a,h
+	sbc	a,d
+	ld	h,a
+	ld	a,e
+	pop	de
+	ld	(.vr_sp),sp
+	push	hl
+	ld	(.vr_jump+1),a
+	ld	a,#ADD_SP_OPCODE
+	ld	(.vr_jump),a
+	ld	a,#JP_OPCODE
+	ld	(.vr_jump+2),a
+	ld	a,c
+	dec	a
+	ld	c,a			; C = w - 1
+	add	a,a
+	ld	hl,#.vr_entries
+	add	a,l
+	ld	l,a
+	adc	a,h
+	sub	l
+	ld	h,a
+	ld	a,(hl+)
+	ld	(.vr_jump+3),a
+	ld	a,(hl)
+	ld	(.vr_jump+4),a
+.vr_go_set:				; the source (less d) pushed, C = w - 1
+	ld	a,(.ints_on)		; the VBlank interrupt came after the DI: taken first
+	or	a
+	jr	z,.vr_go_fits
+	ldh	a,(IF)
+	rra
+	jr	c,.vr_go_irq
+.vr_go_fits:
+	ld	a,c			; HL = the rows of w at LY 144
+	add	a,a
+	add	a,a
+	add	a,a
+	ld	hl,#.vr_fits
+	add	a,l
+	ld	l,a
+	adc	a,h
+	sub	l
+	ld	h,a
+	ld	a,#31			; C = the step in video RAM
+	sub	c
+	ld	c,a
+	ldh	a,(LCDC)
+	add	a,a
+	jr	nc,.vr_go_off
+	ldh	a,(LY)			; the cycles from here: 12
+	sub	#144			; 8
+	cp	#VBL_LINES		; 8
+	jr	nc,.vr_go_line		; 8
+.vr_go_count:
+	add	a,l			; 4: the rows of w at i
+	ld	l,a			; 4
+	adc	a,h			; 4
+	sub	l			; 4
+	ld	h,a			; 4
+	ld	a,(hl)			; 8
+	cp	b			; 4
+	jr	c,.vr_go_some		; 12, or 8 and the 4 of LD
+	ld	a,b
+.vr_go_some:
+	ld	h,a			; 4
+	ld	a,b			; 4
+	sub	h			; 4
+	ld	(.vr_rest),a		; 16
+	ld	b,h			; 4
+	pop	hl			; 12
+	ld	sp,hl			; 8
+	ld	h,d			; 4
+	ld	l,e			; 4
+	jp	.vr_jump		; 16: 156, then the JP's 16 (and the ADD SP's 16),
+				; which the last row's step to the next holds
+.vr_go_off:				; the display off: as long a window as a whole blank
+	xor	a
+	jr	.vr_go_count
+.vr_go_irq:				; a handler first; the rows in the lines' blanks
+	inc	c			; or, in this blank, after it
+	jr	.vr_go_out
+.vr_go_line:				; a row from its start in the lines' blanks
+	ld	a,#32
+	sub	c
+	ld	c,a
+.vr_go_out:				; C = w
+	pop	hl
+	ld	a,l
+	ld	(.vr_src),a
+	ld	a,h
+	ld	(.vr_src+1),a		; the source less d
+	call	.vr_d
+	push	hl			; the frame from now on
+	push	bc
+	call	.vr_src_on
 	jp	.vr_line
+
+; HL = d as .vr_jump holds it (0 without an ADD SP), for the frame of a copy that goes on
+; after a window. Changes A.
+.vr_d:
+	ld	hl,#0
+	ld	a,(.vr_jump)
+	cp	#ADD_SP_OPCODE
+	ret	nz
+	ld	a,(.vr_jump+1)
+	ld	l,a
+	rlca
+	sbc	a,a
+	ld	h,a
+	ret
+
+; HL = the source: .vr_src on by HL. Changes A.
+.vr_src_on:
+	ld	a,(.vr_src)
+	add	a,l
+	ld	l,a
+	ld	a,(.vr_src+1)
+	adc	a,h
+	ld	h,a
+	ret
 
 ; The copies of a row: sixteen pairs, entered at the one that leaves the row's pairs to go,
 ; then the step to the next row in video RAM (C from one row's end to the next row's start;
@@ -525,12 +567,11 @@ HEAD_LINES	=	7
 	ld	a,(.vr_rest)
 	or	a
 	jr	nz,.vr_more
-	ld	a,(.vr_sp)
+	ld	hl,#.vr_sp
+	ld	a,(hl+)
+	ld	h,(hl)
 	ld	l,a
-	ld	a,(.vr_sp+1)
-	ld	h,a
 	ld	sp,hl
-	lda	sp,FRAME(sp)
 	ld	a,(.ints_on)
 	or	a
 	ret	z
@@ -540,34 +581,24 @@ HEAD_LINES	=	7
 	ld	(.vr_src),sp
 	ld	d,h
 	ld	e,l
-	ld	a,(.vr_sp)
-	ld	l,a
-	ld	a,(.vr_sp+1)
-	ld	h,a
-	ld	sp,hl
-	lda	hl,F_D(sp)
+	ld	hl,#.vr_sp
 	ld	a,(hl+)
 	ld	h,(hl)
 	ld	l,a
-	ld	a,(.vr_src)
-	ld	c,a
-	ld	a,(.vr_src+1)
-	ld	b,a
-	add	hl,bc
+	ld	sp,hl
+	ld	a,#32
+	sub	c
+	ld	c,a			; C = w
+	call	.vr_d
+	push	hl			; the frame from now on
+	push	bc
+	call	.vr_src_on
 	ld	c,#0
 	ld	a,(.vr_rest)
 	ld	b,a
 .vr_spent:
 	call	.ints_restore
 	jp	.vr_window
-
-; The constant bytes of .vr_jump.
-.vr_init:
-	ld	a,#ADD_SP_OPCODE
-	ld	(.vr_jump),a
-	ld	a,#JP_OPCODE
-	ld	(.vr_jump+2),a
-	ret
 
 ; The rest of a row begun in a line's blank (C bytes), in a window of the vertical blank early
 ; enough to hold it, a byte at a time (40 cycles); then the next row from its start.
