@@ -161,6 +161,9 @@ HEAD_LINES	=	7
 ; A, BC, DE and HL. In a window the source is read by POP, two bytes at a time, the stack
 ; pointer kept aside: interrupts are off and nothing is called.
 .vram_rect_step:
+	ld	a,b			; one row: no step to take
+	dec	a
+	jr	z,.vram_rect
 	push	hl
 	lda	hl,4(sp)
 	ld	a,(hl+)
@@ -219,28 +222,6 @@ HEAD_LINES	=	7
 ; (-128 to 127); the return at SP. All that does not depend on the line comes before the check
 ; of LY: .vr_jump written, the rows of w in .vr_fits found, the step in video RAM. Only a copy
 ; that goes on after its first window has a frame, from then to its end (F_W, F_D).
-.vram_rect:
-.vr_go0:				; d = 0: the rows jump back with no ADD SP
-	di
-	ld	(.vr_sp),sp
-	push	hl
-	ld	a,c
-	dec	a
-	ld	c,a			; C = w - 1
-	add	a,a
-	ld	hl,#.vr_entries
-	add	a,l
-	ld	l,a
-	adc	a,h
-	sub	l
-	ld	h,a
-	ld	a,(hl+)
-	ld	(.vr_jump+1),a
-	ld	a,(hl)
-	ld	(.vr_jump+2),a
-	ld	a,#JP_OPCODE
-	ld	(.vr_jump),a
-	jr	.vr_go_set
 .vr_go:
 	or	a
 	jr	z,.vr_go0
@@ -279,6 +260,28 @@ HEAD_LINES	=	7
 	ld	(.vr_jump+3),a
 	ld	a,(hl)
 	ld	(.vr_jump+4),a
+	jr	.vr_go_set
+.vram_rect:
+.vr_go0:				; d = 0: the rows jump back with no ADD SP
+	di
+	ld	(.vr_sp),sp
+	push	hl
+	ld	a,c
+	dec	a
+	ld	c,a			; C = w - 1
+	add	a,a
+	ld	hl,#.vr_entries
+	add	a,l
+	ld	l,a
+	adc	a,h
+	sub	l
+	ld	h,a
+	ld	a,(hl+)
+	ld	(.vr_jump+1),a
+	ld	a,(hl)
+	ld	(.vr_jump+2),a
+	ld	a,#JP_OPCODE
+	ld	(.vr_jump),a
 .vr_go_set:				; the source (less d) pushed, C = w - 1
 	ld	a,(.ints_on)		; the VBlank interrupt came after the DI: taken first
 	or	a
@@ -300,9 +303,6 @@ HEAD_LINES	=	7
 	ld	a,#31			; C = the step in video RAM
 	sub	c
 	ld	c,a
-	ldh	a,(LCDC)
-	add	a,a
-	jr	nc,.vr_go_off
 	ldh	a,(LY)			; the cycles from here: 12
 	sub	#144			; 8
 	cp	#VBL_LINES		; 8
@@ -329,14 +329,15 @@ HEAD_LINES	=	7
 	ld	l,e			; 4
 	jp	.vr_jump		; 16: 156, then the JP's 16 (and the ADD SP's 16),
 				; which the last row's step to the next holds
-.vr_go_off:				; the display off: as long a window as a whole blank
-	xor	a
-	jr	.vr_go_count
 .vr_go_irq:				; a handler first; the rows in the lines' blanks
 	inc	c			; or, in this blank, after it
 	jr	.vr_go_out
-.vr_go_line:				; a row from its start in the lines' blanks
-	ld	a,#32
+.vr_go_line:				; LY outside the blank, or the display off (LY 0):
+	ldh	a,(LCDC)		; then as long a window as a whole blank
+	add	a,a
+	ld	a,#0
+	jr	nc,.vr_go_count
+	ld	a,#32			; else a row from its start in the lines' blanks
 	sub	c
 	ld	c,a
 .vr_go_out:				; C = w
@@ -375,101 +376,10 @@ HEAD_LINES	=	7
 	ld	h,a
 	ret
 
-; The copies of a row: sixteen pairs, entered at the one that leaves the row's pairs to go,
-; then the step to the next row in video RAM (C from one row's end to the next row's start;
-; the row may end at the page's end) and the jump back while rows are left (B).
-	pop	de
-	ld	a,e
-	ld	(hl+),a
-	ld	a,d
-	ld	(hl+),a
-	pop	de
-	ld	a,e
-	ld	(hl+),a
-	ld	a,d
-	ld	(hl+),a
-	pop	de
-	ld	a,e
-	ld	(hl+),a
-	ld	a,d
-	ld	(hl+),a
-	pop	de
-	ld	a,e
-	ld	(hl+),a
-	ld	a,d
-	ld	(hl+),a
-	pop	de
-	ld	a,e
-	ld	(hl+),a
-	ld	a,d
-	ld	(hl+),a
-	pop	de
-	ld	a,e
-	ld	(hl+),a
-	ld	a,d
-	ld	(hl+),a
-	pop	de
-	ld	a,e
-	ld	(hl+),a
-	ld	a,d
-	ld	(hl+),a
-	pop	de
-	ld	a,e
-	ld	(hl+),a
-	ld	a,d
-	ld	(hl+),a
-	pop	de
-	ld	a,e
-	ld	(hl+),a
-	ld	a,d
-	ld	(hl+),a
-	pop	de
-	ld	a,e
-	ld	(hl+),a
-	ld	a,d
-	ld	(hl+),a
-	pop	de
-	ld	a,e
-	ld	(hl+),a
-	ld	a,d
-	ld	(hl+),a
-	pop	de
-	ld	a,e
-	ld	(hl+),a
-	ld	a,d
-	ld	(hl+),a
-	pop	de
-	ld	a,e
-	ld	(hl+),a
-	ld	a,d
-	ld	(hl+),a
-	pop	de
-	ld	a,e
-	ld	(hl+),a
-	ld	a,d
-	ld	(hl+),a
-	pop	de
-	ld	a,e
-	ld	(hl+),a
-	ld	a,d
-	ld	(hl+),a
-	pop	de
-	ld	a,e
-	ld	(hl+),a
-	ld	a,d
-	ld	(hl+),a
-.vr_even_end:
-	ld	a,l			; 4
-	add	a,c			; 4
-	ld	l,a			; 4
-	jr	nc,.vr_even_next	; 12, or 8 and the 4 of INC
-	inc	h
-.vr_even_next:
-	dec	b			; 4
-	jp	nz,.vr_jump		; 16
-	jr	.vr_rows_done
-
-; The same for a row of an odd width: the pairs, then the last byte alone.
+; The copies of a row of an odd width: sixteen pairs, entered at the one that leaves the
+; row's pairs to go, and the last byte alone; then the step to the next row in video RAM (C
+; from one row's end to the next row's start; the row may end at the page's end) and the
+; jump back while rows are left (B).
 	pop	de
 	ld	a,e
 	ld	(hl+),a
@@ -563,6 +473,98 @@ HEAD_LINES	=	7
 .vr_odd_next:
 	dec	b
 	jp	nz,.vr_jump
+	jr	.vr_rows_done
+
+; The same for a row of an even width: sixteen pairs.
+	pop	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+	pop	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+	pop	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+	pop	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+	pop	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+	pop	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+	pop	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+	pop	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+	pop	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+	pop	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+	pop	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+	pop	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+	pop	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+	pop	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+	pop	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+	pop	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+.vr_even_end:
+	ld	a,l			; 4
+	add	a,c			; 4
+	ld	l,a			; 4
+	jr	nc,.vr_even_next	; 12, or 8 and the 4 of INC
+	inc	h
+.vr_even_next:
+	dec	b			; 4
+	jp	nz,.vr_jump		; 16
 .vr_rows_done:				; HL = video RAM at the next row
 	ld	a,(.vr_rest)
 	or	a
