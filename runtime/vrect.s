@@ -15,15 +15,22 @@ IF	=	0x0F
 ; Inside a window of whole rows only. The rows jump back through .vr_jump: ADD SP,#d, which
 ; moves the source on to its next row, then a JP to the copies; the JP alone when d is 0.
 .vr_jump:	.ds	5
-.vr_sp:	.ds	2		; the stack pointer at the frame
+.vr_exit:	.ds	5		; LD SP,#n (the stack pointer at the call), EI or NOP (as the
+				; program had interrupts), RET: the end of the copy's last window
 .vr_src:	.ds	2		; the source where the window's rows ended
 .vr_rest:	.ds	1		; the rows left after this window
+
+	.area	_INITEND		; the start-up calls it (crt0.s)
+	call	.vr_init
 
 	.area	_CODE
 VBL_LINES	=	8		; LY 144-151: a vertical blank with lines after it to come
 LINE	=	456		; cycles a line
 AFTER_VBL	=	64		; of the 80 cycles after line 153 that also allow video RAM
 JP_OPCODE	=	0xC3
+LD_SP_OPCODE	=	0x31
+EI_OPCODE	=	0xFB
+RET_OPCODE	=	0xC9
 ADD_SP_OPCODE	=	0xE8
 
 ; The frame of .vram_rect, from the stack pointer between its windows.
@@ -239,7 +246,7 @@ HEAD_LINES	=	7
 	ld	h,a
 	ld	a,e
 	pop	de
-	ld	(.vr_sp),sp
+	ld	(.vr_exit+1),sp
 	push	hl
 	ld	(.vr_jump+1),a
 	ld	a,#ADD_SP_OPCODE
@@ -264,7 +271,7 @@ HEAD_LINES	=	7
 .vram_rect:
 .vr_go0:				; d = 0: the rows jump back with no ADD SP
 	di
-	ld	(.vr_sp),sp
+	ld	(.vr_exit+1),sp
 	push	hl
 	ld	a,c
 	dec	a
@@ -285,11 +292,13 @@ HEAD_LINES	=	7
 .vr_go_set:				; the source (less d) pushed, C = w - 1
 	ld	a,(.ints_on)		; the VBlank interrupt came after the DI: taken first
 	or	a
-	jr	z,.vr_go_fits
+	jr	z,.vr_go_ints		; (A = 0: a NOP at the end)
 	ldh	a,(IF)
 	rra
 	jr	c,.vr_go_irq
-.vr_go_fits:
+	ld	a,#EI_OPCODE
+.vr_go_ints:
+	ld	(.vr_exit+3),a
 	ld	a,c			; HL = the rows of w at LY 144
 	add	a,a
 	add	a,a
@@ -568,22 +577,12 @@ HEAD_LINES	=	7
 .vr_rows_done:				; HL = video RAM at the next row
 	ld	a,(.vr_rest)
 	or	a
-	jr	nz,.vr_more
-	ld	hl,#.vr_sp
-	ld	a,(hl+)
-	ld	h,(hl)
-	ld	l,a
-	ld	sp,hl
-	ld	a,(.ints_on)
-	or	a
-	ret	z
-	ei
-	ret
+	jp	z,.vr_exit
 .vr_more:				; the source where the rows ended, on by d
 	ld	(.vr_src),sp
 	ld	d,h
 	ld	e,l
-	ld	hl,#.vr_sp
+	ld	hl,#.vr_exit+1
 	ld	a,(hl+)
 	ld	h,(hl)
 	ld	l,a
@@ -601,6 +600,14 @@ HEAD_LINES	=	7
 .vr_spent:
 	call	.ints_restore
 	jp	.vr_window
+
+; The constant bytes of .vr_exit.
+.vr_init:
+	ld	a,#LD_SP_OPCODE
+	ld	(.vr_exit),a
+	ld	a,#RET_OPCODE
+	ld	(.vr_exit+4),a
+	ret
 
 ; The rest of a row begun in a line's blank (C bytes), in a window of the vertical blank early
 ; enough to hold it, a byte at a time (40 cycles); then the next row from its start.
