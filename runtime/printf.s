@@ -1,14 +1,15 @@
 ; printf(fmt, ...) and the functions that share its formatting: formatted output on the text
 ; screen or into a buffer.
 ;
-; Conversions: %d %i %u %x %X %c %s %%, each with an optional '-' (align left) or '0' (pad
-; with zeros) and a field width of up to two digits; an 'l' before d i u x X takes a long.
-; Each returns the number of characters of the whole output (for snprintf also those that
-; did not fit). printf, sprintf and snprintf are called with the argument count in A, counted
-; in words, which tells where their first argument lies: it was pushed first, so it is the
-; deepest. A long is two words, pushed high word first, as the compiler pushes a long
-; operand. A conversion with no argument left takes 0 (an empty string for %s), so a format
-; asking too much never reads the caller's own frame. The v forms take a va_list of
+; A conversion is '%', flags (- + space # 0, in any order), a width and a '.' precision (each
+; a number or '*', an int argument), a length (hh h l j z t) and its letter: d i u o x X c s
+; p n %. An int is 16 bits and so are size_t and ptrdiff_t; l and j take a long, hh the int's
+; low byte. Each returns the number of characters of the whole output (for snprintf also
+; those that did not fit). printf, sprintf and snprintf are called with the argument count
+; in A, counted in words, which tells where their first argument lies: it was pushed first,
+; so it is the deepest. A long is two words, pushed high word first, as the compiler pushes a
+; long operand. A conversion with no argument left takes 0 (an empty string for %s), so a
+; format asking too much never reads the caller's own frame. The v forms take a va_list of
 ; stdarg.h, which points just above its next argument, and its arguments are not counted.
 
 	.module	printf
@@ -23,16 +24,31 @@
 .pf_screen:	.ds	1		; 1: the output goes to the screen, 0: into the buffer
 .pf_to:	.ds	2		; where the buffer's next character goes
 .pf_room:	.ds	2		; bytes the buffer still has, its terminating 0 counted
-.pf_flags:	.ds	1		; bit 0: align left, bit 1: pad with zeros, bit 2: a long
-.pf_width:	.ds	1
+.pf_spec_at:	.ds	2		; the '%' of the conversion at hand
+; What a conversion says, cleared at its '%': SPEC_STATE bytes from .pf_flags.
+.pf_flags:	.ds	1		; the bits below
+.pf_size:	.ds	1		; 0: an int, CHAR or LONG
+.pf_width:	.ds	2
+.pf_prec:	.ds	2		; the precision, when PREC is set
+.pf_zeros:	.ds	2		; zeros between the prefix and the digits
+.pf_prefix:	.ds	3		; a sign, or 0x, 0-terminated
+SPEC_STATE	=	11
+.pf_shift:	.ds	1		; the bits of a digit: 0 for decimal, 3 octal, 4 hexadecimal
 .pf_hexcase:	.ds	1		; what turns 10-15 after '0' into letters
 .pf_value:	.ds	4		; the number being converted, low byte first
-.pf_buf:	.ds	11		; digits, written from the end, 0-terminated
-BUF_END	=	10
+.pf_buf:	.ds	11		; digits, written from the end (32 bits make 11 in octal)
+BUF_END	=	11
 
-LEFT	=	1
+LEFT	=	1			; the flags' bits, in the order of .pf_flag_chars
 ZEROS	=	2
-LONG	=	4
+PLUS	=	4
+SPACE	=	8
+ALT	=	16
+PREC	=	32			; a precision was given
+SIGNED	=	64			; d, i: the argument is signed
+
+CHAR	=	1
+LONG	=	2
 
 	.area	_CODE
 ; printf(fmt, ...): on the screen.
@@ -185,206 +201,454 @@ _vsnprintf:
 	dec	hl
 	ret
 
+; A conversion: flags, width, precision and length, each optional, then its letter. DE is
+; just past the '%'.
 .pf_spec:
-	xor	a
-	ld	(.pf_flags),a
-	ld	(.pf_width),a
+	ld	hl,#.pf_spec_at
+	dec	de
+	ld	a,e
+	ld	(hl+),a
+	ld	a,d
+	ld	(hl+),a
+	inc	de
+	xor	a			; flags, size, width, precision, zeros and prefix
+	ld	b,#SPEC_STATE
+.pf_clear:
+	ld	(hl+),a
+	dec	b
+	jr	nz,.pf_clear
 .pf_flag:
 	ld	a,(de)
-	ld	b,#LEFT
-	cp	#'-'
-	jr	z,.pf_setflag
-	ld	b,#ZEROS
-	cp	#'0'
-	jr	nz,.pf_wdigit
-.pf_setflag:
-	ld	a,(.pf_flags)
+	ld	hl,#.pf_flag_chars
+	ld	b,#1			; the flag's bit, in the order of the characters
+.pf_flag_find:
+	cp	(hl)
+	jr	z,.pf_flag_set
+	inc	hl
+	sla	b
+	bit	5,b
+	jr	z,.pf_flag_find
+	ld	hl,#.pf_width
+	call	.pf_number
+	jr	nc,.pf_dot
+	ld	hl,#.pf_flags		; a negative width from '*': its size, aligned left
+	set	0,(hl)
+	ld	hl,#.pf_width
+	xor	a
+	sub	(hl)
+	ld	(hl+),a
+	ld	a,#0
+	sbc	a,(hl)
+	ld	(hl),a
+.pf_dot:
+	ld	a,(de)
+	cp	#'.'
+	jr	nz,.pf_length
+	inc	de
+	ld	hl,#.pf_flags
+	set	5,(hl)
+	ld	hl,#.pf_prec
+	call	.pf_number
+	jr	nc,.pf_length
+	ld	hl,#.pf_flags		; a negative precision from '*': as if none were given
+	res	5,(hl)
+.pf_length:
+	ld	a,(de)
+	cp	#'h'
+	jr	nz,.pf_length_other
+	inc	de
+	ld	a,(de)
+	cp	#'h'
+	jr	nz,.pf_conv		; h: an int is a short already
+	inc	de
+	ld	a,#CHAR
+	jr	.pf_size_set
+.pf_flag_set:
+	ld	hl,#.pf_flags
+	ld	a,(hl)
 	or	b
-	ld	(.pf_flags),a
+	ld	(hl),a
 	inc	de
 	jr	.pf_flag
-.pf_wdigit:
-	ld	a,(de)
-	sub	#'0'
-	jr	c,.pf_conv
-	cp	#10
-	jr	nc,.pf_conv
-	ld	b,a
-	ld	a,(.pf_width)
-	cp	#10			; two digits at most: 99 is wider than the screen
-	jr	nc,.pf_wnext
-	ld	c,a
-	add	a,a
-	add	a,a
-	add	a,c
-	add	a,a
-	add	a,b
-	ld	(.pf_width),a
-.pf_wnext:
+.pf_length_other:
+	ld	b,#LONG			; l, and j: intmax_t is a long
+	cp	#'l'
+	jr	z,.pf_length_take
+	cp	#'j'
+	jr	z,.pf_length_take
+	ld	b,#0			; z and t: size_t and ptrdiff_t are ints
+	cp	#'z'
+	jr	z,.pf_length_take
+	cp	#'t'
+	jr	nz,.pf_conv
+.pf_length_take:
 	inc	de
-	jr	.pf_wdigit
+	ld	a,b
+.pf_size_set:
+	ld	(.pf_size),a
 .pf_conv:
 	ld	a,(de)
 	or	a
-	jr	z,.pf_end		; a '%' at the very end shows nothing
+	jp	z,.pf_end		; a conversion cut off by the format's end shows nothing
 	inc	de
-	cp	#'l'
-	jr	nz,.pf_dispatch
-	ld	a,(de)			; a long only before an integer conversion
-	cp	#'d'
-	jr	z,.pf_long
-	cp	#'i'
-	jr	z,.pf_long
-	cp	#'u'
-	jr	z,.pf_long
-	cp	#'x'
-	jr	z,.pf_long
-	cp	#'X'
-	jr	z,.pf_long
-	ld	a,#'%'			; else shown as it stands
-	call	.pf_out
-	ld	a,#'l'
-	jr	.pf_percent
-.pf_long:
-	ld	a,(.pf_flags)
-	or	#LONG
-	ld	(.pf_flags),a
-	ld	a,(de)
-	inc	de
-.pf_dispatch:
 	cp	#'d'
 	jr	z,.pf_d
 	cp	#'i'
 	jr	z,.pf_d
 	cp	#'u'
-	jr	z,.pf_u
+	jp	z,.pf_u
 	cp	#'x'
-	jp	z,.pf_x
+	jr	z,.pf_x
 	cp	#'X'
-	jp	z,.pf_bigx
+	jr	z,.pf_bigx
+	cp	#'o'
+	jr	z,.pf_o
 	cp	#'c'
 	jp	z,.pf_c
 	cp	#'s'
 	jp	z,.pf_s
+	cp	#'p'
+	jr	z,.pf_p
+	cp	#'n'
+	jp	z,.pf_n
 	cp	#'%'
-	jr	z,.pf_percent
-	push	af			; not a conversion: shown as it stands
-	ld	a,#'%'
-	call	.pf_out
-	pop	af
-.pf_percent:
+	jp	nz,.pf_unknown
 	call	.pf_out
 	jp	.pf_loop
 
 .pf_d:
-	ld	a,(.pf_flags)
-	and	#LONG
-	jr	nz,.pf_ld
-	call	.pf_next
-	ld	b,#0
-	bit	7,h
-	jr	z,.pf_d_pos
+	ld	hl,#.pf_flags
+	set	6,(hl)
+	call	.pf_take_value
 	xor	a
-	sub	l
-	ld	l,a
-	sbc	a,a
-	sub	h
-	ld	h,a
-	ld	b,#'-'
-.pf_d_pos:
-	push	bc
-	call	.pf_decimal
-.pf_d_show:
-	pop	af
-	ld	b,a
-	call	.pf_field
-	jp	.pf_loop
-.pf_ld:
-	call	.pf_take_long
-	ld	b,#0
-	ld	a,(.pf_value+3)
-	bit	7,a
-	jr	z,.pf_ld_pos
+	ld	(.pf_shift),a
+	ld	hl,#.pf_value+3
+	bit	7,(hl)
+	jr	z,.pf_d_plus
 	ld	hl,#.pf_value		; the magnitude: 0 - value, byte by byte
 	ld	c,#4
 	or	a
-.pf_ld_negate:
+.pf_d_negate:
 	ld	a,#0
 	sbc	a,(hl)
 	ld	(hl+),a
 	dec	c
-	jr	nz,.pf_ld_negate
-	ld	b,#'-'
-.pf_ld_pos:
-	push	bc
-	call	.pf_decimal_long
-	jr	.pf_d_show
-
-.pf_u:
+	jr	nz,.pf_d_negate
+	ld	a,#'-'
+	jr	.pf_d_sign
+.pf_d_plus:
 	ld	a,(.pf_flags)
-	and	#LONG
-	jr	nz,.pf_lu
-	call	.pf_next
-	call	.pf_decimal
-	jr	.pf_u_show
-.pf_lu:
-	call	.pf_take_long
-	call	.pf_decimal_long
-.pf_u_show:
-	ld	b,#0
+	ld	b,a
+	ld	a,#'+'
+	bit	2,b
+	jr	nz,.pf_d_sign
+	ld	a,#' '
+	bit	3,b
+	jr	z,.pf_integer
+.pf_d_sign:
+	ld	(.pf_prefix),a
+	jr	.pf_integer
+
+; %p: 0x and at least four hexadecimal digits, the pointer's 16 bits.
+.pf_p:
+	ld	hl,#.pf_prefix
+	ld	(hl),#'0'
+	inc	hl
+	ld	(hl),#'x'
+	xor	a
+	ld	(.pf_size),a
+	ld	hl,#.pf_flags
+	bit	5,(hl)
+	jr	nz,.pf_x
+	set	5,(hl)
+	ld	a,#4
+	ld	(.pf_prec),a
+.pf_x:
+	ld	b,#'a'-'0'-10
+	jr	.pf_hex_go
+.pf_bigx:
+	ld	b,#'A'-'0'-10
+.pf_hex_go:
+	ld	a,b
+	ld	(.pf_hexcase),a
+	ld	a,#4
+	jr	.pf_unsigned
+.pf_o:
+	ld	a,#3
+	jr	.pf_unsigned
+.pf_u:
+	xor	a
+.pf_unsigned:
+	ld	(.pf_shift),a
+	call	.pf_take_value
+; The number at .pf_value: its digits, the zeros the precision asks for, in the field.
+.pf_integer:
+	ld	hl,#.pf_value
+	ld	a,(hl+)
+	or	(hl)
+	inc	hl
+	or	(hl)
+	inc	hl
+	or	(hl)
+	jr	nz,.pf_nonzero
+	ld	hl,#.pf_flags		; 0 with a precision of 0: no digits at all
+	bit	5,(hl)
+	jr	z,.pf_make
+	ld	hl,#.pf_prec
+	ld	a,(hl+)
+	or	(hl)
+	jr	nz,.pf_make
+	ld	hl,#.pf_buf+BUF_END
+	ld	bc,#0
+	jr	.pf_prec_zeros
+.pf_nonzero:
+	ld	a,(.pf_shift)		; '#' before x or X: 0x or 0X
+	cp	#4
+	jr	nz,.pf_make
+	ld	a,(.pf_flags)
+	and	#ALT
+	jr	z,.pf_make
+	ld	a,#'0'
+	ld	(.pf_prefix),a
+	ld	a,(.pf_hexcase)
+	add	a,#'X'-('A'-'0'-10)
+	ld	(.pf_prefix+1),a
+.pf_make:
+	call	.pf_digits
+.pf_prec_zeros:
+	ld	a,(.pf_flags)
+	and	#PREC
+	jr	z,.pf_alt_octal
+	push	hl
+	push	de
+	ld	hl,#.pf_prec		; zeros = precision - digits, when more
+	ld	a,(hl+)
+	sub	c
+	ld	e,a
+	ld	a,(hl)
+	sbc	a,b
+	jr	c,.pf_prec_done
+	ld	(.pf_zeros+1),a
+	ld	a,e
+	ld	(.pf_zeros),a
+.pf_prec_done:
+	pop	de
+	pop	hl
+.pf_alt_octal:
+	ld	a,(.pf_shift)		; '#' before o: a first 0 where the digits have none
+	cp	#3
+	jr	nz,.pf_int_field
+	ld	a,(.pf_flags)
+	and	#ALT
+	jr	z,.pf_int_field
+	push	hl
+	ld	hl,#.pf_zeros
+	ld	a,(hl+)
+	or	(hl)
+	pop	hl
+	jr	nz,.pf_int_field
+	ld	a,c
+	or	a
+	jr	z,.pf_one_zero
+	ld	a,(hl)
+	cp	#'0'
+	jr	z,.pf_int_field
+.pf_one_zero:
+	ld	a,#1
+	ld	(.pf_zeros),a
+.pf_int_field:
 	call	.pf_field
 	jp	.pf_loop
 
-.pf_x:
-	ld	a,#'a'-'0'-10
-	jr	.pf_hex_go
-.pf_bigx:
-	ld	a,#'A'-'0'-10
-.pf_hex_go:
-	ld	(.pf_hexcase),a
-	ld	a,(.pf_flags)
-	and	#LONG
-	jr	nz,.pf_lx
-	call	.pf_next
-	call	.pf_hex
-	jr	.pf_u_show
-.pf_lx:
-	call	.pf_take_long
-	call	.pf_hex_long
-	jr	.pf_u_show
-
 .pf_c:
+	ld	a,(.pf_size)
+	cp	#LONG
+	jr	z,.pf_unknown		; no wide characters
 	call	.pf_next
 	ld	a,l
 	ld	(.pf_buf),a
-	xor	a
-	ld	(.pf_buf+1),a
 	ld	hl,#.pf_buf
 	ld	bc,#1
-	call	.pf_field
-	jp	.pf_loop
+	jr	.pf_text_field
 
 .pf_s:
+	ld	a,(.pf_size)
+	cp	#LONG
+	jr	z,.pf_unknown
 	call	.pf_next
 	ld	a,h
 	or	l
 	jr	nz,.pf_s_len
 	ld	hl,#.pf_nothing
 .pf_s_len:
-	push	hl			; C = length, counted up to 255: enough to know the padding
-	ld	c,#0
+	push	de
+	push	hl
+	ld	de,#0xFFFF		; BC = the length, up to the precision: no byte beyond it read
+	ld	a,(.pf_flags)
+	and	#PREC
+	jr	z,.pf_s_count
+	ld	a,(.pf_prec)
+	ld	e,a
+	ld	a,(.pf_prec+1)
+	ld	d,a
 .pf_s_count:
+	ld	bc,#0
+.pf_s_next:
+	ld	a,d
+	or	e
+	jr	z,.pf_s_show
 	ld	a,(hl+)
 	or	a
 	jr	z,.pf_s_show
-	inc	c
-	jr	nz,.pf_s_count
-	dec	c
+	inc	bc
+	dec	de
+	jr	.pf_s_next
 .pf_s_show:
 	pop	hl
-	ld	b,#0
+	pop	de
+.pf_text_field:
+	ld	a,(.pf_flags)		; the '0' flag pads text too, precision or not
+	and	#~PREC
+	ld	(.pf_flags),a
 	call	.pf_field
 	jp	.pf_loop
+
+; Not a conversion: shown as written, from its '%', taking no argument.
+.pf_unknown:
+	ld	hl,#.pf_spec_at
+	ld	a,(hl+)
+	ld	h,(hl)
+	ld	l,a
+.pf_unknown_out:
+	ld	a,(hl+)
+	call	.pf_out
+	ld	a,l
+	cp	e
+	jr	nz,.pf_unknown_out
+	ld	a,h
+	cp	d
+	jr	nz,.pf_unknown_out
+	jp	.pf_loop
+
+; %n: the count so far into the int (char for hh, long for l and j) the argument points at;
+; nothing for a null pointer.
+.pf_n:
+	call	.pf_next
+	ld	a,h
+	or	l
+	jp	z,.pf_loop
+	ld	a,(.pf_count)
+	ld	(hl+),a
+	ld	a,(.pf_size)
+	cp	#CHAR
+	jp	z,.pf_loop
+	ld	a,(.pf_count+1)
+	ld	(hl+),a
+	ld	a,(.pf_size)
+	cp	#LONG
+	jp	nz,.pf_loop
+	xor	a
+	ld	(hl+),a
+	ld	(hl),a
+	jp	.pf_loop
+
+; The number at DE, digits or '*' (the next argument), into the word at HL. Carry: it came
+; from '*' and is negative. A written number beyond 32767 counts as 32767. Changes A, BC.
+.pf_number:
+	ld	a,(de)
+	cp	#'*'
+	jr	nz,.pfn_digits
+	inc	de
+	push	hl
+	call	.pf_next
+	ld	b,h
+	ld	c,l
+	pop	hl
+	ld	(hl),c
+	inc	hl
+	ld	(hl),b
+	ld	a,b
+	rla
+	ret
+.pfn_digits:
+	ld	bc,#0
+.pfn_next:
+	ld	a,(de)
+	sub	#'0'
+	jr	c,.pfn_done
+	cp	#10
+	jr	nc,.pfn_done
+	inc	de
+	push	hl
+	ld	l,a
+	ld	a,b
+	cp	#0x0D			; 3328 * 10 would not fit
+	jr	nc,.pfn_most
+	ld	a,l
+	ld	h,b
+	ld	l,c
+	add	hl,hl
+	ld	b,h
+	ld	c,l
+	add	hl,hl
+	add	hl,hl
+	add	hl,bc
+	ld	c,a
+	ld	b,#0
+	add	hl,bc
+	bit	7,h
+	jr	z,.pfn_keep
+.pfn_most:
+	ld	hl,#0x7FFF
+.pfn_keep:
+	ld	b,h
+	ld	c,l
+	pop	hl
+	jr	.pfn_next
+.pfn_done:
+	ld	(hl),c
+	inc	hl
+	ld	(hl),b
+	or	a
+	ret
+
+; .pf_value = the next argument as the size asks: a long, or an int (its low byte alone for
+; hh), widened as signed when .pf_flags says so. Changes A, BC and HL.
+.pf_take_value:
+	ld	a,(.pf_size)
+	cp	#LONG
+	jr	z,.pf_take_long
+	call	.pf_next
+	ld	a,(.pf_flags)
+	and	#SIGNED
+	ld	b,a
+	ld	a,(.pf_size)
+	or	a
+	jr	z,.pftv_word
+	ld	h,#0
+	ld	a,b
+	or	a
+	jr	z,.pftv_word
+	bit	7,l
+	jr	z,.pftv_word
+	dec	h
+.pftv_word:
+	ld	a,l
+	ld	(.pf_value),a
+	ld	a,h
+	ld	(.pf_value+1),a
+	ld	c,#0
+	ld	a,b
+	or	a
+	jr	z,.pftv_high
+	bit	7,h
+	jr	z,.pftv_high
+	dec	c
+.pftv_high:
+	ld	a,c
+	ld	(.pf_value+2),a
+	ld	(.pf_value+3),a
+	ret
 
 ; The next two arguments, a long's high word and low word, to .pf_value. Changes A, BC
 ; and HL.
@@ -475,108 +739,96 @@ _vsnprintf:
 	pop	hl
 	ret
 
-; The text at HL (0-terminated, C characters) in the field: B is a sign to put before it
-; (0 for none), the width and flags say how to pad.
+; The text at HL, BC characters, in the field: after the prefix (.pf_prefix) and .pf_zeros
+; zeros, padded to the width as the flags say.
 .pf_field:
 	push	de
-	ld	a,b
+	push	hl
+	ld	hl,(.pf_zeros)
+	add	hl,bc
+	ld	a,(.pf_prefix)
 	or	a
-	ld	a,c
 	jr	z,.pff_total
-	inc	a
-.pff_total:
-	ld	e,a
+	inc	hl
+	ld	a,(.pf_prefix+1)
+	or	a
+	jr	z,.pff_total
+	inc	hl
+.pff_total:				; HL = the characters without padding
 	ld	a,(.pf_width)
-	sub	e
+	sub	l
+	ld	e,a
+	ld	a,(.pf_width+1)
+	sbc	a,h
+	ld	d,a			; DE = the padding
 	jr	nc,.pff_pad
-	xor	a
+	ld	de,#0
 .pff_pad:
-	ld	e,a			; E = characters of padding
 	ld	a,(.pf_flags)
 	bit	0,a
-	jr	nz,.pff_left
-	bit	1,a
-	jr	nz,.pff_zeros
-	ld	d,#' '
-	call	.pf_pad
-	call	.pf_sign
-	call	.pf_text
-	jr	.pff_done
-.pff_zeros:
-	call	.pf_sign
-	ld	d,#'0'
-	call	.pf_pad
-	call	.pf_text
-	jr	.pff_done
-.pff_left:
-	call	.pf_sign
-	call	.pf_text
-	ld	d,#' '
-	call	.pf_pad
-.pff_done:
-	pop	de
-	ret
-
-.pf_pad:				; E times the character D
-	ld	a,e
-	or	a
-	ret	z
-.pf_pad_one:
-	ld	a,d
-	call	.pf_out
-	dec	e
-	jr	nz,.pf_pad_one
-	ret
-
-.pf_sign:
-	ld	a,b
-	or	a
-	ret	z
-	jp	.pf_out
-
-.pf_text:				; up to the terminating 0
+	jr	nz,.pff_body		; aligned left: the padding comes after
+	and	#ZEROS|PREC
+	cp	#ZEROS
+	jr	nz,.pff_spaces
+	ld	hl,(.pf_zeros)		; the padding as zeros after the prefix
+	add	hl,de
+	ld	(.pf_zeros),hl
+	ld	de,#0
+.pff_spaces:
+	call	.pf_spaces
+.pff_body:
+	ld	hl,#.pf_prefix
+.pff_prefix:
 	ld	a,(hl+)
 	or	a
-	ret	z
+	jr	z,.pff_zeros
 	call	.pf_out
-	jr	.pf_text
-
-; The unsigned value HL in decimal: HL = the digits, C = their count. Keeps DE.
-.pf_decimal:
+	jr	.pff_prefix
+.pff_zeros:
 	push	de
-	ld	de,#.pf_buf+BUF_END
-	xor	a
-	ld	(de),a
-.pfd_digit:
-	call	.div10
-	add	a,#'0'
-	dec	de
-	ld	(de),a
-	ld	a,h
-	or	l
-	jr	nz,.pfd_digit
-	jr	.pf_digits
-
-; The end of .pf_decimal and .pf_hex: DE = the first digit; HL = DE, C = the count of digits
-; up to the buffer's end, and the caller's DE back.
-.pf_digits:
-	ld	hl,#.pf_buf+BUF_END
-	ld	a,l
-	sub	e
-	ld	c,a
-	ld	h,d
-	ld	l,e
+	ld	hl,(.pf_zeros)
+	ld	d,h
+	ld	e,l
+	ld	a,#'0'
+	call	.pf_repeat
+	pop	de
+	pop	hl
+.pff_text:
+	ld	a,b
+	or	c
+	jr	z,.pff_after
+	ld	a,(hl+)
+	call	.pf_out
+	dec	bc
+	jr	.pff_text
+.pff_after:
+	call	.pf_spaces		; what is left of the padding
 	pop	de
 	ret
 
-; The same of the unsigned long at .pf_value, which is used up: its digits come from
-; memory while its high word is not 0, then from HL, which is faster.
-.pf_decimal_long:
+; DE times a space, or the character A; DE = 0 after. Keeps BC, changes H.
+.pf_spaces:
+	ld	a,#' '
+.pf_repeat:
+	ld	h,a
+.pfr_loop:
+	ld	a,d
+	or	e
+	ld	a,h
+	ret	z
+	call	.pf_out
+	dec	de
+	jr	.pfr_loop
+
+; The digits of .pf_value, which is used up, in the base .pf_shift says (0: ten, else 2 to
+; that power): HL = the first, BC = their count. Keeps DE.
+.pf_digits:
 	push	de
 	ld	de,#.pf_buf+BUF_END
-	xor	a
-	ld	(de),a
-.pfd_long:
+	ld	a,(.pf_shift)
+	or	a
+	jr	nz,.pf_power
+.pfd_long:				; from memory while the high word is not 0, then from HL
 	ld	hl,#.pf_value+2
 	ld	a,(hl+)
 	or	(hl)
@@ -590,67 +842,62 @@ _vsnprintf:
 	jr	.pfd_long
 .pfd_word:
 	ld	hl,(.pf_value)
-	jr	.pfd_digit
-
-; The value HL in hexadecimal: HL = the digits, C = their count. Keeps DE.
-.pf_hex:
-	push	de
-	ld	de,#.pf_buf+BUF_END
-	xor	a
+.pfd_digit:
+	call	.div10
+	add	a,#'0'
+	dec	de
 	ld	(de),a
-	ld	c,#1
-	call	.pfh_word
-	jr	.pf_digits
-
-; The same of the long at .pf_value: the low word in four digits below the high word's,
-; unless the high word is 0.
-.pf_hex_long:
-	push	de
-	ld	de,#.pf_buf+BUF_END
-	xor	a
-	ld	(de),a
-	ld	hl,(.pf_value+2)
 	ld	a,h
 	or	l
-	ld	hl,(.pf_value)
-	ld	c,#1
-	jr	z,.pfhl_low
-	ld	c,#4
-	call	.pfh_word
-	ld	hl,(.pf_value+2)
-	ld	c,#1
-.pfhl_low:
-	call	.pfh_word
-	jr	.pf_digits
-
-; The hexadecimal digits of HL written before DE, at least C of them (C > 0). Changes A, BC
-; and HL.
-.pfh_word:
-	ld	a,l
-	and	#0x0F
+	jr	nz,.pfd_digit
+	jr	.pf_digits_end
+.pf_power:
+	ld	c,a
+.pfp_digit:
+	ld	b,#0x0F
+	bit	0,c
+	jr	z,.pfp_mask
+	ld	b,#0x07
+.pfp_mask:
+	ld	a,(.pf_value)
+	and	b
 	add	a,#'0'
 	cp	#'9'+1
-	jr	c,.pfh_store
+	jr	c,.pfp_store
 	ld	b,a
 	ld	a,(.pf_hexcase)
 	add	a,b
-.pfh_store:
+.pfp_store:
 	dec	de
 	ld	(de),a
-	srl	h
-	rr	l
-	srl	h
-	rr	l
-	srl	h
-	rr	l
-	srl	h
-	rr	l
-	dec	c
-	jr	nz,.pfh_word		; not yet the digits asked for
-	inc	c
-	ld	a,h
-	or	l
-	jr	nz,.pfh_word
+	ld	b,c
+.pfp_shift:
+	ld	hl,#.pf_value+3
+	srl	(hl)
+	dec	hl
+	rr	(hl)
+	dec	hl
+	rr	(hl)
+	dec	hl
+	rr	(hl)
+	dec	b
+	jr	nz,.pfp_shift
+	ld	a,(hl+)
+	or	(hl)
+	inc	hl
+	or	(hl)
+	inc	hl
+	or	(hl)
+	jr	nz,.pfp_digit
+.pf_digits_end:
+	ld	hl,#.pf_buf+BUF_END
+	ld	a,l
+	sub	e
+	ld	c,a
+	ld	b,#0
+	ld	h,d
+	ld	l,e
+	pop	de
 	ret
 
 ; HL = HL / 10 (unsigned), A = the remainder. Changes B. A high byte of 0 would only
@@ -703,3 +950,6 @@ _vsnprintf:
 	.area	_DATA
 .pf_nothing:
 	.db	0
+.pf_flag_chars:
+	.db	'-','0','+',' ','#'
+

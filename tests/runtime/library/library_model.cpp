@@ -346,50 +346,131 @@ void write_stdlib(Output& out) {
 // checker's strings (n its number); a is the format, b what it writes.
 const char* const kWords[] = {"", "a", "hello", "a longer text"};
 
+// The host's format for the kit's: z and t name the kit's int, j its long.
+std::string host_format(const std::string& fmt) {
+    std::string host;
+    for (char c : fmt) {
+        if (c == 'z' || c == 't') continue;
+        host += c == 'j' ? 'l' : c;
+    }
+    return host;
+}
+
+// What the kit writes for a format whose first conversion it does not know, followed by
+// "%d" of v: the conversion as written, taking no argument, then v.
+std::string unknown_text(const std::string& fmt, int v) {
+    return fmt.substr(0, fmt.size() - 2) + std::to_string(v);
+}
+
+bool is_unknown(const std::string& fmt) {
+    return fmt.find_first_of("qfL") != std::string::npos || fmt.find("ll") != std::string::npos ||
+           fmt.find("ls") != std::string::npos || fmt.find("lc") != std::string::npos;
+}
+
+// The kit's %p: 0x and the pointer in lowercase hexadecimal, four digits at least (more for
+// a larger precision), in the field as for %s; the flags but '-' change nothing.
+std::string pointer_text(const std::string& fmt, unsigned v) {
+    const std::string::size_type at = fmt.find('p');
+    std::string spec = fmt.substr(0, at), flags = "%";
+    const std::string::size_type dot = spec.find('.');
+    const int precision = dot == std::string::npos ? 4 : std::atoi(spec.c_str() + dot + 1);
+    if (dot != std::string::npos) spec.resize(dot);
+    const std::string::size_type width = spec.find_first_of("123456789");
+    if (spec.find('-') != std::string::npos) flags += '-';
+    if (width != std::string::npos) flags += spec.substr(width);
+    char digits[16], text[64];
+    std::snprintf(digits, sizeof digits, "0x%.*x", precision, v);
+    std::snprintf(text, sizeof text, (flags + "s" + fmt.substr(at + 1)).c_str(), digits);
+    return text;
+}
+
 void write_format(Output& out) {
-    const std::vector<std::string> int_formats = {"%d",  "%i",   "%5d",  "%-5d|", "%05d", "%u",
-                                                  "%x",  "%X",   "%04x", "%-6X|", "%c",   "<%d>%%",
-                                                  "%2d", "%q%d", "%0u",  "%12d",  "%-3c|"};
-    const std::vector<int> ints = {0, 1, -1, 42, -42, 255, 32767, -32768, 1000, 65, -5000};
-    std::vector<PairCase> int_cases;
-    for (size_t f = 0; f < int_formats.size(); ++f) {
-        for (size_t k = f % 3; k < ints.size(); k += 3) {
-            const std::string& fmt = int_formats[f];
-            const std::int16_t v = static_cast<std::int16_t>(ints[k]);
-            const bool is_signed = fmt.find_first_of("di") != std::string::npos;
-            const bool is_char = fmt.find('c') != std::string::npos;
-            if (is_char && (v < 32 || v > 126)) continue;
-            char text[64];
-            if (fmt == "%q%d") {
-                // Not a conversion: the kit shows it as it stands (the host reads a length).
-                std::snprintf(text, sizeof text, "%%q%d", static_cast<int>(v));
-            } else if (is_signed || is_char) {
-                std::snprintf(text, sizeof text, fmt.c_str(), static_cast<int>(v));
-            } else {
-                std::snprintf(text, sizeof text, fmt.c_str(),
-                              static_cast<unsigned>(static_cast<std::uint16_t>(v)));
+    // Each group of int formats a table of its own (a file's literals are limited).
+    const std::vector<std::pair<const char*, std::vector<std::string>>> int_groups = {
+        {"fmt_int",
+         {"%d", "%i", "%5d", "%-5d|", "%05d", "%u", "%x", "%X", "%04x", "%-6X|", "%c", "<%d>%%",
+          "%2d", "%q%d", "%0u", "%12d", "%-3c|"}},
+        {"fmt_flag",
+         {"%+d", "% d", "%+ d", "% +5d", "%-+6d|", "%+05d", "% 06i", "%.3d", "%.0d", "%5.1d",
+          "%-8.4d|", "%08.3d", "%.0u", "%.7x", "%+.0d", "% .0i", "%05.0d", "%--0-5d|",
+          "%+ #-0.3d|", "%+u", "% x", "%#u", "%#d"}},
+        {"fmt_base",
+         {"%o", "%#o", "%#5o", "%#.0o", "%#.4o", "%#07o", "%#x", "%#X", "%#06x", "%-#8x|",
+          "%#.0x", "%#.6X", "%p", "%10p", "%-8p|", "%.6p", "%#-0+ 7p|"}},
+        {"fmt_size",
+         {"%hhd", "%hhu", "%hhx", "%#hho", "%hd", "%hu", "%zu", "%zd", "%td", "%zx", "%-5hhd|",
+          "%hhi", "%+hd", "%5%%d", "%-5.2q%d", "%lld%d", "%f%d", "%.2f%d", "%Lf%d", "%ls%d",
+          "%lc%d"}},
+    };
+    const std::vector<int> ints = {0, 1, -1, 42, -42, 255, 32767, -32768, 1000, 65, -5000, 200};
+    for (const auto& [name, formats] : int_groups) {
+        std::vector<PairCase> int_cases;
+        for (size_t f = 0; f < formats.size(); ++f) {
+            for (size_t k = f % 3; k < ints.size(); k += 3) {
+                const std::string& fmt = formats[f];
+                const std::int16_t v = static_cast<std::int16_t>(ints[k]);
+                const std::string host = host_format(fmt);
+                const bool is_signed = host.find_first_of("di") != std::string::npos;
+                const bool is_char = host.find('c') != std::string::npos;
+                if (is_char && (v < 32 || v > 126)) continue;
+                const unsigned word = static_cast<std::uint16_t>(v);
+                char text[200];
+                if (is_unknown(fmt)) {
+                    std::snprintf(text, sizeof text, "%s", unknown_text(fmt, v).c_str());
+                } else if (host.find('p') != std::string::npos) {
+                    std::snprintf(text, sizeof text, "%s", pointer_text(host, word).c_str());
+                } else if (host == "%5%%d") {
+                    std::snprintf(text, sizeof text, "%%%d", static_cast<int>(v));
+                } else if (is_signed || is_char) {
+                    std::snprintf(text, sizeof text, host.c_str(), static_cast<int>(v));
+                } else {
+                    std::snprintf(text, sizeof text, host.c_str(), word);
+                }
+                int_cases.push_back({fmt, text, v, 0});
             }
-            int_cases.push_back({fmt, text, v, 0});
+        }
+        write_pairs(out, name, int_cases);
+    }
+
+    // One '*': want is its argument, n the value after it.
+    const std::vector<std::string> star_formats = {"%*d|",  "%-*d|", "%0*d",  "%.*d|",
+                                                   "%5.*x|", "%*.3d|", "%-*.0u|", "%#.*o|"};
+    const std::vector<std::pair<int, int>> stars = {{4, 42},  {-4, 42}, {0, 0},  {-1, 7},
+                                                    {7, -42}, {2, 1000}, {-9, 0}, {12, 255}};
+    std::vector<PairCase> star_cases;
+    for (const std::string& fmt : star_formats) {
+        for (const auto& [star, value] : stars) {
+            char text[64];
+            if (fmt.find_first_of("di") != std::string::npos) {
+                std::snprintf(text, sizeof text, fmt.c_str(), star, value);
+            } else {
+                std::snprintf(text, sizeof text, fmt.c_str(), star,
+                              static_cast<unsigned>(static_cast<std::uint16_t>(value)));
+            }
+            star_cases.push_back({fmt, text, value, star});
         }
     }
-    write_pairs(out, "fmt_int", int_cases);
+    write_pairs(out, "fmt_star", star_cases);
 
-    const std::vector<std::string> long_formats = {"%ld",   "%li",     "%lu",   "%lx", "%lX",
-                                                   "%12ld", "%-11ld|", "%08lx", "%lq"};
+    const std::vector<std::string> long_formats = {
+        "%ld",   "%li",    "%lu",      "%lx",  "%lX",    "%12ld", "%-11ld|", "%08lx", "%lq",
+        "%+ld",  "% ld",   "%.12ld",   "%lo",  "%#lo",   "%#lx",  "%#lX",    "%jd",   "%ju",
+        "%jx",   "%.0ld",  "%012lo",   "%-+13.11ld|", "%#.0lo", "%+.0li"};
     const std::vector<std::int32_t> longs = {0,          1,         -1,    70000, -70000,
                                              2147483647, INT32_MIN, 65535, 65536, 305419896};
     std::vector<PairCase> long_cases;
     for (size_t f = 0; f < long_formats.size(); ++f) {
         for (size_t k = f % 2; k < longs.size(); k += 2) {
             const std::string& fmt = long_formats[f];
+            const std::string host = host_format(fmt);
             const std::int32_t v = longs[k];
             char text[64];
             if (fmt == "%lq") {
                 std::snprintf(text, sizeof text, "%%lq");
-            } else if (fmt.find_first_of("di") != std::string::npos) {
-                std::snprintf(text, sizeof text, fmt.c_str(), static_cast<long>(v));
+            } else if (host.find_first_of("di") != std::string::npos) {
+                std::snprintf(text, sizeof text, host.c_str(), static_cast<long>(v));
             } else {
-                std::snprintf(text, sizeof text, fmt.c_str(),
+                std::snprintf(text, sizeof text, host.c_str(),
                               static_cast<unsigned long>(static_cast<std::uint32_t>(v)));
             }
             long_cases.push_back({fmt, text, static_cast<std::int16_t>(v & 0xFFFF),
@@ -398,7 +479,9 @@ void write_format(Output& out) {
     }
     write_pairs(out, "fmt_long", long_cases);
 
-    const std::vector<std::string> string_formats = {"%s", "%8s", "%-8s|", "[%s]", "%1s", "%s%%"};
+    const std::vector<std::string> string_formats = {"%s",    "%8s",  "%-8s|",  "[%s]",
+                                                     "%1s",   "%s%%", "%.2s|",  "%.0s|",
+                                                     "%5.1s|", "%-6.3s|", "%.10s|", "%+ #s|"};
     std::vector<PairCase> string_cases;
     for (const std::string& fmt : string_formats) {
         for (int k = 0; k < 4; ++k) {
