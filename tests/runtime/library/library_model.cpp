@@ -391,16 +391,15 @@ void write_format(Output& out) {
          {"%d", "%i", "%5d", "%-5d|", "%05d", "%u", "%x", "%X", "%04x", "%-6X|", "%c", "<%d>%%",
           "%2d", "%q%d", "%0u", "%12d", "%-3c|"}},
         {"fmt_flag",
-         {"%+d", "% d", "%+ d", "% +5d", "%-+6d|", "%+05d", "% 06i", "%.3d", "%.0d", "%5.1d",
-          "%-8.4d|", "%08.3d", "%.0u", "%.7x", "%+.0d", "% .0i", "%05.0d", "%--0-5d|",
-          "%+ #-0.3d|", "%+u", "% x", "%#u", "%#d"}},
+         {"%+d",    "% d",      "%+ d",       "% +5d",  "%-+6d|", "%+05d", "% 06i", "%.3d",
+          "%.0d",   "%5.1d",    "%-8.4d|",    "%08.3d", "%.0u",   "%.7x",  "%+.0d", "% .0i",
+          "%05.0d", "%--0-5d|", "%+ #-0.3d|", "%+u",    "% x",    "%#u",   "%#d"}},
         {"fmt_base",
-         {"%o", "%#o", "%#5o", "%#.0o", "%#.4o", "%#07o", "%#x", "%#X", "%#06x", "%-#8x|",
-          "%#.0x", "%#.6X", "%p", "%10p", "%-8p|", "%.6p", "%#-0+ 7p|"}},
-        {"fmt_size",
-         {"%hhd", "%hhu", "%hhx", "%#hho", "%hd", "%hu", "%zu", "%zd", "%td", "%zx", "%-5hhd|",
-          "%hhi", "%+hd", "%5%%d", "%-5.2q%d", "%lld%d", "%f%d", "%.2f%d", "%Lf%d", "%ls%d",
-          "%lc%d"}},
+         {"%o", "%#o", "%#5o", "%#.0o", "%#.4o", "%#07o", "%#x", "%#X", "%#06x", "%-#8x|", "%#.0x",
+          "%#.6X", "%p", "%10p", "%-8p|", "%.6p", "%#-0+ 7p|"}},
+        {"fmt_size", {"%hhd",     "%hhu",   "%hhx", "%#hho",   "%hd",   "%hu",   "%zu",
+                      "%zd",      "%td",    "%zx",  "%-5hhd|", "%hhi",  "%+hd",  "%5%%d",
+                      "%-5.2q%d", "%lld%d", "%f%d", "%.2f%d",  "%Lf%d", "%ls%d", "%lc%d"}},
     };
     const std::vector<int> ints = {0, 1, -1, 42, -42, 255, 32767, -32768, 1000, 65, -5000, 200};
     for (const auto& [name, formats] : int_groups) {
@@ -433,9 +432,9 @@ void write_format(Output& out) {
     }
 
     // One '*': want is its argument, n the value after it.
-    const std::vector<std::string> star_formats = {"%*d|",  "%-*d|", "%0*d",  "%.*d|",
+    const std::vector<std::string> star_formats = {"%*d|",   "%-*d|",  "%0*d",    "%.*d|",
                                                    "%5.*x|", "%*.3d|", "%-*.0u|", "%#.*o|"};
-    const std::vector<std::pair<int, int>> stars = {{4, 42},  {-4, 42}, {0, 0},  {-1, 7},
+    const std::vector<std::pair<int, int>> stars = {{4, 42},  {-4, 42},  {0, 0},  {-1, 7},
                                                     {7, -42}, {2, 1000}, {-9, 0}, {12, 255}};
     std::vector<PairCase> star_cases;
     for (const std::string& fmt : star_formats) {
@@ -453,9 +452,9 @@ void write_format(Output& out) {
     write_pairs(out, "fmt_star", star_cases);
 
     const std::vector<std::string> long_formats = {
-        "%ld",   "%li",    "%lu",      "%lx",  "%lX",    "%12ld", "%-11ld|", "%08lx", "%lq",
-        "%+ld",  "% ld",   "%.12ld",   "%lo",  "%#lo",   "%#lx",  "%#lX",    "%jd",   "%ju",
-        "%jx",   "%.0ld",  "%012lo",   "%-+13.11ld|", "%#.0lo", "%+.0li"};
+        "%ld", "%li",  "%lu",  "%lx",    "%lX",    "%12ld",       "%-11ld|", "%08lx",
+        "%lq", "%+ld", "% ld", "%.12ld", "%lo",    "%#lo",        "%#lx",    "%#lX",
+        "%jd", "%ju",  "%jx",  "%.0ld",  "%012lo", "%-+13.11ld|", "%#.0lo",  "%+.0li"};
     const std::vector<std::int32_t> longs = {0,          1,         -1,    70000, -70000,
                                              2147483647, INT32_MIN, 65535, 65536, 305419896};
     std::vector<PairCase> long_cases;
@@ -479,8 +478,8 @@ void write_format(Output& out) {
     }
     write_pairs(out, "fmt_long", long_cases);
 
-    const std::vector<std::string> string_formats = {"%s",    "%8s",  "%-8s|",  "[%s]",
-                                                     "%1s",   "%s%%", "%.2s|",  "%.0s|",
+    const std::vector<std::string> string_formats = {"%s",     "%8s",     "%-8s|",  "[%s]",
+                                                     "%1s",    "%s%%",    "%.2s|",  "%.0s|",
                                                      "%5.1s|", "%-6.3s|", "%.10s|", "%+ #s|"};
     std::vector<PairCase> string_cases;
     for (const std::string& fmt : string_formats) {
