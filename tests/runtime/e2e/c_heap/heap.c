@@ -42,8 +42,9 @@ int main(void)
     if (fails(!bad)) return check;
 
     /* Every other block freed: 200 bytes fit nowhere; with a neighbour freed too, they fit
-     * where the two lay. */
-    for (i = 1; i < n; i += 2) free(blocks[i]);
+     * where the two lay. The last block stays, odd or not: freed, it would join the bytes
+     * after it, as many as the size of the globals leaves. */
+    for (i = 1; i < n - 1; i += 2) free(blocks[i]);
     if (fails(malloc(200) == NULL)) return check;
     free(blocks[2]);
     p = malloc(200);
@@ -51,7 +52,9 @@ int main(void)
     if (fails(blocks[3][0] == 3 && blocks[4][99] == 4)) return check;
 
     /* realloc: within p's two blocks in place; past them into block 4's, freed, in place;
-     * past block 5 (in use), moved with its bytes to the last six, freed. */
+     * past block 5 (in use), moved with its bytes to the last six, freed, where the free run
+     * they make begins: at the odd block before them when n - 6 is even (every odd block was
+     * freed above), so at block (n - 7) | 1 for a heap of either parity. */
     memset(p, 0x5A, 200);
     if (fails(realloc(p, 150) == p)) return check;
     free(blocks[3]);
@@ -65,7 +68,8 @@ int main(void)
     q = realloc(p, 400);
     if (fails(q != NULL && q != p)) return check;
     for (k = 0; k < 150; k++) bad |= q[k] != 0x5A; /* what realloc(p, 150) kept */
-    if (fails(!bad && blocks[4][0] == 4 && q == (unsigned char *)heap_start + 2 + (n - 6) * 102)) return check;
+    if (fails(!bad && blocks[4][0] == 4 && q == (unsigned char *)heap_start + 2 + ((n - 7) | 1) * 102))
+        return check;
     if (fails(realloc(q, 60000U) == NULL && q[0] == 0x5A)) return check;
     if (fails(realloc(q, 0) == NULL)) return check;
 
@@ -80,6 +84,7 @@ int main(void)
     free(p);
     free(q);
     for (i = 4; i < n; i += 2) free(blocks[i]);
+    if (n % 2 == 0) free(blocks[n - 1]);
     free(blocks[0]);
     free(NULL);
     if (fails(malloc(heap_size - 1) == NULL)) return check;
