@@ -25,14 +25,13 @@
 .pf_to:	.ds	2		; where the buffer's next character goes
 .pf_room:	.ds	2		; bytes the buffer still has, its terminating 0 counted
 .pf_spec_at:	.ds	2		; the '%' of the conversion at hand
-; What a conversion says, cleared at its '%': SPEC_STATE bytes from .pf_flags.
+; What a conversion says, cleared at its '%': the 11 bytes from .pf_flags.
 .pf_flags:	.ds	1		; the bits below
 .pf_size:	.ds	1		; 0: an int, CHAR or LONG
 .pf_width:	.ds	2
 .pf_prec:	.ds	2		; the precision, when PREC is set
 .pf_zeros:	.ds	2		; zeros between the prefix and the digits
 .pf_prefix:	.ds	3		; a sign, or 0x, 0-terminated
-SPEC_STATE	=	11
 .pf_shift:	.ds	1		; the bits of a digit: 0 for decimal, 3 octal, 4 hexadecimal
 .pf_hexcase:	.ds	1		; what turns 10-15 after '0' into letters
 .pf_value:	.ds	4		; the number being converted, low byte first
@@ -212,13 +211,21 @@ _vsnprintf:
 	ld	(hl+),a
 	inc	de
 	xor	a			; flags, size, width, precision, zeros and prefix
-	ld	b,#SPEC_STATE
-.pf_clear:
 	ld	(hl+),a
-	dec	b
-	jr	nz,.pf_clear
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
+	ld	(hl+),a
 .pf_flag:
 	ld	a,(de)
+	cp	#'0'+1			; no flag comes after '0'
+	jr	nc,.pf_flags_done
 	ld	hl,#.pf_flag_chars
 	ld	b,#1			; the flag's bit, in the order of the characters
 .pf_flag_find:
@@ -228,6 +235,7 @@ _vsnprintf:
 	sla	b
 	bit	5,b
 	jr	z,.pf_flag_find
+.pf_flags_done:
 	ld	hl,#.pf_width
 	call	.pf_number
 	jr	nc,.pf_dot
@@ -840,17 +848,37 @@ _vsnprintf:
 	dec	de
 	ld	(de),a
 	jr	.pfd_long
-.pfd_word:
+.pfd_word:				; the rest, below 65536: five digits, leading zeros dropped
 	ld	hl,(.pf_value)
-.pfd_digit:
-	call	.div10
+	ld	a,e
+	sub	#5
+	ld	e,a
+	jr	nc,.pfd_five
+	dec	d
+.pfd_five:
+	push	de
+	ld	bc,#-10000
+	call	.pf_tenth
+	ld	bc,#-1000
+	call	.pf_tenth
+	ld	bc,#-100
+	call	.pf_tenth
+	ld	bc,#-10
+	call	.pf_tenth
+	ld	a,l
 	add	a,#'0'
-	dec	de
 	ld	(de),a
-	ld	a,h
-	or	l
-	jr	nz,.pfd_digit
-	jr	.pf_digits_end
+	pop	de
+	ld	hl,#.pf_buf+BUF_END-1
+.pfd_strip:				; the last digit stays, 0 or not
+	ld	a,(de)
+	cp	#'0'
+	jr	nz,.pf_digits_end
+	ld	a,l
+	cp	e
+	jr	z,.pf_digits_end
+	inc	de
+	jr	.pfd_strip
 .pf_power:
 	ld	c,a
 .pfp_digit:
@@ -900,26 +928,22 @@ _vsnprintf:
 	pop	de
 	ret
 
-; HL = HL / 10 (unsigned), A = the remainder. Changes B. A high byte of 0 would only
-; shift zeros through the first eight steps, so they are left out.
-.div10:
-	ld	b,#16
-	xor	a
-	cp	h
-	jr	nz,.d10_step
-	ld	h,l
+; (DE) = the digit HL / -BC, DE moved on, HL = the remainder: -BC is a power of ten, taken
+; away while it fits by adding BC, which carries while HL is not below it. Changes A.
+.pf_tenth:
+	ld	a,#'0'-1
+.pft_more:
+	inc	a
+	add	hl,bc
+	jr	c,.pft_more
+	ld	(de),a
+	inc	de
+	ld	a,l			; the last addition undone
+	sub	c
 	ld	l,a
-	ld	b,#8
-.d10_step:
-	add	hl,hl
-	rla
-	cp	#10
-	jr	c,.d10_next
-	sub	#10
-	inc	l
-.d10_next:
-	dec	b
-	jr	nz,.d10_step
+	ld	a,h
+	sbc	a,b
+	ld	h,a
 	ret
 
 ; .pf_value = .pf_value / 10 (unsigned), A = the remainder, byte by byte from the top.
