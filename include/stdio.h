@@ -13,10 +13,14 @@ typedef unsigned int size_t;
 int putchar(int c);
 /* The string and a new line; returns 0. */
 int puts(const char *s);
-/* Formatted output: %d %i %u %x %X %c %s %%, an 'l' before d i u x X for a long argument,
- * with an optional '-' (align left) or '0' (pad with zeros) and a width, as in %5d %-8s %04x.
- * Returns the number of characters written. It finds its arguments through the argument
- * count, so do not compile a file that calls it with option -a. */
+/* Formatted output, as C has it for integers, characters, strings and pointers: %d %i %u %o
+ * %x %X %c %s %p %n %%; the flags - + space # 0; a width and a precision, each a number or *
+ * (an int argument), as in %5d %-8s %04x %.3d %.*s %#x; the lengths hh (char), h (an int
+ * already), l and j (long), z and t (size_t and ptrdiff_t: an int). %p writes 0x and four
+ * hexadecimal digits. No floating point (%f %e %g %a) and no long long (%lld): a conversion
+ * it does not know is written as it stands and takes no argument. Returns the number of
+ * characters written. It finds its arguments through the argument count, so do not compile
+ * a file that calls it with option -a. */
 int printf(const char *fmt, ...);
 /* The same formatting into the buffer buf, with a terminating 0. Each returns the number of
  * characters of the whole output, the 0 not counted. snprintf writes at most n bytes, the 0
