@@ -690,9 +690,10 @@ class Gen:
             out.append(("%s*p++ = %s;" % (ind, e.kit), "%s*p++ = %s;" % (ind, e.host)))
             out.append(("%sT(*p++);" % ind,) * 2)
             out.append(("%sT(*--p + p[-1]);" % ind, "%s--p; T(W(*p + p[-1]));" % ind))
-            # A walk stepped as a statement of its own, in a counted loop or to an end.
+            # A walk stepped as a statement of its own, in a counted loop or to an end. The
+            # counted one ends at ga + 4, as far as later reads *(p + 3) may start.
             if r.randrange(2):
-                out.append(("%sp = ga + 1;" % ind,) * 2)
+                out.append(("%sp = ga;" % ind,) * 2)
                 out.append(("%sfor (iw = 0; iw < 4; iw++) {" % ind,) * 2)
                 out.append(("%s\t*p = %s;" % (ind, e.kit), "%s\t*p = %s;" % (ind, e.host)))
                 out.append(("%s\tp++;" % ind,) * 2)
