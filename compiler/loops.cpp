@@ -705,11 +705,20 @@ std::vector<ListEdit> keep_slot(const FlowGraph& graph, const Liveness& live, co
                     ++loads_kept;
                     continue;
                 }
+                ++loads_dropped;
+                // A byte read through the address, and HL read no more: through the pair.
+                if (loaded == Reg::hl && i + 5 <= block.end &&
+                    is_instr(list, i + 4, Op::ld, Operand::Kind::reg, Reg::a,
+                             Operand::Kind::mem_reg, Reg::hl) &&
+                    (live.live_out(i + 4) & hl) == 0) {
+                    covered[i + 4] = true;
+                    edits.push_back({i, i + 5, {instr(Op::ld, reg(Reg::a), mem(pair))}});
+                    continue;
+                }
                 std::vector<Instr> code;
                 if (loaded != pair)
                     code = {copy_pair(loaded, pair, true), copy_pair(loaded, pair, false)};
                 edits.push_back({i, i + 4, code});
-                ++loads_dropped;
                 continue;
             }
             // Any other writer of the pair, or reader of it before the loop loads it.
