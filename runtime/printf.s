@@ -391,13 +391,7 @@ _vsnprintf:
 	call	.pf_take_value
 ; The number at .pf_value: its digits, the zeros the precision asks for, in the field.
 .pf_integer:
-	ld	hl,#.pf_value
-	ld	a,(hl+)
-	or	(hl)
-	inc	hl
-	or	(hl)
-	inc	hl
-	or	(hl)
+	call	.pf_value_zero
 	jr	nz,.pf_nonzero
 	ld	hl,#.pf_flags		; 0 with a precision of 0: no digits at all
 	bit	5,(hl)
@@ -910,12 +904,7 @@ _vsnprintf:
 	rr	(hl)
 	dec	b
 	jr	nz,.pfp_shift
-	ld	a,(hl+)
-	or	(hl)
-	inc	hl
-	or	(hl)
-	inc	hl
-	or	(hl)
+	call	.pf_value_zero
 	jr	nz,.pfp_digit
 .pf_digits_end:
 	ld	hl,#.pf_buf+BUF_END
@@ -926,6 +915,17 @@ _vsnprintf:
 	ld	h,d
 	ld	l,e
 	pop	de
+	ret
+
+; Z: .pf_value is 0. Changes A and HL.
+.pf_value_zero:
+	ld	hl,#.pf_value
+	ld	a,(hl+)
+	or	(hl)
+	inc	hl
+	or	(hl)
+	inc	hl
+	or	(hl)
 	ret
 
 ; (DE) = the digit HL / -BC, DE moved on, HL = the remainder: -BC is a power of ten, taken

@@ -129,6 +129,7 @@ int main(void)
     got = sprintf(buf, "%d|%ld|%s|%c|%x", -3, 123456L, "ab", 'z', 0xBEEF, 99);
     if (got != 19 || strcmp(buf, "-3|123456|ab|z|beef") != 0) return fails("mixed", 0, -1);
     if (shown("%s %d\n", "vprintf", 42) != 11) return fails("vprintf", 0, 0);
+    if (shown("%-8s|%+.3d|%#o\n", "vprintf", 42, 8) != 18) return fails("vprintf", 1, 0);
     /* The length alone, with no buffer at all. */
     if (snprintf(NULL, 0, "%d %s", 1234, "abc") != 8) return fails("snprintf NULL", 0, 0);
     /* Both from '*', a negative precision as none; a width wider than the buffer counted. */
