@@ -41,7 +41,8 @@ FRAME	=	4
 ; A window of whole rows that begins at LY = 144 + i (0-7) has VR_Bi cycles: to the end of the
 ; blank less VR_FIXED, those from the check of LY to the first row's first write. A whole row
 ; of w bytes costs 36 a pair, 32 for an odd byte and VR_ROW: the step to the next row in video
-; RAM (44) and the jump back through .vr_jump (16 for ADD SP, 16 for the JP).
+; RAM (44) and the jump back through .vr_jump (16 for ADD SP, 16 for the JP; rows that follow
+; each other in the source take 16 less, which the table does not count on).
 VR_FIXED	=	156		; counted below, beside the code
 VR_ROW	=	76
 VR_B0	=	9*LINE+AFTER_VBL-VR_FIXED

@@ -6,7 +6,8 @@
 # cartridge without the case, over ROUNDS and the case's bytes, give cycles a byte (or a
 # character), the call with its arguments included. With the display on, a cartridge starts a
 # copy of 1, 2, ... tiles (or map rows of 20) at the beginning of a vertical blank and its exit
-# value is the most that returned within that blank.
+# value is the most that returned within that blank; or it starts one copy there and times it
+# until it returns.
 
 library_rows=()
 LIB_ROUNDS=10
@@ -157,6 +158,63 @@ lib_blank_pair() {
     done
 }
 
+# lib_on_cycles NAME COPY: sets l_cycles to the cycles of COPY (a routine of library_hand.s)
+# started at the beginning of a vertical blank with the display on, until it returns, to 256
+# cycles: the timer (1,024 cycles a step) and DIV (256), both from 0 at the start, each the
+# exit value of one run.
+lib_on_cycles() {
+    local dir=$work/library-$1 reg steps=()
+    l_cycles=""
+    for reg in 0x05 0x04; do
+        mkdir -p "$dir/$reg"
+        {
+            cat <<ASM
+	.module	bench
+	.globl	_main, _set_tiles, _set_bkg_map, _set_bkg_submap
+	.area	_BSS
+space:	.ds	4096+256
+	.area	_DATA
+text:	.asciz	"0"
+	.area	_CODE
+_main:
+	ldh	a,(0x44)
+	cp	#143
+	jr	nz,_main
+start:
+	ldh	a,(0x44)
+	cp	#144
+	jr	nz,start
+	ld	a,#4
+	ldh	(0x07),a
+	xor	a
+	ldh	(0x05),a
+	ldh	(0x04),a
+	call	$2
+	ldh	a,($reg)
+	ld	l,a
+	ld	h,#0
+	ret
+ASM
+            cat "$root/bench/lib/library_hand.s"
+        } >"$dir/$reg/bench.s"
+        build_cart "$dir/$reg" bench.s || return 1
+        run_cart "$dir/$reg"
+        steps+=("$r_status")
+    done
+    l_cycles=$((steps[0] * 1024 + (steps[1] * 256) % 1024))
+}
+
+# lib_on_pair FUNCTION CASE UNITS OURS HAND: cycles a unit of ours, display on from a blank's
+# start, and of the hand loop, which writes all at once whatever the display does.
+lib_on_pair() {
+    local ours hand
+    lib_on_cycles "$1-on-ours" "$4" && ours=$l_cycles || ours=failed
+    lib_on_cycles "$1-on-hand" "$5" && hand=$l_cycles || hand=failed
+    library_rows+=("$(printf '%s\t' "$1" "$2" "$ours" "$hand" \
+        "$(awk -v a="$ours" -v b="$hand" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')" \
+        "cycles from a blank's start, display on")")
+}
+
 bench_library() {
     local missing
     missing=$(missing_tools okrand felvor ruskan gbrun)
@@ -176,6 +234,9 @@ bench_library() {
         "call hand_strcmp"
     lib_blank_pair set_tiles "display on" tiles lib_tiles hand_tiles_tight hand_tiles_pop
     lib_blank_pair set_bkg_map "20 cells a row, display on" rows lib_rows hand_rows
+    lib_blank_pair set_bkg_map "the map's whole width (32 cells a row), display on" rows lib_rows32 \
+        hand_rows32
+    lib_on_pair set_bkg_map "20 by 18 (the screen) from a map 20 wide" 360 lib_screen hand_screen
     lib_blank_pair set_bkg_submap "a column of a map 40 wide, display on" cells lib_column hand_column
     lib_blank_pair set_bkg_submap "13 cells a row from column 25 of a map 64 wide, display on" rows \
         lib_rect13 hand_rect13

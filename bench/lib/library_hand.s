@@ -377,6 +377,90 @@ hr_next:
 	jr	nz,hr_row
 	ret
 
+; A rows of 32 from 0000 to the map's whole width at 9800 by set_bkg_map.
+lib_rows32:
+	ld	l,a
+	ld	h,#0
+	ld	de,#0
+	push	de
+	push	de
+	ld	de,#32
+	push	de
+	push	hl
+	ld	hl,#0
+	push	hl
+	ld	a,#5
+	call	_set_bkg_map
+	lda	sp,10(sp)
+	ret
+
+; The same by a loop of sixteen copies, two rounds a row.
+hand_rows32:
+	add	a,a
+	ld	b,a
+	ld	hl,#0
+	ld	de,#0x9800
+hw_half:
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	ld	a,(hl+)
+	ld	(de),a
+	inc	de
+	dec	b
+	jr	nz,hw_half
+	ret
+
+; The screen's 18 rows of 20 from 0000 by set_bkg_map, and by the loop.
+lib_screen:
+	ld	a,#18
+	jp	lib_rows
+hand_screen:
+	ld	a,#18
+	jp	hand_rows
+
 ; A cells of the column at map column 35 of a map 40 wide at 0000, by set_bkg_submap.
 lib_column:
 	ld	l,a
