@@ -54,6 +54,7 @@ void Compiler::emit_pending() {
         // The item is at most one function, the last one begun.
         item_facts_.value_returned = !return_type_.is_void();
         item_facts_.wide_value_returned = return_type_.is_long() || return_type_.is_record();
+        keep_inline_body();
         target_->write(optimise_item(item_, item_facts_));
         item_facts_ = {};
     }
@@ -632,6 +633,28 @@ void Compiler::gen_swap() {
 
 void Compiler::gen_call_named(const char* name) {
     emit(Op::call, target_global(name));
+}
+
+void Compiler::keep_inline_body() {
+    // A structure's value goes through a return space, and a variable list's arguments lie
+    // where the count says: neither body stands on its own.
+    const SymbolEntry* sym = find_global(function_name_.data());
+    if (sym == nullptr || sym->ident != IDENT_FUNCTION || sym->variadic || return_type_.is_record())
+        return;
+    std::optional<InlineBody> body = inline_body(item_, sym->name.data(), item_facts_);
+    if (body) inline_bodies_.insert_or_assign(sym->name.data(), std::move(*body));
+}
+
+bool Compiler::gen_inlined_call(const char* name) {
+    const auto found = inline_bodies_.find(name);
+    if (found == inline_bodies_.end()) return false;
+    const bool in_loop =
+        std::any_of(loops_.begin(), loops_.begin() + loop_count_,
+                    [](const LoopEntry& loop) { return loop.kind != LOOP_SWITCH; });
+    if (!worth_inlining(found->second, in_loop)) return false;
+    append_inlined(
+        found->second, stack_offset_, [this] { return new_label(); }, *out_);
+    return true;
 }
 
 void Compiler::gen_call_runtime(const char* name) {

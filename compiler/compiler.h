@@ -2,6 +2,7 @@
 // implements one group of the member functions declared here.
 #pragma once
 
+#include "inline.h"
 #include "instructions.h"
 #include "molvex.h"
 #include "optimiser.h"
@@ -445,6 +446,10 @@ private:
     void gen_swap();
     void gen_swap_stack() { emit(Op::ex, mem(Reg::sp), reg(Reg::hl)); }
     void gen_call_named(const char* name);
+    // The call of a function replaced by a copy of its body, when it is kept and worth it.
+    bool gen_inlined_call(const char* name);
+    // Under -O, the finished function of the item kept when it may be copied into calls.
+    void keep_inline_body();
     void gen_call_runtime(const char* name);
     void gen_call_indirect();
     void gen_return() { emit(Op::ret); }
@@ -747,6 +752,8 @@ private:
     std::string printed_; // the item's text, its buffer kept from item to item
     ItemFacts item_facts_;
     InstrList* out_ = &item_;
+    // Under -O, the small leaf functions finished so far, by name, for their later calls.
+    std::unordered_map<std::string, InlineBody> inline_bodies_;
     InstrList discard_; // where code parsed only for its type goes
     std::set<std::string, std::less<>> routine_names_;
     // The last constant loaded into HL by itself and where its instruction lies: an operator

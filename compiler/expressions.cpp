@@ -466,6 +466,7 @@ void Compiler::compile_call(const SymbolEntry* sym, const Shape* callee) {
     if (sym == nullptr) gen_push();
     int count = 0; // bytes pushed
     int given = 0;
+    bool record_given = false;
     for (;;) {
         if (at_token(")") || at_statement_end()) break;
         LValue arg;
@@ -493,6 +494,7 @@ void Compiler::compile_call(const SymbolEntry* sym, const Shape* callee) {
         } else if (arg.type.is_record()) {
             // A structure goes by value: its bytes are copied onto the stack.
             const int bytes = argument_bytes(arg.type);
+            record_given = true;
             if (sym == nullptr) {
                 gen_push_record_under_top(bytes);
             } else {
@@ -514,10 +516,12 @@ void Compiler::compile_call(const SymbolEntry* sym, const Shape* callee) {
     // definition shows to have none goes without it.
     const bool count_read = !opt_.optimise || params == kParamsUnknown || variadic;
     if (opt_.arg_count && count_read) gen_arg_count(count / kIntSize);
-    if (sym != nullptr) {
-        gen_call_named(sym->name.data());
-    } else {
+    if (sym == nullptr) {
         gen_call_indirect();
+    } else if (!opt_.optimise || variadic || given != params || record_given ||
+               !gen_inlined_call(sym->name.data())) {
+        // A function kept whole for its calls is copied in their place, else called.
+        gen_call_named(sym->name.data());
     }
     stack_offset_ = gen_adjust_stack(count + stack_offset_);
 }

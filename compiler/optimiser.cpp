@@ -1260,6 +1260,25 @@ private:
         return {};
     }
 
+    // The slots of words pushed and then read in place before they are popped (the arguments
+    // of a call whose body was copied in): a PUSH, not a store, gives them their value.
+    std::unordered_set<int> pushed_words_read(const std::vector<int>& depths) const {
+        std::unordered_set<int> pushed;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (!is_op(i, "PUSH") || depths[i] == kUnknownDepth) continue;
+            const int slot = depths[i] - 2;
+            for (std::size_t k = i + 1; k < items_.size(); ++k) {
+                if (items_[k].kind != Item::Kind::instruction) continue;
+                if (depths[k] == kUnknownDepth || depths[k] > slot) break;
+                if (is_op(k, "LDA") && items_[k].args.starts_with("HL,")) {
+                    const std::optional<long> n = lda_offset(k);
+                    if (n && static_cast<int>(*n) + depths[k] == slot) pushed.insert(slot);
+                }
+            }
+        }
+        return pushed;
+    }
+
     // Keeps the most used word local in BC; false when the function is not fit for it.
     bool keep_local_in_bc() {
         std::optional<std::vector<int>> depths = stack_depths();
@@ -1321,11 +1340,13 @@ private:
             if (use.access == Access::byte) entry.words_only = false;
             uses.emplace_back(i, use);
         }
+        const std::unordered_set<int> pushed = pushed_words_read(*depths);
         // The slot of the return address holds none.
         int best = 0;
         int best_uses = 0;
         for (const auto& [slot, entry] : slots) {
-            if (!entry.words_only || slot == 0 || slots.count(slot - 1) || slots.count(slot + 1))
+            if (!entry.words_only || slot == 0 || slots.count(slot - 1) || slots.count(slot + 1) ||
+                pushed.count(slot))
                 continue;
             if (entry.uses > best_uses || (entry.uses == best_uses && slot < best)) {
                 best = slot;

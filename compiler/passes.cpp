@@ -8,12 +8,6 @@
 
 namespace molvex {
 
-namespace {
-
-using Kind = ListItem::Kind;
-
-// Whether the text only annotates code: blank lines, comments, .line marks. A directive (an
-// area, data) stands between code in a way no jump may be dropped across.
 bool only_notes(std::string_view text) {
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
@@ -26,6 +20,10 @@ bool only_notes(std::string_view text) {
     }
     return true;
 }
+
+namespace {
+
+using Kind = ListItem::Kind;
 
 bool is_note(const InstrList& list, const ListItem& item) {
     return item.kind == Kind::text && only_notes(list.text_of(item));

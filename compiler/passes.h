@@ -36,6 +36,10 @@ std::vector<bool> skipped_over(const FlowGraph& graph);
 // The item of from appended to out, as a pass rebuilds a list.
 void copy_item(InstrList& out, const InstrList& from, const ListItem& item);
 
+// Whether the text only annotates code: blank lines, comments, .line marks. A directive (an
+// area, data) stands between code in a way no jump may be dropped across.
+bool only_notes(std::string_view text);
+
 // Every pass of the list before the text rules, in their order.
 void optimise_list(InstrList& list, const ItemFacts& facts);
 
