@@ -450,6 +450,22 @@ bool keep_locals_in_registers(InstrList& list, ItemFacts& facts) {
         local.uses.push_back(use);
     }
 
+    // A word pushed and then read in place before it is popped (the arguments of a call whose
+    // body was copied in) gets its value from the PUSH, which no use above stands for.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].kind != Kind::instr || items[i].instr.op != Op::push) continue;
+        const int pushed = (*depths)[i] - 2;
+        for (std::size_t k = i + 1; k < items.size(); ++k) {
+            if (items[k].kind != Kind::instr) continue;
+            if ((*depths)[k] == kUnknownDepth || (*depths)[k] > pushed) break;
+            const Operand& src = items[k].instr.src;
+            if (src.kind != Operand::Kind::slot) continue;
+            const auto local = locals.find(src.id);
+            if (local != locals.end() && src.id < pushed + 2 &&
+                src.id + local->second.width > pushed)
+                local->second.escapes = true;
+        }
+    }
     // An access inside what a $+n skip counts over would change the bytes counted.
     const std::vector<bool> skipped = skipped_over(graph);
     for (auto& [level, local] : locals) {
