@@ -435,6 +435,12 @@ bool keep_locals_in_registers(InstrList& list, ItemFacts& facts) {
             if (step.kind != Kind::instr || step.instr.op == Op::jp || step.instr.op == Op::jr ||
                 step.instr.op == Op::ret || (*depths)[k] > pushed)
                 break;
+            // A word pushed after the address and read in place (a copied call's argument)
+            // would move with the push that goes.
+            if (step.kind == Kind::instr &&
+                ((step.instr.src.kind == Operand::Kind::slot && step.instr.src.id < pushed) ||
+                 (step.instr.dst.kind == Operand::Kind::slot && step.instr.dst.id < pushed)))
+                break;
             if ((*depths)[k] == pushed && step.instr.op == Op::pop) {
                 found = is_instr(step, Op::pop, reg(Reg::de)) &&
                         is_call_of(items[k + 1 < items.size() ? k + 1 : k],

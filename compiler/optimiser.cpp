@@ -1236,6 +1236,12 @@ private:
                     --level;
                 }
                 if (item.op == "LDA" && item.args.starts_with("SP,")) return {};
+                // A word pushed after the address and read in place (a copied call's
+                // argument) would move with the push that goes.
+                if (item.op == "LDA" && item.args.starts_with("HL,")) {
+                    const std::optional<long> n = offset_of(item.args);
+                    if (!n || *n < 2L * level) return {};
+                }
             } else if (names_register(item.args, "D", "E", "DE") || item.op == "PUSH" ||
                        item.op == "POP") {
                 break;
