@@ -69,6 +69,27 @@ Operand moved(Operand operand, int depth, const std::unordered_map<int, int>& re
     return operand;
 }
 
+const Instr& last_instr(const InstrList& code) {
+    const std::vector<ListItem>& items = code.items();
+    return std::find_if(items.rbegin(), items.rend(),
+                        [](const ListItem& it) { return it.kind == Kind::instr; })
+        ->instr;
+}
+
+// Whether the code ends in an unconditional jump to a label defined after it, with nothing
+// but labels between.
+bool falls_to_exit(const InstrList& code) {
+    const std::vector<ListItem>& items = code.items();
+    auto it = items.rbegin();
+    std::vector<int> labels;
+    for (; it != items.rend() && it->kind == Kind::label; ++it) labels.push_back(it->instr.dst.id);
+    if (it == items.rend() || it->kind != Kind::instr) return false;
+    const Instr& jump = it->instr;
+    return (jump.op == Op::jp || jump.op == Op::jr) && jump.cond == Cond::none &&
+           jump.dst.base == Base::label &&
+           std::find(labels.begin(), labels.end(), jump.dst.id) != labels.end();
+}
+
 } // namespace
 
 std::optional<InlineBody> inline_body(const InstrList& item, std::string_view entry,
@@ -111,6 +132,9 @@ std::optional<InlineBody> inline_body(const InstrList& item, std::string_view en
         ends_in_return = instr.op == Op::ret;
         if (ends_in_return) {
             ++returns;
+            // The jump of the last statement to the common exit just before: in the copy it
+            // lands on the instruction after it, and goes.
+            if (falls_to_exit(body.code)) body.bytes -= byte_count(last_instr(body.code));
         } else {
             body.bytes += byte_count(instr);
         }

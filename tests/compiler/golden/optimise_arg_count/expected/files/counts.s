@@ -215,7 +215,7 @@ _defined:
 	RET
 _after:
 
-	CALL	_defined
+	LD	HL,#1
 	RET
 	.area	_DATA
 	.globl	_add
