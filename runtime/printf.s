@@ -236,6 +236,8 @@ _vsnprintf:
 	bit	5,b
 	jr	z,.pf_flag_find
 .pf_flags_done:
+	cp	#'9'+1			; a letter: no width and no precision
+	jr	nc,.pf_length
 	ld	hl,#.pf_width
 	call	.pf_number
 	jr	nc,.pf_dot
@@ -844,6 +846,17 @@ _vsnprintf:
 	jr	.pfd_long
 .pfd_word:				; the rest, below 65536: five digits, leading zeros dropped
 	ld	hl,(.pf_value)
+	ld	a,h			; 0 to 9: the one digit
+	or	a
+	jr	nz,.pfd_many
+	ld	a,l
+	cp	#10
+	jr	nc,.pfd_many
+	add	a,#'0'
+	dec	de
+	ld	(de),a
+	jr	.pf_digits_end
+.pfd_many:
 	ld	a,e
 	sub	#5
 	ld	e,a
