@@ -1058,7 +1058,8 @@ TEST(LocalNames, PullNoLibraryMember) {
               {"my.lib",
                library({{"hidden.rel", false, object("hidden", 1, {"S _f Def0000 local"})}})}});
     EXPECT_EQ(only_local.status, 1);
-    EXPECT_NE(only_local.err.find("undefined symbol _f, referenced by module main"), std::string::npos)
+    EXPECT_NE(only_local.err.find("undefined symbol _f, referenced by module main"),
+              std::string::npos)
         << only_local.err;
 }
 
