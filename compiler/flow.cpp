@@ -108,17 +108,21 @@ CallContract call_contract(const Operand& target) {
     return unknown;
 }
 
-bool text_without_code(std::string_view text) {
+bool every_line(std::string_view text, bool (*fits)(std::string_view line, std::size_t first)) {
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
         const std::string_view line = text.substr(0, end);
-        const std::size_t first = line.find_first_not_of(" \t");
-        const bool quiet = first == std::string_view::npos || line[first] == ';' ||
-                           (first > 0 && line[first] == '.');
-        if (!quiet) return false;
+        if (!fits(line, line.find_first_not_of(" \t"))) return false;
         text.remove_prefix(std::min(end + 1, text.size()));
     }
     return true;
+}
+
+bool text_without_code(std::string_view text) {
+    return every_line(text, [](std::string_view line, std::size_t first) {
+        return first == std::string_view::npos || line[first] == ';' ||
+               (first > 0 && line[first] == '.');
+    });
 }
 
 RegSet returned_registers(const ItemFacts& facts) {

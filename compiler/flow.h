@@ -33,6 +33,10 @@ CallContract call_contract(const Operand& target);
 // Whether the text holds no code: blank lines, comments, .line marks and other directives.
 bool text_without_code(std::string_view text);
 
+// Whether fits holds for every line of the text, given the line and the place of its first
+// character that is no blank or tab (npos for a blank line).
+bool every_line(std::string_view text, bool (*fits)(std::string_view line, std::size_t first));
+
 struct Block {
     std::size_t begin = 0; // the items [begin, end) of the list
     std::size_t end = 0;

@@ -9,16 +9,10 @@
 namespace molvex {
 
 bool only_notes(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = text.substr(0, end);
-        const std::size_t first = line.find_first_not_of(" \t");
-        const bool note = first == std::string_view::npos || line[first] == ';' ||
-                          line.substr(first).starts_with(".line");
-        if (!note) return false;
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return true;
+    return every_line(text, [](std::string_view line, std::size_t first) {
+        return first == std::string_view::npos || line[first] == ';' ||
+               line.substr(first).starts_with(".line");
+    });
 }
 
 namespace {
