@@ -27,6 +27,9 @@ NO_PTR_COMPARE = os.environ.get("DIFFTEST_NO_PTR_COMPARE") == "1"
 STANDARD = os.environ.get("DIFFTEST_STANDARD") == "1"
 # How many of typed.py's functions a standard program gets.
 KERNELS = int(os.environ.get("DIFFTEST_KERNELS", "1"))
+# The kit's text of a program, without the probe's lines, stops short of this many characters:
+# built without -z, a longer one may outgrow the 32 KB cartridge without banks.
+MAIN_TEXT = 21000
 PROBED = ['a', 'b', 'c', 'd', 'g0', 'g1', 'g2', 'c0', 'c1', 'p - ga', 's - ca'] + \
     ['ga[%d]' % i for i in range(8)] + ['ca[%d]' % i for i in range(8)]
 
@@ -1564,8 +1567,15 @@ class Gen:
         host += long_host
         body += long_body
         probe = os.environ.get("DIFFTEST_PROBE") == "1"
+        text = sum(len(line) + 1 for line in kit) + sum(len(k) + 1 for k, _ in body)
         for n in range(r.randrange(8, 16)):
-            self.statement(scope, body, "\t", 0)
+            statement = []
+            self.statement(scope, statement, "\t", 0)
+            # The probe's lines are not counted, so that a probed program is the same program.
+            text += sum(len(k) + 1 for k, _ in statement)
+            if text > MAIN_TEXT:
+                break
+            body += statement
             if probe:
                 body.append(("\tT(%d);" % (30000 + n),) * 2)
                 # Every variable after every statement, to find where the two part.
