@@ -3,6 +3,7 @@
 // generator's reads and stores and nothing else in the function touches B or C.
 #include "flow.h"
 #include "instruction_reader.h"
+#include "loops.h"
 #include "passes.h"
 
 #include <algorithm>
@@ -89,68 +90,17 @@ std::optional<std::vector<int>> stack_depths(const FlowGraph& graph) {
     return depth;
 }
 
-// How many loops hold each item: the natural loops of the graph, a loop being the blocks that
-// reach a jump back to a block that dominates it without passing that block; loops of one
-// head are one.
+// How many loops hold each item: the natural loops of the graph (loops.h), loops of one head
+// being one.
 std::vector<int> loop_depths(const FlowGraph& graph) {
-    const std::vector<Block>& blocks = graph.blocks();
-    const std::size_t n = blocks.size();
-    std::vector<std::vector<std::size_t>> predecessors(n);
-    // Only what is reached counts: a block nothing reaches is in no loop.
-    for (std::size_t b = 0; b < n; ++b)
-        if (blocks[b].reached)
-            for (std::size_t next : blocks[b].successors) predecessors[next].push_back(b);
-    // Dominators, over the blocks reached; an entry is dominated by itself alone.
-    std::vector<std::vector<bool>> dominators(n, std::vector<bool>(n, true));
-    for (std::size_t b = 0; b < n; ++b) {
-        if (!blocks[b].entry) continue;
-        dominators[b].assign(n, false);
-        dominators[b][b] = true;
-    }
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (std::size_t b = 0; b < n; ++b) {
-            if (blocks[b].entry) continue;
-            std::vector<bool> meet(n, true);
-            for (std::size_t p : predecessors[b])
-                for (std::size_t k = 0; k < n; ++k) meet[k] = meet[k] && dominators[p][k];
-            meet[b] = true;
-            if (meet != dominators[b]) {
-                dominators[b] = std::move(meet);
-                changed = true;
-            }
-        }
-    }
-    std::vector<std::vector<bool>> loops_of_head(n);
-    for (std::size_t b = 0; b < n; ++b) {
-        if (!blocks[b].reached) continue;
-        for (std::size_t head : blocks[b].successors) {
-            if (!dominators[b][head]) continue;
-            std::vector<bool>& body = loops_of_head[head];
-            if (body.empty()) body.assign(n, false);
-            body[head] = true;
-            std::vector<std::size_t> work;
-            if (!body[b]) {
-                body[b] = true;
-                work.push_back(b);
-            }
-            while (!work.empty()) {
-                const std::size_t at = work.back();
-                work.pop_back();
-                for (std::size_t p : predecessors[at]) {
-                    if (body[p]) continue;
-                    body[p] = true;
-                    work.push_back(p);
-                }
-            }
-        }
-    }
-    std::vector<int> block_depth(n, 0);
-    for (const std::vector<bool>& body : loops_of_head)
-        for (std::size_t b = 0; b < body.size(); ++b) block_depth[b] += body[b] ? 1 : 0;
+    const LoopForest forest(graph);
+    std::vector<int> block_depth(graph.blocks().size(), 0);
+    for (const Loop& loop : forest.loops())
+        for (std::size_t b : loop.blocks) ++block_depth[b];
     std::vector<int> depth(graph.list().items().size(), 0);
-    for (std::size_t b = 0; b < n; ++b)
-        for (std::size_t i = blocks[b].begin; i < blocks[b].end; ++i) depth[i] = block_depth[b];
+    for (std::size_t b = 0; b < graph.blocks().size(); ++b)
+        for (std::size_t i = graph.blocks()[b].begin; i < graph.blocks()[b].end; ++i)
+            depth[i] = block_depth[b];
     return depth;
 }
 
