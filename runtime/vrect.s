@@ -43,7 +43,7 @@ FRAME	=	4
 ; of w bytes costs 36 a pair, 32 for an odd byte and VR_ROW: the step to the next row in video
 ; RAM (44) and the jump back through .vr_jump (16 for ADD SP, 16 for the JP; rows that follow
 ; each other in the source take 16 less, which the table does not count on).
-VR_FIXED	=	156		; counted below, beside the code
+VR_FIXED	=	188		; counted below, beside the code
 VR_ROW	=	76
 VR_B0	=	9*LINE+AFTER_VBL-VR_FIXED
 VR_B1	=	8*LINE+AFTER_VBL-VR_FIXED
@@ -300,29 +300,26 @@ HEAD_LINES	=	7
 	ld	a,#EI_OPCODE
 .vr_go_ints:
 	ld	(.vr_exit+3),a
-	ld	a,c			; HL = the rows of w at LY 144
+	ld	a,c			; L = 8 (w - 1): the rows of w in .vr_fits
 	add	a,a
 	add	a,a
 	add	a,a
-	ld	hl,#.vr_fits
-	add	a,l
 	ld	l,a
-	adc	a,h
-	sub	l
-	ld	h,a
-	ld	a,#31			; C = the step in video RAM
-	sub	c
-	ld	c,a
 	ldh	a,(LY)			; the cycles from here: 12
 	sub	#144			; 8
 	cp	#VBL_LINES		; 8
 	jr	nc,.vr_go_line		; 8
 .vr_go_count:
 	add	a,l			; 4: the rows of w at i
+	ld	hl,#.vr_fits		; 12
+	add	a,l			; 4
 	ld	l,a			; 4
 	adc	a,h			; 4
 	sub	l			; 4
 	ld	h,a			; 4
+	ld	a,#31			; 8: C = the step in video RAM
+	sub	c			; 4
+	ld	c,a			; 4
 	ld	a,(hl)			; 8
 	cp	b			; 4
 	jr	c,.vr_go_some		; 12, or 8 and the 4 of LD
@@ -337,7 +334,7 @@ HEAD_LINES	=	7
 	ld	sp,hl			; 8
 	ld	h,d			; 4
 	ld	l,e			; 4
-	jp	.vr_jump		; 16: 156, then the JP's 16 (and the ADD SP's 16),
+	jp	.vr_jump		; 16: 188, then the JP's 16 (and the ADD SP's 16),
 				; which the last row's step to the next holds
 .vr_go_irq:				; a handler first; the rows in the lines' blanks
 	inc	c			; or, in this blank, after it
@@ -347,9 +344,7 @@ HEAD_LINES	=	7
 	add	a,a
 	ld	a,#0
 	jr	nc,.vr_go_count
-	ld	a,#32			; else a row from its start in the lines' blanks
-	sub	c
-	ld	c,a
+	inc	c			; else a row from its start in the lines' blanks
 .vr_go_out:				; C = w
 	pop	hl
 	ld	a,l
