@@ -243,15 +243,21 @@ f_ret:	ret
 ASM
 }
 
-cycles_of() { # SETUP CALL: clock cycles up to the exit record
-    local dir=$work/run
+# cycles_of_source DIR WHAT: the program on standard input built in $work/DIR with the
+# run-time, and its clock cycles up to the exit record; WHAT names it when the build fails.
+cycles_of_source() {
+    local dir=$work/$1
     rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || return 1
-    program "$1" "$2" >bench.s
+    cat >bench.s
     printf 'bench.rel\n# End\n' >link.lst
     "$kit/bin/okrand" -lo bench.s >/dev/null &&
         "$kit/bin/felvor" -imc $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst >/dev/null &&
-        "$kit/bin/ruskan" cart.gb cart.ihx >/dev/null || { echo "build failed for: $2" >&2; return 1; }
+        "$kit/bin/ruskan" cart.gb cart.ihx >/dev/null || { echo "build failed$2" >&2; return 1; }
     "$kit/bin/gbrun" --cycles cart.gb | sed -n 's/^cycles: //p'
+}
+
+cycles_of() { # SETUP CALL: clock cycles up to the exit record
+    program "$1" "$2" | cycles_of_source run " for: $2"
 }
 
 # The interrupt dispatch: ROUNDS interrupts of the joypad, each raised by writing its flag,
@@ -292,14 +298,7 @@ ASM
 }
 
 dispatch_cycles() { # TAKEN BANKED: clock cycles up to the exit record
-    local dir=$work/dispatch
-    rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || return 1
-    dispatch_program "$1" "$2" >bench.s
-    printf 'bench.rel\n# End\n' >link.lst
-    "$kit/bin/okrand" -lo bench.s >/dev/null &&
-        "$kit/bin/felvor" -imc $KIT_LINK_BASES cart.ihx "$kit/lib/hovrel.rel" @link.lst >/dev/null &&
-        "$kit/bin/ruskan" cart.gb cart.ihx >/dev/null || { echo "build failed: dispatch" >&2; return 1; }
-    "$kit/bin/gbrun" --cycles cart.gb | sed -n 's/^cycles: //p'
+    dispatch_program "$1" "$2" | cycles_of_source dispatch ": dispatch"
 }
 
 printf '%-24s %10s %10s\n' "routine" "cycles" "M-cycles"
