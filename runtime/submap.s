@@ -5,10 +5,24 @@
 	.module	submap
 	.area	_HOME		; a home module: the linker keeps it in bank 0
 	.area	_CODE
-	.globl	_set_bkg_submap, .vram_rect, .vram_rect_step, .mul
+	.globl	_set_bkg_submap, .vram_rect, .vram_rect_step, .mul, .ints_on, .ints_restore
 
 BG_MAP	=	0x9800
 COLUMN_MAX	=	32		; cells of a column gathered on the stack
+LCDC	=	0x40		; high-page offsets of the display registers
+LY	=	0x44
+IF	=	0x0F
+
+; A column or a row of n cells copied straight on must start at most i lines into the
+; vertical blank (LY 144 + i) for the rest of it, 9 - i lines and the 64 cycles after line
+; 153, to hold the cells at their cycles (84 a cell of a column, 36 of a row) and the SF_FIXED
+; from the check of LY to the return.
+LINE	=	456
+AFTER_VBL	=	64
+SF_FIXED	=	300
+SF_COLUMN	=	84
+SF_ROW	=	36
+SF_BASE	=	SF_FIXED-AFTER_VBL+LINE-1
 
 ; set_bkg_submap(x, y, w, h, map, map_w): the w by h rectangle (each 1-32; more is taken as 32)
 ; whose top left corner is column x, row y of map, a map map_w cells wide stored row by row,
@@ -60,9 +74,31 @@ _set_bkg_submap:
 	ld	b,a
 	push	bc			; 0: column, 1: row in the background; source 2, w 4, h 5, map_w 8
 	lda	hl,4(sp)
+	ld	a,(hl+)
+	dec	a
+	jr	z,.sm_one_column
 	ld	a,(hl)
 	dec	a
 	jr	nz,.sm_rect
+	lda	hl,4(sp)		; a row: straight on when the blank holds it
+	ld	a,(hl)
+	ld	hl,#.sf_row_lines
+	call	.sm_lines
+	call	.sm_window
+	jp	z,.sm_fast_row
+	jr	.sm_rect
+.sm_one_column:
+	lda	hl,9(sp)		; a column of a map up to 255 wide: straight on when the
+	ld	a,(hl)			; blank holds it
+	or	a
+	jr	nz,.sm_wide_column
+	lda	hl,5(sp)
+	ld	a,(hl)
+	ld	hl,#.sf_column_lines
+	call	.sm_lines
+	call	.sm_window
+	jp	z,.sm_fast_column
+.sm_wide_column:
 	lda	hl,9(sp)		; a column of a map more than 128 wide: gathered first, as the
 	ld	a,(hl-)			; rows of a rectangle would be copied one at a time
 	or	a
@@ -324,3 +360,148 @@ _set_bkg_submap:
 .sc_zero:
 	xor	a
 	ret
+
+; For n from 1 to 32: the last line i at which a column, and a row, of n cells starts.
+.sf_column_lines:
+	.db	9-((1*SF_COLUMN+SF_BASE)/LINE), 9-((2*SF_COLUMN+SF_BASE)/LINE), 9-((3*SF_COLUMN+SF_BASE)/LINE), 9-((4*SF_COLUMN+SF_BASE)/LINE)
+	.db	9-((5*SF_COLUMN+SF_BASE)/LINE), 9-((6*SF_COLUMN+SF_BASE)/LINE), 9-((7*SF_COLUMN+SF_BASE)/LINE), 9-((8*SF_COLUMN+SF_BASE)/LINE)
+	.db	9-((9*SF_COLUMN+SF_BASE)/LINE), 9-((10*SF_COLUMN+SF_BASE)/LINE), 9-((11*SF_COLUMN+SF_BASE)/LINE), 9-((12*SF_COLUMN+SF_BASE)/LINE)
+	.db	9-((13*SF_COLUMN+SF_BASE)/LINE), 9-((14*SF_COLUMN+SF_BASE)/LINE), 9-((15*SF_COLUMN+SF_BASE)/LINE), 9-((16*SF_COLUMN+SF_BASE)/LINE)
+	.db	9-((17*SF_COLUMN+SF_BASE)/LINE), 9-((18*SF_COLUMN+SF_BASE)/LINE), 9-((19*SF_COLUMN+SF_BASE)/LINE), 9-((20*SF_COLUMN+SF_BASE)/LINE)
+	.db	9-((21*SF_COLUMN+SF_BASE)/LINE), 9-((22*SF_COLUMN+SF_BASE)/LINE), 9-((23*SF_COLUMN+SF_BASE)/LINE), 9-((24*SF_COLUMN+SF_BASE)/LINE)
+	.db	9-((25*SF_COLUMN+SF_BASE)/LINE), 9-((26*SF_COLUMN+SF_BASE)/LINE), 9-((27*SF_COLUMN+SF_BASE)/LINE), 9-((28*SF_COLUMN+SF_BASE)/LINE)
+	.db	9-((29*SF_COLUMN+SF_BASE)/LINE), 9-((30*SF_COLUMN+SF_BASE)/LINE), 9-((31*SF_COLUMN+SF_BASE)/LINE), 9-((32*SF_COLUMN+SF_BASE)/LINE)
+.sf_row_lines:
+	.db	9-((1*SF_ROW+SF_BASE)/LINE), 9-((2*SF_ROW+SF_BASE)/LINE), 9-((3*SF_ROW+SF_BASE)/LINE), 9-((4*SF_ROW+SF_BASE)/LINE)
+	.db	9-((5*SF_ROW+SF_BASE)/LINE), 9-((6*SF_ROW+SF_BASE)/LINE), 9-((7*SF_ROW+SF_BASE)/LINE), 9-((8*SF_ROW+SF_BASE)/LINE)
+	.db	9-((9*SF_ROW+SF_BASE)/LINE), 9-((10*SF_ROW+SF_BASE)/LINE), 9-((11*SF_ROW+SF_BASE)/LINE), 9-((12*SF_ROW+SF_BASE)/LINE)
+	.db	9-((13*SF_ROW+SF_BASE)/LINE), 9-((14*SF_ROW+SF_BASE)/LINE), 9-((15*SF_ROW+SF_BASE)/LINE), 9-((16*SF_ROW+SF_BASE)/LINE)
+	.db	9-((17*SF_ROW+SF_BASE)/LINE), 9-((18*SF_ROW+SF_BASE)/LINE), 9-((19*SF_ROW+SF_BASE)/LINE), 9-((20*SF_ROW+SF_BASE)/LINE)
+	.db	9-((21*SF_ROW+SF_BASE)/LINE), 9-((22*SF_ROW+SF_BASE)/LINE), 9-((23*SF_ROW+SF_BASE)/LINE), 9-((24*SF_ROW+SF_BASE)/LINE)
+	.db	9-((25*SF_ROW+SF_BASE)/LINE), 9-((26*SF_ROW+SF_BASE)/LINE), 9-((27*SF_ROW+SF_BASE)/LINE), 9-((28*SF_ROW+SF_BASE)/LINE)
+	.db	9-((29*SF_ROW+SF_BASE)/LINE), 9-((30*SF_ROW+SF_BASE)/LINE), 9-((31*SF_ROW+SF_BASE)/LINE), 9-((32*SF_ROW+SF_BASE)/LINE)
+
+; A = the entry for A cells (1-32) of the table at HL. Changes HL.
+.sm_lines:
+	dec	a
+	add	a,l
+	ld	l,a
+	adc	a,h
+	sub	l
+	ld	h,a
+	ld	a,(hl)
+	ret
+
+; Z when a copy of a column or a row may go on at once, interrupts off: the display off, or
+; the vertical blank at most A lines in with no VBlank interrupt waiting (its handler comes
+; first). Else NZ, interrupts as the program had them. Changes A and C.
+.sm_window:
+	ld	c,a
+	di
+	ldh	a,(LCDC)
+	bit	7,a
+	ret	z
+	ld	a,(.ints_on)
+	or	a
+	jr	z,.sw_line
+	ldh	a,(IF)
+	rra
+	jr	c,.sw_no
+.sw_line:
+	ldh	a,(LY)
+	sub	#144
+	jr	c,.sw_no
+	cp	c
+	jr	z,.sw_yes
+	jr	nc,.sw_no
+.sw_yes:
+	xor	a
+	ret
+.sw_no:
+	call	.ints_restore
+	or	#1
+	ret
+
+; The column (frame of .sm_rect): the cells down to the bottom edge, then the rest from row 0,
+; in the one window .sm_window found.
+.sm_fast_column:
+	pop	bc			; C = the column, B = the row
+	call	.sm_corner
+	ld	a,#32			; B = the cells down to the bottom edge, or h
+	sub	b
+	lda	hl,3(sp)
+	cp	(hl)
+	jr	c,.sfc_down
+	ld	a,(hl)
+.sfc_down:
+	ld	b,a
+	ld	a,(hl)
+	sub	b
+	ld	(hl),a			; in h's place: the cells left for the top
+	lda	hl,6(sp)
+	ld	c,(hl)			; C = map_w
+	pop	hl			; the source; w 0, the cells left 1
+.sfc_cell:
+	ld	a,(hl)
+	ld	(de),a
+	ld	a,l
+	add	a,c
+	ld	l,a
+	jr	nc,.sfc_source
+	inc	h
+.sfc_source:
+	ld	a,e
+	add	a,#32
+	ld	e,a
+	jr	nc,.sfc_next
+	inc	d
+.sfc_next:
+	dec	b
+	jr	nz,.sfc_cell
+	pop	af			; A = the cells left
+	or	a
+	jr	z,.sf_done
+	ld	b,a
+	ld	a,e			; the map's top row, the same column
+	and	#31
+	ld	e,a
+	ld	d,#BG_MAP >> 8
+	xor	a			; none left after them
+	push	af
+	jr	.sfc_cell
+
+; The row (frame of .sm_rect): the cells up to the right edge, then the rest from column 0.
+.sm_fast_row:
+	pop	bc			; C = the column, B = the row
+	call	.sm_corner
+	ld	a,#32			; B = the cells up to the right edge, or w
+	sub	c
+	lda	hl,2(sp)
+	cp	(hl)
+	jr	c,.sfr_right
+	ld	a,(hl)
+.sfr_right:
+	ld	b,a
+	ld	a,(hl+)
+	sub	b
+	ld	(hl),a			; in h's place: the cells left for the left edge
+	pop	hl			; the source; w 0, the cells left 1
+.sfr_cell:
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	dec	b
+	jr	nz,.sfr_cell
+	pop	af			; A = the cells left
+	or	a
+	jr	z,.sf_done
+	ld	b,a
+	ld	a,e			; the row's first column
+	dec	a
+	and	#0xE0
+	ld	e,a
+	xor	a			; none left after them
+	push	af
+	jr	.sfr_cell
+.sf_done:
+	jp	.ints_restore

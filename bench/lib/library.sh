@@ -238,6 +238,12 @@ bench_library() {
         hand_rows32
     lib_on_pair set_bkg_map "20 by 18 (the screen) from a map 20 wide" 360 lib_screen hand_screen
     lib_blank_pair set_bkg_submap "a column of a map 40 wide, display on" cells lib_column hand_column
+    lib_blank_pair set_bkg_submap "a column from row 20 of a map 40 wide, wrapping, display on" cells \
+        lib_column_wrap hand_column_wrap
+    lib_blank_pair set_bkg_submap "a row from column 20 of a map 64 wide, wrapping, display on" cells \
+        lib_row_wrap hand_row_wrap
+    lib_on_pair set_bkg_submap "a column of 18 from row 20 of a map 40 wide" 18 lib_column18 hand_column18
+    lib_on_pair set_bkg_submap "a row of 21 from column 20 of a map 64 wide" 21 lib_row21 hand_row21
     lib_blank_pair set_bkg_submap "13 cells a row from column 25 of a map 64 wide, display on" rows \
         lib_rect13 hand_rect13
     lib_pair set_bkg_map "8 rows of 20, display off" 160 "ld a,#8;call lib_rows" "ld a,#8;call hand_rows"

@@ -561,3 +561,102 @@ hr13_next:
 	dec	b
 	jr	nz,hr13_row
 	ret
+
+; A cells of the column at map column 35 from row 20 of a map 40 wide at 0000 by
+; set_bkg_submap: rows 20-31 of the background, then from row 0.
+lib_column_wrap:
+	ld	l,a
+	ld	h,#0
+	ld	de,#35
+	push	de
+	ld	de,#20
+	push	de
+	ld	de,#1
+	push	de
+	push	hl
+	ld	hl,#0
+	push	hl
+	ld	hl,#40
+	push	hl
+	ld	a,#6
+	call	_set_bkg_submap
+	lda	sp,12(sp)
+	ret
+
+; The same by a loop: a cell, the source 40 on, the map 32 on and back to its top at its end.
+hand_column_wrap:
+	ld	hl,#20*40+35
+	ld	de,#0x9800+20*32+3
+	ld	bc,#40
+hcw_cell:
+	push	af
+	ld	a,(hl)
+	ld	(de),a
+	add	hl,bc
+	ld	a,e
+	add	a,#32
+	ld	e,a
+	jr	nc,hcw_next
+	inc	d
+	ld	a,d
+	cp	#0x9C
+	jr	nz,hcw_next
+	ld	d,#0x98
+hcw_next:
+	pop	af
+	dec	a
+	jr	nz,hcw_cell
+	ret
+
+; A cells of row 0 from column 20 of a map 64 wide at 0000 by set_bkg_submap: columns 20-31
+; of the background, then from column 0.
+lib_row_wrap:
+	ld	l,a
+	ld	h,#0
+	ld	de,#20
+	push	de
+	ld	de,#0
+	push	de
+	push	hl
+	ld	de,#1
+	push	de
+	ld	hl,#0
+	push	hl
+	ld	hl,#64
+	push	hl
+	ld	a,#6
+	call	_set_bkg_submap
+	lda	sp,12(sp)
+	ret
+
+; The same by a loop: a cell, the column on by one within the row.
+hand_row_wrap:
+	ld	b,a
+	ld	hl,#20
+	ld	e,#20
+hrw_cell:
+	ld	d,#0x98
+	ld	a,(hl+)
+	ld	(de),a
+	ld	a,e
+	inc	a
+	and	#31
+	ld	e,a
+	dec	b
+	jr	nz,hrw_cell
+	ret
+
+; A column of 18 (the screen's height) and a row of 21 (its width and the tile partly seen),
+; each wrapping at the background map's edge, by set_bkg_submap and by the loops.
+lib_column18:
+	ld	a,#18
+	jp	lib_column_wrap
+hand_column18:
+	ld	a,#18
+	jp	hand_column_wrap
+lib_row21:
+	ld	a,#21
+	jp	lib_row_wrap
+hand_row21:
+	ld	a,#21
+	jp	hand_row_wrap
