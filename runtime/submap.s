@@ -13,23 +13,40 @@ LCDC	=	0x40		; high-page offsets of the display registers
 LY	=	0x44
 IF	=	0x0F
 
-; A column or a row of n cells copied straight on must start at most i lines into the
-; vertical blank (LY 144 + i) for the rest of it, 9 - i lines and the 64 cycles after line
-; 153, to hold the cells at their cycles (84 a cell of a column, 36 of a row) and the SF_FIXED
-; from the check of LY to the return.
+; A column or the rows of a rectangle copied straight on from LY 144 + i have the rest of the
+; blank, 9 - i lines and the 64 cycles after line 153, less the SF_FIXED from the check of LY
+; to the return: SF_Bi cycles, for cells of a column at SF_COLUMN each, or for rows of w cells
+; at SF_CELL a cell and SF_ROW a row (the step to the next row and the part after the wrap).
 LINE	=	456
 AFTER_VBL	=	64
-SF_FIXED	=	300
+SF_FIXED	=	600
 SF_COLUMN	=	84
-SF_ROW	=	36
-SF_BASE	=	SF_FIXED-AFTER_VBL+LINE-1
+SF_CELL	=	36
+SF_ROW	=	260
+SF_B0	=	9*LINE+AFTER_VBL-SF_FIXED
+SF_B1	=	8*LINE+AFTER_VBL-SF_FIXED
+SF_B2	=	7*LINE+AFTER_VBL-SF_FIXED
+SF_B3	=	6*LINE+AFTER_VBL-SF_FIXED
+SF_B4	=	5*LINE+AFTER_VBL-SF_FIXED
+SF_B5	=	4*LINE+AFTER_VBL-SF_FIXED
+SF_B6	=	3*LINE+AFTER_VBL-SF_FIXED
+SF_B7	=	2*LINE+AFTER_VBL-SF_FIXED
+
+	.area	_BSS
+.sf_step:	.ds	2		; map_w - w: from a row's end to the next row's start
+.sf_right:	.ds	1		; the cells of a row up to the background's right edge
+.sf_left:	.ds	1		; and the rest, from its column 0
+.sf_rows:	.ds	1		; the rows left
+	.area	_CODE
 
 ; set_bkg_submap(x, y, w, h, map, map_w): the w by h rectangle (each 1-32; more is taken as 32)
 ; whose top left corner is column x, row y of map, a map map_w cells wide stored row by row,
 ; into the background map at column x % 32, row y % 32, the part past its right or bottom
 ; edge wrapping round to its left or top: in at most four parts, split where the map wraps,
 ; each of rows map_w apart in map. A column (w = 1) of a map more than 128 wide is gathered
-; first and written in at most two runs.
+; first and written in at most two runs. When the display is off, or the vertical blank has
+; the time left for it, the whole rectangle goes straight on in one window instead: a column
+; of a map up to 255 wide cell by cell, else row by row.
 _set_bkg_submap:
 	lda	hl,8(sp)
 	call	.sm_clip
@@ -77,15 +94,18 @@ _set_bkg_submap:
 	ld	a,(hl+)
 	dec	a
 	jr	z,.sm_one_column
-	ld	a,(hl)
-	dec	a
-	jr	nz,.sm_rect
-	lda	hl,4(sp)		; a row: straight on when the blank holds it
-	ld	a,(hl)
-	ld	hl,#.sf_row_lines
-	call	.sm_lines
+	add	a,a			; rows of the width: straight on when the blank holds them
+	add	a,a
+	add	a,a
+	ld	b,(hl)
+	ld	hl,#.sf_rect_rows-8
+	add	a,l
+	ld	l,a
+	adc	a,h
+	sub	l
+	ld	h,a
 	call	.sm_window
-	jp	z,.sm_fast_row
+	jp	z,.sm_fast_rect
 	jr	.sm_rect
 .sm_one_column:
 	lda	hl,9(sp)		; a column of a map up to 255 wide: straight on when the
@@ -93,9 +113,8 @@ _set_bkg_submap:
 	or	a
 	jr	nz,.sm_wide_column
 	lda	hl,5(sp)
-	ld	a,(hl)
-	ld	hl,#.sf_column_lines
-	call	.sm_lines
+	ld	b,(hl)
+	ld	hl,#.sf_column_cells
 	call	.sm_window
 	jp	z,.sm_fast_column
 .sm_wide_column:
@@ -361,42 +380,81 @@ _set_bkg_submap:
 	xor	a
 	ret
 
-; For n from 1 to 32: the last line i at which a column, and a row, of n cells starts.
-.sf_column_lines:
-	.db	9-((1*SF_COLUMN+SF_BASE)/LINE), 9-((2*SF_COLUMN+SF_BASE)/LINE), 9-((3*SF_COLUMN+SF_BASE)/LINE), 9-((4*SF_COLUMN+SF_BASE)/LINE)
-	.db	9-((5*SF_COLUMN+SF_BASE)/LINE), 9-((6*SF_COLUMN+SF_BASE)/LINE), 9-((7*SF_COLUMN+SF_BASE)/LINE), 9-((8*SF_COLUMN+SF_BASE)/LINE)
-	.db	9-((9*SF_COLUMN+SF_BASE)/LINE), 9-((10*SF_COLUMN+SF_BASE)/LINE), 9-((11*SF_COLUMN+SF_BASE)/LINE), 9-((12*SF_COLUMN+SF_BASE)/LINE)
-	.db	9-((13*SF_COLUMN+SF_BASE)/LINE), 9-((14*SF_COLUMN+SF_BASE)/LINE), 9-((15*SF_COLUMN+SF_BASE)/LINE), 9-((16*SF_COLUMN+SF_BASE)/LINE)
-	.db	9-((17*SF_COLUMN+SF_BASE)/LINE), 9-((18*SF_COLUMN+SF_BASE)/LINE), 9-((19*SF_COLUMN+SF_BASE)/LINE), 9-((20*SF_COLUMN+SF_BASE)/LINE)
-	.db	9-((21*SF_COLUMN+SF_BASE)/LINE), 9-((22*SF_COLUMN+SF_BASE)/LINE), 9-((23*SF_COLUMN+SF_BASE)/LINE), 9-((24*SF_COLUMN+SF_BASE)/LINE)
-	.db	9-((25*SF_COLUMN+SF_BASE)/LINE), 9-((26*SF_COLUMN+SF_BASE)/LINE), 9-((27*SF_COLUMN+SF_BASE)/LINE), 9-((28*SF_COLUMN+SF_BASE)/LINE)
-	.db	9-((29*SF_COLUMN+SF_BASE)/LINE), 9-((30*SF_COLUMN+SF_BASE)/LINE), 9-((31*SF_COLUMN+SF_BASE)/LINE), 9-((32*SF_COLUMN+SF_BASE)/LINE)
-.sf_row_lines:
-	.db	9-((1*SF_ROW+SF_BASE)/LINE), 9-((2*SF_ROW+SF_BASE)/LINE), 9-((3*SF_ROW+SF_BASE)/LINE), 9-((4*SF_ROW+SF_BASE)/LINE)
-	.db	9-((5*SF_ROW+SF_BASE)/LINE), 9-((6*SF_ROW+SF_BASE)/LINE), 9-((7*SF_ROW+SF_BASE)/LINE), 9-((8*SF_ROW+SF_BASE)/LINE)
-	.db	9-((9*SF_ROW+SF_BASE)/LINE), 9-((10*SF_ROW+SF_BASE)/LINE), 9-((11*SF_ROW+SF_BASE)/LINE), 9-((12*SF_ROW+SF_BASE)/LINE)
-	.db	9-((13*SF_ROW+SF_BASE)/LINE), 9-((14*SF_ROW+SF_BASE)/LINE), 9-((15*SF_ROW+SF_BASE)/LINE), 9-((16*SF_ROW+SF_BASE)/LINE)
-	.db	9-((17*SF_ROW+SF_BASE)/LINE), 9-((18*SF_ROW+SF_BASE)/LINE), 9-((19*SF_ROW+SF_BASE)/LINE), 9-((20*SF_ROW+SF_BASE)/LINE)
-	.db	9-((21*SF_ROW+SF_BASE)/LINE), 9-((22*SF_ROW+SF_BASE)/LINE), 9-((23*SF_ROW+SF_BASE)/LINE), 9-((24*SF_ROW+SF_BASE)/LINE)
-	.db	9-((25*SF_ROW+SF_BASE)/LINE), 9-((26*SF_ROW+SF_BASE)/LINE), 9-((27*SF_ROW+SF_BASE)/LINE), 9-((28*SF_ROW+SF_BASE)/LINE)
-	.db	9-((29*SF_ROW+SF_BASE)/LINE), 9-((30*SF_ROW+SF_BASE)/LINE), 9-((31*SF_ROW+SF_BASE)/LINE), 9-((32*SF_ROW+SF_BASE)/LINE)
+; The cells of a column that a window from LY 144 + i holds, for i from 0 to 7.
+.sf_column_cells:
+	.db	SF_B0/SF_COLUMN, SF_B1/SF_COLUMN, SF_B2/SF_COLUMN, SF_B3/SF_COLUMN
+	.db	SF_B4/SF_COLUMN, SF_B5/SF_COLUMN, SF_B6/SF_COLUMN, SF_B7/SF_COLUMN
 
-; A = the entry for A cells (1-32) of the table at HL. Changes HL.
-.sm_lines:
-	dec	a
-	add	a,l
-	ld	l,a
-	adc	a,h
-	sub	l
-	ld	h,a
-	ld	a,(hl)
-	ret
+; For each width w from 2 to 32, the rows of w that a window from LY 144 + i holds, for i
+; from 0 to 7 (at least 1 up to i = 4: a row of 32, 1,412 cycles, fits SF_B4).
+.sf_rect_rows:
+	.db	SF_B0/(2*SF_CELL+SF_ROW), SF_B1/(2*SF_CELL+SF_ROW), SF_B2/(2*SF_CELL+SF_ROW), SF_B3/(2*SF_CELL+SF_ROW)
+	.db	SF_B4/(2*SF_CELL+SF_ROW), SF_B5/(2*SF_CELL+SF_ROW), SF_B6/(2*SF_CELL+SF_ROW), SF_B7/(2*SF_CELL+SF_ROW)
+	.db	SF_B0/(3*SF_CELL+SF_ROW), SF_B1/(3*SF_CELL+SF_ROW), SF_B2/(3*SF_CELL+SF_ROW), SF_B3/(3*SF_CELL+SF_ROW)
+	.db	SF_B4/(3*SF_CELL+SF_ROW), SF_B5/(3*SF_CELL+SF_ROW), SF_B6/(3*SF_CELL+SF_ROW), SF_B7/(3*SF_CELL+SF_ROW)
+	.db	SF_B0/(4*SF_CELL+SF_ROW), SF_B1/(4*SF_CELL+SF_ROW), SF_B2/(4*SF_CELL+SF_ROW), SF_B3/(4*SF_CELL+SF_ROW)
+	.db	SF_B4/(4*SF_CELL+SF_ROW), SF_B5/(4*SF_CELL+SF_ROW), SF_B6/(4*SF_CELL+SF_ROW), SF_B7/(4*SF_CELL+SF_ROW)
+	.db	SF_B0/(5*SF_CELL+SF_ROW), SF_B1/(5*SF_CELL+SF_ROW), SF_B2/(5*SF_CELL+SF_ROW), SF_B3/(5*SF_CELL+SF_ROW)
+	.db	SF_B4/(5*SF_CELL+SF_ROW), SF_B5/(5*SF_CELL+SF_ROW), SF_B6/(5*SF_CELL+SF_ROW), SF_B7/(5*SF_CELL+SF_ROW)
+	.db	SF_B0/(6*SF_CELL+SF_ROW), SF_B1/(6*SF_CELL+SF_ROW), SF_B2/(6*SF_CELL+SF_ROW), SF_B3/(6*SF_CELL+SF_ROW)
+	.db	SF_B4/(6*SF_CELL+SF_ROW), SF_B5/(6*SF_CELL+SF_ROW), SF_B6/(6*SF_CELL+SF_ROW), SF_B7/(6*SF_CELL+SF_ROW)
+	.db	SF_B0/(7*SF_CELL+SF_ROW), SF_B1/(7*SF_CELL+SF_ROW), SF_B2/(7*SF_CELL+SF_ROW), SF_B3/(7*SF_CELL+SF_ROW)
+	.db	SF_B4/(7*SF_CELL+SF_ROW), SF_B5/(7*SF_CELL+SF_ROW), SF_B6/(7*SF_CELL+SF_ROW), SF_B7/(7*SF_CELL+SF_ROW)
+	.db	SF_B0/(8*SF_CELL+SF_ROW), SF_B1/(8*SF_CELL+SF_ROW), SF_B2/(8*SF_CELL+SF_ROW), SF_B3/(8*SF_CELL+SF_ROW)
+	.db	SF_B4/(8*SF_CELL+SF_ROW), SF_B5/(8*SF_CELL+SF_ROW), SF_B6/(8*SF_CELL+SF_ROW), SF_B7/(8*SF_CELL+SF_ROW)
+	.db	SF_B0/(9*SF_CELL+SF_ROW), SF_B1/(9*SF_CELL+SF_ROW), SF_B2/(9*SF_CELL+SF_ROW), SF_B3/(9*SF_CELL+SF_ROW)
+	.db	SF_B4/(9*SF_CELL+SF_ROW), SF_B5/(9*SF_CELL+SF_ROW), SF_B6/(9*SF_CELL+SF_ROW), SF_B7/(9*SF_CELL+SF_ROW)
+	.db	SF_B0/(10*SF_CELL+SF_ROW), SF_B1/(10*SF_CELL+SF_ROW), SF_B2/(10*SF_CELL+SF_ROW), SF_B3/(10*SF_CELL+SF_ROW)
+	.db	SF_B4/(10*SF_CELL+SF_ROW), SF_B5/(10*SF_CELL+SF_ROW), SF_B6/(10*SF_CELL+SF_ROW), SF_B7/(10*SF_CELL+SF_ROW)
+	.db	SF_B0/(11*SF_CELL+SF_ROW), SF_B1/(11*SF_CELL+SF_ROW), SF_B2/(11*SF_CELL+SF_ROW), SF_B3/(11*SF_CELL+SF_ROW)
+	.db	SF_B4/(11*SF_CELL+SF_ROW), SF_B5/(11*SF_CELL+SF_ROW), SF_B6/(11*SF_CELL+SF_ROW), SF_B7/(11*SF_CELL+SF_ROW)
+	.db	SF_B0/(12*SF_CELL+SF_ROW), SF_B1/(12*SF_CELL+SF_ROW), SF_B2/(12*SF_CELL+SF_ROW), SF_B3/(12*SF_CELL+SF_ROW)
+	.db	SF_B4/(12*SF_CELL+SF_ROW), SF_B5/(12*SF_CELL+SF_ROW), SF_B6/(12*SF_CELL+SF_ROW), SF_B7/(12*SF_CELL+SF_ROW)
+	.db	SF_B0/(13*SF_CELL+SF_ROW), SF_B1/(13*SF_CELL+SF_ROW), SF_B2/(13*SF_CELL+SF_ROW), SF_B3/(13*SF_CELL+SF_ROW)
+	.db	SF_B4/(13*SF_CELL+SF_ROW), SF_B5/(13*SF_CELL+SF_ROW), SF_B6/(13*SF_CELL+SF_ROW), SF_B7/(13*SF_CELL+SF_ROW)
+	.db	SF_B0/(14*SF_CELL+SF_ROW), SF_B1/(14*SF_CELL+SF_ROW), SF_B2/(14*SF_CELL+SF_ROW), SF_B3/(14*SF_CELL+SF_ROW)
+	.db	SF_B4/(14*SF_CELL+SF_ROW), SF_B5/(14*SF_CELL+SF_ROW), SF_B6/(14*SF_CELL+SF_ROW), SF_B7/(14*SF_CELL+SF_ROW)
+	.db	SF_B0/(15*SF_CELL+SF_ROW), SF_B1/(15*SF_CELL+SF_ROW), SF_B2/(15*SF_CELL+SF_ROW), SF_B3/(15*SF_CELL+SF_ROW)
+	.db	SF_B4/(15*SF_CELL+SF_ROW), SF_B5/(15*SF_CELL+SF_ROW), SF_B6/(15*SF_CELL+SF_ROW), SF_B7/(15*SF_CELL+SF_ROW)
+	.db	SF_B0/(16*SF_CELL+SF_ROW), SF_B1/(16*SF_CELL+SF_ROW), SF_B2/(16*SF_CELL+SF_ROW), SF_B3/(16*SF_CELL+SF_ROW)
+	.db	SF_B4/(16*SF_CELL+SF_ROW), SF_B5/(16*SF_CELL+SF_ROW), SF_B6/(16*SF_CELL+SF_ROW), SF_B7/(16*SF_CELL+SF_ROW)
+	.db	SF_B0/(17*SF_CELL+SF_ROW), SF_B1/(17*SF_CELL+SF_ROW), SF_B2/(17*SF_CELL+SF_ROW), SF_B3/(17*SF_CELL+SF_ROW)
+	.db	SF_B4/(17*SF_CELL+SF_ROW), SF_B5/(17*SF_CELL+SF_ROW), SF_B6/(17*SF_CELL+SF_ROW), SF_B7/(17*SF_CELL+SF_ROW)
+	.db	SF_B0/(18*SF_CELL+SF_ROW), SF_B1/(18*SF_CELL+SF_ROW), SF_B2/(18*SF_CELL+SF_ROW), SF_B3/(18*SF_CELL+SF_ROW)
+	.db	SF_B4/(18*SF_CELL+SF_ROW), SF_B5/(18*SF_CELL+SF_ROW), SF_B6/(18*SF_CELL+SF_ROW), SF_B7/(18*SF_CELL+SF_ROW)
+	.db	SF_B0/(19*SF_CELL+SF_ROW), SF_B1/(19*SF_CELL+SF_ROW), SF_B2/(19*SF_CELL+SF_ROW), SF_B3/(19*SF_CELL+SF_ROW)
+	.db	SF_B4/(19*SF_CELL+SF_ROW), SF_B5/(19*SF_CELL+SF_ROW), SF_B6/(19*SF_CELL+SF_ROW), SF_B7/(19*SF_CELL+SF_ROW)
+	.db	SF_B0/(20*SF_CELL+SF_ROW), SF_B1/(20*SF_CELL+SF_ROW), SF_B2/(20*SF_CELL+SF_ROW), SF_B3/(20*SF_CELL+SF_ROW)
+	.db	SF_B4/(20*SF_CELL+SF_ROW), SF_B5/(20*SF_CELL+SF_ROW), SF_B6/(20*SF_CELL+SF_ROW), SF_B7/(20*SF_CELL+SF_ROW)
+	.db	SF_B0/(21*SF_CELL+SF_ROW), SF_B1/(21*SF_CELL+SF_ROW), SF_B2/(21*SF_CELL+SF_ROW), SF_B3/(21*SF_CELL+SF_ROW)
+	.db	SF_B4/(21*SF_CELL+SF_ROW), SF_B5/(21*SF_CELL+SF_ROW), SF_B6/(21*SF_CELL+SF_ROW), SF_B7/(21*SF_CELL+SF_ROW)
+	.db	SF_B0/(22*SF_CELL+SF_ROW), SF_B1/(22*SF_CELL+SF_ROW), SF_B2/(22*SF_CELL+SF_ROW), SF_B3/(22*SF_CELL+SF_ROW)
+	.db	SF_B4/(22*SF_CELL+SF_ROW), SF_B5/(22*SF_CELL+SF_ROW), SF_B6/(22*SF_CELL+SF_ROW), SF_B7/(22*SF_CELL+SF_ROW)
+	.db	SF_B0/(23*SF_CELL+SF_ROW), SF_B1/(23*SF_CELL+SF_ROW), SF_B2/(23*SF_CELL+SF_ROW), SF_B3/(23*SF_CELL+SF_ROW)
+	.db	SF_B4/(23*SF_CELL+SF_ROW), SF_B5/(23*SF_CELL+SF_ROW), SF_B6/(23*SF_CELL+SF_ROW), SF_B7/(23*SF_CELL+SF_ROW)
+	.db	SF_B0/(24*SF_CELL+SF_ROW), SF_B1/(24*SF_CELL+SF_ROW), SF_B2/(24*SF_CELL+SF_ROW), SF_B3/(24*SF_CELL+SF_ROW)
+	.db	SF_B4/(24*SF_CELL+SF_ROW), SF_B5/(24*SF_CELL+SF_ROW), SF_B6/(24*SF_CELL+SF_ROW), SF_B7/(24*SF_CELL+SF_ROW)
+	.db	SF_B0/(25*SF_CELL+SF_ROW), SF_B1/(25*SF_CELL+SF_ROW), SF_B2/(25*SF_CELL+SF_ROW), SF_B3/(25*SF_CELL+SF_ROW)
+	.db	SF_B4/(25*SF_CELL+SF_ROW), SF_B5/(25*SF_CELL+SF_ROW), SF_B6/(25*SF_CELL+SF_ROW), SF_B7/(25*SF_CELL+SF_ROW)
+	.db	SF_B0/(26*SF_CELL+SF_ROW), SF_B1/(26*SF_CELL+SF_ROW), SF_B2/(26*SF_CELL+SF_ROW), SF_B3/(26*SF_CELL+SF_ROW)
+	.db	SF_B4/(26*SF_CELL+SF_ROW), SF_B5/(26*SF_CELL+SF_ROW), SF_B6/(26*SF_CELL+SF_ROW), SF_B7/(26*SF_CELL+SF_ROW)
+	.db	SF_B0/(27*SF_CELL+SF_ROW), SF_B1/(27*SF_CELL+SF_ROW), SF_B2/(27*SF_CELL+SF_ROW), SF_B3/(27*SF_CELL+SF_ROW)
+	.db	SF_B4/(27*SF_CELL+SF_ROW), SF_B5/(27*SF_CELL+SF_ROW), SF_B6/(27*SF_CELL+SF_ROW), SF_B7/(27*SF_CELL+SF_ROW)
+	.db	SF_B0/(28*SF_CELL+SF_ROW), SF_B1/(28*SF_CELL+SF_ROW), SF_B2/(28*SF_CELL+SF_ROW), SF_B3/(28*SF_CELL+SF_ROW)
+	.db	SF_B4/(28*SF_CELL+SF_ROW), SF_B5/(28*SF_CELL+SF_ROW), SF_B6/(28*SF_CELL+SF_ROW), SF_B7/(28*SF_CELL+SF_ROW)
+	.db	SF_B0/(29*SF_CELL+SF_ROW), SF_B1/(29*SF_CELL+SF_ROW), SF_B2/(29*SF_CELL+SF_ROW), SF_B3/(29*SF_CELL+SF_ROW)
+	.db	SF_B4/(29*SF_CELL+SF_ROW), SF_B5/(29*SF_CELL+SF_ROW), SF_B6/(29*SF_CELL+SF_ROW), SF_B7/(29*SF_CELL+SF_ROW)
+	.db	SF_B0/(30*SF_CELL+SF_ROW), SF_B1/(30*SF_CELL+SF_ROW), SF_B2/(30*SF_CELL+SF_ROW), SF_B3/(30*SF_CELL+SF_ROW)
+	.db	SF_B4/(30*SF_CELL+SF_ROW), SF_B5/(30*SF_CELL+SF_ROW), SF_B6/(30*SF_CELL+SF_ROW), SF_B7/(30*SF_CELL+SF_ROW)
+	.db	SF_B0/(31*SF_CELL+SF_ROW), SF_B1/(31*SF_CELL+SF_ROW), SF_B2/(31*SF_CELL+SF_ROW), SF_B3/(31*SF_CELL+SF_ROW)
+	.db	SF_B4/(31*SF_CELL+SF_ROW), SF_B5/(31*SF_CELL+SF_ROW), SF_B6/(31*SF_CELL+SF_ROW), SF_B7/(31*SF_CELL+SF_ROW)
+	.db	SF_B0/(32*SF_CELL+SF_ROW), SF_B1/(32*SF_CELL+SF_ROW), SF_B2/(32*SF_CELL+SF_ROW), SF_B3/(32*SF_CELL+SF_ROW)
+	.db	SF_B4/(32*SF_CELL+SF_ROW), SF_B5/(32*SF_CELL+SF_ROW), SF_B6/(32*SF_CELL+SF_ROW), SF_B7/(32*SF_CELL+SF_ROW)
 
-; Z when a copy of a column or a row may go on at once, interrupts off: the display off, or
-; the vertical blank at most A lines in with no VBlank interrupt waiting (its handler comes
-; first). Else NZ, interrupts as the program had them. Changes A and C.
+; Z when a copy of B cells or rows may go on at once, interrupts off: the display off, or
+; the vertical blank at LY 144 + i with (HL + i) at least B, no VBlank interrupt waiting (its
+; handler comes first). Else NZ, interrupts as the program had them. Changes A and HL.
 .sm_window:
-	ld	c,a
 	di
 	ldh	a,(LCDC)
 	bit	7,a
@@ -410,11 +468,16 @@ _set_bkg_submap:
 .sw_line:
 	ldh	a,(LY)
 	sub	#144
-	jr	c,.sw_no
-	cp	c
-	jr	z,.sw_yes
+	cp	#8
 	jr	nc,.sw_no
-.sw_yes:
+	add	a,l
+	ld	l,a
+	adc	a,h
+	sub	l
+	ld	h,a
+	ld	a,(hl)
+	cp	b
+	jr	c,.sw_no
 	xor	a
 	ret
 .sw_no:
@@ -470,38 +533,81 @@ _set_bkg_submap:
 	push	af
 	jr	.sfc_cell
 
-; The row (frame of .sm_rect): the cells up to the right edge, then the rest from column 0.
-.sm_fast_row:
+; The rectangle (frame of .sm_rect), row by row: the cells up to the right edge, then the rest
+; from column 0; the rows past the bottom edge from row 0.
+.sm_fast_rect:
 	pop	bc			; C = the column, B = the row
 	call	.sm_corner
-	ld	a,#32			; B = the cells up to the right edge, or w
+	lda	hl,2(sp)		; the cells up to the right edge, or w
+	ld	a,#32
 	sub	c
-	lda	hl,2(sp)
 	cp	(hl)
-	jr	c,.sfr_right
+	jr	c,.sfr_part
 	ld	a,(hl)
-.sfr_right:
+.sfr_part:
+	ld	(.sf_right),a
 	ld	b,a
 	ld	a,(hl+)
+	ld	c,a			; C = w
 	sub	b
-	ld	(hl),a			; in h's place: the cells left for the left edge
-	pop	hl			; the source; w 0, the cells left 1
-.sfr_cell:
+	ld	(.sf_left),a
+	ld	a,(hl)
+	ld	(.sf_rows),a
+	lda	hl,6(sp)		; the step: map_w - w
+	ld	a,(hl+)
+	sub	c
+	ld	(.sf_step),a
+	ld	a,(hl)
+	sbc	a,#0
+	ld	(.sf_step+1),a
+	pop	hl			; the source
+.sfr_row:
+	ld	a,(.sf_right)
+	ld	b,a
+	push	de
+.sfr_right:
 	ld	a,(hl+)
 	ld	(de),a
 	inc	e
 	dec	b
-	jr	nz,.sfr_cell
-	pop	af			; A = the cells left
+	jr	nz,.sfr_right
+	ld	a,(.sf_left)
 	or	a
-	jr	z,.sf_done
+	jr	z,.sfr_end
 	ld	b,a
 	ld	a,e			; the row's first column
 	dec	a
 	and	#0xE0
 	ld	e,a
-	xor	a			; none left after them
-	push	af
-	jr	.sfr_cell
+.sfr_left:
+	ld	a,(hl+)
+	ld	(de),a
+	inc	e
+	dec	b
+	jr	nz,.sfr_left
+.sfr_end:
+	pop	de			; the map a row on, from the top after the bottom edge
+	ld	a,(.sf_step)
+	add	a,l
+	ld	l,a
+	ld	a,(.sf_step+1)
+	adc	a,h
+	ld	h,a
+	ld	a,e
+	add	a,#32
+	ld	e,a
+	jr	nc,.sfr_next
+	inc	d
+	ld	a,d
+	cp	#(BG_MAP >> 8) + 4
+	jr	nz,.sfr_next
+	ld	d,#BG_MAP >> 8
+.sfr_next:
+	ld	a,(.sf_rows)
+	dec	a
+	ld	(.sf_rows),a
+	jr	nz,.sfr_row
+	pop	af			; w, h
+	jp	.ints_restore
 .sf_done:
 	jp	.ints_restore

@@ -44,8 +44,8 @@ void expect_in(const unsigned char *map, int map_w, int x, int y, int w, int h)
             want[((y + r) & 31) * 32 + ((x + c) & 31)] = map[(y + r) * map_w + x + c];
 }
 
-/* Columns (w 1) and rows (h 1) as a scrolling game copies them: x, y, w, h, each first at the
- * background's edge or across it. */
+/* Columns (w 1) and rows (h 1) as a scrolling game copies them, and rectangles: x, y, w, h,
+ * each first at the background's edge or across it. */
 struct strip {
     unsigned char x;
     unsigned char y;
@@ -55,6 +55,7 @@ struct strip {
 struct strip strips[] = {
     {31, 20, 1, 18}, {0, 14, 1, 19}, {7, 31, 1, 32}, {2, 0, 1, 32}, {12, 13, 1, 19},
     {20, 3, 21, 1},  {31, 5, 21, 1}, {0, 31, 32, 1}, {12, 9, 32, 1}, {5, 6, 1, 1},
+    {25, 28, 13, 7}, {30, 31, 3, 2}, {3, 4, 20, 3},  {0, 0, 32, 32},
 };
 int widths[] = {33, 64, 128, 255};
 
