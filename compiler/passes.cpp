@@ -163,6 +163,7 @@ std::string optimise_item(InstrList& list, const ItemFacts& facts) {
     if (local_in_bc) return code;
     ItemFacts registers_facts = facts;
     if (!keep_locals_in_registers(list, registers_facts)) return code;
+    work_bytes_in_place(list, registers_facts);
     std::string in_registers = optimise_code(list, registers_facts);
     if (weighted_cycles(in_registers) < weighted_cycles(code)) return in_registers;
     return code;

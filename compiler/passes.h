@@ -29,6 +29,11 @@ bool drop_jumps_to_next(InstrList& list, const ItemFacts& facts);
 // facts.bc_kept.
 bool keep_locals_in_registers(InstrList& list, ItemFacts& facts);
 
+// Bytes kept in B and C worked on in place: a register or flag result nothing reads removed,
+// LD x,y / LD z,x with x dead after as LD z,y, LD HL,#n / LD z,L as LD z,#n, and
+// LD L,C / INC L / LD C,L as INC C; run after keep_locals_in_registers.
+bool work_bytes_in_place(InstrList& list, const ItemFacts& facts);
+
 // The items that a $+n skip counts its bytes over, the skipping instruction too: what no pass
 // may change the size of.
 std::vector<bool> skipped_over(const FlowGraph& graph);
