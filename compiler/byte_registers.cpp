@@ -4,6 +4,7 @@
 #include "flow.h"
 #include "passes.h"
 
+#include <utility>
 #include <vector>
 
 namespace molvex {
@@ -23,6 +24,16 @@ bool is_reg8(const Operand& o) {
     case Reg::h:
     case Reg::l: return true;
     default: return false;
+    }
+}
+
+// The two halves of BC, DE or HL; none for another register.
+std::pair<Reg, Reg> pair_halves(Reg r) {
+    switch (r) {
+    case Reg::bc: return {Reg::b, Reg::c};
+    case Reg::de: return {Reg::d, Reg::e};
+    case Reg::hl: return {Reg::h, Reg::l};
+    default: return {Reg::none, Reg::none};
     }
 }
 
@@ -93,6 +104,36 @@ bool rewrite_at(const FlowGraph& graph, const Liveness& live, const Window& run,
         out = {{i0}, {instr(first.op, reg(Reg::l))}};
         return true;
     }
+    // PUSH rr, a few instructions on registers that leave ss alone, POP ss: rr copied to ss at
+    // once.
+    if (first.op == Op::push && pair_halves(first.dst.reg).first != Reg::none) {
+        for (std::size_t n = 1; n <= 8; ++n) {
+            const std::size_t j = run.at(k, n);
+            if (j == Window::npos) break;
+            const Instr& pop = items[j].instr;
+            if (pop.op != Op::pop) {
+                if (!only_registers(pop)) break;
+                continue;
+            }
+            const auto [to_high, to_low] = pair_halves(pop.dst.reg);
+            if (to_high == Reg::none || pop.dst.reg == first.dst.reg) break;
+            const RegSet to = regs_of(pop.dst.reg);
+            bool apart = true;
+            for (std::size_t m = 1; m < n; ++m) {
+                const Instr& between = items[run.at(k, m)].instr;
+                apart = apart && ((reads(between) | writes(between)) & to) == 0;
+            }
+            if (!apart) break;
+            const auto [from_high, from_low] = pair_halves(first.dst.reg);
+            Rewrite r;
+            for (std::size_t m = 0; m <= n; ++m) r.items.push_back(run.at(k, m));
+            r.with.push_back(instr(Op::ld, reg(to_high), reg(from_high)));
+            r.with.push_back(instr(Op::ld, reg(to_low), reg(from_low)));
+            for (std::size_t m = 1; m < n; ++m) r.with.push_back(items[run.at(k, m)].instr);
+            out = std::move(r);
+            return true;
+        }
+    }
     const std::size_t i1 = run.at(k, 1);
     if (i1 == Window::npos) return false;
     const Instr& second = items[i1].instr;
@@ -103,6 +144,45 @@ bool rewrite_at(const FlowGraph& graph, const Liveness& live, const Window& run,
         const Instr merged = instr(Op::ld, second.dst, first.src);
         if (fits({merged})) {
             out = {{i0, i1}, {merged}};
+            return true;
+        }
+    }
+    // LD x,y, then a few instructions on that read neither x nor change y, then one that reads
+    // x as its source and leaves it read nowhere after: y read there in its place.
+    if (first.op == Op::ld && is_reg8(first.dst) && is_reg8(first.src)) {
+        const RegSet x = regs_of(first.dst.reg), y = regs_of(first.src.reg);
+        for (std::size_t n = 1; n <= 4; ++n) {
+            const std::size_t j = run.at(k, n);
+            if (j == Window::npos) break;
+            const Instr& use = items[j].instr;
+            if (n > 1) {
+                const Instr& before = items[run.at(k, n - 1)].instr;
+                if ((reads(before) & x) != 0 || (writes(before) & (x | y)) != 0 ||
+                    (info(before).effects & kTransfers) != 0)
+                    break;
+            }
+            if ((reads(use) & x) == 0) continue;
+            // x read as the source, or as the one operand that CP, AND and the like only read.
+            Instr changed = use;
+            Operand* read_x = nullptr;
+            if (same_reg(use.src, first.dst.reg)) {
+                read_x = &changed.src;
+            } else if (use.src.kind == Operand::Kind::none && same_reg(use.dst, first.dst.reg) &&
+                       info(use).dst_use == kRead) {
+                read_x = &changed.dst;
+            }
+            if (read_x == nullptr || (live.live_out(j) & x) != 0) break;
+            if (read_x == &changed.src &&
+                (use.dst.kind == Operand::Kind::reg || use.dst.kind == Operand::Kind::mem_reg) &&
+                (regs_of(use.dst.reg) & x) != 0)
+                break;
+            *read_x = first.src;
+            if (!fits({changed})) break;
+            Rewrite r;
+            for (std::size_t m = 0; m <= n; ++m) r.items.push_back(run.at(k, m));
+            for (std::size_t m = 1; m < n; ++m) r.with.push_back(items[run.at(k, m)].instr);
+            r.with.push_back(changed);
+            out = std::move(r);
             return true;
         }
     }
