@@ -112,7 +112,10 @@ bool rewrite_at(const FlowGraph& graph, const Liveness& live, const Window& run,
             if (j == Window::npos) break;
             const Instr& pop = items[j].instr;
             if (pop.op != Op::pop) {
-                if (!only_registers(pop)) break;
+                // What reads SP or a slot's offset counts the pushed bytes.
+                if (!only_registers(pop) || (reads(pop) & regs::sp) != 0 ||
+                    pop.src.kind == Operand::Kind::slot || pop.dst.kind == Operand::Kind::slot)
+                    break;
                 continue;
             }
             const auto [to_high, to_low] = pair_halves(pop.dst.reg);
@@ -177,7 +180,8 @@ bool rewrite_at(const FlowGraph& graph, const Liveness& live, const Window& run,
                 (regs_of(use.dst.reg) & x) != 0)
                 break;
             *read_x = first.src;
-            if (!fits({changed})) break;
+            // OR A reads A besides its operand: no use that reads x in another way.
+            if (!fits({changed}) || (reads(changed) & x) != 0) break;
             Rewrite r;
             for (std::size_t m = 0; m <= n; ++m) r.items.push_back(run.at(k, m));
             for (std::size_t m = 1; m < n; ++m) r.with.push_back(items[run.at(k, m)].instr);

@@ -26,32 +26,16 @@ _below_space:
 	LD	(HL),#0
 	INC	HL
 	LD	(HL),#0
-	LD	HL,#0
-	LD	C,L
-	LD	L,C
-	LD	H,#0
-	LD	D,H
-	LD	E,L
-	LD	L,B
-	LD	H,#0
-	LD	A,E
-	CP	L
+	LD	C,#0
+	LD	A,C
+	CP	B
 	JR	C,.4
 	JR	.5
 .3:
 
-	LD	L,C
-	LD	H,#0
-	INC	L
-	LD	C,L
-	LD	L,C
-	LD	H,#0
-	LD	D,H
-	LD	E,L
-	LD	L,B
-	LD	H,#0
-	LD	A,E
-	CP	L
+	INC	C
+	LD	A,C
+	CP	B
 	JR	NC,.5
 .4:
 
@@ -67,18 +51,9 @@ _below_space:
 	JR	NZ,$+4
 	INC	HL
 	INC	(HL)
-	LD	L,C
-	LD	H,#0
-	INC	L
-	LD	C,L
-	LD	L,C
-	LD	H,#0
-	LD	D,H
-	LD	E,L
-	LD	L,B
-	LD	H,#0
-	LD	A,E
-	CP	L
+	INC	C
+	LD	A,C
+	CP	B
 	JR	C,.4
 .5:
 
@@ -95,23 +70,15 @@ _slow:
 	LD	(HL),#0
 	INC	HL
 	LD	(HL),#0
-	LD	HL,#0
-	LD	C,L
-	LD	L,C
-	LD	H,#0
-	LD	A,L
+	LD	C,#0
+	LD	A,C
 	CP	#8
 	JR	C,.10
 	JR	.11
 .9:
 
-	LD	L,C
-	LD	H,#0
-	INC	L
-	LD	C,L
-	LD	L,C
-	LD	H,#0
-	LD	A,L
+	INC	C
+	LD	A,C
 	CP	#8
 	JR	NC,.11
 .10:
@@ -137,13 +104,8 @@ _slow:
 	JR	NZ,$+4
 	INC	HL
 	INC	(HL)
-	LD	L,C
-	LD	H,#0
-	INC	L
-	LD	C,L
-	LD	L,C
-	LD	H,#0
-	LD	A,L
+	INC	C
+	LD	A,C
 	CP	#8
 	JR	C,.10
 .11:

@@ -116,7 +116,7 @@ _total:
 	INC	HL
 	LD	B,H
 	LD	C,L
-	LD	A,L
+	LD	A,C
 	CP	#4
 	JR	C,.11
 .12:
