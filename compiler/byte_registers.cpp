@@ -120,6 +120,10 @@ bool rewrite_at(const FlowGraph& graph, const Liveness& live, const Window& run,
             }
             const auto [to_high, to_low] = pair_halves(pop.dst.reg);
             if (to_high == Reg::none || pop.dst.reg == first.dst.reg) break;
+            // The operands of a run-time routine are left as pushed: the text rules put a
+            // constant one in place of its call (a shift, a product) from that shape.
+            const std::size_t after = run.at(k, n + 1);
+            if (after != Window::npos && items[after].instr.op == Op::call) break;
             const RegSet to = regs_of(pop.dst.reg);
             bool apart = true;
             for (std::size_t m = 1; m < n; ++m) {
