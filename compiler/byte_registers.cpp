@@ -94,7 +94,8 @@ bool rewrite_at(const FlowGraph& graph, const Liveness& live, const Window& run,
     if (i0 == Window::npos) return false;
     const Instr& first = items[i0].instr;
     // A register or flag result nothing reads goes.
-    if (only_registers(first) && (writes(first) & live.live_out(i0)) == 0 && first.op != Op::nop) {
+    if (only_registers(first) && (writes(first) & live.live_out(i0)) == 0 && writes(first) != 0 &&
+        first.op != Op::halt && first.op != Op::stop && first.op != Op::di && first.op != Op::ei) {
         out = {{i0}, {}};
         return true;
     }
