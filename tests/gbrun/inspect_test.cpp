@@ -1,4 +1,4 @@
-// gbrun's looks at the machine at the end of a run: the registers (--regs) and the picture of
+// What gbrun shows of the machine when a run ends: the registers (--regs) and its picture of
 // video memory (--vram).
 #include "cartridge.h"
 #include "run_fixture.h"
@@ -107,7 +107,7 @@ TEST_F(GbrunTest, DrawsVideoMemory) {
     EXPECT_EQ(image.at(158, 4 + 16), kRed);
     EXPECT_EQ(image.at(157 + 159, 4 + 16 + 143), kRed);
     EXPECT_EQ(image.at(157 + 160, 4 + 16 + 10), kWhite);
-    // The sprites from (8, 268), one every 16 pixels; their numbers below from (8, 286).
+    // gbrun draws sprite n at (8 + 16n, 268) and writes its number under it from (8 + 16n, 286).
     EXPECT_EQ(image.at(8, 268), kLight);
     EXPECT_EQ(image.at(8, 269), kDark);
     EXPECT_EQ(image.at(8, 270), kPink);
