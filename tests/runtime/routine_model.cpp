@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "model_sets.h"
+
 namespace {
 
 using Word = std::uint16_t;
@@ -468,24 +470,13 @@ void write_set(std::FILE* out, const std::vector<Routine>& list) {
     }
 }
 
-int usage() {
-    std::fprintf(stderr, "usage: routine_model --sets | routine_model SET OUTPUT.s\n");
-    return 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--sets") == 0) {
-        for (const Set& set : kSets) std::printf("%s\n", set.name);
-        return 0;
-    }
-    if (argc != 3) return usage();
-    const Set* chosen = nullptr;
-    for (const Set& set : kSets) {
-        if (std::strcmp(argv[1], set.name) == 0) chosen = &set;
-    }
-    if (chosen == nullptr) return usage();
+    int status = 0;
+    const Set* chosen = model_sets::chosen(
+        kSets, argc, argv, "usage: routine_model --sets | routine_model SET OUTPUT.s", status);
+    if (chosen == nullptr) return status;
     std::FILE* out = std::fopen(argv[2], "w");
     if (!out) {
         std::perror(argv[2]);

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "../model_sets.h"
+
 namespace {
 
 // The C files of one group: the compiler holds 2000 bytes of string literals a file, so a
@@ -504,24 +506,13 @@ const Set kSets[] = {
     {"format", write_format},
 };
 
-int usage() {
-    std::fprintf(stderr, "usage: library_model --sets | library_model SET OUTPUT.c\n");
-    return 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--sets") == 0) {
-        for (const Set& set : kSets) std::printf("%s\n", set.name);
-        return 0;
-    }
-    if (argc != 3) return usage();
-    const Set* chosen = nullptr;
-    for (const Set& set : kSets) {
-        if (std::strcmp(argv[1], set.name) == 0) chosen = &set;
-    }
-    if (chosen == nullptr) return usage();
+    int status = 0;
+    const Set* chosen = model_sets::chosen(
+        kSets, argc, argv, "usage: library_model --sets | library_model SET OUTPUT.c", status);
+    if (chosen == nullptr) return status;
     Output out(argv[2], chosen->name);
     if (!out.open()) return 2;
     chosen->write(out);
